@@ -1,0 +1,123 @@
+#include "driver/Options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace driver {
+namespace {
+
+bool ToInt(const std::string& s, int& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+bool ToDouble(const std::string& s, double& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(out);
+}
+
+}  // namespace
+
+const char* UsageText() {
+    return "usage:\n"
+           "  anvilarc [--headless] [--data-dir DIR] [--size WxH] [--lang CODE] [--clock ISO-8601]\n"
+           "           [--fixed-dt S] [--script FILE] [--frames N] [--screenshot FILE] [--dump-state FILE]\n"
+           "           [--fullscreen]\n"
+           "  anvilarc prefs dump --data-dir DIR\n"
+           "  anvilarc prefs set --data-dir DIR [--protected] KEY int|text|date VALUE\n"
+           "  anvilarc validate-assets\n";
+}
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args) {
+    ParsedOptions r;
+    Options& o = r.options;
+    size_t i = 0;
+    std::vector<std::string> positional;
+    if (!args.empty() && args[0] == "prefs") {
+        if (args.size() < 2 || (args[1] != "dump" && args[1] != "set")) {
+            r.error = "prefs takes 'dump' or 'set'";
+            return r;
+        }
+        o.command = args[1] == "dump" ? Verb::PrefsDump : Verb::PrefsSet;
+        i = 2;
+    } else if (!args.empty() && args[0] == "validate-assets") {
+        o.command = Verb::ValidateAssets;
+        i = 1;
+    }
+    auto value = [&](const std::string& flag) -> std::optional<std::string> {
+        if (i + 1 >= args.size()) {
+            r.error = flag + " needs a value";
+            return std::nullopt;
+        }
+        return args[++i];
+    };
+    for (; i < args.size() && !r.error; ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            o.command = Verb::Help;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--protected") {
+            o.isProtected = true;
+        } else if (a == "--data-dir") {
+            if (auto v = value(a)) o.dataDir = *v;
+        } else if (a == "--size") {
+            if (auto v = value(a)) {
+                size_t x = v->find('x');
+                int w = 0, h = 0;
+                if (x == std::string::npos || !ToInt(v->substr(0, x), w) || !ToInt(v->substr(x + 1), h) || w < 16 ||
+                    h < 16 || w > 8192 || h > 8192)
+                    r.error = "--size takes WxH, e.g. 1560x720";
+                o.width = w;
+                o.height = h;
+            }
+        } else if (a == "--lang") {
+            if (auto v = value(a)) o.lang = *v;
+        } else if (a == "--clock") {
+            if (auto v = value(a)) o.clock = *v;
+        } else if (a == "--fixed-dt") {
+            if (auto v = value(a)) {
+                double d = 0;
+                if (!ToDouble(*v, d) || d < 0 || d > 1) r.error = "--fixed-dt takes seconds between 0 and 1";
+                if (d > 0) o.fixedDt = d;
+                else o.fixedDt = 0.0;  // 0: real frame time
+            }
+        } else if (a == "--script") {
+            if (auto v = value(a)) o.script = *v;
+        } else if (a == "--frames") {
+            if (auto v = value(a)) {
+                int n = 0;
+                if (!ToInt(*v, n) || n < 0) r.error = "--frames takes a whole number";
+                o.frames = n;
+            }
+        } else if (a == "--screenshot") {
+            if (auto v = value(a)) o.screenshot = *v;
+        } else if (a == "--dump-state") {
+            if (auto v = value(a)) o.dumpState = *v;
+        } else if (!a.empty() && a[0] == '-' && a.size() > 1 && !(o.command == Verb::PrefsSet && positional.size() == 2)) {
+            r.error = "unknown option " + a;
+        } else {
+            positional.push_back(a);
+        }
+    }
+    if (r.error) return r;
+    if (o.command == Verb::PrefsSet) {
+        if (positional.size() != 3) {
+            r.error = "prefs set takes KEY int|text|date VALUE";
+            return r;
+        }
+        o.key = positional[0];
+        o.kind = positional[1];
+        o.value = positional[2];
+    } else if (!positional.empty()) {
+        r.error = "unexpected argument " + positional[0];
+        return r;
+    }
+    if ((o.command == Verb::PrefsDump || o.command == Verb::PrefsSet) && o.dataDir.empty())
+        r.error = "prefs commands need --data-dir DIR";
+    return r;
+}
+
+}  // namespace driver

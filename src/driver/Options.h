@@ -1,0 +1,43 @@
+#pragma once
+// The game's command line. Stable: tests, bots and benchmarks depend on it.
+//   GAME [--headless] [--data-dir DIR] [--size WxH] [--lang CODE] [--clock ISO-8601]
+//        [--fixed-dt S] [--script FILE] [--frames N] [--screenshot FILE] [--dump-state FILE]
+//        [--fullscreen]
+//   GAME prefs dump --data-dir DIR
+//   GAME prefs set --data-dir DIR [--protected] KEY int|text|date VALUE
+//   GAME validate-assets
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace driver {
+
+enum class Verb { Run, PrefsDump, PrefsSet, ValidateAssets, Help };
+
+struct Options {
+    Verb command = Verb::Run;
+    bool headless = false;
+    bool fullscreen = false;
+    std::string dataDir;  // empty: the platform's user data directory
+    int width = 1560, height = 720;
+    std::string lang;
+    std::string clock;  // ISO-8601 start of the game clock
+    std::optional<double> fixedDt;
+    std::string script;
+    std::optional<int> frames;
+    std::string screenshot;
+    std::string dumpState;
+    // prefs set
+    bool isProtected = false;
+    std::string key, kind, value;
+};
+
+struct ParsedOptions {
+    Options options;
+    std::optional<std::string> error;
+};
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args);
+const char* UsageText();
+
+}  // namespace driver

@@ -1,0 +1,255 @@
+#include "driver/Runner.h"
+
+#include "driver/Script.h"
+#include "driver/StateDump.h"
+#include "engine/app/App.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/time/ClockSource.h"
+#include "game/Game.h"
+#include "game/core/Main.h"
+#include "outside/analytics/AnalyticsClient.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace driver {
+namespace {
+
+std::string DefaultDataDir() {
+    char* p = SDL_GetPrefPath("AnvilArcStudio", "AnvilArc");
+    std::string dir = p ? p : "./data";
+    SDL_free(p);
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    return dir;
+}
+
+// Executes script commands between frames.
+class ScriptPlayer {
+public:
+    ScriptPlayer(std::vector<Command> commands, engine::App& app, engine::ManualClockSource* clock, Game& game)
+        : _commands(std::move(commands)), _app(app), _clock(clock), _game(game) {}
+
+    bool Finished() const { return _next >= _commands.size() && _framesToWait == 0 && !_waitingSeconds && !_pendingUp; }
+    bool Failed() const { return _failed; }
+
+    // Runs commands until one needs frames to pass. Returns false when the run must stop.
+    bool BeforeFrame() {
+        if (_pendingUp) {
+            _app.Input().PointerUp(0, _pointer);
+            _pendingUp = false;
+            return true;
+        }
+        if (_waitingSeconds) {
+            if (_app.Clock().time + 1e-9 < _waitUntil) {
+                if (++_waitFrames > kMaxWaitFrames) return Fail(_waitLine, "wait-s did not end (is game time stopped?)");
+                return true;
+            }
+            _waitingSeconds = false;
+        }
+        if (_framesToWait > 0) {
+            --_framesToWait;
+            return true;
+        }
+        while (_next < _commands.size()) {
+            const Command& c = _commands[_next++];
+            if (!Execute(c)) return false;
+            if (_framesToWait > 0) {
+                --_framesToWait;
+                return true;
+            }
+            if (_waitingSeconds || _pendingUp) return true;
+            if (_app.QuitRequested()) return false;
+        }
+        return true;
+    }
+
+private:
+    static constexpr int kMaxWaitFrames = 1'000'000;
+
+    bool Fail(int line, const std::string& why) {
+        engine::Log::Error("script line " + std::to_string(line) + ": " + why);
+        _failed = true;
+        return false;
+    }
+
+    bool Execute(const Command& c) {
+        switch (c.kind) {
+            case CommandKind::Wait:
+                _framesToWait = static_cast<int>(c.number);
+                break;
+            case CommandKind::WaitSeconds:
+                _waitingSeconds = true;
+                _waitUntil = _app.Clock().time + c.number;
+                _waitFrames = 0;
+                _waitLine = c.line;
+                break;
+            case CommandKind::Down:
+                _pointer = {c.x, c.y};
+                _app.Input().PointerDown(0, _pointer);
+                break;
+            case CommandKind::Move:
+                _pointer = {c.x, c.y};
+                _app.Input().PointerMove(0, _pointer);
+                break;
+            case CommandKind::Up:
+                _app.Input().PointerUp(0, _pointer);
+                break;
+            case CommandKind::Tap:
+                _pointer = {c.x, c.y};
+                _app.Input().PointerDown(0, _pointer);
+                _pendingUp = true;
+                break;
+            case CommandKind::TapUi:
+                return Fail(c.line, "tap-ui: no UI object named '" + c.text + "' (no screen defines it)");
+            case CommandKind::Clock:
+                if (!_clock) return Fail(c.line, "clock: the game runs on the system clock (use --headless or --clock)");
+                _clock->Jump(c.number);
+                break;
+            case CommandKind::FocusLost:
+                _app.SetFocus(false);
+                break;
+            case CommandKind::FocusGained:
+                _app.SetFocus(true);
+                break;
+            case CommandKind::Screenshot:
+                if (!_app.SaveScreenshot(c.text)) return Fail(c.line, "screenshot: cannot write " + c.text);
+                break;
+            case CommandKind::Dump:
+                if (!WriteStateDump(c.text, _app, _game.GetMain() ? &_game.GetMain()->Context() : nullptr))
+                    return Fail(c.line, "dump: cannot write " + c.text);
+                break;
+            case CommandKind::Quit:
+                _app.RequestQuit();
+                return false;
+            case CommandKind::Mode:
+                return Fail(c.line, "mode " + c.text + ": this build has no mode switcher yet");
+        }
+        return true;
+    }
+
+    std::vector<Command> _commands;
+    size_t _next = 0;
+    engine::App& _app;
+    engine::ManualClockSource* _clock;
+    Game& _game;
+    int _framesToWait = 0;
+    bool _waitingSeconds = false;
+    double _waitUntil = 0;
+    int _waitFrames = 0;
+    int _waitLine = 0;
+    bool _pendingUp = false;
+    engine::Vec2 _pointer{};
+    bool _failed = false;
+};
+
+}  // namespace
+
+int RunGame(const Options& o) {
+    std::vector<Command> commands;
+    if (!o.script.empty()) {
+        std::ifstream in(o.script);
+        if (!in) {
+            engine::Log::Error("driver: cannot read the script " + o.script);
+            return 3;
+        }
+        std::stringstream ss;
+        ss << in.rdbuf();
+        ParseResult parsed = ParseScript(ss.str());
+        if (parsed.error) {
+            engine::Log::Error("script " + o.script + ": " + *parsed.error);
+            return 3;
+        }
+        commands = std::move(parsed.commands);
+    }
+
+    engine::AppOptions ao;
+    ao.headless = o.headless;
+    ao.width = o.width;
+    ao.height = o.height;
+    ao.fullscreen = o.fullscreen;
+    // Headless runs step a fixed 1/60 s by default so scripts replay exactly;
+    // --fixed-dt 0 asks for the real frame time.
+    if (o.fixedDt) {
+        if (*o.fixedDt > 0) ao.fixedDelta = *o.fixedDt;
+    } else if (o.headless) {
+        ao.fixedDelta = 1.0 / 60.0;
+    }
+
+    engine::App app;
+    if (!app.Init(ao)) return 1;
+
+    std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    engine::Log::SetFile(dataDir + "/game.log");
+
+    // The clock: a manual one the driver moves in headless runs (or when a start is
+    // given), the machine's clock otherwise.
+    std::unique_ptr<engine::IClockSource> clockSource;
+    engine::ManualClockSource* manualClock = nullptr;
+    if (o.headless || !o.clock.empty()) {
+        engine::DateTime start = engine::SystemClockSource().UtcNow();
+        if (!o.clock.empty()) {
+            auto parsed = engine::DateTime::ParseIso(o.clock);
+            if (!parsed) {
+                engine::Log::Error("driver: --clock '" + o.clock + "' is not an ISO-8601 date-time");
+                return 2;
+            }
+            start = *parsed;
+        }
+        auto manual = std::make_unique<engine::ManualClockSource>(start);
+        manualClock = manual.get();
+        clockSource = std::move(manual);
+        app.OnUpdate.Add([&app, manualClock](float) { manualClock->Advance(app.Clock().unscaledDeltaTime); });
+    } else {
+        clockSource = std::make_unique<engine::SystemClockSource>();
+    }
+
+    std::unique_ptr<engine::PreferenceStore> prefs = engine::PreferenceStore::Open(dataDir);
+    if (!prefs) engine::Log::Error("driver: the preference store in " + dataDir + " is unavailable; progress will not be kept");
+
+    outside::JsonlAnalyticsClient analytics(dataDir + "/analytics.jsonl", [&clockSource] {
+        return clockSource->UtcNow().ToIsoString();
+    });
+
+    GamePlatform platform;
+    platform.Scene = &app.GetScene();
+    platform.Routines = &app.Routines();
+    platform.Clock = &app.Clock();
+    platform.ClockSource = clockSource.get();
+    platform.Prefs = prefs.get();
+    platform.Input = &app.Input();
+    platform.Analytics = &analytics;
+    platform.DataDir = dataDir;
+
+    Game game(app, platform);
+    game.Start();
+
+    ScriptPlayer player(std::move(commands), app, manualClock, game);
+    bool interactive = !o.headless;
+    int framesWanted = o.frames.value_or(o.script.empty() && o.headless ? 1 : 0);
+    int frames = 0;
+    bool keepGoing = true;
+    while (keepGoing) {
+        if (!player.BeforeFrame()) break;
+        if (player.Finished() && frames >= framesWanted && !interactive) break;
+        keepGoing = app.Frame();
+        ++frames;
+        if (interactive && o.frames && frames >= *o.frames && player.Finished()) break;
+    }
+    if (player.Failed()) return 3;
+
+    GlobalContext* ctx = game.GetMain() ? &game.GetMain()->Context() : nullptr;
+    if (!o.screenshot.empty() && !app.SaveScreenshot(o.screenshot)) return 1;
+    if (!o.dumpState.empty() && !WriteStateDump(o.dumpState, app, ctx)) return 1;
+    app.RequestQuit();
+    return 0;
+}
+
+}  // namespace driver

@@ -1,0 +1,134 @@
+#include "driver/Script.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace driver {
+namespace {
+
+std::vector<std::string> Split(const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream ss(line);
+    std::string w;
+    while (ss >> w) out.push_back(w);
+    return out;
+}
+
+bool ParseDouble(const std::string& s, double& out) {
+    const char* b = s.data();
+    const char* e = b + s.size();
+    if (b != e && *b == '+') ++b;
+    auto r = std::from_chars(b, e, out);
+    return r.ec == std::errc() && r.ptr == e && std::isfinite(out);
+}
+
+bool ParseInt(const std::string& s, int& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+// Reads the rest of the line after the command word, keeping inner spaces (file names).
+std::string Rest(const std::string& line, const std::string& word) {
+    size_t p = line.find(word);
+    p = line.find_first_not_of(" \t", p + word.size());
+    if (p == std::string::npos) return {};
+    size_t e = line.find_last_not_of(" \t\r");
+    return line.substr(p, e - p + 1);
+}
+
+std::optional<std::string> ParseLine(const std::string& raw, int lineNo, std::vector<Command>& out) {
+    std::string line = raw.substr(0, raw.find('#'));
+    auto w = Split(line);
+    if (w.empty()) return std::nullopt;
+    Command c{};
+    c.line = lineNo;
+    const std::string& cmd = w[0];
+    auto need = [&](size_t n) -> std::optional<std::string> {
+        if (w.size() != n + 1) return "'" + cmd + "' takes " + std::to_string(n) + " argument(s)";
+        return std::nullopt;
+    };
+    auto point = [&]() -> std::optional<std::string> {
+        if (auto e = need(2)) return e;
+        double x, y;
+        if (!ParseDouble(w[1], x) || !ParseDouble(w[2], y) || x < 0 || y < 0) return "bad coordinates '" + w[1] + " " + w[2] + "'";
+        c.x = static_cast<float>(x);
+        c.y = static_cast<float>(y);
+        return std::nullopt;
+    };
+    std::optional<std::string> err;
+    if (cmd == "wait") {
+        c.kind = CommandKind::Wait;
+        int n = 0;
+        if (!(err = need(1)) && (!ParseInt(w[1], n) || n < 0)) err = "bad frame count '" + w[1] + "'";
+        c.number = n;
+    } else if (cmd == "wait-s") {
+        c.kind = CommandKind::WaitSeconds;
+        if (!(err = need(1)) && (!ParseDouble(w[1], c.number) || c.number < 0)) err = "bad seconds '" + w[1] + "'";
+    } else if (cmd == "down" || cmd == "move" || cmd == "tap") {
+        c.kind = cmd == "down" ? CommandKind::Down : cmd == "move" ? CommandKind::Move : CommandKind::Tap;
+        err = point();
+    } else if (cmd == "up") {
+        c.kind = CommandKind::Up;
+        err = need(0);
+    } else if (cmd == "tap-ui") {
+        c.kind = CommandKind::TapUi;
+        if (!(err = need(1))) c.text = w[1];
+    } else if (cmd == "clock") {
+        c.kind = CommandKind::Clock;
+        if (!(err = need(1)) && (w[1].empty() || w[1][0] != '+' || !ParseDouble(w[1], c.number)))
+            err = "clock takes +SECONDS, got '" + w[1] + "'";
+    } else if (cmd == "focus") {
+        if (!(err = need(1))) {
+            if (w[1] == "lost") c.kind = CommandKind::FocusLost;
+            else if (w[1] == "gained") c.kind = CommandKind::FocusGained;
+            else err = "focus takes 'lost' or 'gained'";
+        }
+    } else if (cmd == "screenshot" || cmd == "dump") {
+        c.kind = cmd == "screenshot" ? CommandKind::Screenshot : CommandKind::Dump;
+        c.text = Rest(line, cmd);
+        if (c.text.empty()) err = "'" + cmd + "' takes a file name";
+    } else if (cmd == "quit") {
+        c.kind = CommandKind::Quit;
+        err = need(0);
+    } else if (cmd == "mode") {
+        c.kind = CommandKind::Mode;
+        if (w.size() < 2) {
+            err = "'mode' takes a mode name";
+        } else {
+            c.text = w[1];
+            if (c.text == "campaign" || c.text == "two-players") {
+                if (w.size() != 3 || !ParseInt(w[2], c.arg) || c.arg < 0) err = "'mode " + c.text + "' takes a number";
+            } else if (c.text == "infinity" || c.text == "pvp" || c.text == "main-menu") {
+                if (w.size() != 2) err = "'mode " + c.text + "' takes no argument";
+            } else {
+                err = "unknown mode '" + c.text + "'";
+            }
+        }
+    } else {
+        err = "unknown command '" + cmd + "'";
+    }
+    if (err) return "line " + std::to_string(lineNo) + ": " + *err;
+    out.push_back(c);
+    return std::nullopt;
+}
+
+}  // namespace
+
+ParseResult ParseScript(const std::string& source) {
+    ParseResult r;
+    std::istringstream in(source);
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line)) {
+        ++n;
+        if (auto e = ParseLine(line, n, r.commands)) {
+            r.error = e;
+            r.commands.clear();
+            return r;
+        }
+    }
+    return r;
+}
+
+}  // namespace driver

@@ -1,0 +1,114 @@
+#pragma once
+// The application: SDL start-up, a window (or an offscreen target without a display),
+// the frame loop and the lifecycle events. The game subscribes to the events; the
+// app never calls into the game.
+//
+// One frame, in order:
+//   1. SDL events: lifecycle, resize, fullscreen toggle (F11 / Alt+Enter), pointer input
+//   2. touches of this frame are built (TouchInput::BeginFrame)
+//   3. frame time advances (fixed delta in the driver, else the real frame time)
+//   4. routines resume (the game's per-frame tick is one of them)
+//   5. OnUpdate(scaled delta): engine systems that move things (physics, effects)
+//   6. drawing: scene by sorting order, then OnDrawOverlay (UI), then present
+//   7. objects destroyed during the frame are freed
+#include "engine/core/Math.h"
+#include "engine/events/Event.h"
+#include "engine/input/TouchInput.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/routines/RoutineScheduler.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/FrameClock.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+struct AppOptions {
+    bool headless = false;
+    int width = 1560;  // about 2.17 : 1, a common phone landscape shape
+    int height = 720;
+    bool fullscreen = false;
+    bool vsync = true;
+    std::string title = "Anvil Arc";
+    // Every frame advances by exactly this many seconds; unset: real frame time.
+    std::optional<double> fixedDelta;
+};
+
+class App {
+public:
+    App();
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // Starts SDL and opens the window or the offscreen target. Logs and returns
+    // false when that is impossible (no display, no renderer).
+    bool Init(const AppOptions& options);
+
+    // Runs one frame; false once a quit was requested.
+    bool Frame();
+    // Runs frames until a quit is requested.
+    void Run();
+    // Raises OnQuit once (the game saves there) and ends the loop after this frame.
+    void RequestQuit();
+    bool QuitRequested() const { return _quit; }
+
+    // Lifecycle as the driver injects it (and as SDL window events deliver it).
+    void SetFocus(bool focused);
+    void ToggleFullscreen();
+
+    bool Headless() const { return _options.headless; }
+    Scene& GetScene() { return _scene; }
+    Camera& MainCamera() { return _camera; }
+    Renderer& GetRenderer() { return *_renderer; }
+    TouchInput& Input() { return _input; }
+    FrameClock& Clock() { return _clock; }
+    RoutineScheduler& Routines() { return _routines; }
+    int WidthPx() const;
+    int HeightPx() const;
+
+    void SetClearColor(Color c) { _clearColor = c; }
+    // Writes the last drawn frame as a PNG (a window: the next drawn frame).
+    bool SaveScreenshot(const std::string& path);
+
+    Event<> OnFocusLost;
+    Event<> OnFocusGained;
+    Event<> OnMinimized;
+    Event<> OnRestored;
+    Event<> OnQuit;
+    Event<int, int> OnResized;         // new output size in pixels
+    Event<float> OnUpdate;             // scaled delta time
+    Event<Renderer&> OnDrawOverlay;    // screen-space drawing after the scene
+    Event<const SDL_Event&> OnRawEvent;  // text input and keys for the UI
+
+private:
+    void PollEvents();
+    void HandleEvent(const SDL_Event& e);
+    void Draw();
+    void UpdateOutputSize();
+
+    AppOptions _options;
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _windowRenderer = nullptr;
+    std::unique_ptr<Renderer> _renderer;
+    Scene _scene;
+    Camera _camera;
+    TouchInput _input;
+    FrameClock _clock;
+    RoutineScheduler _routines;
+    Color _clearColor{40, 44, 52, 255};
+    uint64_t _lastCounter = 0;
+    bool _sdlStarted = false;
+    bool _quit = false;
+    bool _quitRaised = false;
+    bool _focused = true;
+    std::string _pendingScreenshot;
+};
+
+}  // namespace engine

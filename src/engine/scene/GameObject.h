@@ -1,0 +1,98 @@
+#pragma once
+// A scene object: name, transform, active flag, components and children. An object
+// owns its children and its components. Destroy() only marks it; the scene frees
+// marked objects at the end of the frame, so pointers stay valid within a frame.
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace engine {
+
+class Scene;
+
+class GameObject {
+public:
+    GameObject(std::string name, Scene* scene);
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string n) { _name = std::move(n); }
+    Transform& GetTransform() { return _transform; }
+    const Transform& GetTransform() const { return _transform; }
+    Scene* GetScene() const { return _scene; }
+
+    bool ActiveSelf() const { return _active; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    GameObject* Parent() const { return _parent; }
+    const std::vector<std::unique_ptr<GameObject>>& Children() const { return _children; }
+    // Creates a child object; returns it (owned by this object).
+    GameObject* CreateChild(std::string name);
+    // Moves this object under newParent (nullptr: to the scene root). Keeps the
+    // world position when keepWorld is set.
+    void SetParent(GameObject* newParent, bool keepWorld = true);
+
+    // Finds a descendant by a '/'-separated path of names ("Body/Head").
+    GameObject* Find(std::string_view path) const;
+    // Finds the first descendant with this name at any depth (breadth first).
+    GameObject* FindDeep(std::string_view name) const;
+
+    template <class T, class... A>
+    T* AddComponent(A&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto c = std::make_unique<T>(std::forward<A>(args)...);
+        T* raw = c.get();
+        Attach(std::move(c));
+        return raw;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInChildren() const {
+        if (auto* t = GetComponent<T>()) return t;
+        for (auto& ch : _children)
+            if (auto* t = ch->GetComponentInChildren<T>()) return t;
+        return nullptr;
+    }
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out) const {
+        for (auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (auto& ch : _children) ch->GetComponentsInChildren(out);
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+
+    // Marks this object (and its children) for destruction at the end of the frame.
+    void Destroy();
+    bool IsDestroyed() const { return _destroyed; }
+
+private:
+    friend class Scene;
+    void Attach(std::unique_ptr<Component> c);
+    void NotifyActive(bool activeInHierarchy);
+    std::unique_ptr<GameObject> DetachChild(GameObject* child);
+    void FreeDestroyedChildren();
+
+    std::string _name;
+    Scene* _scene;
+    Transform _transform;
+    bool _active = true;
+    bool _destroyed = false;
+    GameObject* _parent = nullptr;
+    std::vector<std::unique_ptr<GameObject>> _children;
+    std::vector<std::unique_ptr<Component>> _components;
+};
+
+}  // namespace engine

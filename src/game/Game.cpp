@@ -1,0 +1,43 @@
+#include "game/Game.h"
+
+#include "engine/app/App.h"
+#include "engine/log/Log.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/scene/Prefab.h"
+#include "game/core/Main.h"
+#include "game/core/TimeService.h"
+#include "game/core/UIMonoInstaller.h"
+#include "game/services/Media.h"
+
+Game::Game(engine::App& app, GamePlatform& platform) : _app(app), _platform(platform) {}
+
+Game::~Game() {
+    if (_quitHandle) _app.OnQuit.Remove(_quitHandle);
+}
+
+void Game::Start() {
+    engine::RegisterRenderComponents();
+    engine::Scene& scene = _app.GetScene();
+
+    // The service object exists before the start-up routine looks for it.
+    _mediaObject = scene.CreateObject("Media");
+    _media = _mediaObject->AddComponent<Media>(_platform.Analytics);
+    _media->Start();
+
+    BuildField();
+
+    _mainObject = scene.CreateObject("Main");
+    _mainObject->AddComponent<TimeService>(*_platform.Routines, *_platform.Clock, *_platform.ClockSource);
+    _main = _mainObject->AddComponent<Main>(_platform);
+    _main->_uIMonoInstaller = _mainObject->AddComponent<UIMonoInstaller>();
+    _quitHandle = _app.OnQuit.Add([this] { _main->OnApplicationQuit(); });
+    _main->Start();
+}
+
+void Game::BuildField() {
+    // The battlefield backdrop that every mode plays in front of.
+    _app.MainCamera().orthographicSize = 15.0f;
+    _app.MainCamera().position = {0.0f, 5.0f};
+    if (!engine::PrefabLibrary::Instantiate(_app.GetScene(), "TitleField", {0.0f, 0.0f}))
+        engine::Log::Warning("game: the field template could not be built; the screen stays plain");
+}

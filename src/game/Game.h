@@ -1,0 +1,34 @@
+#pragma once
+// Builds the game's scene on top of the app: the "Main" object (start-up routine and
+// time service), the service object, and the field that is shown. Used by the
+// window build and the headless driver alike, so both run the same code.
+#include "game/core/GamePlatform.h"
+
+namespace engine { class App; class GameObject; }
+class Main;
+class Media;
+
+class Game {
+public:
+    Game(engine::App& app, GamePlatform& platform);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Creates the scene objects and runs the start-up sequence.
+    void Start();
+
+    Main* GetMain() const { return _main; }
+    Media* GetMedia() const { return _media; }
+
+private:
+    void BuildField();
+
+    engine::App& _app;
+    GamePlatform& _platform;
+    Main* _main = nullptr;
+    Media* _media = nullptr;
+    engine::GameObject* _mainObject = nullptr;
+    engine::GameObject* _mediaObject = nullptr;
+    unsigned long long _quitHandle = 0;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// The platform services the game uses, gathered in one place. The app fills it at
+// start-up (real SDL/SQLite services, or the headless driver's stand-ins).
+#include <string>
+
+namespace engine {
+class Scene;
+class RoutineScheduler;
+class FrameClock;
+class IClockSource;
+class PreferenceStore;
+class TouchInput;
+}  // namespace engine
+namespace outside { class AnalyticsClient; }
+
+struct GamePlatform {
+    engine::Scene* Scene = nullptr;
+    engine::RoutineScheduler* Routines = nullptr;
+    engine::FrameClock* Clock = nullptr;
+    engine::IClockSource* ClockSource = nullptr;
+    engine::PreferenceStore* Prefs = nullptr;
+    engine::TouchInput* Input = nullptr;
+    outside::AnalyticsClient* Analytics = nullptr;  // nullptr: no analytics service
+    std::string DataDir;
+};
