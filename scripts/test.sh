@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: once in a normal build and
 # once under AddressSanitizer + UndefinedBehaviorSanitizer; then checks the shipped
-# assets and runs the end-to-end driver checks.
+# assets. The end-to-end driver checks (tests/e2e) run as part of the test suite.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="${JOBS:-$(nproc)}"
@@ -13,9 +13,6 @@ echo "== build"
 "$root/scripts/build.sh" "$root/build" -DGAME_BENCH=ON
 echo "== tests"
 ctest --test-dir "$root/build" -j "$jobs" --output-on-failure
-
-echo "== end-to-end"
-"$root/tests/e2e/run.sh" "$root/build/anvilarc"
 
 echo "== sanitizer build"
 "$root/scripts/build.sh" "$root/build-asan" -DGAME_SANITIZE=ON -DGAME_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug

@@ -1,0 +1,45 @@
+#include "driver/Options.h"
+
+#include <gtest/gtest.h>
+
+using driver::ParseOptions;
+using driver::Verb;
+
+TEST(Options, HeadlessRunWithEveryFlag) {
+    auto r = ParseOptions({"--headless", "--data-dir", "/tmp/x", "--size", "800x400", "--lang", "de", "--clock",
+                           "2026-01-01T00:00:00Z", "--fixed-dt", "0.02", "--script", "s.txt", "--frames", "60",
+                           "--screenshot", "o.png", "--dump-state", "d.json"});
+    ASSERT_FALSE(r.error) << *r.error;
+    const auto& o = r.options;
+    EXPECT_EQ(o.command, Verb::Run);
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.dataDir, "/tmp/x");
+    EXPECT_EQ(o.width, 800);
+    EXPECT_EQ(o.height, 400);
+    EXPECT_EQ(o.lang, "de");
+    EXPECT_DOUBLE_EQ(*o.fixedDt, 0.02);
+    EXPECT_EQ(*o.frames, 60);
+    EXPECT_EQ(o.dumpState, "d.json");
+}
+
+TEST(Options, PrefsCommands) {
+    auto set = ParseOptions({"prefs", "set", "--data-dir", "/d", "--protected", "Sessions", "int", "-4"});
+    ASSERT_FALSE(set.error) << *set.error;
+    EXPECT_EQ(set.options.command, Verb::PrefsSet);
+    EXPECT_TRUE(set.options.isProtected);
+    EXPECT_EQ(set.options.key, "Sessions");
+    EXPECT_EQ(set.options.kind, "int");
+    EXPECT_EQ(set.options.value, "-4");
+    auto dump = ParseOptions({"prefs", "dump", "--data-dir", "/d"});
+    ASSERT_FALSE(dump.error);
+    EXPECT_EQ(dump.options.command, Verb::PrefsDump);
+}
+
+TEST(Options, MistakesAreReported) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--size", "wide"}, {"--frames"},           {"--frames", "-3"},          {"--bogus"},
+        {"prefs"},          {"prefs", "dump"},       {"prefs", "set", "--data-dir", "/d", "k", "int"},
+        {"stray"},          {"--fixed-dt", "2"},
+    };
+    for (const auto& args : bad) EXPECT_TRUE(ParseOptions(args).error.has_value()) << args[0];
+}

@@ -1,0 +1,69 @@
+#include "driver/Script.h"
+
+#include <gtest/gtest.h>
+
+using driver::CommandKind;
+using driver::ParseScript;
+
+TEST(Script, ParsesEveryCommand) {
+    auto r = ParseScript(
+        "# a comment\n"
+        "wait 3\n"
+        "wait-s 1.5\n"
+        "down 10 20\n"
+        "move 30.5 40\n"
+        "up\n"
+        "tap 5 6   # trailing comment\n"
+        "tap-ui MainMenu/PlayButton\n"
+        "clock +3600\n"
+        "focus lost\n"
+        "focus gained\n"
+        "screenshot out dir/shot 1.png\n"
+        "dump state.json\n"
+        "mode campaign 4\n"
+        "mode infinity\n"
+        "\n"
+        "quit\n");
+    ASSERT_FALSE(r.error) << *r.error;
+    std::vector<CommandKind> kinds;
+    for (auto& c : r.commands) kinds.push_back(c.kind);
+    EXPECT_EQ(kinds, (std::vector<CommandKind>{CommandKind::Wait, CommandKind::WaitSeconds, CommandKind::Down,
+                                               CommandKind::Move, CommandKind::Up, CommandKind::Tap, CommandKind::TapUi,
+                                               CommandKind::Clock, CommandKind::FocusLost, CommandKind::FocusGained,
+                                               CommandKind::Screenshot, CommandKind::Dump, CommandKind::Mode,
+                                               CommandKind::Mode, CommandKind::Quit}));
+    EXPECT_EQ(r.commands[0].number, 3);
+    EXPECT_EQ(r.commands[1].number, 1.5);
+    EXPECT_EQ(r.commands[3].x, 30.5f);
+    EXPECT_EQ(r.commands[3].line, 5);
+    EXPECT_EQ(r.commands[6].text, "MainMenu/PlayButton");
+    EXPECT_EQ(r.commands[7].number, 3600);
+    EXPECT_EQ(r.commands[10].text, "out dir/shot 1.png");
+    EXPECT_EQ(r.commands[12].text, "campaign");
+    EXPECT_EQ(r.commands[12].arg, 4);
+}
+
+TEST(Script, ABadLineIsReportedWithItsNumber) {
+    struct Case {
+        const char* script;
+        const char* error;
+    } cases[] = {
+        {"wait 1\njump 3\n", "line 2: unknown command 'jump'"},
+        {"wait -1\n", "line 1: bad frame count"},
+        {"wait 1 2\n", "line 1: 'wait' takes 1 argument"},
+        {"\n\ntap 1\n", "line 3: 'tap' takes 2 argument"},
+        {"down x 3\n", "line 1: bad coordinates"},
+        {"clock 5\n", "line 1: clock takes +SECONDS"},
+        {"focus away\n", "line 1: focus takes"},
+        {"screenshot\n", "line 1: 'screenshot' takes a file name"},
+        {"mode campaign\n", "line 1: 'mode campaign' takes a number"},
+        {"mode chess\n", "line 1: unknown mode 'chess'"},
+        {"wait-s nan\n", "line 1: bad seconds"},
+    };
+    for (const auto& c : cases) {
+        auto r = ParseScript(c.script);
+        ASSERT_TRUE(r.error.has_value()) << c.script;
+        EXPECT_NE(r.error->find(c.error), std::string::npos) << *r.error;
+        EXPECT_TRUE(r.commands.empty());
+    }
+}

@@ -1,0 +1,90 @@
+#include "engine/assets/AssetStore.h"
+#include "engine/log/Log.h"
+#include "engine/scene/Prefab.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using engine::AssetStore;
+using engine::GameObject;
+using engine::PrefabLibrary;
+
+namespace {
+
+struct Marker : engine::Component {
+    std::string label;
+};
+
+class PrefabTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _oldRoot = AssetStore::Root();
+        _dir = std::filesystem::temp_directory_path() / ("prefab_test_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(_dir / "templates");
+        AssetStore::SetRoot(_dir.string());
+        PrefabLibrary::ClearCache();
+        PrefabLibrary::RegisterComponent("Marker", [](GameObject& o, const nlohmann::json& j, const std::string& file) {
+            o.AddComponent<Marker>()->label = engine::JsonField<std::string>(j, "label", "?", file);
+            return true;
+        });
+    }
+    void TearDown() override {
+        AssetStore::SetRoot(_oldRoot);
+        PrefabLibrary::ClearCache();
+        std::filesystem::remove_all(_dir);
+    }
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(_dir / "templates" / (name + ".json")) << text;
+    }
+    std::string _oldRoot;
+    std::filesystem::path _dir;
+    engine::Scene _scene;
+};
+
+}  // namespace
+
+TEST_F(PrefabTest, InstantiatesTreeWithComponentsAtPositionAndRotation) {
+    Write("Dummy", R"({"name": "Dummy", "components": [{"type": "Marker", "label": "root"}],
+        "children": [{"name": "Head", "position": [0, 2], "children": [{"name": "HelmetPoint", "position": [0, 0.5]}]},
+                     {"name": "Shield", "active": false, "components": [{"type": "Marker", "label": "shield"}]}]})");
+    GameObject* d = PrefabLibrary::Instantiate(_scene, "Dummy", {10, 1}, 90);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->GetComponent<Marker>()->label, "root");
+    GameObject* point = d->Find("Head/HelmetPoint");
+    ASSERT_NE(point, nullptr);
+    // Rotated 90 degrees: "up" in the template points to -x in the world.
+    EXPECT_NEAR(point->GetTransform().Position().x, 10 - 2.5f, 1e-4f);
+    EXPECT_NEAR(point->GetTransform().Position().y, 1, 1e-4f);
+    EXPECT_FALSE(d->Find("Shield")->ActiveSelf());
+    EXPECT_EQ(d->Find("Shield")->GetComponent<Marker>()->label, "shield");
+    // A second instance is independent.
+    GameObject* d2 = PrefabLibrary::Instantiate(_scene, "Dummy", {0, 0});
+    ASSERT_NE(d2, nullptr);
+    EXPECT_NE(d2->Find("Head"), d->Find("Head"));
+}
+
+TEST_F(PrefabTest, BadDataIsLoggedWithFileAndFieldAndBuildGoesOn) {
+    Write("Broken", R"({"name": "Broken", "position": [1], "components": [{"type": "Nope"}, {"type": "Marker"}],
+        "children": [3, {"name": "ok"}]})");
+    engine::LogCapture log;
+    GameObject* b = PrefabLibrary::Instantiate(_scene, "Broken", {0, 0});
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(log.Contains("Broken.json: field 'position'"));
+    EXPECT_TRUE(log.Contains("unknown component 'Nope'"));
+    EXPECT_TRUE(log.Contains("field 'label' is missing"));
+    EXPECT_TRUE(log.Contains("field 'children' holds a non-object entry"));
+    EXPECT_NE(b->Find("ok"), nullptr);
+    EXPECT_EQ(b->GetComponent<Marker>()->label, "?");
+}
+
+TEST_F(PrefabTest, MissingAndMalformedTemplatesGiveNullAndALogLine) {
+    Write("Malformed", "{ \"name\": ");
+    engine::LogCapture log;
+    EXPECT_EQ(PrefabLibrary::Instantiate(_scene, "Absent", {0, 0}), nullptr);
+    EXPECT_EQ(PrefabLibrary::Instantiate(_scene, "Malformed", {0, 0}), nullptr);
+    EXPECT_TRUE(log.Contains("Absent.json: missing"));
+    EXPECT_TRUE(log.Contains("Malformed.json: malformed JSON"));
+    EXPECT_TRUE(_scene.Roots().empty());
+}
