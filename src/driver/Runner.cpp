@@ -1,6 +1,7 @@
 #include "driver/Runner.h"
 
 #include "driver/Script.h"
+#include "driver/Session.h"
 #include "driver/StateDump.h"
 #include "engine/app/App.h"
 #include "engine/assets/AssetStore.h"
@@ -21,19 +22,11 @@
 namespace driver {
 namespace {
 
-std::string DefaultDataDir() {
-    char* p = SDL_GetPrefPath("AnvilArcStudio", "AnvilArc");
-    std::string dir = p ? p : "./data";
-    SDL_free(p);
-    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-    return dir;
-}
-
 // Executes script commands between frames.
 class ScriptPlayer {
 public:
-    ScriptPlayer(std::vector<Command> commands, engine::App& app, engine::ManualClockSource* clock, Game& game)
-        : _commands(std::move(commands)), _app(app), _clock(clock), _game(game) {}
+    ScriptPlayer(std::vector<Command> commands, Session& session)
+        : _commands(std::move(commands)), _session(session), _app(session.App()), _clock(session.ManualClock()) {}
 
     bool Finished() const { return _next >= _commands.size() && _framesToWait == 0 && !_waitingSeconds && !_pendingUp; }
     bool Failed() const { return _failed; }
@@ -121,7 +114,7 @@ private:
                 if (!_app.SaveScreenshot(c.text)) return Fail(c.line, "screenshot: cannot write " + c.text);
                 break;
             case CommandKind::Dump:
-                if (!WriteStateDump(c.text, _app, _game.GetMain() ? &_game.GetMain()->Context() : nullptr))
+                if (!WriteStateDump(c.text, _app, _session.Context()))
                     return Fail(c.line, "dump: cannot write " + c.text);
                 break;
             case CommandKind::Quit:
@@ -135,9 +128,9 @@ private:
 
     std::vector<Command> _commands;
     size_t _next = 0;
+    Session& _session;
     engine::App& _app;
     engine::ManualClockSource* _clock;
-    Game& _game;
     int _framesToWait = 0;
     bool _waitingSeconds = false;
     double _waitUntil = 0;
@@ -168,70 +161,11 @@ int RunGame(const Options& o) {
         commands = std::move(parsed.commands);
     }
 
-    engine::AppOptions ao;
-    ao.headless = o.headless;
-    ao.width = o.width;
-    ao.height = o.height;
-    ao.fullscreen = o.fullscreen;
-    // Headless runs step a fixed 1/60 s by default so scripts replay exactly;
-    // --fixed-dt 0 asks for the real frame time.
-    if (o.fixedDt) {
-        if (*o.fixedDt > 0) ao.fixedDelta = *o.fixedDt;
-    } else if (o.headless) {
-        ao.fixedDelta = 1.0 / 60.0;
-    }
+    Session session;
+    if (int rc = session.Start(o)) return rc;
+    engine::App& app = session.App();
 
-    engine::App app;
-    if (!app.Init(ao)) return 1;
-
-    std::string dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    engine::Log::SetFile(dataDir + "/game.log");
-
-    // The clock: a manual one the driver moves in headless runs (or when a start is
-    // given), the machine's clock otherwise.
-    std::unique_ptr<engine::IClockSource> clockSource;
-    engine::ManualClockSource* manualClock = nullptr;
-    if (o.headless || !o.clock.empty()) {
-        engine::DateTime start = engine::SystemClockSource().UtcNow();
-        if (!o.clock.empty()) {
-            auto parsed = engine::DateTime::ParseIso(o.clock);
-            if (!parsed) {
-                engine::Log::Error("driver: --clock '" + o.clock + "' is not an ISO-8601 date-time");
-                return 2;
-            }
-            start = *parsed;
-        }
-        auto manual = std::make_unique<engine::ManualClockSource>(start);
-        manualClock = manual.get();
-        clockSource = std::move(manual);
-        app.OnUpdate.Add([&app, manualClock](float) { manualClock->Advance(app.Clock().unscaledDeltaTime); });
-    } else {
-        clockSource = std::make_unique<engine::SystemClockSource>();
-    }
-
-    std::unique_ptr<engine::PreferenceStore> prefs = engine::PreferenceStore::Open(dataDir);
-    if (!prefs) engine::Log::Error("driver: the preference store in " + dataDir + " is unavailable; progress will not be kept");
-
-    outside::JsonlAnalyticsClient analytics(dataDir + "/analytics.jsonl", [&clockSource] {
-        return clockSource->UtcNow().ToIsoString();
-    });
-
-    GamePlatform platform;
-    platform.Scene = &app.GetScene();
-    platform.Routines = &app.Routines();
-    platform.Clock = &app.Clock();
-    platform.ClockSource = clockSource.get();
-    platform.Prefs = prefs.get();
-    platform.Input = &app.Input();
-    platform.Analytics = &analytics;
-    platform.DataDir = dataDir;
-
-    Game game(app, platform);
-    game.Start();
-
-    ScriptPlayer player(std::move(commands), app, manualClock, game);
+    ScriptPlayer player(std::move(commands), session);
     bool interactive = !o.headless;
     int framesWanted = o.frames.value_or(o.script.empty() && o.headless ? 1 : 0);
     int frames = 0;
@@ -245,8 +179,11 @@ int RunGame(const Options& o) {
     }
     if (player.Failed()) return 3;
 
-    GlobalContext* ctx = game.GetMain() ? &game.GetMain()->Context() : nullptr;
-    if (!o.screenshot.empty() && !app.SaveScreenshot(o.screenshot)) return 1;
+    GlobalContext* ctx = session.Context();
+    if (!o.screenshot.empty()) {
+        if (!app.SaveScreenshot(o.screenshot)) return 1;
+        if (!app.Headless()) app.Frame();  // a window saves while it draws
+    }
     if (!o.dumpState.empty() && !WriteStateDump(o.dumpState, app, ctx)) return 1;
     app.RequestQuit();
     return 0;

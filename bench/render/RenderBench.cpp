@@ -1,0 +1,126 @@
+// Sprite rasterization and a battle-sized frame on the software renderer.
+// Sprites are generated into a temporary assets folder: shaped like fighter
+// parts (paths, gradients, strokes) so nanosvg does realistic work.
+#include "engine/assets/AssetStore.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/scene/Scene.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using namespace engine;
+
+std::string PartSvg(int i) {
+    int hue = (i * 47) % 255;
+    std::string c1 = "rgb(" + std::to_string(hue) + ",120," + std::to_string(255 - hue) + ")";
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"200\" viewBox=\"0 0 100 200\">"
+           "<defs><linearGradient id=\"g\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\">"
+           "<stop offset=\"0\" stop-color=\"" + c1 + "\"/><stop offset=\"1\" stop-color=\"#202020\"/>"
+           "</linearGradient></defs>"
+           "<path d=\"M50 5 C90 5 95 60 85 100 L75 190 Q50 198 25 190 L15 100 C5 60 10 5 50 5 Z\" "
+           "fill=\"url(#g)\" stroke=\"#101010\" stroke-width=\"4\"/>"
+           "<circle cx=\"50\" cy=\"45\" r=\"18\" fill=\"#f0d0a0\" stroke=\"#402010\" stroke-width=\"3\"/>"
+           "<rect x=\"30\" y=\"120\" width=\"40\" height=\"12\" rx=\"4\" fill=\"#c0c0c0\"/></svg>";
+}
+
+struct Assets {
+    std::filesystem::path root;
+    explicit Assets(int parts) {
+        root = std::filesystem::temp_directory_path() / ("render_bench_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root / "sprites");
+        for (int i = 0; i < parts; ++i)
+            std::ofstream(root / "sprites" / ("part" + std::to_string(i) + ".svg")) << PartSvg(i);
+        AssetStore::SetRoot(root.string());
+    }
+    ~Assets() {
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+};
+
+constexpr int kParts = 64;
+
+// Rasterizing N distinct sprites at about 90 px (a fighter's torso on a phone).
+void BM_RasterizeSprites(benchmark::State& state) {
+    Assets assets(kParts);
+    auto renderer = Renderer::CreateOffscreen(1560, 720);
+    int n = int(state.range(0));
+    std::vector<SpriteRequest> req;
+    for (int i = 0; i < n; ++i) req.emplace_back("part" + std::to_string(i % kParts), Vec2{1.0f, 2.0f});
+    for (auto _ : state) {
+        renderer->Sprites().Clear();
+        renderer->Sprites().Preload(req, 45.0f);
+    }
+    auto st = renderer->Sprites().Stats();
+    state.SetItemsProcessed(state.iterations() * n);
+    state.counters["textures"] = st.textures;
+    state.counters["KiB"] = double(st.bytes) / 1024.0;
+}
+BENCHMARK(BM_RasterizeSprites)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
+
+// 8 fighters of 12 posed parts each, 60 loose objects (weapons, crates, debris),
+// one dotted aiming arc and 8 trails, into a 1560x720 target. Arg: rotate parts.
+void BM_DrawBattleFrame(benchmark::State& state) {
+    Assets assets(kParts);
+    auto renderer = Renderer::CreateOffscreen(1560, 720);
+    Scene scene;
+    Camera camera;
+    camera.orthographicSize = 16;
+    bool rotated = state.range(0) != 0;
+    int part = 0;
+    for (int f = 0; f < 8; ++f) {
+        GameObject* fighter = scene.CreateObject("fighter");
+        fighter->GetTransform().localPosition = {-56.0f + 16.0f * f, -8.0f};
+        for (int p = 0; p < 12; ++p) {
+            GameObject* bone = fighter->CreateChild("bone");
+            bone->GetTransform().localPosition = {float(p % 3) - 1.0f, float(p / 3) * 1.2f};
+            if (rotated) bone->GetTransform().localRotation = float((p * 37) % 60 - 30);
+            auto* s = bone->AddComponent<SpriteRenderer>("part" + std::to_string(part++ % kParts), Vec2{1.0f, 2.0f});
+            s->order = p;
+        }
+    }
+    for (int i = 0; i < 60; ++i) {
+        GameObject* obj = scene.CreateObject("object");
+        obj->GetTransform().localPosition = {-60.0f + 2.0f * i, float(i % 7) * 2.0f - 4.0f};
+        if (rotated) obj->GetTransform().localRotation = float(i * 23 % 360);
+        obj->AddComponent<SpriteRenderer>("part" + std::to_string(i % kParts), Vec2{0.8f, 1.6f})->order = 20;
+        if (i % 8 == 0) {
+            auto* t = obj->AddComponent<TrailRenderer>();
+            t->minDistance = 0;
+            for (int k = 0; k < 20; ++k) {
+                obj->GetTransform().localPosition += Vec2{0.3f, 0.1f};
+                t->Tick(0.016f);
+            }
+        }
+    }
+    auto* arc = scene.CreateObject("aim")->AddComponent<LineRenderer>();
+    arc->dotted = true;
+    arc->order = 30;
+    for (int i = 0; i < 16; ++i) arc->points.push_back({-20.0f + 1.5f * i, 5.0f - 0.05f * (i - 8) * (i - 8)});
+
+    renderer->Clear({30, 40, 60, 255});
+    renderer->DrawScene(scene, camera);  // warm the sprite cache
+    for (auto _ : state) {
+        renderer->Clear({30, 40, 60, 255});
+        renderer->DrawScene(scene, camera);
+        benchmark::DoNotOptimize(renderer->LastFrame().drawn);
+    }
+    state.counters["drawn"] = renderer->LastFrame().drawn;
+    state.counters["culled"] = renderer->LastFrame().culled;
+    state.counters["textures"] = renderer->Sprites().Stats().textures;
+}
+BENCHMARK(BM_DrawBattleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

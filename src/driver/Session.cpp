@@ -1,0 +1,94 @@
+#include "driver/Session.h"
+
+#include "engine/log/Log.h"
+#include "game/core/Main.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+
+namespace driver {
+namespace {
+
+std::string DefaultDataDir() {
+    char* p = SDL_GetPrefPath("AnvilArcStudio", "AnvilArc");
+    std::string dir = p ? p : "./data";
+    SDL_free(p);
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    return dir;
+}
+
+}  // namespace
+
+Session::~Session() {
+    // The game's scene objects hold references to the services below.
+    _game.reset();
+    _app.GetScene().Clear();
+    engine::Log::SetFile("");
+}
+
+GlobalContext* Session::Context() {
+    Main* main = _game ? _game->GetMain() : nullptr;
+    return main && main->_context ? main->_context.get() : nullptr;
+}
+
+int Session::Start(const Options& o) {
+    engine::AppOptions ao;
+    ao.headless = o.headless;
+    ao.width = o.width;
+    ao.height = o.height;
+    ao.fullscreen = o.fullscreen;
+    // Headless runs step a fixed 1/60 s by default so scripts replay exactly;
+    // --fixed-dt 0 asks for the real frame time.
+    if (o.fixedDt) {
+        if (*o.fixedDt > 0) ao.fixedDelta = *o.fixedDt;
+    } else if (o.headless) {
+        ao.fixedDelta = 1.0 / 60.0;
+    }
+    if (!_app.Init(ao)) return 1;
+
+    _dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(_dataDir, ec);
+    engine::Log::SetFile(_dataDir + "/game.log");
+
+    // A manual clock that the driver moves in headless runs (or when a start is
+    // given); the machine's clock otherwise.
+    if (o.headless || !o.clock.empty()) {
+        engine::DateTime start = engine::SystemClockSource().UtcNow();
+        if (!o.clock.empty()) {
+            auto parsed = engine::DateTime::ParseIso(o.clock);
+            if (!parsed) {
+                engine::Log::Error("driver: --clock '" + o.clock + "' is not an ISO-8601 date-time");
+                return 2;
+            }
+            start = *parsed;
+        }
+        auto manual = std::make_unique<engine::ManualClockSource>(start);
+        _manualClock = manual.get();
+        _clockSource = std::move(manual);
+        _app.OnUpdate.Add([this](float) { _manualClock->Advance(_app.Clock().unscaledDeltaTime); });
+    } else {
+        _clockSource = std::make_unique<engine::SystemClockSource>();
+    }
+
+    _prefs = engine::PreferenceStore::Open(_dataDir);
+    if (!_prefs) engine::Log::Error("driver: the preference store in " + _dataDir + " is unavailable; progress will not be kept");
+    _analytics = std::make_unique<outside::JsonlAnalyticsClient>(
+        _dataDir + "/analytics.jsonl", [this] { return _clockSource->UtcNow().ToIsoString(); });
+
+    _platform.Scene = &_app.GetScene();
+    _platform.Routines = &_app.Routines();
+    _platform.Clock = &_app.Clock();
+    _platform.ClockSource = _clockSource.get();
+    _platform.Prefs = _prefs.get();
+    _platform.Input = &_app.Input();
+    _platform.Analytics = _analytics.get();
+    _platform.DataDir = _dataDir;
+
+    _game = std::make_unique<Game>(_app, _platform);
+    _game->Start();
+    return 0;
+}
+
+}  // namespace driver

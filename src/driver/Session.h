@@ -1,0 +1,49 @@
+#pragma once
+// One running game with its platform services: the app, the clock, the preference
+// store, the analytics sink and the game itself. The runner, the benchmarks and the
+// end-to-end tests all start the game through this, so they run the same code.
+#include "driver/Options.h"
+#include "engine/app/App.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/time/ClockSource.h"
+#include "game/Game.h"
+#include "game/core/GamePlatform.h"
+#include "outside/analytics/AnalyticsClient.h"
+
+#include <memory>
+
+class GlobalContext;
+
+namespace driver {
+
+class Session {
+public:
+    Session() = default;
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Opens the window (or the offscreen target), the data directory and the
+    // services, then runs the game's start-up. Returns the exit code to use when it
+    // fails (1 no display/renderer, 2 bad clock), 0 when the game is running.
+    int Start(const Options& options);
+
+    engine::App& App() { return _app; }
+    Game& GetGame() { return *_game; }
+    GlobalContext* Context();
+    // The driver's clock, or nullptr when the game runs on the machine's clock.
+    engine::ManualClockSource* ManualClock() { return _manualClock; }
+    const std::string& DataDir() const { return _dataDir; }
+
+private:
+    engine::App _app;
+    std::string _dataDir;
+    std::unique_ptr<engine::IClockSource> _clockSource;
+    engine::ManualClockSource* _manualClock = nullptr;
+    std::unique_ptr<engine::PreferenceStore> _prefs;
+    std::unique_ptr<outside::JsonlAnalyticsClient> _analytics;
+    GamePlatform _platform;
+    std::unique_ptr<Game> _game;
+};
+
+}  // namespace driver
