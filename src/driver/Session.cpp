@@ -67,7 +67,8 @@ int Session::Start(const Options& o) {
         auto manual = std::make_unique<engine::ManualClockSource>(start);
         _manualClock = manual.get();
         _clockSource = std::move(manual);
-        _app.OnUpdate.Add([this](float) { _manualClock->Advance(_app.Clock().unscaledDeltaTime); });
+        // Moves before the routines run, so a tick reads this frame's "now".
+        _app.OnTimeAdvanced.Add([this](const engine::FrameClock& c) { _manualClock->Advance(c.unscaledDeltaTime); });
     } else {
         _clockSource = std::make_unique<engine::SystemClockSource>();
     }

@@ -170,6 +170,7 @@ bool App::Frame() {
     _lastCounter = now;
     _clock.fixedDelta = _options.fixedDelta;
     _clock.Advance(real);
+    OnTimeAdvanced.Invoke(_clock);
 
     _routines.Tick(_clock);
     OnUpdate.Invoke(_clock.deltaTime);

@@ -6,7 +6,8 @@
 // One frame, in order:
 //   1. SDL events: lifecycle, resize, fullscreen toggle (F11 / Alt+Enter), pointer input
 //   2. touches of this frame are built (TouchInput::BeginFrame)
-//   3. frame time advances (fixed delta in the driver, else the real frame time)
+//   3. frame time advances (fixed delta in the driver, else the real frame time);
+//      OnTimeAdvanced lets clocks that follow the frames (the driver's) move first
 //   4. routines resume (the game's per-frame tick is one of them)
 //   5. OnUpdate(scaled delta): engine systems that move things (physics, effects)
 //   6. drawing: scene by sorting order, then OnDrawOverlay (UI), then present
@@ -83,6 +84,7 @@ public:
     Event<> OnRestored;
     Event<> OnQuit;
     Event<int, int> OnResized;         // new output size in pixels
+    Event<const FrameClock&> OnTimeAdvanced;  // right after the frame time moved, before routines
     Event<float> OnUpdate;             // scaled delta time
     Event<Renderer&> OnDrawOverlay;    // screen-space drawing after the scene
     Event<const SDL_Event&> OnRawEvent;  // text input and keys for the UI
