@@ -8,6 +8,10 @@
 #include <memory>
 
 namespace outside { class AnalyticsClient; }
+class Purchaser;
+class Ads;
+class CloudSaves;
+class RemoteConfig;
 
 class Media : public SingletonBehaviour<Media> {
 public:
@@ -19,6 +23,12 @@ public:
 
     // The analytics sender, created on first use.
     AMAnalatics* AMAnalytics();
+
+    // The other outside services; nullptr until their services exist in this build.
+    ::Purchaser* Purchaser = nullptr;
+    Ads* AdsProvider = nullptr;
+    ::CloudSaves* CloudSaves = nullptr;
+    ::RemoteConfig* RemoteConfig = nullptr;
 
 private:
     void InitAnalytics();
