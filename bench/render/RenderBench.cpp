@@ -69,14 +69,15 @@ void BM_RasterizeSprites(benchmark::State& state) {
 BENCHMARK(BM_RasterizeSprites)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
 
 // 8 fighters of 12 posed parts each, 60 loose objects (weapons, crates, debris),
-// one dotted aiming arc and 8 trails, into a 1560x720 target. Arg: rotate parts.
+// one dotted aiming arc and 8 trails, into a 1560x720 target. Args: posed
+// (rotated) parts; camera on the whole 130-unit field instead of a 16-unit zoom.
 void BM_DrawBattleFrame(benchmark::State& state) {
     Assets assets(kParts);
     auto renderer = Renderer::CreateOffscreen(1560, 720);
     Scene scene;
     Camera camera;
-    camera.orthographicSize = 16;
     bool rotated = state.range(0) != 0;
+    camera.orthographicSize = state.range(1) != 0 ? 30.0f : 16.0f;
     int part = 0;
     for (int f = 0; f < 8; ++f) {
         GameObject* fighter = scene.CreateObject("fighter");
@@ -119,7 +120,13 @@ void BM_DrawBattleFrame(benchmark::State& state) {
     state.counters["culled"] = renderer->LastFrame().culled;
     state.counters["textures"] = renderer->Sprites().Stats().textures;
 }
-BENCHMARK(BM_DrawBattleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawBattleFrame)
+    ->ArgNames({"rotated", "whole_field"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
