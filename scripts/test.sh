@@ -11,6 +11,8 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
 echo "== build"
 "$root/scripts/build.sh" "$root/build" -DGAME_BENCH=ON
+echo "== shipped assets"
+"$root/build/anvilarc" validate-assets
 echo "== tests"
 ctest --test-dir "$root/build" -j "$jobs" --output-on-failure
 

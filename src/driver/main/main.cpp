@@ -3,6 +3,7 @@
 #include "driver/Runner.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PrefsCommand.h"
+#include "game/config/AssetValidator.h"
 
 #include <iostream>
 #include <string>
@@ -25,8 +26,7 @@ int main(int argc, char** argv) {
         case driver::Verb::PrefsSet:
             return engine::RunPrefsSet(o.dataDir, o.isProtected, o.key, o.kind, o.value, std::cerr);
         case driver::Verb::ValidateAssets:
-            std::cerr << "anvilarc: validate-assets is not available in this build\n";
-            return 1;
+            return ValidateAssets(std::cout);
         case driver::Verb::Run:
             break;
     }

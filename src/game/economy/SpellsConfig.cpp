@@ -1,0 +1,108 @@
+#include "game/economy/SpellsConfig.h"
+
+#include "engine/log/Log.h"
+#include "game/config/JsonRecord.h"
+
+#include <climits>
+
+void SpellsConfig::Load() {
+    SpellDatasByName.clear();
+    SpellStatsByLevel.clear();
+    for (const auto& spell : SpellDatas) {
+        SpellDatasByName[spell.Name] = spell;
+        auto& rows = SpellStatsByLevel[spell.Name];
+        rows.clear();
+        for (const auto& row : spell.Stats) rows[row.Level] = row;
+    }
+}
+
+const SpellStatPerLevel* SpellsConfig::GetStatsByLevel(SpellName name, int level) const {
+    auto spell = SpellStatsByLevel.find(name);
+    if (spell == SpellStatsByLevel.end()) return nullptr;
+    auto row = spell->second.find(level);
+    return row == spell->second.end() ? nullptr : &row->second;
+}
+
+const SpellData* SpellsConfig::FindSpell(SpellName name) const {
+    auto it = SpellDatasByName.find(name);
+    return it == SpellDatasByName.end() ? nullptr : &it->second;
+}
+
+int SpellsConfig::GetUpgradeCost(const SpellModel& spellModel) const {
+    const int l = spellModel.Level;
+    switch (spellModel.Name) {
+        case SpellName::TimeLord: return l == 1 ? 200 : 250;
+        case SpellName::MagicDome: return 200 + 50 * (l - 1);
+        case SpellName::HealingTotem: return 500;
+        case SpellName::Strongman: return 250 + 50 * (l - 1);
+        case SpellName::Berserk: return 500;
+    }
+    engine::Log::Error("SpellsConfig: no price for spell " + std::to_string(static_cast<int>(spellModel.Name)));
+    return INT_MAX;
+}
+
+InventoryItemState SpellsConfig::CheckSpellAvailableState(bool isBought, const SpellData& spellData,
+                                                          const UnlockProgress& progress) const {
+    if (isBought) return InventoryItemState::Spell;
+    int reached = 0;
+    switch (spellData.OpenType) {
+        case OpenType::PvPWins: reached = progress.PvPWins; break;
+        case OpenType::InfinityKills: reached = progress.InfinityModeMaxKills; break;
+        case OpenType::PlayerLevel: reached = progress.Level; break;
+        default:
+            return progress.IsCompleted(spellData.CampaignWorldId, spellData.CountForComplete)
+                       ? InventoryItemState::NotBoughtSpell
+                       : InventoryItemState::LockedSpell;
+    }
+    return reached < spellData.CountForComplete ? InventoryItemState::LockedSpell : InventoryItemState::NotBoughtSpell;
+}
+
+std::string FormatWord(std::string format, const std::string& argument) {
+    static const std::string placeholder = "{0}";
+    for (size_t at = format.find(placeholder); at != std::string::npos;
+         at = format.find(placeholder, at + argument.size()))
+        format.replace(at, placeholder.size(), argument);
+    return format;
+}
+
+std::string SpellsConfig::GetSpellOpenCondition(const SpellData& spellData, const WordLookup& word) const {
+    int textId = 0;
+    int argument = spellData.CountForComplete;
+    switch (spellData.OpenType) {
+        case OpenType::CampaignLevels:
+            textId = 601;
+            argument = spellData.CountForComplete + 1;  // players count levels from 1
+            break;
+        case OpenType::PvPWins: textId = 602; break;
+        case OpenType::InfinityKills: textId = 603; break;
+        case OpenType::PlayerLevel: textId = 600; break;
+        default:
+            engine::Log::Error("Invalid open type");
+            return {};
+    }
+    return FormatWord(word ? word(textId) : std::string(), std::to_string(argument));
+}
+
+void SpellsConfig::Read(JsonRecord& root) {
+    root.Req("SpellDatas", SpellDatas);
+    root.Req("TotemTemplate", TotemTemplate);
+}
+
+void ReadRecord(JsonRecord& r, SpellStatPerLevel& out) {
+    r.Req("Level", out.Level);
+    r.Req("CostGold", out.CostGold);
+    r.Req("Cooldown", out.Cooldown);
+    r.Req("ActiveTime", out.ActiveTime);
+    r.Req("Stats", out.Stats);
+}
+
+void ReadRecord(JsonRecord& r, SpellData& out) {
+    r.Req("Name", out.Name);
+    r.Req("Icon", out.Icon);
+    r.Req("LocalizationNameID", out.LocalizationNameID);
+    r.Req("LocalizationDescriptionStatsID", out.LocalizationDescriptionStatsID);
+    r.Req("Stats", out.Stats);
+    r.Req("OpenType", out.OpenType);
+    r.Req("CampaignWorldId", out.CampaignWorldId);
+    r.Req("CountForComplete", out.CountForComplete);
+}
