@@ -1,0 +1,286 @@
+#include "engine/text/TextSystem.h"
+
+#include "engine/log/Log.h"
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <unordered_set>
+
+namespace engine::text {
+namespace {
+
+std::unordered_map<const Renderer*, TextSystem*>& Registry() {
+    static std::unordered_map<const Renderer*, TextSystem*> registry;
+    return registry;
+}
+
+float Round(float v) { return std::floor(v + 0.5f); }
+
+template <class T>
+void AppendBytes(std::string& key, const T& v) {
+    char buf[sizeof(T)];
+    std::memcpy(buf, &v, sizeof(T));
+    key.append(buf, sizeof(T));
+}
+
+// Everything in a style that changes the layout (clip does not).
+std::string LayoutKey(std::string_view markup, const TextStyle& s, Vec2 box) {
+    std::string key;
+    key.reserve(markup.size() + s.font.size() + 48);
+    key.append(markup);
+    key += '\0';
+    key += s.font;
+    key += '\0';
+    AppendBytes(key, s.sizePx);
+    AppendBytes(key, s.color);
+    key += char(s.bold) + char(int(s.hAlign) << 1) + char(int(s.vAlign) << 3) + char(s.wrap << 5) +
+           char(s.bestFit << 6);
+    AppendBytes(key, s.minSizePx);
+    AppendBytes(key, s.maxSizePx);
+    AppendBytes(key, s.lineSpacing);
+    AppendBytes(key, box.x);
+    AppendBytes(key, box.y);
+    return key;
+}
+
+std::string RunKey(const LaidRun& run) {
+    return std::to_string(run.face) + ':' + std::to_string(run.px) + ':' + ScriptTag(run.script) + ':' + run.text;
+}
+
+bool RowHasInk(const SDL_Surface* s, int y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
+    for (int x = 0; x < s->w; ++x)
+        if (row[x] >> 24) return true;
+    return false;
+}
+
+// Where the baseline sits in a rendered run. SDL_ttf makes the surface one font
+// height tall with the baseline at the ascent, and grows it when marks reach past
+// the ascent or descent; ink on the first row means it grew at the top.
+int BaselineOf(SDL_Surface* s, const FontLibrary::Metrics& m) {
+    int extra = s->h - m.height;
+    if (extra <= 0 || s->format->BytesPerPixel != 4) return m.ascent;
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    bool top = RowHasInk(s, 0), bottom = RowHasInk(s, s->h - 1);
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    if (top && !bottom) return m.ascent + extra;
+    if (top && bottom) return m.ascent + extra / 2;
+    return m.ascent;
+}
+
+bool OnlySpaces(const std::string& text) {
+    for (size_t pos = 0; pos < text.size();)
+        if (!IsBreakingSpace(DecodeUtf8(text, pos))) return false;
+    return true;
+}
+
+uint8_t Scaled(uint8_t a, float alpha) { return uint8_t(std::lround(std::clamp(alpha, 0.0f, 1.0f) * float(a))); }
+
+}  // namespace
+
+TextSystem::TextSystem(Renderer& renderer, TextOptions options)
+    : _renderer(renderer),
+      _options(std::move(options)),
+      _fonts(_options.fonts),
+      _runs(renderer.Native(), _options.runCacheBytes) {
+    _aspectFn = [this](int index) { return IconAspect(index); };
+    SetIconNames(_options.iconNames);
+    Registry()[&_renderer] = this;
+}
+
+TextSystem::~TextSystem() {
+    auto& reg = Registry();
+    if (auto it = reg.find(&_renderer); it != reg.end() && it->second == this) reg.erase(it);
+}
+
+TextSystem* TextSystem::For(const Renderer& renderer) {
+    auto& reg = Registry();
+    auto it = reg.find(&renderer);
+    return it == reg.end() ? nullptr : it->second;
+}
+
+void TextSystem::SetIconNames(std::vector<std::string> names) {
+    _iconNames = std::move(names);
+    _iconAspects.assign(_iconNames.size(), 0.0f);
+    _layouts.clear();  // icon counts and widths may have changed
+    _layoutIndex.clear();
+}
+
+float TextSystem::IconAspect(int index) {
+    if (index < 0 || size_t(index) >= _iconNames.size()) return 1.0f;
+    float& aspect = _iconAspects[size_t(index)];
+    if (aspect > 0) return aspect;
+    aspect = 1.0f;
+    if (SDL_Texture* t = _renderer.Sprites().Get("icons/" + _iconNames[size_t(index)], 64, 64)) {
+        int w = 0, h = 0;
+        if (SDL_QueryTexture(t, nullptr, nullptr, &w, &h) == 0 && w > 0 && h > 0) aspect = float(w) / float(h);
+    }
+    return aspect;
+}
+
+std::vector<Span> TextSystem::Parse(std::string_view markup, const TextStyle& style) const {
+    return ParseRichText(markup, style, int(_iconNames.size()));
+}
+
+TextLayout& TextSystem::CachedLayoutFor(std::string_view markup, const TextStyle& style, Vec2 box) {
+    std::string key = LayoutKey(markup, style, box);
+    if (auto it = _layoutIndex.find(key); it != _layoutIndex.end()) {
+        ++_layoutHits;
+        _layouts.splice(_layouts.begin(), _layouts, it->second);
+        return it->second->layout;
+    }
+    ++_layoutMisses;
+    TextLayout layout = LayoutSpans(_fonts, _aspectFn, Parse(markup, style), style, box);
+    _layouts.push_front({key, std::move(layout)});
+    _layoutIndex[std::move(key)] = _layouts.begin();
+    while (_layouts.size() > std::max<size_t>(1, _options.layoutCacheEntries)) {
+        _layoutIndex.erase(_layouts.back().key);
+        _layouts.pop_back();
+    }
+    return _layouts.front().layout;
+}
+
+Vec2 TextSystem::Measure(std::string_view markup, const TextStyle& style, float maxWidthPx) {
+    _fonts.Trim();
+    TextStyle s = style;
+    s.bestFit = false;
+    return CachedLayoutFor(markup, s, {maxWidthPx > 0 ? maxWidthPx : 0, 0}).size;
+}
+
+TextLayout TextSystem::Layout(std::string_view markup, const TextStyle& style, Vec2 boxPx) {
+    _fonts.Trim();
+    return CachedLayoutFor(markup, style, boxPx);
+}
+
+void TextSystem::Draw(std::string_view markup, const TextStyle& style, Rect rect, float alpha) {
+    if (!(alpha > 0) || markup.empty()) return;
+    _fonts.Trim();
+    _runs.BeginUse();
+    TextLayout& layout = CachedLayoutFor(markup, style, {rect.w, rect.h});
+    SDL_Renderer* r = _renderer.Native();
+
+    SDL_Rect oldClip{};
+    bool hadClip = SDL_RenderIsClipEnabled(r) == SDL_TRUE;
+    if (hadClip) SDL_RenderGetClipRect(r, &oldClip);
+    if (style.clip) {
+        SDL_Rect want{int(std::floor(rect.x)), int(std::floor(rect.y)), int(std::ceil(rect.w)), int(std::ceil(rect.h))};
+        if (want.w <= 0 || want.h <= 0 || (hadClip && !SDL_IntersectRect(&oldClip, &want, &want))) return;
+        SDL_RenderSetClipRect(r, &want);
+    }
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    float ox = Round(rect.x), oy = Round(rect.y);
+    for (LaidRun& run : layout.runs) {
+        if (run.icon) DrawIcon(run, ox, oy, alpha);
+        else DrawRun(run, ox, oy, alpha);
+        if (run.strike && run.width > 0) {
+            float thick = std::max(1.0f, Round(float(run.px) / 14.0f));
+            float y = oy + run.baseline - Round(float(run.px) * 0.3f) - Round(thick / 2);
+            SDL_SetRenderDrawColor(r, run.color.r, run.color.g, run.color.b, Scaled(run.color.a, alpha));
+            SDL_FRect line{ox + run.x, y, run.width, thick};
+            SDL_RenderFillRectF(r, &line);
+        }
+    }
+    if (style.clip) SDL_RenderSetClipRect(r, hadClip ? &oldClip : nullptr);
+}
+
+void TextSystem::DrawRun(LaidRun& run, float ox, float oy, float alpha) {
+    if (run.blank || run.text.empty()) return;
+    const RunTexture* t = nullptr;
+    if (run.texture && run.textureEpoch == _runs.Epoch()) {
+        t = run.texture;
+        _runs.Touch(t);
+    } else {
+        std::string key = RunKey(run);
+        t = _runs.Find(key);
+        if (!t) {
+            if (OnlySpaces(run.text)) {
+                run.blank = true;
+                return;
+            }
+            SDL_Surface* s = _fonts.Render(run.face, run.px, run.script, run.text);
+            ++_rasterized;
+            if (!s) {
+                run.blank = true;  // zero-width text, or no font: nothing to show
+                return;
+            }
+            t = _runs.Insert(key, s, BaselineOf(s, _fonts.MetricsOf(run.face, run.px)));
+            SDL_FreeSurface(s);
+            if (!t) return;
+        }
+        run.texture = t;
+        run.textureEpoch = _runs.Epoch();
+    }
+    SDL_SetTextureColorMod(t->texture, run.color.r, run.color.g, run.color.b);
+    SDL_SetTextureAlphaMod(t->texture, Scaled(run.color.a, alpha));
+    SDL_Rect dst{int(ox + run.x), int(oy + run.baseline) - t->baseline, t->width, t->height};
+    SDL_RenderCopy(_renderer.Native(), t->texture, nullptr, &dst);
+}
+
+void TextSystem::DrawIcon(const LaidRun& run, float ox, float oy, float alpha) {
+    if (run.iconIndex < 0 || size_t(run.iconIndex) >= _iconNames.size() || run.px < 1) return;
+    SDL_FRect dst{ox + run.x, oy + run.baseline - Round(run.ascent), run.width, float(run.px)};
+    SDL_Renderer* r = _renderer.Native();
+    SDL_Texture* t = _renderer.Sprites().Get("icons/" + _iconNames[size_t(run.iconIndex)], dst.w, dst.h);
+    if (!t) {
+        Color c = Renderer::kPlaceholder;
+        SDL_SetRenderDrawColor(r, c.r, c.g, c.b, Scaled(255, alpha));
+        SDL_RenderFillRectF(r, &dst);
+        return;
+    }
+    SDL_SetTextureColorMod(t, run.iconTint.r, run.iconTint.g, run.iconTint.b);
+    SDL_SetTextureAlphaMod(t, Scaled(run.iconTint.a, alpha));
+    SDL_RenderCopyF(r, t, nullptr, &dst);
+}
+
+bool TextSystem::HasGlyph(const std::string& font, char32_t c) {
+    return _fonts.Provides(_fonts.Resolve(font, false), c);
+}
+
+std::vector<char32_t> TextSystem::MissingGlyphs(const std::string& font, std::string_view utf8) {
+    FaceId face = _fonts.Resolve(font, false);
+    std::vector<char32_t> missing;
+    std::unordered_set<char32_t> seen;
+    for (size_t pos = 0; pos < utf8.size();) {
+        char32_t cp = DecodeUtf8(utf8, pos);
+        bool skip = cp < 0x20 || IsDefaultIgnorable(cp);
+        if (skip || !seen.insert(cp).second) continue;
+        if (!_fonts.Provides(face, cp)) missing.push_back(cp);
+    }
+    return missing;
+}
+
+void TextSystem::Preload(const std::string& font, const std::vector<float>& sizes) { _fonts.Preload(font, sizes); }
+
+void TextSystem::PreloadAsync(const std::string& font, const std::vector<float>& sizes) {
+    _fonts.PreloadAsync(font, sizes);
+}
+
+void TextSystem::WaitForPreloads() { _fonts.WaitForPreloads(); }
+
+void TextSystem::SetRunCacheBudget(size_t bytes) { _runs.SetBudget(bytes); }
+
+void TextSystem::ClearCaches() {
+    _runs.Clear();
+    _fonts.ClearMeasurements();
+    _layouts.clear();
+    _layoutIndex.clear();
+}
+
+CacheStats TextSystem::Stats() const {
+    CacheStats s;
+    s.runTextures = _runs.Count();
+    s.runBytes = _runs.Bytes();
+    s.runBudget = _runs.Budget();
+    s.rasterized = _rasterized;
+    s.evictions = _runs.Evictions();
+    s.layouts = int(_layouts.size());
+    s.layoutHits = _layoutHits;
+    s.layoutMisses = _layoutMisses;
+    s.openFonts = _fonts.OpenFonts();
+    s.fontOpens = _fonts.FontOpens();
+    return s;
+}
+
+}  // namespace engine::text

@@ -1,0 +1,126 @@
+#pragma once
+// Text on screen: rich-text markup (RichText.h) laid out in a rectangle (Layout.h)
+// and drawn through the renderer. One TextSystem per Renderer; it owns the fonts and
+// two caches:
+//  - run textures: each shaped run rendered once, white, by (face, size, script,
+//    text), tinted per draw; least recently used go beyond the byte budget (8 MB);
+//  - layouts by (text, style, rectangle size): a label that does not change costs
+//    only texture copies per frame, wherever it moves.
+//
+// Usage from the UI:
+//   text::TextStyle style;  style.sizePx = 32;  style.hAlign = text::HAlign::Center;
+//   Vec2 size = texts.Measure(label, style, maxWidthPx);     // for the UI toolkit's layout
+//   texts.Draw(label, style, Rect{x, y, w, h});              // screen pixels, top-left origin
+// At a language switch: texts.Preload("NotoSansSC", {24, 32, 48}) (or PreloadAsync).
+// Everything is for the main thread (the renderer's).
+#include "engine/core/Math.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/Icons.h"
+#include "engine/text/Layout.h"
+#include "engine/text/RichText.h"
+#include "engine/text/RunCache.h"
+#include "engine/text/TextStyle.h"
+
+#include <list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+class Renderer;
+}
+
+namespace engine::text {
+
+struct TextOptions {
+    FontOptions fonts;
+    std::vector<std::string> iconNames = DefaultIconNames();  // names under assets/sprites/icons/
+    size_t runCacheBytes = size_t(8) << 20;
+    size_t layoutCacheEntries = 512;
+};
+
+struct CacheStats {
+    int runTextures = 0;   // run textures held
+    size_t runBytes = 0;   // their pixel memory
+    size_t runBudget = 0;
+    long rasterized = 0;   // runs rendered by SDL_ttf since creation
+    long evictions = 0;    // run textures dropped for the budget
+    int layouts = 0;       // layouts held
+    long layoutHits = 0;
+    long layoutMisses = 0;
+    int openFonts = 0;
+    long fontOpens = 0;
+};
+
+class TextSystem {
+public:
+    explicit TextSystem(Renderer& renderer, TextOptions options = {});
+    ~TextSystem();
+    TextSystem(const TextSystem&) = delete;
+    TextSystem& operator=(const TextSystem&) = delete;
+
+    // The text system made for this renderer (drawables find theirs this way), or nullptr.
+    static TextSystem* For(const Renderer& renderer);
+
+    // Icon index -> file name under assets/sprites/icons/; indexes past the end show
+    // the tag as text.
+    void SetIconNames(std::vector<std::string> names);
+    const std::vector<std::string>& IconNames() const { return _iconNames; }
+
+    std::vector<Span> Parse(std::string_view markup, const TextStyle& style) const;
+    // Size of the text block wrapped at maxWidthPx (<= 0: no wrapping); no best fit.
+    Vec2 Measure(std::string_view markup, const TextStyle& style, float maxWidthPx = 0);
+    // The layout Draw would use in a box of this size (best fit applied), positions
+    // relative to the box's top-left.
+    TextLayout Layout(std::string_view markup, const TextStyle& style, Vec2 boxPx);
+    // Draws in screen pixels (top-left origin). rect.w <= 0: no wrapping, aligned at
+    // rect.x; rect.h <= 0: no vertical alignment. alpha multiplies every colour's.
+    void Draw(std::string_view markup, const TextStyle& style, Rect screenRectPx, float alpha = 1.0f);
+
+    // Whether the family's face (or its fallback when the family is missing) has a
+    // glyph for c.
+    bool HasGlyph(const std::string& font, char32_t c);
+    // Code points of utf8 the family's face cannot draw (each once, in order; control
+    // and invisible format characters are not asked for).
+    std::vector<char32_t> MissingGlyphs(const std::string& font, std::string_view utf8);
+
+    // Opens the family's fonts at these sizes now (and shapes a sample).
+    void Preload(const std::string& font, const std::vector<float>& sizes);
+    // Opens them on a worker thread; see FontLibrary::PreloadAsync.
+    void PreloadAsync(const std::string& font, const std::vector<float>& sizes);
+    void WaitForPreloads();
+
+    void SetRunCacheBudget(size_t bytes);
+    // Drops every texture, layout and measurement (fonts stay open).
+    void ClearCaches();
+    CacheStats Stats() const;
+
+    FontLibrary& Fonts() { return _fonts; }
+    Renderer& Target() { return _renderer; }
+
+private:
+    struct CachedLayout {
+        std::string key;
+        TextLayout layout;
+    };
+    TextLayout& CachedLayoutFor(std::string_view markup, const TextStyle& style, Vec2 box);
+    float IconAspect(int index);
+    void DrawRun(LaidRun& run, float ox, float oy, float alpha);
+    void DrawIcon(const LaidRun& run, float ox, float oy, float alpha);
+
+    Renderer& _renderer;
+    TextOptions _options;
+    FontLibrary _fonts;
+    RunCache _runs;
+    std::vector<std::string> _iconNames;
+    std::vector<float> _iconAspects;  // 0: not looked up yet
+    engine::text::IconAspect _aspectFn;
+    std::list<CachedLayout> _layouts;  // most recent first
+    std::unordered_map<std::string, std::list<CachedLayout>::iterator> _layoutIndex;
+    long _layoutHits = 0, _layoutMisses = 0;
+    long _rasterized = 0;
+};
+
+}  // namespace engine::text

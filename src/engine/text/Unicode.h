@@ -1,0 +1,54 @@
+#pragma once
+// The little of Unicode the text engine needs: UTF-8 decoding, the script of a code
+// point (to pick the shaping script and a fallback face), and what may break a line
+// where. Tables cover the game's languages (Latin, Cyrillic, Greek, CJK, Hangul,
+// Devanagari, Thai); anything else is "Common" and follows its neighbours.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace engine::text {
+
+// Decodes the code point at bytes[pos] and advances pos past it. A malformed
+// sequence yields U+FFFD and consumes one byte, so decoding always moves on.
+char32_t DecodeUtf8(std::string_view bytes, size_t& pos);
+void AppendUtf8(std::string& out, char32_t cp);
+std::u32string ToUtf32(std::string_view utf8);
+// Copies utf8 with every malformed byte replaced by U+FFFD.
+std::string SanitizeUtf8(std::string_view utf8);
+
+enum class Script : uint8_t {
+    Common,     // digits, punctuation, spaces, symbols: take the script around them
+    Inherited,  // combining marks, joiners, variation selectors: belong to the previous letter
+    Latin,
+    Greek,
+    Cyrillic,
+    Han,
+    Hiragana,
+    Katakana,
+    Hangul,
+    Devanagari,
+    Thai,
+};
+
+Script ScriptOf(char32_t cp);
+// ISO 15924 tag HarfBuzz shapes with ("Latn", "Deva", ...); "Zyyy" for Common.
+const char* ScriptTag(Script s);
+
+// Han, kana and CJK punctuation: lines may break between any two of them.
+bool IsIdeographic(char32_t cp);
+// Characters that never start a line (closing brackets, CJK full stops, small kana).
+bool IsNoBreakBefore(char32_t cp);
+// Characters that never end a line (opening brackets and quotes).
+bool IsNoBreakAfter(char32_t cp);
+// Invisible format characters (zero-width space and joiners, direction marks, word
+// joiner, BOM, variation selectors): HarfBuzz hides them in any face, so they never
+// need a fallback font and stay with the letter before them.
+bool IsDefaultIgnorable(char32_t cp);
+// Breakable white space (not the no-break spaces).
+bool IsBreakingSpace(char32_t cp);
+// True when cp cannot start a new cluster after prev: marks, vowel signs, the
+// consonant after a virama, the consonant after a Thai leading vowel, ...
+bool ContinuesCluster(char32_t prev, char32_t cp);
+
+}  // namespace engine::text

@@ -1,0 +1,176 @@
+#include "TextFixture.h"
+
+namespace texttest {
+namespace {
+
+class Caching : public TextFixture {
+protected:
+    TextStyle Style(float px = 24) {
+        TextStyle s;
+        s.sizePx = px;
+        return s;
+    }
+};
+
+TEST_F(Caching, ASecondDrawOfTheSameLabelRasterizesNothing) {
+    const std::string label = "<color=yellow>Gold</color> <sprite index=0> 1500\nNext line";
+    Clear();
+    texts->Draw(label, Style(), {10, 10, 300, 100});
+    CacheStats first = texts->Stats();
+    EXPECT_GT(first.rasterized, 0);
+    EXPECT_EQ(first.layoutMisses, 1);
+    ReadBack();
+    std::vector<uint32_t> frame1 = pixels;
+
+    Clear();
+    texts->Draw(label, Style(), {10, 10, 300, 100});
+    CacheStats second = texts->Stats();
+    EXPECT_EQ(second.rasterized, first.rasterized);
+    EXPECT_EQ(second.runTextures, first.runTextures);
+    EXPECT_EQ(second.layoutMisses, 1);
+    EXPECT_EQ(second.layoutHits, first.layoutHits + 1);
+    ReadBack();
+    EXPECT_EQ(pixels, frame1);  // and it looks the same
+
+    // Moving the label keeps its layout; only the rectangle's size is part of the key.
+    texts->Draw(label, Style(), {50, 40, 300, 100});
+    EXPECT_EQ(texts->Stats().layoutMisses, 1);
+    EXPECT_EQ(texts->Stats().rasterized, first.rasterized);
+}
+
+TEST_F(Caching, TexturesAreSharedAcrossColours) {
+    Clear();
+    texts->Draw("<color=red>Victory", Style(), {10, 10, 300, 100});
+    long rasterized = texts->Stats().rasterized;
+    texts->Draw("<color=blue>Victory", Style(), {10, 50, 300, 100});
+    texts->Draw("Victory", Style(), {10, 90, 300, 100}, 0.5f);
+    EXPECT_EQ(texts->Stats().rasterized, rasterized);
+    EXPECT_EQ(texts->Stats().runTextures, 1);
+    ReadBack();
+    EXPECT_TRUE(InkWhere(Like({255, 0, 0, 255}), {0, 0, kW, 45}).Any());
+    EXPECT_TRUE(InkWhere(Like({0, 0, 255, 255}), {0, 45, kW, 40}).Any());
+}
+
+TEST_F(Caching, LeastRecentlyUsedRunsAreEvictedBeyondTheBudget) {
+    Clear();
+    texts->Draw("Alpha", Style(), {0, 0, 0, 0});
+    size_t oneRun = texts->Stats().runBytes;
+    ASSERT_GT(oneRun, 0u);
+    // Room for about two runs of this size.
+    texts->SetRunCacheBudget(oneRun * 5 / 2);
+    texts->Draw("Bravo", Style(), {0, 0, 0, 0});
+    texts->Draw("Charlie", Style(), {0, 0, 0, 0});
+    texts->Draw("Delta", Style(), {0, 0, 0, 0});
+    CacheStats s = texts->Stats();
+    EXPECT_GT(s.evictions, 0);
+    EXPECT_LE(s.runBytes, oneRun * 5 / 2);
+    EXPECT_LT(s.runTextures, 4);
+
+    long before = texts->Stats().rasterized;
+    texts->Draw("Delta", Style(), {0, 0, 0, 0});  // the most recent: still there
+    EXPECT_EQ(texts->Stats().rasterized, before);
+    texts->Draw("Alpha", Style(), {0, 0, 0, 0});  // the oldest: gone, drawn again
+    EXPECT_EQ(texts->Stats().rasterized, before + 1);
+}
+
+TEST_F(Caching, ALabelLargerThanTheBudgetStillDrawsWhole) {
+    texts->SetRunCacheBudget(1);
+    TextStyle s = Style(20);
+    DrawOnly("<color=red>first</color>\n<color=#00FF00>second</color>\n<color=blue>third", s, {10, 10, 300, 140});
+    EXPECT_TRUE(InkWhere(Like({255, 0, 0, 255})).Any());
+    EXPECT_TRUE(InkWhere(Like({0, 255, 0, 255})).Any());
+    EXPECT_TRUE(InkWhere(Like({0, 0, 255, 255})).Any());
+    // Between draws the budget holds again.
+    texts->Draw("x", s, {0, 0, 0, 0});
+    EXPECT_EQ(texts->Stats().runTextures, 1);
+}
+
+class SmallLayoutCache : public Caching {
+protected:
+    TextOptions Options() override {
+        TextOptions o = TextFixture::Options();
+        o.layoutCacheEntries = 2;
+        return o;
+    }
+};
+
+TEST_F(SmallLayoutCache, KeepsTheMostRecentLayouts) {
+    texts->Measure("one", Style());
+    texts->Measure("two", Style());
+    texts->Measure("three", Style());
+    EXPECT_EQ(texts->Stats().layouts, 2);
+    texts->Measure("three", Style());
+    texts->Measure("two", Style());
+    EXPECT_EQ(texts->Stats().layoutMisses, 3);
+    texts->Measure("one", Style());  // was dropped
+    EXPECT_EQ(texts->Stats().layoutMisses, 4);
+}
+
+TEST_F(Caching, ClearCachesStartsOver) {
+    texts->Draw("Gold", Style(), {0, 0, 0, 0});
+    texts->ClearCaches();
+    EXPECT_EQ(texts->Stats().runTextures, 0);
+    EXPECT_EQ(texts->Stats().layouts, 0);
+    long before = texts->Stats().rasterized;
+    texts->Draw("Gold", Style(), {0, 0, 0, 0});
+    EXPECT_EQ(texts->Stats().rasterized, before + 1);
+}
+
+TEST_F(Caching, ALabelOpensEachFaceOnlyAtItsSize) {
+    TextStyle s = Style(24);
+    texts->Draw("Gold 金币", s, {0, 0, 0, 0});  // NotoSans, and SC for what NotoSans lacks
+    EXPECT_EQ(texts->Stats().fontOpens, 2);
+    EXPECT_EQ(texts->Stats().openFonts, 2);
+    s.sizePx = 30;
+    texts->Draw("Gold 金币", s, {0, 0, 0, 0});
+    EXPECT_EQ(texts->Stats().fontOpens, 4);
+}
+
+TEST_F(Caching, PreloadOpensTheFontsAheadOfUse) {
+    texts->Preload("NotoSansSC", {24, 32});
+    CacheStats s = texts->Stats();
+    EXPECT_GE(s.openFonts, 2);
+    TextStyle style = Style(24);
+    style.font = "NotoSansSC";
+    texts->Draw("金币 中文", style, {0, 0, 0, 0});
+    style.sizePx = 32;
+    texts->Draw("金币 中文", style, {0, 0, 0, 0});
+    EXPECT_EQ(texts->Stats().fontOpens, s.fontOpens);
+}
+
+TEST_F(Caching, PreloadOnAWorkerHandsTheFontsOver) {
+    texts->PreloadAsync("NotoSansJP", {20, 28, 36});
+    // The main thread keeps drawing with other fonts meanwhile.
+    for (int i = 0; i < 20; ++i) texts->Draw("Loading " + std::to_string(i), Style(), {0, 0, 0, 0});
+    texts->WaitForPreloads();
+    long opens = texts->Stats().fontOpens;
+    TextStyle style = Style();
+    style.font = "NotoSansJP";
+    for (float px : {20.0f, 28.0f, 36.0f}) {
+        style.sizePx = px;
+        DrawOnly("日本語のテキスト", style, {10, 10, 300, 140});
+        EXPECT_TRUE(InkWhere(NotBlack).Any());
+    }
+    EXPECT_EQ(texts->Stats().fontOpens, opens);
+}
+
+class FewOpenFonts : public Caching {
+protected:
+    TextOptions Options() override {
+        TextOptions o = TextFixture::Options();
+        o.fonts.maxOpenFonts = 2;
+        return o;
+    }
+};
+
+TEST_F(FewOpenFonts, LeastRecentlyUsedFontsAreClosed) {
+    for (float px : {12.0f, 16.0f, 20.0f, 24.0f, 28.0f}) texts->Measure("Size " + std::to_string(px), Style(px));
+    texts->Measure("again", Style(28));
+    EXPECT_LE(texts->Stats().openFonts, 2);
+    // Closed fonts open again when needed.
+    DrawOnly("Twelve", Style(12), {10, 10, 300, 100});
+    EXPECT_TRUE(InkWhere(NotBlack).Any());
+}
+
+}  // namespace
+}  // namespace texttest

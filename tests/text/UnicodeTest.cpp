@@ -1,0 +1,102 @@
+#include "engine/text/Unicode.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace engine::text;
+
+TEST(Utf8, DecodesAndReplacesMalformedBytes) {
+    struct Case {
+        std::string bytes;
+        std::u32string expected;
+    };
+    const Case cases[] = {
+        {"Az", U"Az"},
+        {"\xD0\x96", U"\u0416"},                       // Ж
+        {"\xE0\xA4\x95\xE0\xA5\x8D", U"\u0915\u094D"},  // क्
+        {"\xF0\x9F\x98\x80", U"\U0001F600"},
+        {"\xFF" "a", U"\uFFFD" "a"},                    // not a lead byte
+        {"\xE4\xB8", U"\uFFFD\uFFFD"},                  // cut short
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},                  // overlong '/'
+        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},        // a surrogate
+        {"\xE4" "a", U"\uFFFD" "a"},                    // continuation missing
+    };
+    for (const auto& c : cases) EXPECT_EQ(ToUtf32(c.bytes), c.expected) << c.bytes;
+}
+
+TEST(Utf8, EncodeRoundTrips) {
+    for (char32_t cp : {char32_t(0x41), char32_t(0x416), char32_t(0x0E01), char32_t(0x4E2D), char32_t(0x1F600)}) {
+        std::string s;
+        AppendUtf8(s, cp);
+        EXPECT_EQ(ToUtf32(s), std::u32string(1, cp)) << unsigned(cp);
+    }
+    EXPECT_EQ(SanitizeUtf8("ok\xFF\xD0\x96"), "ok\xEF\xBF\xBD\xD0\x96");
+}
+
+TEST(Scripts, ByCodePoint) {
+    struct Case {
+        char32_t cp;
+        Script script;
+        const char* tag;
+    };
+    const Case cases[] = {
+        {U'A', Script::Latin, "Latn"},       {U'é', Script::Latin, "Latn"},       {U'Ж', Script::Cyrillic, "Cyrl"},
+        {U'Ω', Script::Greek, "Grek"},       {U'中', Script::Han, "Hani"},        {U'ひ', Script::Hiragana, "Hira"},
+        {U'カ', Script::Katakana, "Kana"},   {U'한', Script::Hangul, "Hang"},     {U'क', Script::Devanagari, "Deva"},
+        {U'ก', Script::Thai, "Thai"},        {U'1', Script::Common, "Zyyy"},      {U' ', Script::Common, "Zyyy"},
+        {U'。', Script::Common, "Zyyy"},     {U'\u0301', Script::Inherited, "Zyyy"}, {U'\u200D', Script::Inherited, "Zyyy"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ScriptOf(c.cp), c.script) << unsigned(c.cp);
+        EXPECT_STREQ(ScriptTag(ScriptOf(c.cp)), c.tag) << unsigned(c.cp);
+    }
+}
+
+// Which code points glue onto the one before: the units a line is never broken inside.
+TEST(Clusters, ContinuationTable) {
+    struct Case {
+        char32_t prev, cp;
+        bool continues;
+    };
+    const Case cases[] = {
+        {U'e', U'\u0301', true},     // combining acute
+        {U'क', U'\u094D', true},     // virama
+        {U'\u094D', U'ष', true},     // consonant after a virama: a conjunct
+        {U'क', U'\u093F', true},     // vowel sign i
+        {U'क', U'\u0902', true},     // anusvara
+        {U'क', U'ष', false},
+        {U'\u094D', U' ', false},
+        {U'ก', U'\u0E35', true},     // Thai vowel above
+        {U'ก', U'\u0E48', true},     // tone mark
+        {U'ก', U'\u0E32', true},     // following vowel: never starts a line
+        {U'\u0E40', U'ก', true},     // leading vowel stays with its consonant
+        {U'ก', U'ข', false},
+        {U'a', U'b', false},
+        {U'中', U'文', false},
+        {U'\u200D', U'x', true},     // after a joiner
+        {U'<', U'\u200B', true},     // invisible format characters glue on
+        {U'a', U'\uFEFF', true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ContinuesCluster(c.prev, c.cp), c.continues) << unsigned(c.prev) << " " << unsigned(c.cp);
+}
+
+TEST(LineBreakClasses, Table) {
+    EXPECT_TRUE(IsIdeographic(U'中'));
+    EXPECT_TRUE(IsIdeographic(U'か'));
+    EXPECT_TRUE(IsIdeographic(U'。'));
+    EXPECT_FALSE(IsIdeographic(U'한'));  // Korean breaks at spaces
+    EXPECT_FALSE(IsIdeographic(U'a'));
+    for (char32_t cp : {U'。', U'、', U'）', U'」', U'ー', U'っ', U'!', U','})
+        EXPECT_TRUE(IsNoBreakBefore(cp)) << unsigned(cp);
+    for (char32_t cp : {U'中', U'a', U'(', U'「'}) EXPECT_FALSE(IsNoBreakBefore(cp)) << unsigned(cp);
+    for (char32_t cp : {U'（', U'「', U'('}) EXPECT_TRUE(IsNoBreakAfter(cp)) << unsigned(cp);
+    EXPECT_FALSE(IsNoBreakAfter(U'。'));
+    for (char32_t cp : {U' ', U'\t', U'\u3000'}) EXPECT_TRUE(IsBreakingSpace(cp)) << unsigned(cp);
+    for (char32_t cp : {U'\u00A0', U'\u202F', U'a'}) EXPECT_FALSE(IsBreakingSpace(cp)) << unsigned(cp);
+}
+
+}  // namespace
