@@ -1,0 +1,255 @@
+#include "engine/animation/Skeleton.h"
+
+#include "engine/animation/JsonFields.h"
+#include "engine/animation/SpriteResolver.h"
+#include "engine/log/Log.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+
+#include <functional>
+
+namespace engine {
+
+// Marks a bone or point object so the skeleton hears when it is destroyed and never
+// hands out a freed object.
+class SkeletonPart : public Component {
+public:
+    SkeletonPart(Skeleton* skeleton, int bone, int point)
+        : _skeleton(skeleton), _token(skeleton->Token()), _bone(bone), _point(point) {}
+    void OnDestroy() override {
+        if (!_token.expired()) _skeleton->Lost(_bone, _point);
+    }
+
+private:
+    Skeleton* _skeleton;
+    std::weak_ptr<const int> _token;
+    int _bone, _point;
+};
+
+namespace {
+
+using animdata::FieldReader;
+
+void ForSubtree(GameObject& obj, const std::function<void(GameObject&)>& fn) {
+    fn(obj);
+    for (const auto& ch : obj.Children()) ForSubtree(*ch, fn);
+}
+
+}  // namespace
+
+int SkeletonData::BoneIndex(std::string_view bone) const {
+    for (size_t i = 0; i < bones.size(); ++i)
+        if (bones[i].name == bone) return int(i);
+    return -1;
+}
+
+std::optional<SkeletonData> SkeletonData::FromJson(const nlohmann::json& json, std::string name, std::string_view file) {
+    if (!json.is_object() || !json.contains("bones") || !json["bones"].is_array()) {
+        LogBadField(file, "bones", "must be an array of bones");
+        return std::nullopt;
+    }
+    std::vector<BoneData> pending;
+    const auto& list = json["bones"];
+    for (size_t i = 0; i < list.size(); ++i) {
+        std::string where = "bones[" + std::to_string(i) + "]";
+        if (!list[i].is_object()) {
+            LogBadField(file, where, "must be an object");
+            continue;
+        }
+        FieldReader f(list[i], file, where);
+        f.CheckKnown({"name", "parent", "joint", "angle", "sprite", "order", "size", "pivot", "note"});
+        BoneData b;
+        if (!f.Require("name", b.name)) continue;
+        f.Read("parent", b.parent);
+        f.ReadVec2("joint", b.joint);
+        f.Read("angle", b.angle);
+        f.Read("sprite", b.category);
+        f.Read("order", b.order);
+        f.ReadVec2("size", b.size);
+        f.ReadVec2("pivot", b.pivot);
+        bool repeated = false;
+        for (const auto& p : pending) repeated = repeated || p.name == b.name;
+        if (repeated) {
+            f.Bad("name", "repeats the bone '" + b.name + "'");
+            continue;
+        }
+        pending.push_back(std::move(b));
+    }
+
+    // Parents first, whatever order the file uses; one root.
+    SkeletonData data;
+    data.name = std::move(name);
+    for (size_t i = 0; i < pending.size(); ++i) {
+        if (!pending[i].parent.empty()) continue;
+        if (data.bones.empty()) data.bones.push_back(pending[i]);
+        else LogBadField(file, "bones", "has a second root bone '" + pending[i].name + "'; left out");
+    }
+    if (data.bones.empty()) {
+        LogBadField(file, "bones", "has no root bone (one with an empty parent)");
+        return std::nullopt;
+    }
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto& b : pending) {
+            if (b.parent.empty() || data.BoneIndex(b.name) >= 0 || data.BoneIndex(b.parent) < 0) continue;
+            data.bones.push_back(b);
+            grew = true;
+        }
+    }
+    for (const auto& b : pending)
+        if (data.BoneIndex(b.name) < 0 && !b.parent.empty())
+            LogBadField(file, "bones", "has '" + b.name + "' under '" + b.parent + "', which is not a bone of the tree");
+    if (json.contains("attachment_points")) data.AddPoints(json["attachment_points"], file, "attachment_points");
+    return data;
+}
+
+void SkeletonData::AddPoints(const nlohmann::json& list, std::string_view file, std::string_view field) {
+    if (!list.is_array()) return LogBadField(file, field, "must be an array of attachment points");
+    for (size_t i = 0; i < list.size(); ++i) {
+        std::string where = std::string(field) + "[" + std::to_string(i) + "]";
+        if (!list[i].is_object()) {
+            LogBadField(file, where, "must be an object");
+            continue;
+        }
+        FieldReader f(list[i], file, where);
+        f.CheckKnown({"name", "bone", "position", "rotation", "note"});
+        AttachmentPointData p;
+        if (!f.Require("name", p.name) || !f.Require("bone", p.bone)) continue;
+        f.ReadVec2("position", p.position);
+        f.Read("rotation", p.rotation);
+        if (BoneIndex(p.bone) < 0) {
+            f.Bad("bone", "names no bone of the skeleton ('" + p.bone + "')");
+            continue;
+        }
+        bool repeated = false;
+        for (const auto& q : points) repeated = repeated || q.name == p.name;
+        if (repeated) {
+            f.Bad("name", "repeats the point '" + p.name + "'");
+            continue;
+        }
+        if (f.Ok()) points.push_back(std::move(p));
+    }
+}
+
+Skeleton::Skeleton(std::shared_ptr<const SkeletonData> data) : _data(std::move(data)) {}
+Skeleton::~Skeleton() = default;
+
+GameObject* Skeleton::Bone(std::string_view name) const {
+    int i = _data->BoneIndex(name);
+    return i >= 0 ? _bones[size_t(i)] : nullptr;
+}
+
+GameObject* Skeleton::AttachmentPoint(std::string_view name) const {
+    for (size_t i = 0; i < _data->points.size(); ++i)
+        if (_data->points[i].name == name) return _points[i];
+    return nullptr;
+}
+
+void Skeleton::Dress(const std::string& label) {
+    for (GameObject* b : _bones)
+        if (b)
+            if (auto* r = b->GetComponent<SpriteResolver>()) r->SetLabel(label);
+}
+
+void Skeleton::DressPart(const std::string& category, const std::string& label) {
+    for (GameObject* b : _bones)
+        if (b)
+            if (auto* r = b->GetComponent<SpriteResolver>(); r && r->Category() == category) r->SetLabel(label);
+}
+
+void Skeleton::SetMirrored(bool mirrored) {
+    if (mirrored == _mirrored) return;
+    _mirrored = mirrored;
+    GameObject* root = RootBone();
+    if (!root) return;
+    ForSubtree(*root, [](GameObject& o) {
+        Transform& t = o.GetTransform();
+        t.localPosition.x = -t.localPosition.x;
+        t.localRotation = -t.localRotation;
+        for (const auto& c : o.Components())
+            if (auto* s = dynamic_cast<SpriteRenderer*>(c.get())) s->flipX = !s->flipX;
+    });
+}
+
+Vec2 Skeleton::PointDirection(const GameObject& point) const {
+    Vec2 r = point.GetTransform().Right();
+    return _mirrored ? -r : r;
+}
+
+void Skeleton::ResetPose() {
+    float sign = _mirrored ? -1.0f : 1.0f;
+    for (size_t i = 0; i < _bones.size(); ++i) {
+        if (!_bones[i]) continue;
+        const BoneData& b = _data->bones[i];
+        Transform& t = _bones[i]->GetTransform();
+        t.localPosition = {b.joint.x * sign, b.joint.y};
+        t.localRotation = b.angle * sign;
+        t.localScale = {1.0f, 1.0f};
+    }
+}
+
+void Skeleton::Lost(int bone, int point) {
+    if (bone >= 0 && size_t(bone) < _bones.size()) _bones[size_t(bone)] = nullptr;
+    if (point >= 0 && size_t(point) < _points.size()) _points[size_t(point)] = nullptr;
+    ++*_token;
+}
+
+Skeleton* BuildSkeleton(Scene& scene, GameObject* parent, std::shared_ptr<const SkeletonData> data,
+                        const SkeletonOptions& options) {
+    if (!data || data->bones.empty()) {
+        Log::Error("skeleton: cannot build a skeleton without bones");
+        return nullptr;
+    }
+    if (parent && parent->GetComponent<Skeleton>()) {
+        Log::Error("skeleton: '" + parent->Name() + "' already has a skeleton");
+        return nullptr;
+    }
+    GameObject* holder = parent ? parent : scene.CreateObject(data->name.empty() ? "Skeleton" : data->name);
+    auto* sk = holder->AddComponent<Skeleton>(data);
+    sk->_bones.assign(data->bones.size(), nullptr);
+    for (size_t i = 0; i < data->bones.size(); ++i) {
+        const BoneData& b = data->bones[i];
+        int p = b.parent.empty() ? -1 : data->BoneIndex(b.parent);
+        if (!b.parent.empty() && (p < 0 || size_t(p) >= i)) {
+            Log::Error("skeleton '" + data->name + "': bone '" + b.name + "' comes before its parent '" + b.parent + "'");
+            continue;
+        }
+        GameObject* under = p >= 0 ? sk->_bones[size_t(p)] : holder;
+        if (!under) continue;  // below a bone that could not be built
+        GameObject* obj = under->CreateChild(b.name);
+        obj->GetTransform().localPosition = b.joint;
+        obj->GetTransform().localRotation = b.angle;
+        if (!b.category.empty()) {
+            auto* r = obj->AddComponent<SpriteRenderer>();
+            r->size = b.size;
+            r->pivot = b.pivot;
+            r->order = b.order + options.orderOffset;
+            auto label = options.labels.find(b.category);
+            obj->AddComponent<SpriteResolver>(b.category, label != options.labels.end() ? label->second : options.set);
+        }
+        obj->AddComponent<SkeletonPart>(sk, int(i), -1);
+        sk->_bones[i] = obj;
+    }
+    sk->_points.assign(data->points.size(), nullptr);
+    for (size_t i = 0; i < data->points.size(); ++i) {
+        const AttachmentPointData& pt = data->points[i];
+        int bone = data->BoneIndex(pt.bone);
+        if (bone < 0 || !sk->_bones[size_t(bone)]) {
+            Log::Error("skeleton '" + data->name + "': point '" + pt.name + "' is on a missing bone '" + pt.bone + "'");
+            continue;
+        }
+        GameObject* obj = sk->_bones[size_t(bone)]->CreateChild(pt.name);
+        obj->GetTransform().localPosition = pt.position;
+        obj->GetTransform().localRotation = pt.rotation;
+        obj->AddComponent<SkeletonPart>(sk, -1, int(i));
+        sk->_points[i] = obj;
+    }
+    if (options.mirrored) sk->SetMirrored(true);
+    return sk;
+}
+
+Skeleton* BuildSkeleton(Scene& scene, GameObject* parent, const SkeletonData& data, const SkeletonOptions& options) {
+    return BuildSkeleton(scene, parent, std::make_shared<const SkeletonData>(data), options);
+}
+
+}  // namespace engine
