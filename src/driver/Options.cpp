@@ -22,7 +22,7 @@ const char* UsageText() {
     return "usage:\n"
            "  anvilarc [--headless] [--data-dir DIR] [--size WxH] [--lang CODE] [--clock ISO-8601]\n"
            "           [--fixed-dt S] [--script FILE] [--frames N] [--screenshot FILE] [--dump-state FILE]\n"
-           "           [--fullscreen]\n"
+           "           [--fullscreen] [--scene NAME]\n"
            "  anvilarc prefs dump --data-dir DIR\n"
            "  anvilarc prefs set --data-dir DIR [--protected] KEY int|text|date VALUE\n"
            "  anvilarc validate-assets\n";
@@ -94,6 +94,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             }
         } else if (a == "--screenshot") {
             if (auto v = value(a)) o.screenshot = *v;
+        } else if (a == "--scene") {
+            if (auto v = value(a)) o.scene = *v;
         } else if (a == "--dump-state") {
             if (auto v = value(a)) o.dumpState = *v;
         } else if (!a.empty() && a[0] == '-' && a.size() > 1 && !(o.command == Verb::PrefsSet && positional.size() == 2)) {

@@ -2,7 +2,7 @@
 // The game's command line. Stable: tests, bots and benchmarks depend on it.
 //   GAME [--headless] [--data-dir DIR] [--size WxH] [--lang CODE] [--clock ISO-8601]
 //        [--fixed-dt S] [--script FILE] [--frames N] [--screenshot FILE] [--dump-state FILE]
-//        [--fullscreen]
+//        [--fullscreen] [--scene NAME]
 //   GAME prefs dump --data-dir DIR
 //   GAME prefs set --data-dir DIR [--protected] KEY int|text|date VALUE
 //   GAME validate-assets
@@ -27,6 +27,7 @@ struct Options {
     std::optional<int> frames;
     std::string screenshot;
     std::string dumpState;
+    std::string scene;  // --scene NAME: a showcase instead of the game ("gallery", "sandbox")
     // prefs set
     bool isProtected = false;
     std::string key, kind, value;

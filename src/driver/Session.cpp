@@ -86,6 +86,8 @@ int Session::Start(const Options& o) {
     _platform.Input = &_app.Input();
     _platform.Analytics = _analytics.get();
     _platform.DataDir = _dataDir;
+    _platform.ForcedLanguage = o.lang;
+    _platform.SceneName = o.scene;
 
     _game = std::make_unique<Game>(_app, _platform);
     _game->Start();

@@ -2,6 +2,10 @@
 
 #include "engine/app/App.h"
 #include "engine/log/Log.h"
+#include "engine/animation/AnimationComponents.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/Prefab.h"
 #include "game/core/Main.h"
@@ -13,11 +17,22 @@ Game::Game(engine::App& app, GamePlatform& platform) : _app(app), _platform(plat
 
 Game::~Game() {
     if (_quitHandle) _app.OnQuit.Remove(_quitHandle);
+    if (_updateHandle) _app.OnUpdate.Remove(_updateHandle);
 }
 
 void Game::Start() {
     engine::RegisterRenderComponents();
+    engine::RegisterPhysicsComponents();
+    engine::RegisterAnimationComponents();
     engine::Scene& scene = _app.GetScene();
+
+    // One physics world for the scene; it steps on the scaled frame time, so a
+    // paused game stands still, and the animators pose the skeletons after it.
+    _physics = std::make_unique<engine::PhysicsWorld>(scene);
+    _updateHandle = _app.OnUpdate.Add([this](float dt) {
+        _physics->Step(dt);
+        engine::AnimationSystem::Update(_app.GetScene(), dt);
+    });
 
     // The service object exists before the start-up routine looks for it.
     _mediaObject = scene.CreateObject("Media");

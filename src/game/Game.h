@@ -4,7 +4,9 @@
 // window build and the headless driver alike, so both run the same code.
 #include "game/core/GamePlatform.h"
 
-namespace engine { class App; class GameObject; }
+#include <memory>
+
+namespace engine { class App; class GameObject; class PhysicsWorld; }
 class Main;
 class Media;
 
@@ -20,11 +22,14 @@ public:
 
     Main* GetMain() const { return _main; }
     Media* GetMedia() const { return _media; }
+    engine::PhysicsWorld& Physics() const { return *_physics; }
 
 private:
     void BuildField();
 
     engine::App& _app;
+    std::unique_ptr<engine::PhysicsWorld> _physics;
+    unsigned long long _updateHandle = 0;
     GamePlatform& _platform;
     Main* _main = nullptr;
     Media* _media = nullptr;

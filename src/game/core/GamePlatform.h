@@ -22,4 +22,9 @@ struct GamePlatform {
     engine::TouchInput* Input = nullptr;
     outside::AnalyticsClient* Analytics = nullptr;  // nullptr: no analytics service
     std::string DataDir;
+    // A language member name ("de") that the run shows instead of the saved or the
+    // system language (the driver's --lang); empty: none.
+    std::string ForcedLanguage;
+    // Which scene the run shows: empty for the game, or a named showcase ("gallery").
+    std::string SceneName;
 };
