@@ -79,6 +79,7 @@ int Session::Start(const Options& o) {
         _dataDir + "/analytics.jsonl", [this] { return _clockSource->UtcNow().ToIsoString(); });
 
     _platform.Scene = &_app.GetScene();
+    _platform.MainCamera = &_app.MainCamera();
     _platform.Routines = &_app.Routines();
     _platform.Clock = &_app.Clock();
     _platform.ClockSource = _clockSource.get();

@@ -7,18 +7,135 @@
 #include "game/core/GamePlatform.h"
 #include "game/core/GlobalContext.h"
 #include "game/core/TimeService.h"
+#include "game/economy/EnergyManager.h"
+#include "game/economy/InventoryManager.h"
+#include "game/progress/GlobalDataManager.h"
+#include "game/progress/SaveLoadManager.h"
 #include "game/modes/Mode.h"
 #include "game/ui/State.h"
+#include "game/ui/StateMachine.h"
 
 #include <fstream>
 
 namespace driver {
+namespace {
+
+template <NamedEnum E>
+std::string Name(E value) {
+    std::string_view n = EnumName(value);
+    return n.empty() ? std::to_string(static_cast<int>(value)) : std::string(n);
+}
+
+nlohmann::ordered_json ArmorJson(const ArmorModel& a) {
+    return {{"ID", a.ID}, {"Name", Name(a.Name)}, {"Type", Name(a.Type)}, {"Rank", Name(a.Rank)}, {"Level", a.Level}};
+}
+
+void AddProgressSections(nlohmann::ordered_json& d, GlobalContext& ctx) {
+    if (GlobalDataManager* gdm = ctx.GlobalDataManager) {
+        GlobalDataModel& m = gdm->Model;
+        nlohmann::ordered_json p;
+        p["Gold"] = m.Gold();
+        p["Jewels"] = m.Jewels();
+        p["Honor"] = m.Honor();
+        p["PvPScore"] = m.PvPScore();
+        p["Level"] = m.Level();
+        p["Exp"] = m.Exp();
+        p["Nickname"] = m.Nickname();
+        p["InfinityModeMaxKills"] = m.InfinityModeMaxKills;
+        p["CurrentWorldId"] = m.CurrentWorldId;
+        p["ActiveLevelByWorld"] = m.ActiveLevelByWorld;
+        nlohmann::ordered_json worlds = nlohmann::ordered_json::array();
+        for (const auto& [world, levels] : m.CampaignWorldLevels) {
+            int completed = 0, stars = 0;
+            for (const CampaignLevel& l : levels) {
+                completed += l.IsCompleted ? 1 : 0;
+                stars += l.StarsReceived;
+            }
+            worlds.push_back({{"World", world}, {"Levels", levels.size()}, {"Completed", completed}, {"Stars", stars}});
+        }
+        p["Campaign"] = worlds;
+        nlohmann::ordered_json worn = nlohmann::ordered_json::object();
+        for (const auto& [type, piece] : m.WearedArmor)
+            worn[Name(type)] = piece ? ArmorJson(*piece) : nlohmann::ordered_json(nullptr);
+        p["WearedArmor"] = worn;
+        nlohmann::ordered_json slots = nlohmann::ordered_json::array();
+        for (const auto& [slot, spell] : m.WearedSpells)
+            slots.push_back(spell ? nlohmann::ordered_json(Name(spell->Name)) : nlohmann::ordered_json(nullptr));
+        p["WearedSpells"] = slots;
+        d["Progress"] = p;
+
+        SettingsDataModel& st = gdm->SettingsModel;
+        d["Settings"] = {{"IsTutorialThrown", st.IsTutorialThrown},
+                         {"IsNoAdsAvailable", st.IsNoAdsAvailable},
+                         {"IsSoundOn", st.IsSoundOn()},
+                         {"IsMusicOn", st.IsMusicOn()},
+                         {"IsNotificationsOn", st.IsNotificationsOn()},
+                         {"IsVibrationsOn", st.IsVibrationsOn()},
+                         {"IsHighGraphicsEnabled", st.IsHighGraphicsEnabled()},
+                         {"IsSquidGiftGiven", st.IsSquidGiftGiven},
+                         {"BackgroundColor", st.BackgroundColor()},
+                         {"GamesCountPlayed", st.GamesCountPlayed()},
+                         {"CampaignStartCount", st.CampaignStartCount()},
+                         {"InfinityStartCount", st.InfinityStartCount()},
+                         {"PVPStartCount", st.PVPStartCount()},
+                         {"TwoPlayersStartCount", st.TwoPlayersStartCount()}};
+    }
+    if (InventoryManager* im = ctx.InventoryManager) {
+        InventoryModel& m = im->Model;
+        nlohmann::ordered_json weapons = nlohmann::ordered_json::array();
+        for (const auto& [id, w] : m.Weapons)
+            if (w)
+                weapons.push_back({{"ID", id}, {"Name", Name(w->Name)}, {"IsBought", w->IsBought},
+                                   {"IsShowNewItem", w->IsShowNewItem}, {"Rank", Name(w->Rank)}, {"Level", w->Level}});
+        nlohmann::ordered_json armors = nlohmann::ordered_json::array();
+        for (const auto& [id, a] : m.Armors) armors.push_back(ArmorJson(a));
+        nlohmann::ordered_json spells = nlohmann::ordered_json::array();
+        for (const auto& [id, sp] : m.Spells)
+            if (sp)
+                spells.push_back({{"ID", sp->ID}, {"Name", Name(sp->Name)}, {"Level", sp->Level}, {"IsBought", sp->IsBought},
+                                  {"IsShowNewItem", sp->IsShowNewItem}, {"IsWeared", sp->IsWeared}});
+        d["Inventory"] = {{"Weapons", weapons},
+                          {"Armors", armors},
+                          {"ArmorsIdCounter", m.ArmorsIdCounter},
+                          {"UncheckedItemsCount", m.UncheckedItemsCount()},
+                          {"Spells", spells}};
+    }
+    if (EnergyManager* em = ctx.EnergyManager) {
+        d["Energy"] = {{"Energy", em->Energy()},
+                       {"IsMaxEnergyCount", em->IsMaxEnergyCount},
+                       {"EnergyTimeInSecondsToGive", em->EnergyTimeInSecondsToGive},
+                       {"LastEnergyGive", em->LastEnergyGive.ToIsoString()},
+                       {"EntriesCountToday", em->EntriesCountToday},
+                       {"EntriesCountAll", em->EntriesCountAll}};
+    }
+    if (SaveLoadManager* store = ctx.SaveLoadManager) {
+        // The PvP and chests models are not in this build: their groups as loaded.
+        const PVPDataContainer& pvp = store->PVPDataContainer;
+        d["PvP"] = {{"Rating", pvp.Rating},
+                    {"PvPWins", pvp.PvPWins},
+                    {"PvPDefeats", pvp.PvPDefeats},
+                    {"LeagueRangeId", pvp.PvPLeague ? nlohmann::ordered_json(pvp.PvPLeague->RangeId)
+                                                    : nlohmann::ordered_json(nullptr)},
+                    {"LeaguePlayers", pvp.PvPLeague ? pvp.PvPLeague->LeaguePlayers.size() : 0}};
+        nlohmann::ordered_json counts = nlohmann::ordered_json::object();
+        for (const auto& [item, n] : store->ChestsDataContainer.ChestCounts) counts[Name(item)] = n;
+        nlohmann::ordered_json timers = nlohmann::ordered_json::object();
+        for (const auto& [item, t] : store->ChestsDataContainer.ChestFreeOpenTimers) {
+            // Seconds from now to the stored time; a moved driver clock shows here.
+            const int left = ctx.TimeService ? ctx.TimeService->TimeDifferenceFromNow(t) : 0;
+            timers[Name(item)] = {{"Time", t.ToIsoString()}, {"SecondsFromNow", left}};
+        }
+        d["Chests"] = {{"Counts", counts}, {"Timers", timers}};
+    }
+}
+
+}  // namespace
 
 nlohmann::ordered_json BuildStateDump(const engine::App& app, GlobalContext* context) {
     nlohmann::ordered_json d;
     // Mode and State stay None until the mode switcher and the UI state machine exist.
     d["Mode"] = std::string(ModeName(Mode::None));
-    d["State"] = StateName(State::None);
+    d["State"] = StateName(context && context->StateMachine ? context->StateMachine->CurrentState : State::None);
     auto& a = const_cast<engine::App&>(app);
     d["Frame"] = {{"frameCount", a.Clock().frameCount},
                   {"time", a.Clock().time},
@@ -38,6 +155,7 @@ nlohmann::ordered_json BuildStateDump(const engine::App& app, GlobalContext* con
                             : nlohmann::ordered_json(nullptr);
         d["Start"] = s;
     }
+    if (context) AddProgressSections(d, *context);
     return d;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 namespace engine {
+class Camera;
 class Scene;
 class RoutineScheduler;
 class FrameClock;
@@ -15,6 +16,7 @@ namespace outside { class AnalyticsClient; }
 
 struct GamePlatform {
     engine::Scene* Scene = nullptr;
+    engine::Camera* MainCamera = nullptr;
     engine::RoutineScheduler* Routines = nullptr;
     engine::FrameClock* Clock = nullptr;
     engine::IClockSource* ClockSource = nullptr;

@@ -6,11 +6,45 @@
 #include "game/core/GamePlatform.h"
 #include "game/core/TimeService.h"
 #include "game/core/UIMonoInstaller.h"
+#include "game/combat/PlayerConfig.h"
+#include "game/combat/ThrowObjectsConfig.h"
+#include "game/config/ConfigLoader.h"
+#include "game/config/ScenesConfig.h"
+#include "game/economy/ArmorConfig.h"
+#include "game/economy/ChestsConfig.h"
+#include "game/economy/ShopConfig.h"
+#include "game/economy/SpellsConfig.h"
+#include "game/enemies/EnemyConfig.h"
+#include "game/modes/CampaignConfig.h"
+#include "game/modes/InfinityModeConfig.h"
+#include "game/modes/PvPConfig.h"
+#include "game/modes/TwoPlayersScenariosConfig.h"
+#include "game/services/AudioConfig.h"
+#include "game/economy/EnergyManager.h"
+#include "game/economy/InventoryManager.h"
+#include "game/progress/GlobalDataManager.h"
+#include "game/progress/SaveLoadManager.h"
 #include "game/services/Media.h"
+#include "game/services/AudioManager.h"
+#include "game/services/LM.h"
+#include "game/ui/StateMachine.h"
 
 namespace {
 constexpr const char* kSessionsKey = "Sessions";
+
+// Loads one configuration asset by its class name into its context field and, for
+// the configs that have one, builds its lookups. Returns whether it is there.
+template <class T>
+bool LoadConfig(GlobalContext& ctx, T*& field, const char* name, bool callLoad) {
+    std::unique_ptr<T> config = LoadConfigAsset<T>(name);
+    if (!config) return false;
+    if constexpr (requires(T& t) { t.Load(); }) {
+        if (callLoad) config->Load();
+    }
+    field = ctx.Adopt(std::move(config));
+    return true;
 }
+}  // namespace
 
 void Main::Start() {
     // 1. The context.
@@ -18,18 +52,76 @@ void Main::Start() {
     GlobalContext& ctx = *_context;
     ctx.Platform = &_platform;
 
+    // 2. The main camera (its size controller comes with the mode switcher).
+    ctx.MainCamera = _platform.MainCamera;
+
+    // 3. The scenes config comes first: texts and positions depend on it.
+    bool configsOk = LoadConfig(ctx, ctx.ScenesConfig, "ScenesConfig", true);
+
+    // 4. Texts, before anything that shows one.
+    ctx.LM = ctx.Adopt(std::make_unique<LM>(ctx));
+    if (ctx.ScenesConfig) ctx.LM->Initialize(*ctx.ScenesConfig);
+
     // 7. The frame and one-second ticks.
     ctx.TimeService = Owner().GetComponent<TimeService>();
     if (ctx.TimeService) ctx.TimeService->Initialize();
     else engine::Log::Error("Main: the Main object has no TimeService");
 
+    // 10. The configuration assets, in this order.
+    configsOk &= LoadConfig(ctx, ctx.PlayerConfig, "PlayerConfig", false);
+    configsOk &= LoadConfig(ctx, ctx.ThrowObjectsConfig, "ThrowObjectsConfig", true);
+    configsOk &= LoadConfig(ctx, ctx.EnemyConfig, "EnemyConfig", true);
+    configsOk &= LoadConfig(ctx, ctx.ArmorConfig, "ArmorConfig", true);
+    configsOk &= LoadConfig(ctx, ctx.SpellsConfig, "SpellsConfig", true);
+    configsOk &= LoadConfig(ctx, ctx.InfinityModeConfig, "InfinityModeConfig", false);
+    configsOk &= LoadConfig(ctx, ctx.CampaignConfig, "CampaignConfig", true);
+    configsOk &= LoadConfig(ctx, ctx.ChestsConfig, "ChestsConfig", true);
+    configsOk &= LoadConfig(ctx, ctx.PvPConfig, "PvPConfig", true);
+    configsOk &= LoadConfig(ctx, ctx.AudioConfig, "AudioConfig", true);
+    configsOk &= LoadConfig(ctx, ctx.ShopConfig, "ShopConfig", true);
+    configsOk &= LoadConfig(ctx, ctx.TwoPlayersScenariosConfig, "TwoPlayersScenariosConfig", true);
+    if (!configsOk) {
+        // Every manager below reads these; without them the start-up stops here, and
+        // since the save store is never created, quitting cannot overwrite the saves.
+        engine::Log::Error("Main: start-up stopped: a configuration asset is missing or of another class (see above)");
+        return;
+    }
+
+    // 11. The save store reads every saved entry before any manager exists.
+    ctx.SaveLoadManager = ctx.Adopt(std::make_unique<SaveLoadManager>(ctx));
+    ctx.SaveLoadManager->LoadData();
+
+    // 12. Progress and settings.
+    ctx.GlobalDataManager = ctx.Adopt(std::make_unique<GlobalDataManager>(ctx));
+
+    // 14. Sound and music. A scene without its own audio manager gets one here.
+    if (!_audioManager) _audioManager = Owner().AddComponent<AudioManager>();
+    ctx.AudioManager = _audioManager;
+    ctx.AudioManager->Install(ctx);
+
+    // 15. The managers, in this order (those not in this build are left out).
+    ctx.InventoryManager = ctx.Adopt(std::make_unique<InventoryManager>(ctx));
+    ctx.EnergyManager = ctx.Adopt(std::make_unique<EnergyManager>(ctx));
+
     // 16. The screen installer.
     ctx.UIMonoInstaller = _uIMonoInstaller;
+
+    // 17. The UI state machine.
+    ctx.StateMachine = ctx.Adopt(std::make_unique<StateMachine>(ctx));
+
+    // 20. Every model takes its saved values; later subscribers get nothing.
+    ctx.SaveLoadManager->ExecuteLoad();
+    // 21. The vibration service, switched on.
+    ctx.AudioManager->InitVibration();
+    // 22. For those that work on the loaded data of others.
+    ctx.SaveLoadManager->ExecuteAfterLoad();
 
     // 24. First-start event, before the counter below creates "Sessions".
     SendFirstStartEvent();
     // 25. The start counter.
     CalcUserSessions();
+    // 26. The daily visit count.
+    ctx.EnergyManager->RecalculateEntriesToday();
 }
 
 void Main::SendFirstStartEvent() {
@@ -52,6 +144,7 @@ void Main::CalcUserSessions() {
 }
 
 void Main::OnApplicationQuit() {
-    // The running PvP battle is recorded as lost and everything is saved; both
-    // services come with the modes and the save store.
+    // 1. A running PvP battle is recorded as lost; that comes with the PvP mode.
+    // 2. Everything is saved.
+    if (_context && _context->SaveLoadManager) _context->SaveLoadManager->SaveAll();
 }

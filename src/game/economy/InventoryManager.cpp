@@ -1,0 +1,26 @@
+#include "game/economy/InventoryManager.h"
+
+#include "engine/log/Log.h"
+#include "game/core/GlobalContext.h"
+#include "game/progress/SaveLoadManager.h"
+
+InventoryManager::InventoryManager(GlobalContext& context) : Model(context), _globalContext(context) {
+    SubscribeLoader();
+}
+
+void InventoryManager::SubscribeLoader() {
+    if (!_globalContext.SaveLoadManager) {
+        engine::Log::Error("InventoryManager: no save store; the inventory stays empty");
+        return;
+    }
+    _globalContext.SaveLoadManager->OnLoad.Add([this] { OnLoad(); });
+}
+
+void InventoryManager::OnLoad() {
+    Model.Load();
+    // The inventory controller's own load step follows here once the controller exists.
+}
+
+void InventoryManager::SaveCurrentData() {
+    if (_globalContext.SaveLoadManager) _globalContext.SaveLoadManager->SaveWeapons();
+}

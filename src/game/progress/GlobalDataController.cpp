@@ -1,0 +1,291 @@
+#include "game/progress/GlobalDataController.h"
+
+#include "engine/log/Log.h"
+#include "game/combat/PlayerConfig.h"
+#include "game/combat/ThrowObjectsConfig.h"
+#include "game/config/ScenesConfig.h"
+#include "game/core/GlobalContext.h"
+#include "game/economy/InventoryManager.h"
+#include "game/economy/SpellsConfig.h"
+#include "game/modes/PvPConfig.h"
+#include "game/progress/GlobalDataManager.h"
+#include "game/progress/GlobalDataModel.h"
+#include "game/progress/SaveLoadManager.h"
+#include "game/services/AudioManager.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+// Experience sums stay inside the int range instead of wrapping.
+int ClampToInt(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); }
+
+float Ratio(int exp, int needed) { return needed > 0 ? static_cast<float>(exp) / static_cast<float>(needed) : 0.0f; }
+
+}  // namespace
+
+GlobalDataController::GlobalDataController(GlobalContext& context, GlobalDataModel& model)
+    : _globalContext(context), _model(model) {}
+
+int GlobalDataController::GetExpByLevel(int level) const {
+    const PlayerConfig* config = _globalContext.PlayerConfig;
+    const float modifier = config ? config->EXP_LEVEL_MODIFIER : 1.15f;
+    const int start = config ? config->EXP_START_VALUE : 100;
+    const float value = std::pow(modifier, static_cast<float>(level)) * static_cast<float>(start);
+    if (std::isnan(value)) return 0;
+    // Past the int range the conversion would be undefined: the curve tops out instead.
+    if (value >= 2147483648.0f) return INT_MAX;
+    if (value <= -2147483648.0f) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+ExpAddData GlobalDataController::CalculateTargetExp(int addedExp) const {
+    const int oldExp = _model.Exp();
+    const int oldLevel = _model.Level();
+    int64_t total = static_cast<int64_t>(oldExp) + addedExp;
+    int level = oldLevel;
+    while (true) {
+        const int needed = GetExpByLevel(level + 1);
+        if (needed <= 0) {
+            // A curve of 0 or less would raise levels forever.
+            if (!_loggedBadCurve) {
+                _loggedBadCurve = true;
+                engine::Log::Error("Zero level calculated: the experience curve gives " + std::to_string(needed) +
+                                   " for level " + std::to_string(level + 1) + "; no further levels are granted");
+            }
+            break;
+        }
+        if (total <= needed) break;
+        level += 1;
+        total -= GetExpByLevel(level);
+    }
+    ExpAddData d;
+    d.PreviousLevel = oldLevel;
+    d.ResultLevel = level;
+    d.ResultExp = ClampToInt(total);
+    d.AddedExp = addedExp;
+    d.PreviousNormalizedExp = Ratio(oldExp, GetExpByLevel(oldLevel + 1));
+    d.ResultNormalizedExp = Ratio(d.ResultExp, GetExpByLevel(level + 1));
+    return d;
+}
+
+ExpAddData GlobalDataController::ApplyGrant(int addedExp) {
+    ExpAddData d = CalculateTargetExp(addedExp);
+    _model.SetExp(d.ResultExp);
+    if (d.ResultLevel != 0) _model.SetLevel(d.ResultLevel);
+    else engine::Log::Error("Zero level calculated");
+    return d;
+}
+
+ExpAddData GlobalDataController::CalculateExpCampaign(int kills, int worldId, int level, int additionalExp) {
+    return ApplyGrant(additionalExp);
+}
+
+CurrecyAddData GlobalDataController::CalculateCurrencyCampaign(int kills, int worldId, int level,
+                                                              int additionalGold) const {
+    CurrecyAddData d;
+    d.Gold = additionalGold + 10 * std::clamp(level / 10, 1, 10);
+    return d;
+}
+
+ExpAddData GlobalDataController::CalculateExpInfinity(int kills) {
+    if (kills <= 0) {
+        // No kills, no experience; the model is left alone.
+        ExpAddData d;
+        d.PreviousLevel = d.ResultLevel = _model.Level();
+        d.ResultExp = _model.Exp();
+        d.PreviousNormalizedExp = d.ResultNormalizedExp = Ratio(_model.Exp(), GetExpByLevel(_model.Level() + 1));
+        return d;
+    }
+    return ApplyGrant(ClampToInt(10LL * kills + 40));
+}
+
+CurrecyAddData GlobalDataController::CalculateCurrencyInfinity(int kills) const {
+    CurrecyAddData d;
+    d.Gold = kills <= 0 ? 0 : ClampToInt(2LL * kills + 10);
+    return d;
+}
+
+const LeagueRange* GlobalDataController::CurrentLeagueRange() const {
+    const PvPConfig* config = _globalContext.PvPConfig;
+    if (!config) return nullptr;
+    // The PvP model is not in this build; the league and rating it would hold are the
+    // ones the save store loaded. Without a league the player's rating picks the range.
+    const SaveLoadManager* store = _globalContext.SaveLoadManager;
+    if (store && store->PVPDataContainer.PvPLeague)
+        if (const LeagueRange* range = config->GetLeagueRangeById(store->PVPDataContainer.PvPLeague->RangeId))
+            return range;
+    return config->GetLeagueRange(store ? store->PVPDataContainer.Rating : config->DefaultPVPRating);
+}
+
+ExpAddData GlobalDataController::CalculateExpPVP(bool isWin) {
+    const LeagueRange* range = CurrentLeagueRange();
+    if (!range) engine::Log::Error("GlobalDataController: no PvP league range; the battle grants no experience");
+    return ApplyGrant(range ? (isWin ? range->ExpWin : range->ExpLose) : 0);
+}
+
+CurrecyAddData GlobalDataController::GetCurrencyPvP(bool isWin) const {
+    CurrecyAddData d;
+    const LeagueRange* range = CurrentLeagueRange();
+    if (!range) {
+        engine::Log::Error("GlobalDataController: no PvP league range; the battle pays nothing");
+        return d;
+    }
+    if (!isWin) {
+        d.Gold = range->GoldForLose;
+        return d;
+    }
+    for (const RewardModel& reward : range->Rewards) {
+        switch (reward.Type) {
+            case RewardType::Gold: d.Gold = reward.Count; break;
+            case RewardType::Jewels: d.Jewels = reward.Count; break;
+            case RewardType::Honor: d.Honor = reward.Count; break;
+            default: break;  // chests are not paid for PvP wins
+        }
+    }
+    return d;
+}
+
+void GlobalDataController::RecalculateActiveLevel() {
+    for (const auto& [worldId, levels] : _model.CampaignWorldLevels) {
+        if (levels.empty() || worldId < 0) continue;
+        int active = static_cast<int>(levels.size()) - 1;
+        for (size_t i = 0; i < levels.size(); ++i) {
+            if (!levels[i].IsCompleted) {
+                active = static_cast<int>(i);
+                break;
+            }
+        }
+        if (static_cast<int>(_model.ActiveLevelByWorld.size()) <= worldId)
+            _model.ActiveLevelByWorld.resize(static_cast<size_t>(worldId) + 1, 0);
+        _model.ActiveLevelByWorld[static_cast<size_t>(worldId)] = active;
+    }
+}
+
+int GlobalDataController::PvPWins() const {
+    // The PvP model is not in this build: the wins are the ones loaded.
+    return _globalContext.SaveLoadManager ? _globalContext.SaveLoadManager->PVPDataContainer.PvPWins : 0;
+}
+
+UnlockProgress GlobalDataController::GetUnlockProgress() const {
+    UnlockProgress p;
+    p.PvPWins = PvPWins();
+    p.InfinityModeMaxKills = _model.InfinityModeMaxKills;
+    p.Level = _model.Level();
+    const GlobalDataModel* model = &_model;
+    p.IsCampaignLevelCompleted = [model](int worldId, int levelId) {
+        auto it = model->CampaignWorldLevels.find(worldId);
+        if (it == model->CampaignWorldLevels.end() || levelId < 0 || levelId >= static_cast<int>(it->second.size()))
+            return false;
+        return it->second[static_cast<size_t>(levelId)].IsCompleted;
+    };
+    return p;
+}
+
+bool GlobalDataController::CheckWeaponAvailable(ThrowObjectName name) const {
+    const ThrowObjectsConfig* config = _globalContext.ThrowObjectsConfig;
+    const auto it = config ? config->ThrowObjectsByName.find(name) : std::map<ThrowObjectName, ThrowObjectData>::const_iterator();
+    if (!config || it == config->ThrowObjectsByName.end()) {
+        engine::Log::Error("GlobalDataController: weapon " + std::string(EnumName(name)) +
+                           " is not in the catalogue; it counts as locked");
+        return false;
+    }
+    const ThrowObjectData& data = it->second;
+    if (data.IsBuyedByDefault) return true;
+    const UnlockProgress progress = GetUnlockProgress();
+    switch (data.OpenWeaponType) {
+        case OpenType::CampaignLevels: return progress.IsCompleted(data.CampaignWorldId, data.CountForComplete);
+        case OpenType::PvPWins: return progress.PvPWins >= data.CountForComplete;
+        case OpenType::InfinityKills: return progress.InfinityModeMaxKills >= data.CountForComplete;
+        case OpenType::PlayerLevel: return progress.Level >= data.CountForComplete;
+    }
+    engine::Log::Error("Polomalos tyt vse");
+    return false;
+}
+
+void GlobalDataController::CheckNewItemsOpen() {
+    InventoryManager* inventory = _globalContext.InventoryManager;
+    if (!inventory) return;
+    // Each newly available item is also handed to the new-item panel as a notice; the
+    // panel is not in this build, so only the shown flags are set and saved.
+    for (auto& [id, weapon] : inventory->Model.Weapons) {
+        if (!weapon || weapon->IsShowNewItem || !CheckWeaponAvailable(weapon->Name)) continue;
+        weapon->IsShowNewItem = true;
+        inventory->SaveCurrentData();
+    }
+    const SpellsConfig* spells = _globalContext.SpellsConfig;
+    if (!spells) return;
+    const UnlockProgress progress = GetUnlockProgress();
+    for (auto& [id, spell] : inventory->Model.Spells) {
+        if (!spell || spell->IsShowNewItem) continue;
+        const SpellData* data = spells->FindSpell(spell->Name);
+        if (!data) continue;
+        if (spells->CheckSpellAvailableState(spell->IsBought, *data, progress) == InventoryItemState::LockedSpell)
+            continue;
+        spell->IsShowNewItem = true;
+        // The shown flag of a spell is a spell entry: the weapon save would not keep it.
+        if (_globalContext.SaveLoadManager) _globalContext.SaveLoadManager->SaveSpells();
+    }
+}
+
+bool GlobalDataController::IsSquidSeason() const {
+    // The season is the remote config's state (Squid); the remote config service is
+    // not in this build, so the season never starts and the gift is never given.
+    return false;
+}
+
+void GlobalDataController::GiveTheSquidGift() {
+    if (!_globalContext.GlobalDataManager) return;
+    if (_globalContext.GlobalDataManager->SettingsModel.IsSquidGiftGiven || !IsSquidSeason()) return;
+    GrantSquidGift();
+}
+
+void GlobalDataController::GrantSquidGift() {
+    if (!_globalContext.GlobalDataManager) return;
+    SettingsDataModel& settings = _globalContext.GlobalDataManager->SettingsModel;
+    settings.IsSquidGiftGiven = true;
+    if (InventoryManager* inventory = _globalContext.InventoryManager) {
+        const std::pair<ArmorName, ArmorType> pieces[] = {{ArmorName::BODY_SQUID, ArmorType::Body},
+                                                          {ArmorName::LEGS_SQUID, ArmorType::Legs},
+                                                          {ArmorName::BOOTS_SQUID, ArmorType::Boots}};
+        for (const auto& [name, type] : pieces) {
+            ArmorModel piece;
+            piece.Name = name;
+            piece.Type = type;
+            piece.Rank = Rank::Common;
+            piece.Level = 1;
+            inventory->Model.AddNewArmor(piece);
+        }
+    }
+    // The gift window that shows the three pieces is not in this build.
+    settings.SaveCurrentData();
+}
+
+void GlobalDataController::StartVideo(VideoRewards videoRewards) {
+    // Rewarded videos are shown by the ad provider (Media::AdsProvider), which is not
+    // in this build: without an ad service a request does nothing.
+}
+
+bool GlobalDataController::VibrationsOn() const {
+    return _globalContext.GlobalDataManager && _globalContext.GlobalDataManager->SettingsModel.IsVibrationsOn();
+}
+
+void GlobalDataController::VibrationPop() {
+    if (VibrationsOn() && _globalContext.AudioManager) _globalContext.AudioManager->VibratePop();
+}
+
+void GlobalDataController::VibrationPeek() {
+    if (VibrationsOn() && _globalContext.AudioManager) _globalContext.AudioManager->VibratePeek();
+}
+
+void GlobalDataController::ChangeBackgroundColor() {
+    if (!_globalContext.GlobalDataManager) return;
+    SettingsDataModel& settings = _globalContext.GlobalDataManager->SettingsModel;
+    const int count = _globalContext.ScenesConfig
+                          ? static_cast<int>(_globalContext.ScenesConfig->BackgroundColorByName.size())
+                          : 0;
+    const int next = settings.BackgroundColor() + 1;
+    settings.SetBackgroundColor(next >= count || next < 0 ? 0 : next);
+}

@@ -1,0 +1,221 @@
+#include "game/services/LM.h"
+
+#include "engine/assets/AssetStore.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "game/config/ScenesConfig.h"
+#include "game/core/GamePlatform.h"
+#include "game/core/GlobalContext.h"
+
+#include <SDL.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <cctype>
+
+namespace {
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// A decimal integer as text: an optional minus and digits, nothing else.
+std::optional<int> ParseId(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::string Quoted(const nlohmann::json& value) {
+    std::string text = value.dump();
+    return text.size() > 40 ? text.substr(0, 37) + "..." : text;
+}
+
+}  // namespace
+
+LM::LM(GlobalContext& globalContext) : _globalContext(globalContext) {}
+
+void LM::Initialize(ScenesConfig& scenesConfig) {
+    _scenesConfig = &scenesConfig;
+    if (std::optional<Language> forced = ForcedLanguage()) {
+        // A run with a forced language leaves the player's own choice as it was.
+        Load(*forced, false);
+        return;
+    }
+    if (std::optional<Language> saved = SavedLanguage()) {
+        Load(*saved, true);
+        return;
+    }
+    Load(SystemLanguage(), true);
+}
+
+void LM::LoadLanguage(Language language) { Load(language, true); }
+
+std::optional<Language> LM::ForcedLanguage() const {
+    const GamePlatform* platform = _globalContext.Platform;
+    if (!platform || platform->ForcedLanguage.empty()) return std::nullopt;
+    std::optional<Language> language = LanguageFromCode(platform->ForcedLanguage);
+    if (!language)
+        engine::Log::Error("LM: --lang '" + platform->ForcedLanguage +
+                           "' is not one of the game's languages (ru en es de zh ja ko fr it pt hi id tr th nl); ignored");
+    return language;
+}
+
+std::optional<Language> LM::SavedLanguage() const {
+    engine::PreferenceStore* prefs = _globalContext.Platform ? _globalContext.Platform->Prefs : nullptr;
+    if (!prefs || !prefs->HasKey(SAVED_LANGUAGE_KEY, engine::PrefVariant::Protected)) return std::nullopt;
+    const int64_t value = prefs->GetInt64(SAVED_LANGUAGE_KEY, -1, engine::PrefVariant::Protected);
+    for (Language language : EnumValues<Language>())
+        if (static_cast<int64_t>(language) == value) return language;
+    engine::Log::Error("LM: the saved language " + std::to_string(value) +
+                       " (\"saved_language_key\") is none of the game's languages; the system language is used");
+    return std::nullopt;
+}
+
+void LM::Load(Language language, bool storeChoice) {
+    CurrentLanguage = language;
+    Words.clear();
+    ReadTranslation(language);
+    OnChangeLanguage.Raise();
+    if (!storeChoice) return;
+    engine::PreferenceStore* prefs = _globalContext.Platform ? _globalContext.Platform->Prefs : nullptr;
+    if (prefs) prefs->SetInt(SAVED_LANGUAGE_KEY, static_cast<int>(language), engine::PrefVariant::Protected);
+}
+
+void LM::ReadTranslation(Language language) {
+    const std::string name = ResourceName(language);
+    const std::string file = name + ".json";
+    if (!engine::AssetStore::Exists(name, ".json")) {
+        engine::Log::Error("LM: " + file + " is missing; " + std::string(EnumName(language)) + " has no texts");
+        return;
+    }
+    std::optional<std::string> text = engine::AssetStore::ReadText(name, ".json");
+    if (!text) return;  // logged by the asset store
+    nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
+    if (root.is_discarded()) {
+        engine::Log::Error("LM: " + file + " is not valid JSON; " + std::string(EnumName(language)) + " has no texts");
+        return;
+    }
+    if (!root.is_object() || !root.contains("items")) {
+        engine::Log::Error("LM: " + file + ": field 'items' is missing; " + std::string(EnumName(language)) +
+                           " has no texts");
+        return;
+    }
+    const nlohmann::json& items = root["items"];
+    if (!items.is_array()) {
+        engine::Log::Error("LM: " + file + ": field 'items' is not an array; " + std::string(EnumName(language)) +
+                           " has no texts");
+        return;
+    }
+    std::map<int, size_t> firstIndex;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const nlohmann::json& item = items[i];
+        const std::string at = file + ": items[" + std::to_string(i) + "]";
+        if (!item.is_object()) {
+            engine::Log::Error("LM: " + at + " is not an object; skipped");
+            continue;
+        }
+        auto key = item.find("key");
+        auto value = item.find("value");
+        if (key == item.end()) {
+            engine::Log::Error("LM: " + at + ".key is missing; skipped");
+            continue;
+        }
+        if (value == item.end()) {
+            engine::Log::Error("LM: " + at + ".value is missing; skipped");
+            continue;
+        }
+        if (!key->is_string()) {
+            engine::Log::Error("LM: " + at + ".key " + Quoted(*key) + " is not a text; skipped");
+            continue;
+        }
+        if (!value->is_string()) {
+            engine::Log::Error("LM: " + at + ".value " + Quoted(*value) + " is not a text; skipped");
+            continue;
+        }
+        std::optional<int> id = ParseId(key->get_ref<const std::string&>());
+        if (!id) {
+            engine::Log::Error("LM: " + at + ".key " + Quoted(*key) + " is not a decimal integer; skipped");
+            continue;
+        }
+        auto [it, added] = firstIndex.try_emplace(*id, i);
+        if (!added) {
+            engine::Log::Error("LM: " + at + ".key " + std::to_string(*id) + " repeats items[" +
+                               std::to_string(it->second) + "]; the first text is kept");
+            continue;
+        }
+        Words.emplace(*id, value->get<std::string>());
+    }
+}
+
+std::string LM::Word(int id) const {
+    auto it = Words.find(id);
+    return Decorate(it == Words.end() ? std::string_view() : std::string_view(it->second));
+}
+
+std::string LM::Decorate(std::string_view text) const { return Decorate(text, CurrentLanguage); }
+
+std::string LM::Decorate(std::string_view text, Language language) const {
+    return FontPrefix(language) + std::string(text);
+}
+
+std::string LM::FontPrefix(Language language) const {
+    if (!_scenesConfig) return {};
+    auto item = _scenesConfig->LocalizationItemsDataByName.find(language);
+    if (item == _scenesConfig->LocalizationItemsDataByName.end()) {
+        const std::string gap = "language " + std::string(EnumName(language));
+        if (_loggedGaps.insert(gap).second)
+            engine::Log::Error("LM: the scenes config has no LocalizationItemsData entry for " +
+                               std::string(EnumName(language)) + "; its texts go without a font prefix");
+        return {};
+    }
+    auto font = _scenesConfig->FontInfo.find(item->second.LanguageFontType);
+    if (font == _scenesConfig->FontInfo.end()) {
+        const std::string type(EnumName(item->second.LanguageFontType));
+        if (_loggedGaps.insert("font " + type).second)
+            engine::Log::Error("LM: the scenes config has no FontInfos entry for the font type " + type +
+                               "; its texts go without a font prefix");
+        return {};
+    }
+    return font->second;
+}
+
+Language LM::LanguageFromLocale(std::string_view localeLanguage) {
+    // "pt-BR", "zh_Hant": only the language part counts.
+    const std::string code = Lower(localeLanguage.substr(0, localeLanguage.find_first_of("-_.@")));
+    static const std::map<std::string, Language, std::less<>> table = {
+        {"be", Language::ru}, {"ru", Language::ru}, {"uk", Language::ru},
+        {"zh", Language::zh}, {"nl", Language::nl}, {"fr", Language::fr},
+        {"de", Language::de}, {"id", Language::id}, {"in", Language::id},  // "in": Java's old code for Indonesian
+        {"it", Language::it}, {"ja", Language::ja}, {"ko", Language::ko},
+        {"pt", Language::pt}, {"es", Language::es}, {"th", Language::th},
+        {"tr", Language::tr},
+    };
+    auto it = table.find(code);
+    return it == table.end() ? Language::en : it->second;
+}
+
+Language LM::SystemLanguage() {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    Language language = Language::en;
+    if (locales && locales[0].language) language = LanguageFromLocale(locales[0].language);
+    SDL_free(locales);
+    return language;
+}
+
+std::optional<Language> LM::LanguageFromCode(std::string_view code) {
+    const std::string lower = Lower(code);
+    for (Language language : EnumValues<Language>())
+        if (EnumName(language) == lower) return language;
+    return std::nullopt;
+}
+
+std::string LM::ResourceName(Language language) {
+    std::string_view name = EnumName(language);
+    return "Translations/" + (name.empty() ? std::to_string(static_cast<int>(language)) : std::string(name));
+}

@@ -1,0 +1,97 @@
+#pragma once
+// The states of the battles, their pauses and their ends.
+#include "game/ui/states/StateBase.h"
+
+class StateUI_infinityBattle final : public StateUI_Base {
+public:
+    using StateUI_Base::StateUI_Base;
+    void On() override;
+    void Off() override;
+};
+
+// Stops game time, except in PvP, where the opponent does not wait.
+class StateUI_PauseBattle final : public StateUI_Base {
+public:
+    using StateUI_Base::StateUI_Base;
+    void On() override;
+    void Off() override;
+};
+
+// The end panel is shown by the mode controller; leaving hides it.
+class StateUI_infinityEnd final : public StateUI_Base {
+public:
+    using StateUI_Base::StateUI_Base;
+    void On() override {}
+    void Off() override;
+};
+
+// The revive offer: game time stands still while it is open.
+class StateUI_SafeScreen final : public StateUI_Base {
+public:
+    using StateUI_Base::StateUI_Base;
+    void On() override;
+    void Off() override;
+};
+
+class StateUI_CampaignBattle final : public StateUI_Base {
+public:
+    using StateUI_Base::StateUI_Base;
+    void On() override;
+    void Off() override;
+};
+
+class StateUI_CampaignBattleEnd final : public StateUI_Base {
+public:
+    using StateUI_Base::StateUI_Base;
+    void On() override {}
+    void Off() override;
+};
+
+class StateUI_CampaignBattleWin final : public StateUI_Base {
+public:
+    using StateUI_Base::StateUI_Base;
+    void On() override;
+    void Off() override;
+};
+
+class StateUI_CampaignBattleLose final : public StateUI_Base {
+public:
+    using StateUI_Base::StateUI_Base;
+    void On() override;
+    void Off() override;
+};
+
+class StateUI_PvPBattle final : public StateUI_Base {
+public:
+    using StateUI_Base::StateUI_Base;
+    void On() override;
+    void Off() override;
+};
+
+class StateUI_PvPBattleEnd final : public StateUI_Base {
+public:
+    using StateUI_Base::StateUI_Base;
+    void On() override {}
+    void Off() override;
+};
+
+class StateUI_Tutorial final : public StateUI_Base {
+public:
+    using StateUI_Base::StateUI_Base;
+    void On() override;
+    void Off() override;
+};
+
+class StateUI_TwoPlayersBattle final : public StateUI_Base {
+public:
+    using StateUI_Base::StateUI_Base;
+    void On() override;
+    void Off() override;
+};
+
+class StateUI_TwoPlayersBattleEnd final : public StateUI_Base {
+public:
+    using StateUI_Base::StateUI_Base;
+    void On() override {}
+    void Off() override;
+};

@@ -1,0 +1,85 @@
+#include "game/ui/states/CameraGlide.h"
+
+#include "engine/render/Camera.h"
+#include "game/core/GlobalContext.h"
+#include "game/core/TimeService.h"
+#include "game/core/UIMonoInstaller.h"
+#include "game/ui/StateMachine.h"
+#include "game/ui/states/StateScreens.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float kGlideSpeed = 2.0f;      // progress per game second: a glide takes 0.5 s
+constexpr float kArrivedDistance = 0.01f;
+
+Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
+}
+
+}  // namespace
+
+int ScreenAspectQuotient(const GlobalContext& globalContext) {
+    const engine::Camera* camera = globalContext.MainCamera;
+    if (!camera || camera->ViewportHeight() <= 0) return 0;
+    return camera->ViewportWidth() / camera->ViewportHeight();
+}
+
+CameraGlide::CameraGlide(GlobalContext& globalContext, StateMachine& machine, State ownState, GlidePlaces places)
+    : _globalContext(globalContext),
+      _machine(machine),
+      _ownState(ownState),
+      _places(places),
+      _self(std::make_shared<CameraGlide*>(this)) {}
+
+CameraGlide::~CameraGlide() = default;
+
+void CameraGlide::Start() {
+    _progress = 0.0f;
+    if (_running) return;  // one subscription, whatever the number of starts
+    if (!_globalContext.TimeService) return;
+    std::weak_ptr<CameraGlide*> self = _self;
+    _tickHandle = _globalContext.TimeService->OnTick.Add([self](float deltaTime) {
+        if (auto glide = self.lock()) (*glide)->Tick(deltaTime);
+    });
+    _running = true;
+}
+
+void CameraGlide::Stop() {
+    if (!_running) return;
+    _running = false;
+    if (_globalContext.TimeService) _globalContext.TimeService->OnTick.Remove(_tickHandle);
+}
+
+void CameraGlide::JumpToDefault() {
+    Stop();
+    if (engine::Camera* camera = _globalContext.MainCamera) camera->position = _places.CameraDefault.XY();
+    if (UIMonoInstaller* installer = _globalContext.UIMonoInstaller)
+        PlaceAt(installer->BackgroundController, _places.BackdropDefault, "BackgroundController");
+}
+
+void CameraGlide::Tick(float deltaTime) {
+    if (!_running) return;
+    _progress += kGlideSpeed * deltaTime;
+    const float t = std::clamp(_progress, 0.0f, 1.0f);
+    const bool towardsState = _machine.CurrentState == _ownState;
+    const Vector3& cameraFrom = towardsState ? _places.CameraDefault : _places.CameraInState;
+    const Vector3& cameraTo = towardsState ? _places.CameraInState : _places.CameraDefault;
+    const Vector3& backdropFrom = towardsState ? _places.BackdropDefault : _places.BackdropInState;
+    const Vector3& backdropTo = towardsState ? _places.BackdropInState : _places.BackdropDefault;
+
+    Vector3 camera = Lerp(cameraFrom, cameraTo, t);
+    Vector3 backdrop = Lerp(backdropFrom, backdropTo, t);
+    const engine::Vec2 left = cameraTo.XY() - camera.XY();
+    const bool arrived = t >= 1.0f || left.Length() < kArrivedDistance;
+    if (arrived) {
+        // Stopping a hair short would leave the camera that far off for good.
+        camera = cameraTo;
+        backdrop = backdropTo;
+    }
+    if (engine::Camera* main = _globalContext.MainCamera) main->position = camera.XY();
+    if (UIMonoInstaller* installer = _globalContext.UIMonoInstaller)
+        PlaceAt(installer->BackgroundController, backdrop, "BackgroundController");
+    if (arrived) Stop();
+}

@@ -1,0 +1,11 @@
+#include "game/ui/states/StateBase.h"
+
+#include "engine/time/FrameClock.h"
+#include "game/core/GamePlatform.h"
+#include "game/core/GlobalContext.h"
+
+UIMonoInstaller* StateUI_Base::Screens() const { return _globalContext.UIMonoInstaller; }
+
+void StateUI_Base::SetTimeScale(double timeScale) const {
+    if (_globalContext.Platform && _globalContext.Platform->Clock) _globalContext.Platform->Clock->timeScale = timeScale;
+}
