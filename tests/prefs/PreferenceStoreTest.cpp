@@ -476,6 +476,23 @@ TEST(PreferenceStore, EachWriteUsesAFreshNonce) {
     EXPECT_NE(first, second);
 }
 
+// Nonces count up within a run from a random start; a new run must not reuse the
+// previous run's nonces under the same key file.
+TEST(PreferenceStore, NoncesDoNotRepeatAcrossRuns) {
+    TempDir dir;
+    std::string first;
+    {
+        auto s = OpenOk(dir);
+        ASSERT_TRUE(s->SetString("k", "same", kProt));
+        first = RawDb(s->DatabasePath()).ProtectedRows().at(0).blob;
+    }
+    auto s = OpenOk(dir);
+    ASSERT_TRUE(s->SetString("k", "changed", kProt));  // the first write of this run, like "first"
+    std::string later = RawDb(s->DatabasePath()).ProtectedRows().at(0).blob;
+    EXPECT_NE(first.substr(1, 24), later.substr(1, 24));
+    EXPECT_EQ(s->GetString("k", "", kProt), "changed");
+}
+
 struct TamperCase {
     const char* name;
     std::function<void(std::string&)> tamper;

@@ -490,6 +490,24 @@ struct PreferenceStore::Impl {
         std::memcpy(ad + 2, id, kIdBytes);
     }
 
+    // Unique nonces without a system call per write (a full save seals thousands of
+    // entries): 16 random bytes drawn once per store, then a 64-bit counter. Random
+    // prefixes of different runs collide with negligible odds, and the counter never
+    // repeats within one.
+    void NextNonce(unsigned char nonce[kNonceBytes]) const {
+        static_assert(kNonceBytes == 24, "XChaCha20 nonces are 24 bytes");
+        if (!noncePrefixReady) {
+            randombytes_buf(noncePrefix, sizeof noncePrefix);
+            noncePrefixReady = true;
+        }
+        std::memcpy(nonce, noncePrefix, sizeof noncePrefix);
+        uint64_t n = ++nonceCounter;
+        for (int i = 0; i < 8; ++i) nonce[16 + i] = static_cast<unsigned char>(n >> (8 * i));
+    }
+    mutable unsigned char noncePrefix[16] = {};
+    mutable bool noncePrefixReady = false;
+    mutable uint64_t nonceCounter = 0;
+
     std::string Seal(const unsigned char id[kIdBytes], const std::string& key, const CachedValue& v) const {
         std::string plaintext;
         plaintext.reserve(1 + 4 + key.size() + 8 + v.text.size());
@@ -502,7 +520,7 @@ struct PreferenceStore::Impl {
         std::string blob(1 + kNonceBytes + plaintext.size() + kTagBytes, '\0');
         auto* out = reinterpret_cast<unsigned char*>(blob.data());
         out[0] = kBlobFormat;
-        randombytes_buf(out + 1, kNonceBytes);  // fresh per write; 192-bit nonces never collide in practice
+        NextNonce(out + 1);
         unsigned char ad[2 + kIdBytes];
         AssociatedData(id, ad);
         unsigned long long clen = 0;
