@@ -1,0 +1,45 @@
+#include "engine/ui/TextRenderer.h"
+
+#if GAME_UI_RICH_TEXT
+#include "engine/text/TextSystem.h"
+#endif
+
+namespace engine::ui {
+
+#if GAME_UI_RICH_TEXT
+namespace {
+
+class RichTextRenderer : public TextRenderer {
+public:
+    explicit RichTextRenderer(Renderer& renderer) : _renderer(renderer) {}
+
+    Vec2 Measure(std::string_view markup, const text::TextStyle& style, float maxWidthPx) override {
+        return System().Measure(markup, style, maxWidthPx);
+    }
+    void Draw(std::string_view markup, const text::TextStyle& style, const SDL_FRect& rect, float alpha) override {
+        System().Draw(markup, style, Rect{rect.x, rect.y, rect.w, rect.h}, alpha);
+    }
+
+private:
+    // The game's text system for this renderer shares fonts and caches with the
+    // rest of the game; without one the UI keeps its own.
+    text::TextSystem& System() {
+        if (text::TextSystem* shared = text::TextSystem::For(_renderer); shared && shared != _own.get()) return *shared;
+        if (!_own) _own = std::make_unique<text::TextSystem>(_renderer);
+        return *_own;
+    }
+
+    Renderer& _renderer;
+    std::unique_ptr<text::TextSystem> _own;
+};
+
+}  // namespace
+
+std::unique_ptr<TextRenderer> MakeTextRenderer(Renderer& renderer) { return std::make_unique<RichTextRenderer>(renderer); }
+bool HasRichText() { return true; }
+#else
+std::unique_ptr<TextRenderer> MakeTextRenderer(Renderer& renderer) { return MakePlainTextRenderer(renderer); }
+bool HasRichText() { return false; }
+#endif
+
+}  // namespace engine::ui

@@ -1,0 +1,37 @@
+#pragma once
+// How Text widgets turn markup into pixels: the game's rich-text engine
+// (engine/text's TextSystem) when it is built in, else a plain SDL_ttf setter (tags
+// dropped, one font, wrapping, alignment and best fit) that is also kept for
+// comparisons. Sizes here are output pixels; Text widgets scale their canvas-unit
+// sizes before they get here.
+#include "engine/core/Math.h"
+#include "engine/text/TextStyle.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <string_view>
+
+namespace engine {
+class Renderer;
+}
+
+namespace engine::ui {
+
+class TextRenderer {
+public:
+    virtual ~TextRenderer() = default;
+    // Pixels the text takes, lines broken at maxWidthPx (<= 0: only at line breaks).
+    virtual Vec2 Measure(std::string_view markup, const text::TextStyle& style, float maxWidthPx) = 0;
+    // Sets the text in the rect (SDL space: top-left origin, y down).
+    virtual void Draw(std::string_view markup, const text::TextStyle& style, const SDL_FRect& rect, float alpha) = 0;
+};
+
+// The best text renderer of this build for drawing on `renderer` (which must outlive
+// it). Rich text uses the renderer's TextSystem when the game made one, else its own.
+std::unique_ptr<TextRenderer> MakeTextRenderer(Renderer& renderer);
+std::unique_ptr<TextRenderer> MakePlainTextRenderer(Renderer& renderer);
+// Whether MakeTextRenderer gives rich text in this build.
+bool HasRichText();
+
+}  // namespace engine::ui

@@ -1,0 +1,240 @@
+#include "engine/ui/UiPainter.h"
+
+#include "engine/assets/AssetStore.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/TextRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+namespace engine::ui {
+namespace {
+
+// width="..." / height="..." of the root <svg> element; art files keep them equal to the viewBox.
+float SvgAttribute(const std::string& tag, const char* name) {
+    std::string key = std::string(" ") + name + "=\"";
+    size_t at = tag.find(key);
+    if (at == std::string::npos) return 0;
+    return std::strtof(tag.c_str() + at + key.size(), nullptr);
+}
+
+std::map<std::string, Vec2, std::less<>>& SizeCache() {
+    static std::map<std::string, Vec2, std::less<>> cache;
+    return cache;
+}
+
+}  // namespace
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+Color Fade(Color c, float alpha) {
+    c.a = uint8_t(std::lround(std::clamp(alpha, 0.0f, 1.0f) * c.a));
+    return c;
+}
+
+Color Multiply(Color a, Color b) {
+    auto m = [](uint8_t x, uint8_t y) { return uint8_t((int(x) * int(y) + 127) / 255); };
+    return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), m(a.a, b.a)};
+}
+
+UiPainter::UiPainter(Renderer& renderer)
+    : _renderer(renderer), _width(renderer.OutputWidth()), _height(renderer.OutputHeight()) {}
+
+TextRenderer& UiPainter::Text() {
+    if (_text) return *_text;
+    if (!_ownText) _ownText = MakeTextRenderer(_renderer);
+    return *_ownText;
+}
+
+Color UiPainter::Apply(Color c) const { return Fade(c, _alpha); }
+
+Vec2 UiPainter::SpriteSize(std::string_view sprite) {
+    auto& cache = SizeCache();
+    if (auto it = cache.find(sprite); it != cache.end()) return it->second;
+    Vec2 size{};
+    std::string name = "sprites/" + std::string(sprite);
+    if (auto text = AssetStore::ReadText(name, ".svg")) {
+        size_t open = text->find("<svg");
+        size_t close = open == std::string::npos ? open : text->find('>', open);
+        if (close != std::string::npos) {
+            std::string tag = text->substr(open, close - open);
+            size = {SvgAttribute(tag, "width"), SvgAttribute(tag, "height")};
+        }
+    } else if (AssetStore::Exists(name, ".png")) {
+        if (SDL_Texture* t = _renderer.Sprites().Get(sprite, 8, 8)) {
+            int w = 0, h = 0;
+            SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+            size = {float(w), float(h)};
+        }
+    }
+    cache.emplace(std::string(sprite), size);
+    return size;
+}
+
+void UiPainter::FillRect(Rect screen, Color color) {
+    color = Apply(color);
+    if (color.a == 0 || screen.w <= 0 || screen.h <= 0) return;
+    SDL_FRect r = ToSdl(screen);
+    SDL_SetRenderDrawBlendMode(_renderer.Native(), SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer.Native(), color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectF(_renderer.Native(), &r);
+}
+
+bool UiPainter::DrawSprite(std::string_view sprite, Rect screen, Color tint, Rect uv) {
+    tint = Apply(tint);
+    if (tint.a == 0 || screen.w <= 0 || screen.h <= 0 || uv.w <= 0 || uv.h <= 0) return true;
+    // Rasterize for the size the whole sprite would have on screen, not the part shown.
+    SDL_Texture* tex = _renderer.Sprites().Get(sprite, screen.w / uv.w, screen.h / uv.h);
+    if (!tex) {
+        FillRect(screen, Renderer::kPlaceholder);
+        return false;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    SDL_Rect src{int(std::lround(uv.x * tw)), int(std::lround((1 - uv.y - uv.h) * th)),
+                 std::max(1, int(std::lround(uv.w * tw))), std::max(1, int(std::lround(uv.h * th)))};
+    SDL_FRect dst = ToSdl(screen);
+    SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(tex, tint.a);
+    SDL_RenderCopyF(_renderer.Native(), tex, &src, &dst);
+    return true;
+}
+
+bool UiPainter::DrawSliced(std::string_view sprite, Rect screen, const Border& border, float pixelsPerUnit,
+                           Color tint) {
+    Vec2 natural = SpriteSize(sprite);
+    if (border.Empty() || natural.x <= 0 || natural.y <= 0 || pixelsPerUnit <= 0)
+        return DrawSprite(sprite, screen, tint);
+    tint = Apply(tint);
+    if (tint.a == 0 || screen.w <= 0 || screen.h <= 0) return true;
+    SDL_Texture* tex = _renderer.Sprites().Get(sprite, natural.x * pixelsPerUnit, natural.y * pixelsPerUnit);
+    if (!tex) {
+        FillRect(screen, Renderer::kPlaceholder);
+        return false;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    float tx = float(tw) / natural.x, ty = float(th) / natural.y;  // texels per sprite unit
+
+    float l = border.left * pixelsPerUnit, r = border.right * pixelsPerUnit;
+    float b = border.bottom * pixelsPerUnit, t = border.top * pixelsPerUnit;
+    if (l + r > screen.w && l + r > 0) {
+        float f = screen.w / (l + r);
+        l *= f;
+        r *= f;
+    }
+    if (t + b > screen.h && t + b > 0) {
+        float f = screen.h / (t + b);
+        t *= f;
+        b *= f;
+    }
+    // Whole-pixel edges so the nine pieces meet without seams.
+    SDL_FRect d = ToSdl(screen);
+    float dx[4] = {std::round(d.x), std::round(d.x + l), std::round(d.x + d.w - r), std::round(d.x + d.w)};
+    float dy[4] = {std::round(d.y), std::round(d.y + t), std::round(d.y + d.h - b), std::round(d.y + d.h)};
+    int sx[4] = {0, int(std::lround(border.left * tx)), tw - int(std::lround(border.right * tx)), tw};
+    int sy[4] = {0, int(std::lround(border.top * ty)), th - int(std::lround(border.bottom * ty)), th};
+    SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(tex, tint.a);
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            SDL_FRect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+            if (dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) continue;
+            SDL_RenderCopyF(_renderer.Native(), tex, &src, &dst);
+        }
+    }
+    return true;
+}
+
+void UiPainter::DrawRadial(std::string_view sprite, Rect screen, float amount, float startDeg, bool clockwise,
+                           Color tint) {
+    if (!(amount > 0) || screen.w <= 0 || screen.h <= 0) return;
+    if (amount >= 1) {
+        if (sprite.empty()) FillRect(screen, tint);
+        else DrawSprite(sprite, screen, tint);
+        return;
+    }
+    tint = Apply(tint);
+    if (tint.a == 0) return;
+    SDL_Texture* tex = nullptr;
+    if (!sprite.empty()) {
+        tex = _renderer.Sprites().Get(sprite, screen.w, screen.h);
+        if (!tex) tint = Renderer::kPlaceholder;
+    }
+    if (tex) {
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+    }
+
+    // Boundary points of the unit square seen from its centre: the start, every
+    // corner inside the sweep, the end. Between two of them the square's edge is a
+    // straight line, so the fan is exact.
+    float sweep = amount * 360.0f, dir = clockwise ? -1.0f : 1.0f;
+    std::vector<float> steps{0.0f};
+    for (float corner : {45.0f, 135.0f, 225.0f, 315.0f}) {
+        float d = std::fmod(dir * (corner - startDeg), 360.0f);
+        if (d < 0) d += 360.0f;
+        if (d > 0 && d < sweep) steps.push_back(d);
+    }
+    std::sort(steps.begin(), steps.end());
+    steps.push_back(sweep);
+
+    SDL_Color col = engine::ToSdl(tint);
+    auto vertex = [&](Vec2 unit) {
+        Vec2 p{screen.x + unit.x * screen.w, screen.y + unit.y * screen.h};
+        return SDL_Vertex{ToSdl(p), col, {unit.x, 1.0f - unit.y}};
+    };
+    _batch.Clear();
+    _batch.vertices.push_back(vertex({0.5f, 0.5f}));
+    for (float s : steps) {
+        float a = (startDeg + dir * s) * kDegToRad;
+        Vec2 d{std::cos(a), std::sin(a)};
+        float t = 0.5f / std::max(std::abs(d.x), std::abs(d.y));
+        _batch.vertices.push_back(vertex({0.5f + d.x * t, 0.5f + d.y * t}));
+    }
+    for (int i = 1; i + 1 < int(_batch.vertices.size()); ++i) _batch.indices.insert(_batch.indices.end(), {0, i, i + 1});
+    _batch.Draw(_renderer.Native(), tex);
+}
+
+Rect UiPainter::CurrentClip() const {
+    return _clips.empty() ? Rect{0, 0, float(_width), float(_height)} : _clips.back();
+}
+
+void UiPainter::PushClip(Rect screen) {
+    _clips.push_back(Intersect(CurrentClip(), screen));
+    ApplyClip();
+}
+
+void UiPainter::PopClip() {
+    if (!_clips.empty()) _clips.pop_back();
+    ApplyClip();
+}
+
+void UiPainter::ApplyClip() {
+    if (_clips.empty()) {
+        SDL_RenderSetClipRect(_renderer.Native(), nullptr);
+        return;
+    }
+    const Rect& c = _clips.back();
+    SDL_FRect f = ToSdl(c);
+    int x0 = int(std::floor(f.x)), y0 = int(std::floor(f.y));
+    int x1 = int(std::ceil(f.x + f.w)), y1 = int(std::ceil(f.y + f.h));
+    // SDL treats an empty clip rect as "no clipping"; keep one off-screen pixel instead.
+    SDL_Rect r = x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{-2, -2, 1, 1};
+    SDL_RenderSetClipRect(_renderer.Native(), &r);
+}
+
+bool UiPainter::Visible(Rect screen) const {
+    Rect c = CurrentClip();
+    return screen.x <= c.x + c.w && c.x <= screen.x + screen.w && screen.y <= c.y + c.h && c.y <= screen.y + screen.h;
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,101 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/app/App.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/TextRenderer.h"
+#include "engine/ui/UiPainter.h"
+#include "engine/ui/UiTree.h"
+
+#include <SDL.h>
+
+namespace engine::ui {
+
+UiSystem::UiSystem(Scene& scene) : _scene(scene), _input(scene) {}
+
+UiSystem::~UiSystem() { Detach(); }
+
+void UiSystem::Attach(App& app) {
+    Detach();
+    _app = &app;
+    SetScreenSize(app.WidthPx(), app.HeightPx());
+    _density = app.GetRenderer().PixelDensity();
+    _onTime = ScopedSubscription<const FrameClock&>(
+        app.OnTimeAdvanced, [this](const FrameClock& clock) { Update(_app->Input().Touches(), float(clock.unscaledDeltaTime)); });
+    _onDraw = ScopedSubscription<Renderer&>(app.OnDrawOverlay, [this](Renderer& r) { Draw(r); });
+    _onRaw = ScopedSubscription<const SDL_Event&>(app.OnRawEvent, [this](const SDL_Event& e) { HandleRawEvent(e); });
+    _onResize = ScopedSubscription<int, int>(app.OnResized, [this](int w, int h) {
+        _density = _app->GetRenderer().PixelDensity();
+        SetScreenSize(w, h);
+    });
+    // A finger that was down when the app lost focus will never come up.
+    _onFocusLost = ScopedSubscription<>(app.OnFocusLost, [this] { _input.CancelAll(); });
+}
+
+void UiSystem::Detach() {
+    _onTime.Reset();
+    _onDraw.Reset();
+    _onRaw.Reset();
+    _onResize.Reset();
+    _onFocusLost.Reset();
+    _app = nullptr;
+}
+
+void UiSystem::SetScreenSize(int widthPx, int heightPx) {
+    _width = widthPx;
+    _height = heightPx;
+    SizeCanvases(widthPx, heightPx);
+}
+
+void UiSystem::SizeCanvases(int w, int h) {
+    if (w <= 0 || h <= 0) return;
+    for (const auto& pass : CollectCanvases(_scene))
+        if (pass.canvas->IsRoot()) pass.canvas->SetScreenSize(w, h);
+}
+
+void UiSystem::Update(const std::vector<Touch>& touches, float unscaledDt) {
+    SizeCanvases(_width, _height);  // canvases made since the last resize
+    _input.Route(touches);
+    CollectWidgets(CollectCanvases(_scene), _widgets);
+    // Ticked from a list: a tick may add or destroy objects, and destroyed ones are
+    // only freed at the end of the frame. Widgets a tick has hidden are skipped.
+    for (UiBehaviour* w : _widgets)
+        if (w->Usable()) w->Tick(unscaledDt);
+    _widgets.clear();
+}
+
+void UiSystem::Draw(Renderer& renderer) {
+    SizeCanvases(renderer.OutputWidth(), renderer.OutputHeight());
+    UiPainter painter(renderer);
+    painter.SetText(&Text(renderer));
+    DrawPasses(CollectCanvases(_scene), painter);
+    SDL_RenderSetClipRect(renderer.Native(), nullptr);
+}
+
+void UiSystem::HandleRawEvent(const SDL_Event& e) {
+    if (e.type == SDL_MOUSEWHEEL) {
+        // Wheel events carry the pointer in window points (SDL 2.26+); UI works in pixels, y up.
+        Vec2 p{float(e.wheel.mouseX) * _density, float(_height) - float(e.wheel.mouseY) * _density};
+        float dir = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        _input.DeliverScroll(p, {e.wheel.preciseX * dir, e.wheel.preciseY * dir});
+        return;
+    }
+    if (e.type == SDL_TEXTINPUT || e.type == SDL_TEXTEDITING || e.type == SDL_KEYDOWN || e.type == SDL_KEYUP)
+        _input.DeliverKeyEvent(e);
+}
+
+TextRenderer& UiSystem::Text(Renderer& renderer) {
+    if (!_text || _textFor != &renderer) {
+        _text = MakeTextRenderer(renderer);
+        _textFor = &renderer;
+    }
+    return *_text;
+}
+
+void UiSystem::SetTextRenderer(std::unique_ptr<TextRenderer> text, Renderer& renderer) {
+    _text = std::move(text);
+    _textFor = &renderer;
+}
+
+}  // namespace engine::ui

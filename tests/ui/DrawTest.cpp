@@ -1,0 +1,232 @@
+// What the canvas puts on the screen: order, masks, fades, fills and nine-slices.
+#include "UiFixture.h"
+
+#include "engine/log/Log.h"
+
+#include <cmath>
+
+namespace uitest {
+namespace {
+
+using engine::ui::CanvasGroup;
+using engine::ui::FillMethod;
+using engine::ui::FillOrigin;
+using engine::ui::Image;
+using engine::ui::ImageType;
+using engine::ui::RectMask;
+
+class CanvasDrawing : public UiFixture {};
+
+TEST_F(CanvasDrawing, ChildrenDrawOverParentsAndLaterSiblingsOverEarlier) {
+    Image* back = Panel("Back", {0, 0, 400, 200}, kRed);
+    Panel("Child", {100, 50, 200, 100}, kGreen, &back->Owner());
+    Panel("Sibling", {250, 0, 150, 200}, kBlue);
+    Draw();
+    EXPECT_TRUE(Near(Pixel(20, 20), kRed)) << Str(Pixel(20, 20));
+    EXPECT_TRUE(Near(Pixel(150, 100), kGreen)) << Str(Pixel(150, 100));
+    EXPECT_TRUE(Near(Pixel(275, 100), kBlue)) << "the later sibling covers the earlier one's child";
+}
+
+TEST_F(CanvasDrawing, InactiveObjectsAndFadedGroupsDrawNothing) {
+    Image* a = Panel("A", {0, 0, 200, 200}, kRed);
+    Image* b = Panel("B", {200, 0, 200, 200}, kGreen);
+    a->Owner().SetActive(false);
+    b->Owner().AddComponent<CanvasGroup>()->alpha = 0.5f;
+    Draw();
+    EXPECT_TRUE(Near(Pixel(100, 100), kBlack));
+    EXPECT_TRUE(Near(Pixel(300, 100), {0, 128, 0, 255}, 3)) << Str(Pixel(300, 100));
+    b->Owner().GetComponent<CanvasGroup>()->alpha = 0;
+    Draw();
+    EXPECT_TRUE(Near(Pixel(300, 100), kBlack));
+}
+
+TEST_F(CanvasDrawing, MasksClipTheirChildren) {
+    GameObject* view = Box("View", {100, 50, 200, 100});
+    view->AddComponent<RectMask>();
+    Panel("Row", {-100, -50, 400, 200}, kGreen, view);  // far larger than the view
+    GameObject* inner = Box("Inner", {0, 0, 100, 100}, view);
+    inner->AddComponent<RectMask>();
+    Panel("Deep", {50, 0, 200, 100}, kBlue, inner);  // past both masks on the right
+    Draw();
+    EXPECT_EQ(CountNear(kGreen, {0, 0, 400, 200}) + CountNear(kBlue, {0, 0, 400, 200}), 200 * 100);
+    EXPECT_TRUE(Near(Pixel(170, 100), kBlue));
+    EXPECT_TRUE(Near(Pixel(220, 100), kGreen)) << "the inner mask stops the blue at x 200";
+    EXPECT_TRUE(Near(Pixel(50, 100), kBlack));
+    EXPECT_TRUE(Near(Pixel(350, 100), kBlack));
+}
+
+// Plain images (no sprite): the share of the rect painted matches the fill amount.
+TEST_F(CanvasDrawing, StraightFillsPaintTheirShareFromTheOrigin) {
+    struct Case {
+        FillMethod method;
+        FillOrigin origin;
+        float amount;
+        Vec2 filledProbe, emptyProbe;  // inside {100, 0, 200, 200}
+    };
+    const Case cases[] = {
+        {FillMethod::Horizontal, FillOrigin::Left, 0.3f, {110, 100}, {290, 100}},
+        {FillMethod::Horizontal, FillOrigin::Right, 0.3f, {290, 100}, {110, 100}},
+        {FillMethod::Horizontal, FillOrigin::Left, 0.75f, {240, 100}, {290, 100}},
+        {FillMethod::Vertical, FillOrigin::Bottom, 0.25f, {200, 10}, {200, 190}},
+        {FillMethod::Vertical, FillOrigin::Top, 0.6f, {200, 190}, {200, 10}},
+    };
+    Image* img = Panel("Bar", {100, 0, 200, 200}, kRed);
+    img->type = ImageType::Filled;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.method)) + " origin " + std::to_string(int(c.origin)) + " amount " +
+                     std::to_string(c.amount));
+        img->fillMethod = c.method;
+        img->fillOrigin = c.origin;
+        img->fillAmount = c.amount;
+        Draw();
+        EXPECT_NEAR(CountNear(kRed, {100, 0, 200, 200}) / 40000.0, c.amount, 0.01);
+        EXPECT_TRUE(Near(Pixel(int(c.filledProbe.x), int(c.filledProbe.y)), kRed));
+        EXPECT_TRUE(Near(Pixel(int(c.emptyProbe.x), int(c.emptyProbe.y)), kBlack));
+    }
+    for (float a : {0.0f, -1.0f}) {
+        img->fillAmount = a;
+        Draw();
+        EXPECT_EQ(CountNear(kRed, {0, 0, 400, 200}), 0) << a;
+    }
+    img->fillAmount = 2;  // clamps to full
+    Draw();
+    EXPECT_EQ(CountNear(kRed, {100, 0, 200, 200}), 40000);
+}
+
+TEST_F(CanvasDrawing, RadialFillPaintsItsShareOfATurn) {
+    struct Case {
+        FillOrigin origin;
+        bool clockwise;
+        float amount;
+        Vec2 filledDir, emptyDir;  // probes from the centre, in units of the half size
+    };
+    // From the bottom clockwise (y up): down, then left, then up.
+    const Case cases[] = {
+        {FillOrigin::Bottom, true, 0.25f, {-0.5f, -0.5f}, {0.5f, -0.5f}},
+        {FillOrigin::Bottom, false, 0.25f, {0.5f, -0.5f}, {-0.5f, -0.5f}},
+        {FillOrigin::Top, true, 0.5f, {0.6f, 0.0f}, {-0.6f, 0.0f}},
+        {FillOrigin::Right, false, 0.75f, {-0.3f, -0.6f}, {0.5f, -0.5f}},
+        {FillOrigin::Left, true, 0.125f, {-0.8f, 0.3f}, {-0.8f, -0.3f}},
+        {FillOrigin::Top, true, 0.875f, {-0.8f, 0.5f}, {-0.3f, 0.8f}},
+    };
+    Image* img = Panel("Cooldown", {100, 0, 200, 200}, kRed);
+    img->type = ImageType::Filled;
+    img->fillMethod = FillMethod::Radial360;
+    for (const auto& c : cases) {
+        SCOPED_TRACE("origin " + std::to_string(int(c.origin)) + (c.clockwise ? " cw " : " ccw ") + std::to_string(c.amount));
+        img->fillOrigin = c.origin;
+        img->fillClockwise = c.clockwise;
+        img->fillAmount = c.amount;
+        Draw();
+        EXPECT_NEAR(CountNear(kRed, {100, 0, 200, 200}) / 40000.0, c.amount, 0.015);
+        Vec2 f{200 + c.filledDir.x * 100, 100 + c.filledDir.y * 100}, e{200 + c.emptyDir.x * 100, 100 + c.emptyDir.y * 100};
+        EXPECT_TRUE(Near(Pixel(int(f.x), int(f.y)), kRed)) << "filled probe " << Str(Pixel(int(f.x), int(f.y)));
+        EXPECT_TRUE(Near(Pixel(int(e.x), int(e.y)), kBlack)) << "empty probe " << Str(Pixel(int(e.x), int(e.y)));
+    }
+}
+
+TEST_F(CanvasDrawing, FillsCutTheSpriteRatherThanSquashIt) {
+    // Left half red, right half blue: a horizontal fill of 0.5 shows only the red.
+    WriteSprite("halves", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"20\" viewBox=\"0 0 20 20\">"
+                          "<rect x=\"0\" y=\"0\" width=\"10\" height=\"20\" fill=\"#ff0000\"/>"
+                          "<rect x=\"10\" y=\"0\" width=\"10\" height=\"20\" fill=\"#0000ff\"/></svg>");
+    Image* img = Panel("Bar", {100, 0, 200, 200}, kWhite);
+    img->sprite = "halves";
+    img->type = ImageType::Filled;
+    img->fillAmount = 0.5f;
+    Draw();
+    EXPECT_NEAR(CountNear(kRed, {100, 0, 200, 200}, 40) / 20000.0, 1.0, 0.03);
+    EXPECT_EQ(CountNear(kBlue, {100, 0, 200, 200}, 40), 0);
+
+    // A radial fill of a sprite cuts the same picture: from the top clockwise, a
+    // half turn is the right half (blue).
+    img->fillMethod = FillMethod::Radial360;
+    img->fillOrigin = FillOrigin::Top;
+    Draw();
+    EXPECT_NEAR(CountNear(kBlue, {100, 0, 200, 200}, 40) / 20000.0, 1.0, 0.03);
+    EXPECT_LT(CountNear(kRed, {100, 0, 200, 200}, 40), 400);
+}
+
+TEST_F(CanvasDrawing, TintAndAlphaMultiplyTheSprite) {
+    WriteSprite("white", SolidSvg("#ffffff"));
+    Image* img = Panel("Icon", {100, 50, 200, 100}, {255, 0, 0, 255});
+    img->sprite = "white";
+    Draw();
+    EXPECT_TRUE(Near(Pixel(200, 100), kRed)) << Str(Pixel(200, 100));
+    img->color = {0, 255, 0, 128};
+    Draw();
+    EXPECT_TRUE(Near(Pixel(200, 100), {0, 128, 0, 255}, 4)) << Str(Pixel(200, 100));
+}
+
+TEST_F(CanvasDrawing, PreserveAspectFitsTheSpriteInTheRect) {
+    WriteSprite("wide", SolidSvg("#00ff00", 40, 20));
+    Image* img = Panel("Logo", {100, 0, 200, 200}, kWhite);
+    img->sprite = "wide";
+    img->preserveAspect = true;
+    Draw();
+    // 2 : 1 inside 200 x 200: 200 x 100, centred.
+    EXPECT_NEAR(CountNear(kGreen, {100, 0, 200, 200}) / 20000.0, 1.0, 0.03);
+    EXPECT_TRUE(Near(Pixel(200, 100), kGreen));
+    EXPECT_TRUE(Near(Pixel(200, 30), kBlack));
+    EXPECT_TRUE(Near(Pixel(200, 170), kBlack));
+}
+
+TEST_F(CanvasDrawing, SlicedSpriteKeepsItsCornersAtAnySize) {
+    // 30 x 30: an 8-unit red frame round a blue middle, sliced 10 units in, so the
+    // stretched pieces are plain blue (as slice lines in real art sit in flat colour).
+    WriteSprite("frame", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30\" height=\"30\" viewBox=\"0 0 30 30\">"
+                         "<rect x=\"0\" y=\"0\" width=\"30\" height=\"30\" fill=\"#ff0000\"/>"
+                         "<rect x=\"8\" y=\"8\" width=\"14\" height=\"14\" fill=\"#0000ff\"/></svg>");
+    Image* img = Panel("Panel", {50, 20, 300, 160}, kWhite);
+    img->sprite = "frame";
+    img->type = ImageType::Sliced;
+    img->border = {10, 10, 10, 10};
+    Draw();
+    // The frame stays 8 px wide on every side; the middle stretches.
+    struct Probe {
+        int x, y;
+        Color c;
+    };
+    const Probe probes[] = {{54, 100, kRed},  {62, 100, kBlue}, {345, 100, kRed}, {338, 100, kBlue},
+                            {200, 175, kRed}, {200, 168, kBlue}, {200, 24, kRed}, {200, 32, kBlue}};
+    for (const auto& p : probes)
+        EXPECT_TRUE(Near(Pixel(p.x, p.y), p.c, 40)) << p.x << "," << p.y << " is " << Str(Pixel(p.x, p.y));
+    EXPECT_NEAR(CountNear(kBlue, {50, 20, 300, 160}, 60) / (284.0 * 144.0), 1.0, 0.04);
+
+    // Twice the pixels per unit: a 16 px frame.
+    img->pixelsPerUnitMultiplier = 2;
+    Draw();
+    EXPECT_TRUE(Near(Pixel(62, 100), kRed, 40)) << Str(Pixel(62, 100));
+    EXPECT_TRUE(Near(Pixel(70, 100), kBlue, 40)) << Str(Pixel(70, 100));
+
+    // Smaller than its corners: the borders shrink to fit and the middle is gone.
+    img->pixelsPerUnitMultiplier = 1;
+    img->GetRect().sizeDelta = {12, 12};
+    Draw();
+    EXPECT_GT(CountNear(kRed, {50, 20, 12, 12}, 60), 100);
+    EXPECT_EQ(CountNear(kRed, {0, 0, 400, 200}, 60) + CountNear(kBlue, {0, 0, 400, 200}, 60),
+              CountNear(kRed, {50, 20, 12, 12}, 60) + CountNear(kBlue, {50, 20, 12, 12}, 60));
+}
+
+TEST_F(CanvasDrawing, MissingSpriteDrawsThePlaceholderAndLogsOnce) {
+    engine::LogCapture log;
+    Image* img = Panel("Broken", {100, 50, 200, 100}, kWhite);
+    img->sprite = "no_such_sprite";
+    Draw();
+    Draw();
+    EXPECT_TRUE(Near(Pixel(200, 100), engine::Renderer::kPlaceholder));
+    EXPECT_EQ(log.Count("no_such_sprite"), 1);
+}
+
+TEST_F(CanvasDrawing, CanvasScaleAppliesToDrawing) {
+    canvas->referenceResolution = {200, 100};  // half the output: everything twice as large
+    Panel("Square", {10, 10, 20, 20}, kGreen);
+    Draw();
+    EXPECT_EQ(CountNear(kGreen, {0, 0, 400, 200}), 40 * 40);
+    EXPECT_TRUE(Near(Pixel(21, 21), kGreen));
+    EXPECT_TRUE(Near(Pixel(58, 58), kGreen));
+    EXPECT_TRUE(Near(Pixel(61, 61), kBlack));
+}
+
+}  // namespace
+}  // namespace uitest
