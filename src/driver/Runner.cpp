@@ -7,6 +7,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/ui/UiLocate.h"
 #include "engine/time/ClockSource.h"
 #include "game/Game.h"
 #include "game/core/Main.h"
@@ -98,8 +99,14 @@ private:
                 _app.Input().PointerDown(0, _pointer);
                 _pendingUp = true;
                 break;
-            case CommandKind::TapUi:
-                return Fail(c.line, "tap-ui: no UI object named '" + c.text + "' (no screen defines it)");
+            case CommandKind::TapUi: {
+                auto at = engine::ui::UiLocate(_app.GetScene(), c.text);
+                if (!at) return Fail(c.line, "tap-ui: no active UI object at '" + c.text + "'");
+                _pointer = *at;
+                _app.Input().PointerDown(0, _pointer);
+                _pendingUp = true;
+                break;
+            }
             case CommandKind::Clock:
                 if (!_clock) return Fail(c.line, "clock: the game runs on the system clock (use --headless or --clock)");
                 _clock->Jump(c.number);

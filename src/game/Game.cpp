@@ -7,6 +7,9 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/text/TextSystem.h"
+#include "engine/ui/UiComponents.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/scene/Prefab.h"
 #include "game/core/Main.h"
 #include "game/core/TimeService.h"
@@ -18,12 +21,16 @@ Game::Game(engine::App& app, GamePlatform& platform) : _app(app), _platform(plat
 Game::~Game() {
     if (_quitHandle) _app.OnQuit.Remove(_quitHandle);
     if (_updateHandle) _app.OnUpdate.Remove(_updateHandle);
+    // The UI draws with the app's renderer; it lets go of the app before the app goes.
+    if (_ui) _ui->Detach();
+    _platform.Ui = nullptr;
 }
 
 void Game::Start() {
     engine::RegisterRenderComponents();
     engine::RegisterPhysicsComponents();
     engine::RegisterAnimationComponents();
+    engine::ui::RegisterUiComponents();
     engine::Scene& scene = _app.GetScene();
 
     // One physics world for the scene; it steps on the scaled frame time, so a
@@ -33,6 +40,13 @@ void Game::Start() {
         _physics->Step(dt);
         engine::AnimationSystem::Update(_app.GetScene(), dt);
     });
+
+    // One text system for the app's renderer, shared by every Text widget and
+    // world-space label; then the UI layer over the scene.
+    _texts = std::make_unique<engine::text::TextSystem>(_app.GetRenderer());
+    _ui = std::make_unique<engine::ui::UiSystem>(scene);
+    _ui->Attach(_app);
+    _platform.Ui = _ui.get();
 
     // The service object exists before the start-up routine looks for it.
     _mediaObject = scene.CreateObject("Media");

@@ -6,7 +6,13 @@
 
 #include <memory>
 
-namespace engine { class App; class GameObject; class PhysicsWorld; }
+namespace engine {
+class App;
+class GameObject;
+class PhysicsWorld;
+namespace text { class TextSystem; }
+namespace ui { class UiSystem; }
+}  // namespace engine
 class Main;
 class Media;
 
@@ -29,6 +35,8 @@ private:
 
     engine::App& _app;
     std::unique_ptr<engine::PhysicsWorld> _physics;
+    std::unique_ptr<engine::text::TextSystem> _texts;
+    std::unique_ptr<engine::ui::UiSystem> _ui;
     unsigned long long _updateHandle = 0;
     GamePlatform& _platform;
     Main* _main = nullptr;

@@ -11,6 +11,7 @@ class FrameClock;
 class IClockSource;
 class PreferenceStore;
 class TouchInput;
+namespace ui { class UiSystem; }
 }  // namespace engine
 namespace outside { class AnalyticsClient; }
 
@@ -22,6 +23,7 @@ struct GamePlatform {
     engine::IClockSource* ClockSource = nullptr;
     engine::PreferenceStore* Prefs = nullptr;
     engine::TouchInput* Input = nullptr;
+    engine::ui::UiSystem* Ui = nullptr;  // screens, and whether a touch went to them
     outside::AnalyticsClient* Analytics = nullptr;  // nullptr: no analytics service
     std::string DataDir;
     // A language member name ("de") that the run shows instead of the saved or the
