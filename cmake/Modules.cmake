@@ -16,12 +16,13 @@ function(game_module name)
 endfunction()
 
 # game_test(NAME SOURCES ... DEPS ...): one GoogleTest executable; its cases are listed
-# to CTest when the tests run, not at build time.
+# to CTest right after it links. (Listing them when the tests run instead trips a CMake
+# 3.25 bug: a re-configure can leave the generated include file including itself.)
 function(game_test name)
   cmake_parse_arguments(T "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock project_options)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endfunction()
 
