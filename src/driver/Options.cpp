@@ -22,7 +22,7 @@ const char* UsageText() {
     return "usage:\n"
            "  anvilarc [--headless] [--data-dir DIR] [--size WxH] [--lang CODE] [--clock ISO-8601]\n"
            "           [--fixed-dt S] [--script FILE] [--frames N] [--screenshot FILE] [--dump-state FILE]\n"
-           "           [--fullscreen] [--scene NAME]\n"
+           "           [--fullscreen] [--scene NAME] [--safe-area LEFT,RIGHT]\n"
            "  anvilarc prefs dump --data-dir DIR\n"
            "  anvilarc prefs set --data-dir DIR [--protected] KEY int|text|date VALUE\n"
            "  anvilarc validate-assets\n";
@@ -96,6 +96,16 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             if (auto v = value(a)) o.screenshot = *v;
         } else if (a == "--scene") {
             if (auto v = value(a)) o.scene = *v;
+        } else if (a == "--safe-area") {
+            if (auto v = value(a)) {
+                size_t comma = v->find(',');
+                int left = -1, right = -1;
+                if (comma == std::string::npos || !ToInt(v->substr(0, comma), left) ||
+                    !ToInt(v->substr(comma + 1), right) || left < 0 || right < 0)
+                    r.error = "--safe-area takes LEFT,RIGHT in pixels, e.g. 80,0";
+                o.safeAreaLeft = left;
+                o.safeAreaRight = right;
+            }
         } else if (a == "--dump-state") {
             if (auto v = value(a)) o.dumpState = *v;
         } else if (!a.empty() && a[0] == '-' && a.size() > 1 && !(o.command == Verb::PrefsSet && positional.size() == 2)) {
@@ -105,6 +115,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         }
     }
     if (r.error) return r;
+    // Checked after the loop: --size may come after --safe-area.
+    if (static_cast<long long>(o.safeAreaLeft) + o.safeAreaRight >= o.width) {
+        r.error = "--safe-area " + std::to_string(o.safeAreaLeft) + "," + std::to_string(o.safeAreaRight) +
+                  " leaves nothing of a screen " + std::to_string(o.width) + " pixels wide";
+        return r;
+    }
     if (o.command == Verb::PrefsSet) {
         if (positional.size() != 3) {
             r.error = "prefs set takes KEY int|text|date VALUE";

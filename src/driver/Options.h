@@ -2,7 +2,7 @@
 // The game's command line. Stable: tests, bots and benchmarks depend on it.
 //   GAME [--headless] [--data-dir DIR] [--size WxH] [--lang CODE] [--clock ISO-8601]
 //        [--fixed-dt S] [--script FILE] [--frames N] [--screenshot FILE] [--dump-state FILE]
-//        [--fullscreen] [--scene NAME]
+//        [--fullscreen] [--scene NAME] [--safe-area LEFT,RIGHT]
 //   GAME prefs dump --data-dir DIR
 //   GAME prefs set --data-dir DIR [--protected] KEY int|text|date VALUE
 //   GAME validate-assets
@@ -28,6 +28,9 @@ struct Options {
     std::string screenshot;
     std::string dumpState;
     std::string scene;  // --scene NAME: a showcase instead of the game ("gallery", "sandbox")
+    // --safe-area LEFT,RIGHT: pixels cut from the screen's left and right edges, as a
+    // phone's cut-out would; none by default.
+    int safeAreaLeft = 0, safeAreaRight = 0;
     // prefs set
     bool isProtected = false;
     std::string key, kind, value;

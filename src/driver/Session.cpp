@@ -89,6 +89,8 @@ int Session::Start(const Options& o) {
     _platform.DataDir = _dataDir;
     _platform.ForcedLanguage = o.lang;
     _platform.SceneName = o.scene;
+    _platform.SafeAreaLeft = o.safeAreaLeft;
+    _platform.SafeAreaRight = o.safeAreaRight;
 
     _game = std::make_unique<Game>(_app, _platform);
     _game->Start();

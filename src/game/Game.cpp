@@ -11,12 +11,62 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/scene/Prefab.h"
+#include "game/combat/characters/CharacterBase.h"
+#include "game/combat/characters/Gallery.h"
+#include "game/combat/effects/EffectsComponents.h"
+#include "game/combat/effects/WorldSpaceObjectsPool.h"
+#include "game/combat/effects/WorldSpaceUIPool.h"
+#include "game/combat/queue/WeaponsScrollView.h"
+#include "game/combat/trajectory/TrajectoryView.h"
+#include "game/combat/weapons/ThrowObjectBase.h"
+#include "game/core/Icons.h"
 #include "game/core/Main.h"
 #include "game/core/TimeService.h"
 #include "game/core/UIMonoInstaller.h"
 #include "game/services/Media.h"
+#include "game/services/SafeAreaManager.h"
+#include "game/services/SafeAreaSource.h"
+#include "game/ui/samples/UiSampleScene.h"
+
+#include <memory>
 
 Game::Game(engine::App& app, GamePlatform& platform) : _app(app), _platform(platform) {}
+
+std::vector<std::string> Game::TextIconNames() {
+    // The file behind each Icons value, so "<sprite index=N>" shows icon N of the enum.
+    auto file = [](Icons icon) -> const char* {
+        switch (icon) {
+            case Icons::Gold: return "gold";
+            case Icons::Jewels: return "jewels";
+            case Icons::Energy: return "energy";
+            case Icons::Honor: return "honor";
+            case Icons::Video: return "video";
+            case Icons::Hp: return "hp";
+            case Icons::Armor: return "armor";
+            case Icons::Shield: return "shield";
+            case Icons::Helmet: return "helmet";
+            case Icons::Headshot: return "headshot";
+            case Icons::Regeneration: return "regeneration";
+            case Icons::Damage: return "damage_blunt";
+            case Icons::FireDamage: return "damage_fire";
+            case Icons::FrostDamage: return "damage_frost";
+            case Icons::Skull: return "skull";
+            case Icons::MagicCooldown: return "magic_cooldown";
+            case Icons::Penetration: return "penetration";
+            case Icons::Arrow: return "arrow";
+            case Icons::GoldChest: return "gold_chest";
+            case Icons::DiamondChest: return "diamond_chest";
+            case Icons::Star: return "star";
+            case Icons::Clock: return "clock";
+            case Icons::Experience: return "star";  // no experience art yet: the star stands in
+            case Icons::ColorBox: return "color_box";
+        }
+        return "gold";
+    };
+    std::vector<std::string> names;
+    for (int i = 0; i <= static_cast<int>(Icons::ColorBox); ++i) names.emplace_back(file(static_cast<Icons>(i)));
+    return names;
+}
 
 Game::~Game() {
     if (_quitHandle) _app.OnQuit.Remove(_quitHandle);
@@ -24,6 +74,7 @@ Game::~Game() {
     // The UI draws with the app's renderer; it lets go of the app before the app goes.
     if (_ui) _ui->Detach();
     _platform.Ui = nullptr;
+    _platform.Texts = nullptr;
 }
 
 void Game::Start() {
@@ -31,6 +82,12 @@ void Game::Start() {
     engine::RegisterPhysicsComponents();
     engine::RegisterAnimationComponents();
     engine::ui::RegisterUiComponents();
+    RegisterSafeAreaComponents();
+    RegisterCharacterComponents();
+    RegisterEffectsComponents();
+    RegisterThrowObjectComponents();
+    RegisterTrajectoryViewComponent();
+    RegisterWeaponsScrollViewComponents();
     engine::Scene& scene = _app.GetScene();
 
     // One physics world for the scene; it steps on the scaled frame time, so a
@@ -44,23 +101,36 @@ void Game::Start() {
     // One text system for the app's renderer, shared by every Text widget and
     // world-space label; then the UI layer over the scene.
     _texts = std::make_unique<engine::text::TextSystem>(_app.GetRenderer());
+    _texts->SetIconNames(TextIconNames());
+    _platform.Texts = _texts.get();
     _ui = std::make_unique<engine::ui::UiSystem>(scene);
     _ui->Attach(_app);
     _platform.Ui = _ui.get();
+    // The desktop has no cut-outs: the safe area is the run's setting.
+    SetDeviceSafeAreaSource(std::make_shared<SettingSafeAreaSource>(_platform.SafeAreaLeft, _platform.SafeAreaRight));
 
     // The service object exists before the start-up routine looks for it.
     _mediaObject = scene.CreateObject("Media");
     _media = _mediaObject->AddComponent<Media>(_platform.Analytics);
     _media->Start();
 
-    BuildField();
+    const bool uiSample = _platform.SceneName == UiSampleScene::SceneName;
+    const bool gallery = _platform.SceneName == "gallery";
+    if (!uiSample && !gallery) BuildField();
 
     _mainObject = scene.CreateObject("Main");
     _mainObject->AddComponent<TimeService>(*_platform.Routines, *_platform.Clock, *_platform.ClockSource);
     _main = _mainObject->AddComponent<Main>(_platform);
     _main->_uIMonoInstaller = _mainObject->AddComponent<UIMonoInstaller>();
+    // The pooled world-space effects and world UI, installed by the start-up.
+    _main->_uIMonoInstaller->WorldSpaceObjectsPool =
+        scene.CreateObject("WorldSpaceObjectsPool")->AddComponent<WorldSpaceObjectsPool>();
+    _main->_uIMonoInstaller->WorldSpaceUIPool = scene.CreateObject("WorldSpaceUIPool")->AddComponent<WorldSpaceUIPool>();
     _quitHandle = _app.OnQuit.Add([this] { _main->OnApplicationQuit(); });
     _main->Start();
+    // The showcase needs the texts and configs that the start-up loads.
+    if (uiSample && _main->_context) UiSampleScene::Build(scene, *_main->_context, _app.WidthPx(), _app.HeightPx());
+    if (gallery) Gallery::Build(_app, _platform, _main->_context.get());
 }
 
 void Game::BuildField() {

@@ -5,6 +5,8 @@
 #include "game/core/GamePlatform.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace engine {
 class App;
@@ -25,6 +27,9 @@ public:
 
     // Creates the scene objects and runs the start-up sequence.
     void Start();
+
+    // The inline text icons' files in the order of the Icons enum (the text system's table).
+    static std::vector<std::string> TextIconNames();
 
     Main* GetMain() const { return _main; }
     Media* GetMedia() const { return _media; }

@@ -11,6 +11,7 @@ class FrameClock;
 class IClockSource;
 class PreferenceStore;
 class TouchInput;
+namespace text { class TextSystem; }
 namespace ui { class UiSystem; }
 }  // namespace engine
 namespace outside { class AnalyticsClient; }
@@ -24,6 +25,7 @@ struct GamePlatform {
     engine::PreferenceStore* Prefs = nullptr;
     engine::TouchInput* Input = nullptr;
     engine::ui::UiSystem* Ui = nullptr;  // screens, and whether a touch went to them
+    engine::text::TextSystem* Texts = nullptr;  // fonts and text caches (a language switch opens its fonts)
     outside::AnalyticsClient* Analytics = nullptr;  // nullptr: no analytics service
     std::string DataDir;
     // A language member name ("de") that the run shows instead of the saved or the
@@ -31,4 +33,8 @@ struct GamePlatform {
     std::string ForcedLanguage;
     // Which scene the run shows: empty for the game, or a named showcase ("gallery").
     std::string SceneName;
+    // Pixels cut from the left and the right edge of the screen, as a phone's cut-out
+    // would (the driver's --safe-area); the desktop has none.
+    int SafeAreaLeft = 0;
+    int SafeAreaRight = 0;
 };

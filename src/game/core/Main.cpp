@@ -8,6 +8,13 @@
 #include "game/core/UIMonoInstaller.h"
 #include "game/combat/PlayerConfig.h"
 #include "game/combat/ThrowObjectsConfig.h"
+#include "game/combat/input/InputManager.h"
+#include "game/combat/input/InputManagerAdapter.h"
+#include "game/combat/queue/ThrowObjectsPoolManager.h"
+#include "game/combat/weapons/WeaponsManager.h"
+#include "game/combat/effects/WorldSpaceObjectsManager.h"
+#include "game/combat/effects/WorldSpaceObjectsPool.h"
+#include "game/combat/effects/WorldSpaceUIPool.h"
 #include "game/config/ConfigLoader.h"
 #include "game/config/ScenesConfig.h"
 #include "game/economy/ArmorConfig.h"
@@ -67,6 +74,10 @@ void Main::Start() {
     if (ctx.TimeService) ctx.TimeService->Initialize();
     else engine::Log::Error("Main: the Main object has no TimeService");
 
+    // 9. Touch input, and the adapter that names the player by side.
+    ctx.InputManager = ctx.Adopt(std::make_unique<InputManager>(ctx));
+    ctx.InputManagerAdapter = ctx.Adopt(std::make_unique<InputManagerAdapter>(ctx));
+
     // 10. The configuration assets, in this order.
     configsOk &= LoadConfig(ctx, ctx.PlayerConfig, "PlayerConfig", false);
     configsOk &= LoadConfig(ctx, ctx.ThrowObjectsConfig, "ThrowObjectsConfig", true);
@@ -101,6 +112,9 @@ void Main::Start() {
 
     // 15. The managers, in this order (those not in this build are left out).
     ctx.InventoryManager = ctx.Adopt(std::make_unique<InventoryManager>(ctx));
+    ctx.WeaponsManager = ctx.Adopt(std::make_unique<WeaponsManager>(ctx));
+    ctx.ThrowObjectsPoolManager = ctx.Adopt(std::make_unique<ThrowObjectsPoolManager>(ctx));
+    ctx.WorldSpaceObjectsManager = ctx.Adopt(std::make_unique<WorldSpaceObjectsManager>(ctx));
     ctx.EnergyManager = ctx.Adopt(std::make_unique<EnergyManager>(ctx));
 
     // 16. The screen installer.
@@ -108,6 +122,15 @@ void Main::Start() {
 
     // 17. The UI state machine.
     ctx.StateMachine = ctx.Adopt(std::make_unique<StateMachine>(ctx));
+
+    // 18. Touches count from now on.
+    ctx.InputManager->Initialize();
+
+    // 19. The screens, in this order (those not in this build are left out).
+    if (UIMonoInstaller* screens = ctx.UIMonoInstaller) {
+        if (screens->WorldSpaceObjectsPool) screens->WorldSpaceObjectsPool->Install(ctx);
+        if (screens->WorldSpaceUIPool) screens->WorldSpaceUIPool->Install(ctx);
+    }
 
     // 20. Every model takes its saved values; later subscribers get nothing.
     ctx.SaveLoadManager->ExecuteLoad();

@@ -1,0 +1,231 @@
+// A battle's worth of characters and world-space effects on the headless software
+// renderer (1560 x 720), with the shipped art and templates:
+//   - 8 fighters (the player template and the three enemies, dressed in the armour
+//     sets, animated; with "fallen" set, half of them are ragdolls falling);
+//   - 60 world objects: 24 loose helmets in flight, 8 blood and 8 impact effects,
+//     7 enemy health bars, 1 power bar, 4 sniper icons, 8 damage numbers.
+// BM_CharacterFrame times a whole frame of this (ticks, physics, animators, effects,
+// drawing); BM_DrawCharacters the drawing alone; BM_SpawnCharacter building one fighter
+// from its template.
+#include "engine/animation/AnimationComponents.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/Renderer.h"
+#include "engine/routines/RoutineScheduler.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/TextSystem.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/FrameClock.h"
+#include "game/combat/characters/CharacterBase.h"
+#include "game/combat/characters/CharacterDress.h"
+#include "game/combat/effects/EffectsComponents.h"
+#include "game/combat/effects/EnemyHealthBar.h"
+#include "game/combat/effects/PlayerPowerBar.h"
+#include "game/combat/effects/PoolableParticle.h"
+#include "game/combat/effects/PoolableWorldObject.h"
+#include "game/combat/effects/StaticTooltipView.h"
+#include "game/combat/effects/WorldSpaceObjectsPool.h"
+#include "game/combat/effects/WorldSpaceUIPool.h"
+#include "game/core/GamePlatform.h"
+#include "game/core/GlobalContext.h"
+#include "game/core/TimeService.h"
+#include "game/economy/ArmorConfig.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Vec2;
+
+void RegisterOnce() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    engine::RegisterRenderComponents();
+    engine::RegisterPhysicsComponents();
+    engine::RegisterAnimationComponents();
+    RegisterCharacterComponents();
+    RegisterEffectsComponents();
+}
+
+// The field of a battle: floor, fighters, effects; Frame() runs one game frame.
+struct Battle {
+    engine::RoutineScheduler routines;
+    engine::FrameClock clock;
+    engine::ManualClockSource clockSource{engine::DateTime::FromCivil(2026, 5, 1, 10, 0, 0, engine::DateTimeKind::Utc)};
+    GamePlatform platform;
+    engine::Scene scene;
+    std::unique_ptr<engine::PhysicsWorld> world;
+    std::unique_ptr<engine::Renderer> renderer;
+    std::unique_ptr<engine::text::TextSystem> texts;
+    engine::Camera camera;
+    ArmorConfig armor;
+    std::unique_ptr<GlobalContext> ctx;
+    WorldSpaceObjectsPool* objects = nullptr;
+    WorldSpaceUIPool* ui = nullptr;
+    std::vector<CharacterBase*> fighters;
+    std::vector<engine::GameObject*> hitPoints;
+
+    explicit Battle(bool fallen) {
+        RegisterOnce();
+        world = std::make_unique<engine::PhysicsWorld>(scene);
+        renderer = engine::Renderer::CreateOffscreen(1560, 720);
+        texts = std::make_unique<engine::text::TextSystem>(*renderer);
+        camera.orthographicSize = 9.0f;
+        camera.position = {0.0f, 6.0f};
+        renderer->FitCamera(camera);
+        platform.Scene = &scene;
+        platform.Routines = &routines;
+        platform.Clock = &clock;
+        platform.ClockSource = &clockSource;
+        auto* time = scene.CreateObject("Main")->AddComponent<TimeService>(routines, clock, clockSource);
+        time->Initialize();
+        for (auto [name, effect] : {std::pair{ArmorName::HELMET_KNIGHT, "effects/LooseHelmet_knight"},
+                                    std::pair{ArmorName::HELMET_BIKER, "effects/LooseHelmet_biker"},
+                                    std::pair{ArmorName::HELMET_PUBG, "effects/LooseHelmet_pubg"}}) {
+            ArmorData d;
+            d.ArmorName = name;
+            d.Type = ArmorType::Helmet;
+            d.DestroyEffect = effect;
+            armor.ArmorDatas.push_back(d);
+        }
+        armor.Load();
+        ctx = std::make_unique<GlobalContext>();
+        ctx->Platform = &platform;
+        ctx->TimeService = time;
+        ctx->ArmorConfig = &armor;
+
+        engine::GameObject* floor = scene.CreateObject("Floor");
+        floor->GetTransform().localPosition = {0.0f, -0.5f};
+        floor->AddComponent<engine::BoxCollider2D>(Vec2{60.0f, 1.0f});
+        engine::GameObject* pools = scene.CreateObject("Pools");
+        objects = pools->AddComponent<WorldSpaceObjectsPool>();
+        objects->Install(*ctx);
+        ui = pools->AddComponent<WorldSpaceUIPool>();
+        ui->Install(*ctx);
+
+        const char* templates[] = {"characters/Player", "characters/EnemyGrunt", "characters/EnemyBrute",
+                                   "characters/EnemyBoss"};
+        const ArmorSetName sets[] = {ArmorSetName::Knight, ArmorSetName::Military, ArmorSetName::Pubg, ArmorSetName::Biker,
+                                     ArmorSetName::Adik,   ArmorSetName::Squid,    ArmorSetName::squid_guard,
+                                     ArmorSetName::Default};
+        for (int i = 0; i < 8; ++i) {
+            engine::GameObject* obj =
+                engine::PrefabLibrary::Instantiate(scene, templates[i % 4], {-14.0f + 4.0f * float(i), 0.0f});
+            CharacterBase* c = obj->GetComponent<CharacterBase>();
+            c->Dress->SetBody(sets[i]);
+            c->Dress->SetLegs(sets[i]);
+            c->Dress->SetBoots(sets[i]);
+            if (i % 3 == 1) c->Play_walk_1H_MELEE();
+            fighters.push_back(c);
+        }
+        Frame();  // hinges made, animators started
+        if (fallen)
+            for (int i = 0; i < 8; i += 2) {
+                fighters[i]->ExecuteDestroy();
+                fighters[i]->SetVelocityOnDestroy({-10.0f, -6.0f});
+            }
+
+        for (int i = 0; i < 24; ++i) {  // loose helmets in flight
+            static const ArmorName kinds[] = {ArmorName::HELMET_KNIGHT, ArmorName::HELMET_BIKER, ArmorName::HELMET_PUBG};
+            PoolableWorldObject* h = objects->GetHelmet(kinds[i % 3]);
+            h->SetPosition({-15.0f + 1.3f * float(i), 4.0f + float(i % 4)}, i % 2 == 0);
+            h->SetVelocity(float(i % 5) - 2.0f, 6.0f);
+        }
+        for (CharacterBase* c : fighters) {
+            objects->GetBloodParticle(c->BodyPoint, true);
+            if (c != fighters[0]) {
+                EnemyHealthBar* bar = ui->GetEnemyBar();
+                bar->SetPosition(c->HealthBarPoint->Position());
+                bar->SetValue(0.6f);
+            }
+            ui->GetTooltip(c->HelmetPoint->Position() + Vec2{0.5f, 0.5f}, "<sprite index=9>24");
+        }
+        for (CharacterBase* c : fighters) objects->GetHitParticle(c->HelmetPoint, true);
+        PlayerPowerBar* power = ui->GetPlayerBar();
+        power->SetPosition(fighters[0]->HealthBarPoint->Position());
+        power->SetValue(0.7f);
+        for (size_t i = 1; i < fighters.size(); i += 2) ui->GetSniperIcon()->SetPosition(fighters[i]->SniperIconPoint->Position());
+        Draw();  // warm the sprite cache and the text runs
+    }
+
+    ~Battle() {
+        ctx.reset();
+        scene.Clear();
+        world.reset();
+    }
+
+    void Frame(double dt = 1.0 / 60.0) {
+        clock.Advance(dt);
+        routines.Tick(clock);
+        world->Step(float(clock.deltaTime));
+        engine::AnimationSystem::Update(scene, float(clock.deltaTime));
+        engine::Renderer::Update(scene, float(clock.deltaTime));
+    }
+
+    void Draw() {
+        renderer->Clear({132, 196, 236, 255});
+        renderer->DrawScene(scene, camera);
+    }
+};
+
+void BM_CharacterFrame(benchmark::State& state) {
+    Battle battle(state.range(0) != 0);
+    state.counters["objects"] = double(battle.objects->UsedHelmets().size() + battle.objects->BloodParticles.size() +
+                                       battle.objects->HitParticles.size() + battle.ui->EnemyBarsPool.size() +
+                                       battle.ui->PlayerBarsPool.size() + battle.ui->SniperIconPool.size() +
+                                       battle.ui->TooltipsPool.size());
+    for (auto _ : state) {
+        battle.Frame();
+        battle.Draw();
+        benchmark::DoNotOptimize(battle.renderer->LastFrame().drawn);
+        // Keep the effects running: replay them once they have played out.
+        if (battle.clock.frameCount % 90 == 0)
+            for (CharacterBase* c : battle.fighters) battle.objects->GetBloodParticle(c->BodyPoint, true);
+    }
+    state.counters["drawn"] = battle.renderer->LastFrame().drawn;
+    state.counters["culled"] = battle.renderer->LastFrame().culled;
+    state.counters["bodies"] = battle.world->BodyCount();
+}
+BENCHMARK(BM_CharacterFrame)->ArgNames({"fallen"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_DrawCharacters(benchmark::State& state) {
+    Battle battle(false);
+    for (auto _ : state) {
+        battle.Draw();
+        benchmark::DoNotOptimize(battle.renderer->LastFrame().drawn);
+    }
+    state.counters["drawn"] = battle.renderer->LastFrame().drawn;
+}
+BENCHMARK(BM_DrawCharacters)->Unit(benchmark::kMillisecond);
+
+void BM_SpawnCharacter(benchmark::State& state) {
+    RegisterOnce();
+    engine::Scene scene;
+    auto world = std::make_unique<engine::PhysicsWorld>(scene);
+    for (auto _ : state) {
+        engine::GameObject* obj = engine::PrefabLibrary::Instantiate(scene, "characters/EnemyBrute", {0.0f, 0.0f});
+        benchmark::DoNotOptimize(obj->GetComponent<CharacterBase>());
+        state.PauseTiming();
+        obj->Destroy();
+        world->Step(engine::PhysicsWorld::kDefaultStep);
+        scene.FlushDestroyed();
+        state.ResumeTiming();
+    }
+    world.reset();
+}
+BENCHMARK(BM_SpawnCharacter)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

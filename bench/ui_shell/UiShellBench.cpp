@@ -1,0 +1,320 @@
+// The UI shell's costs on the software renderer at the phone-landscape reference size
+// (1560 x 720), with the shipped art, fonts and translations:
+//  - a screen of 40 widgets (20 framed labels of real localized texts with icons,
+//    colours and sizes) laid out, ticked and drawn: every frame after the first
+//    (cached), and from scratch as after a language switch, per script;
+//  - a language switch as the player makes it: the game headless with the sample
+//    scene in English, a tap on a CJK language's slot in the language panel, and the
+//    time of every frame around it. The figure is the worst frame; first_ms is the
+//    frame of the tap itself (the switch, the new texts and their first draw) and
+//    next_ms the worst of the 60 frames after it. Each run starts a fresh game, so the
+//    language's fonts are opened for the first time by its text system (the font
+//    files are in the OS cache after the first run; first_run_worst_ms is that run).
+#include "driver/Session.h"
+#include "engine/log/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/TextSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiComponents.h"
+#include "engine/ui/UiLocate.h"
+#include "engine/ui/UiSystem.h"
+#include "game/Game.h"
+#include "game/config/ConfigLoader.h"
+#include "game/config/ScenesConfig.h"
+#include "game/core/GamePlatform.h"
+#include "game/core/GlobalContext.h"
+#include "game/core/StringExtentions.h"
+#include "game/services/LM.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kW = 1560, kH = 720;
+
+double Ms(Clock::time_point from) { return std::chrono::duration<double, std::milli>(Clock::now() - from).count(); }
+
+// Texts of the main menu, shop and battle screens, with the tags the screens add.
+std::vector<std::string> ScreenTexts(const LM& lm) {
+    const std::string gold = StringExtentions::GetCurrencyTextSprite(Icons::Gold, 125);
+    const std::string jewels = StringExtentions::GetCurrencyTextSprite(Icons::Jewels, 140);
+    const std::string energy = StringExtentions::GetCurrencyTextSprite(Icons::Energy);
+    const std::string yellow = StringExtentions::GetColorStartTag(TextColor::Yellow);
+    const std::string end = StringExtentions::GetColorEndTag();
+    return {
+        lm.Word(90),                                            // Play
+        lm.Word(43) + " " + energy + lm.Decorate("5"),          // Campaign + energy cost
+        lm.Word(41),                                            // Two Players
+        yellow + lm.Word(81) + end,                             // Victory!
+        lm.Word(511) + " " + jewels + lm.Decorate("300"),       // Buy
+        lm.Word(2463),                                          // Diamond Chest
+        lm.Word(2464),                                          // long, wraps
+        lm.Word(2468),                                          // its own colour
+        lm.Word(500) + " " + lm.Word(803) + " " + lm.Word(818),  // a league
+        gold + lm.Decorate(" 12500"),
+        lm.Word(353),
+        lm.Word(87),                                            // a sentence
+        lm.Word(2301).substr(0, lm.Word(2301).find("{0}")) + yellow + "8" + end,
+        lm.Word(1008),                                          // the longest: best fit
+        lm.Word(140) + " / " + lm.Word(141) + " / " + lm.Word(142),
+        lm.Word(355) + ":" + lm.Word(356),                     // Notifications: On
+        lm.Word(384) + " " + energy + lm.Decorate("5"),
+        lm.Word(910),
+        lm.Word(2454),
+        lm.Word(1020),
+    };
+}
+
+// The game's text and config set-up without its start-up: a renderer with the game's
+// icon table, the shipped scenes config and LM in the given language.
+struct World {
+    GamePlatform platform;
+    GlobalContext context;
+    std::unique_ptr<ScenesConfig> scenes = LoadConfigAsset<ScenesConfig>("ScenesConfig");
+    std::unique_ptr<LM> lm;
+    std::unique_ptr<engine::Renderer> renderer = engine::Renderer::CreateOffscreen(kW, kH);
+    std::unique_ptr<engine::text::TextSystem> texts;
+    engine::Scene scene;
+    std::unique_ptr<engine::ui::UiSystem> ui;
+    engine::ui::Canvas* canvas = nullptr;
+    std::vector<engine::ui::Text*> labels;
+
+    explicit World(Language language) {
+        engine::ui::RegisterUiComponents();
+        scenes->Load();
+        context.Platform = &platform;
+        lm = std::make_unique<LM>(context);
+        lm->Initialize(*scenes);
+        lm->LoadLanguage(language);
+        engine::text::TextOptions options;
+        options.iconNames = Game::TextIconNames();
+        texts = std::make_unique<engine::text::TextSystem>(*renderer, options);
+        ui = std::make_unique<engine::ui::UiSystem>(scene);
+        ui->SetScreenSize(kW, kH);
+        canvas = engine::ui::CreateCanvas(scene, "Canvas", kW, kH);
+        Build();
+    }
+    ~World() {
+        ui.reset();
+        scene.Clear();
+        texts.reset();
+    }
+
+    // 20 cells of a framed label: 40 widgets (an image and a text each).
+    void Build() {
+        const std::vector<std::string> words = ScreenTexts(*lm);
+        for (int i = 0; i < 20; ++i) {
+            const int col = i % 4, row = i / 4;
+            engine::GameObject* cell = scene.CreateObject("Cell" + std::to_string(i), &canvas->Owner());
+            auto* rt = cell->AddComponent<engine::ui::RectTransform>();
+            rt->anchorMin = rt->anchorMax = {0, 1};
+            rt->pivot = {0, 1};
+            rt->anchoredPosition = {20.0f + float(col) * 385, -20.0f - float(row) * 138};
+            rt->sizeDelta = {370, 128};
+            auto* frame = cell->AddComponent<engine::ui::Image>("ui/widgets/list_row");
+            frame->type = engine::ui::ImageType::Sliced;
+            frame->border = {20, 22, 20, 18};
+            engine::GameObject* o = scene.CreateObject("Label", cell);
+            o->AddComponent<engine::ui::RectTransform>()->Stretch(16, 8, 16, 8);
+            auto* t = o->AddComponent<engine::ui::Text>(words[size_t(i)]);
+            t->style.sizePx = float(24 + (i % 3) * 4);
+            t->style.color = engine::Color::FromHex("#4a3222");
+            t->style.vAlign = engine::text::VAlign::Middle;
+            t->style.hAlign = i % 2 ? engine::text::HAlign::Left : engine::text::HAlign::Center;
+            t->style.bestFit = true;
+            t->style.minSizePx = 12;
+            labels.push_back(t);
+        }
+    }
+    void Frame() {
+        ui->Update({}, 1.0f / 60.0f);
+        renderer->Clear({0, 0, 0, 255});
+        ui->Draw(*renderer);
+    }
+};
+
+void BM_Screen40Widgets(benchmark::State& state, Language language, bool fromScratch) {
+    engine::Log::SetStderrLevel(engine::LogLevel::Error);
+    World world(language);
+    world.Frame();  // sprites rasterized, fonts open
+    for (auto _ : state) {
+        if (fromScratch) world.texts->ClearCaches();
+        world.Frame();
+    }
+    state.counters["runTextures"] = world.texts->Stats().runTextures;
+}
+BENCHMARK_CAPTURE(BM_Screen40Widgets, en_cached, Language::en, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Screen40Widgets, ja_cached, Language::ja, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Screen40Widgets, hi_cached, Language::hi, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Screen40Widgets, en_from_scratch, Language::en, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Screen40Widgets, ja_from_scratch, Language::ja, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Screen40Widgets, zh_from_scratch, Language::zh, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Screen40Widgets, ko_from_scratch, Language::ko, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Screen40Widgets, hi_from_scratch, Language::hi, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Screen40Widgets, th_from_scratch, Language::th, true)->Unit(benchmark::kMillisecond);
+
+std::string FreshDir(const std::string& tag, int i) {
+    auto dir = std::filesystem::temp_directory_path() /
+               ("anvilarc_uishell_" + tag + "_" + std::to_string(::getpid()) + "_" + std::to_string(i));
+    std::filesystem::remove_all(dir);
+    return dir.string();
+}
+
+// The slot of a language in the sample scene's panel (slots follow the scenes config).
+std::string SlotPath(GlobalContext& ctx, Language language) {
+    const auto& items = ctx.ScenesConfig->LocalizationItemsData;
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i].Language == language)
+            return "Canvas/LocalizedSample/SafeArea/PanelSlot/LanguageSelectPanel/Items/Slot" + std::to_string(i);
+    return {};
+}
+
+struct SwitchFrames {
+    double idle = 0;      // the worst of 30 frames before the tap, nothing changing
+    double idleMean = 0;
+    double first = 0;     // the frame of the tap (switch + first draw)
+    double next = 0;      // the worst of the 60 frames after it
+    double nextMean = 0;
+    double press = 0;     // the worst frame while the finger is down
+    double worst = 0;     // the worst of all
+    bool ok = false;
+};
+
+SwitchFrames MeasureSwitch(Language to, int run, int pressFrames) {
+    SwitchFrames out;
+    const std::string dir = FreshDir(std::string(EnumName(to)), run);
+    {
+        driver::Session session;
+        driver::Options o;
+        o.headless = true;
+        o.dataDir = dir;
+        o.scene = "ui-sample";
+        o.lang = "en";
+        if (session.Start(o) != 0 || !session.Context() || !session.Context()->ScenesConfig) return out;
+        engine::App& app = session.App();
+        for (int i = 0; i < 30; ++i) app.Frame();  // English on screen, the panel's pop done
+        for (int i = 0; i < 30; ++i) {
+            auto t0 = Clock::now();
+            app.Frame();
+            const double ms = Ms(t0);
+            out.idle = std::max(out.idle, ms);
+            out.idleMean += ms / 30;
+        }
+        std::optional<engine::Vec2> at = engine::ui::UiLocate(app.GetScene(), SlotPath(*session.Context(), to));
+        if (!at) return out;
+        app.Input().PointerDown(0, *at);
+        double press = 0;
+        for (int i = 0; i < pressFrames; ++i) {
+            auto t0 = Clock::now();
+            app.Frame();
+            press = std::max(press, Ms(t0));
+        }
+        app.Input().PointerUp(0, *at);
+        auto t0 = Clock::now();
+        app.Frame();  // the click: LoadLanguage, the refresh, the first frame in the new script
+        out.first = Ms(t0);
+        for (int i = 0; i < 60; ++i) {
+            t0 = Clock::now();
+            app.Frame();
+            const double ms = Ms(t0);
+            out.next = std::max(out.next, ms);
+            out.nextMean += ms / 60;
+        }
+        out.press = press;
+        out.worst = std::max({out.idle, press, out.first, out.next});
+        out.ok = session.Context()->LM && session.Context()->LM->CurrentLanguage == to;
+    }
+    std::filesystem::remove_all(dir);
+    return out;
+}
+
+void BM_LanguageSwitchFrames(benchmark::State& state, Language to, int pressFrames) {
+    engine::Log::SetStderrLevel(engine::LogLevel::Error);
+    double worst = 0, first = 0, next = 0, idle = 0, idleMean = 0, nextMean = 0, press = 0, firstRun = -1;
+    int run = 0;
+    for (auto _ : state) {
+        SwitchFrames f = MeasureSwitch(to, run++, pressFrames);
+        if (!f.ok) {
+            state.SkipWithError("the switch did not happen");
+            return;
+        }
+        if (firstRun < 0) firstRun = f.worst;
+        worst = std::max(worst, f.worst);
+        first = std::max(first, f.first);
+        next = std::max(next, f.next);
+        idle = std::max(idle, f.idle);
+        press = std::max(press, f.press);
+        idleMean += f.idleMean / double(state.max_iterations);
+        nextMean += f.nextMean / double(state.max_iterations);
+        state.SetIterationTime(f.worst / 1000.0);
+    }
+    state.counters["worst_ms"] = worst;
+    state.counters["first_ms"] = first;
+    state.counters["next_ms"] = next;
+    state.counters["idle_ms"] = idle;
+    state.counters["press_ms"] = press;
+    state.counters["idle_mean_ms"] = idleMean;
+    state.counters["next_mean_ms"] = nextMean;
+    state.counters["first_run_worst_ms"] = firstRun;
+}
+// A finger's tap (about 100 ms: six frames down) and the driver's tap-ui (one frame).
+BENCHMARK_CAPTURE(BM_LanguageSwitchFrames, en_to_ja, Language::ja, 6)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LanguageSwitchFrames, en_to_zh, Language::zh, 6)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LanguageSwitchFrames, en_to_ko, Language::ko, 6)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LanguageSwitchFrames, en_to_de, Language::de, 6)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LanguageSwitchFrames, en_to_ja_one_frame_tap, Language::ja, 1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// The switch frame taken apart: LM.LoadLanguage alone (the translation file read and
+// parsed, the change event with the screens' refresh, the choice stored), then the
+// frame that draws the new texts (first use of the language's fonts).
+void BM_LanguageSwitchParts(benchmark::State& state, Language to) {
+    engine::Log::SetStderrLevel(engine::LogLevel::Error);
+    double load = 0, draw = 0;
+    int run = 0;
+    for (auto _ : state) {
+        const std::string dir = FreshDir("parts", run++);
+        {
+            driver::Session session;
+            driver::Options o;
+            o.headless = true;
+            o.dataDir = dir;
+            o.scene = "ui-sample";
+            o.lang = "en";
+            if (session.Start(o) != 0 || !session.Context() || !session.Context()->LM) {
+                state.SkipWithError("the game did not start");
+                return;
+            }
+            for (int i = 0; i < 30; ++i) session.App().Frame();
+            auto t0 = Clock::now();
+            session.Context()->LM->LoadLanguage(to);
+            const double l = Ms(t0);
+            t0 = Clock::now();
+            session.App().Frame();
+            const double d = Ms(t0);
+            load += l / double(state.max_iterations);
+            draw += d / double(state.max_iterations);
+            state.SetIterationTime((l + d) / 1000.0);
+        }
+        std::filesystem::remove_all(dir);
+    }
+    state.counters["load_ms"] = load;
+    state.counters["draw_ms"] = draw;
+}
+BENCHMARK_CAPTURE(BM_LanguageSwitchParts, ja, Language::ja)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LanguageSwitchParts, de, Language::de)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,78 @@
+#include "game/combat/effects/PoolableParticle.h"
+
+#include "engine/animation/JsonFields.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/routines/RoutineScheduler.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "game/core/GamePlatform.h"
+#include "game/core/GlobalContext.h"
+#include "game/core/TimeService.h"
+
+void PoolableParticle::SetPosition(engine::Transform* point, bool isEnemy) {
+    IsFree = false;
+    _routine.Cancel();
+    StopFollow();
+    _target = SceneRef<engine::Transform>(point);
+    engine::Transform& t = Owner().GetTransform();
+    if (point) t.SetPosition(point->Position());
+    t.localScale = isEnemy ? engine::Vec2{-1.0f, 1.0f} : engine::Vec2{1.0f, 1.0f};
+    if (HasFollow && point && _globalContext && _globalContext->TimeService)
+        _follow = _globalContext->TimeService->OnTick.Add([this, alive = std::weak_ptr<const bool>(_alive)](float) {
+            if (!alive.expired()) Follow();
+        });
+    Owner().SetActive(true);
+    std::vector<engine::ParticleSystem*> systems;
+    Owner().GetComponentsInChildren(systems);
+    for (engine::ParticleSystem* p : systems) {
+        p->Stop(true);
+        p->Play();
+    }
+    engine::RoutineScheduler* routines = _globalContext && _globalContext->Platform ? _globalContext->Platform->Routines : nullptr;
+    if (routines) _routine = routines->Start(HideRoutine());
+}
+
+void PoolableParticle::Follow() {
+    engine::Transform* target = _target.Get();
+    if (!target) return StopFollow();
+    Owner().GetTransform().SetPosition(target->Position());
+}
+
+void PoolableParticle::StopFollow() {
+    if (_follow != engine::kNoEventHandle && _globalContext && _globalContext->TimeService)
+        _globalContext->TimeService->OnTick.Remove(_follow);
+    _follow = engine::kNoEventHandle;
+}
+
+engine::Routine PoolableParticle::HideRoutine() {
+    co_await engine::WaitForSeconds(HideTime);
+    StopFollow();
+    Owner().GetTransform().SetPosition(POOL_POSITION);
+    co_await engine::WaitForSeconds(HideTime);
+    Return();
+}
+
+void PoolableParticle::Return() {
+    StopFollow();
+    _target.Reset();
+    IsFree = true;
+    Owner().SetActive(false);
+}
+
+void PoolableParticle::OnDestroy() {
+    // The tick's source may be gone already; the subscription checks _alive instead.
+    _routine.Cancel();
+    _alive.reset();
+}
+
+void RegisterPoolableParticleComponent() {
+    engine::PrefabLibrary::RegisterComponent("PoolableParticle", [](engine::GameObject& obj, const nlohmann::json& data,
+                                                                    const std::string& file) {
+        engine::animdata::FieldReader f(data, file, "PoolableParticle");
+        f.CheckKnown({"type", "HideTime", "HasFollow"});
+        auto* p = obj.AddComponent<PoolableParticle>();
+        f.Read("HideTime", p->HideTime);
+        f.Read("HasFollow", p->HasFollow);
+        return f.Ok();
+    });
+}

@@ -1,0 +1,84 @@
+#include "game/combat/effects/PoolableWorldObject.h"
+
+#include "engine/animation/JsonFields.h"
+#include "engine/log/Log.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "game/core/GlobalContext.h"
+#include "game/core/TimeService.h"
+
+#include <random>
+
+namespace {
+
+// The game never seeds its generators: every run draws the same sequence.
+std::minstd_rand& SpinRandom() {
+    static std::minstd_rand rng;
+    return rng;
+}
+
+}  // namespace
+
+void PoolableWorldObject::OnAttach() { RBody = Owner().GetComponent<engine::Rigidbody2D>(); }
+
+void PoolableWorldObject::SetPosition(engine::Vec2 pos, bool isEnemy) {
+    IsFree = false;
+    Owner().SetActive(true);
+    engine::Transform& t = Owner().GetTransform();
+    t.SetPosition(pos);
+    t.localScale = isEnemy ? engine::Vec2{-1.0f, 1.0f} : engine::Vec2{1.0f, 1.0f};
+    if (RBody) RBody->SyncFromTransform();
+}
+
+void PoolableWorldObject::SetVelocity(float vx, float vy) {
+    if (!RBody) {
+        engine::Log::Warning("PoolableWorldObject: '" + Owner().Name() + "' has no Rigidbody2D to throw");
+        return;
+    }
+    RBody->SetType(engine::BodyType::Dynamic);
+    RBody->SetVelocity({vx, vy});
+    RBody->SetRotation(START_ROTATION);
+    RBody->WakeUp();
+    _rotatePower = float(std::uniform_int_distribution<int>(MIN_ROTATE_POWER, MAX_ROTATE_POWER)(SpinRandom()));
+    StopSpin();
+    if (_globalContext && _globalContext->TimeService)
+        _spin = _globalContext->TimeService->OnTick.Add([this, alive = std::weak_ptr<const bool>(_alive)](float dt) {
+            if (!alive.expired()) Spin(dt);
+        });
+}
+
+void PoolableWorldObject::Spin(float deltaTime) {
+    if (RBody) RBody->SetRotation(RBody->Rotation() - _rotatePower * deltaTime);
+}
+
+void PoolableWorldObject::StopSpin() {
+    if (_spin != engine::kNoEventHandle && _globalContext && _globalContext->TimeService)
+        _globalContext->TimeService->OnTick.Remove(_spin);
+    _spin = engine::kNoEventHandle;
+}
+
+void PoolableWorldObject::Return() {
+    StopSpin();
+    IsFree = true;
+    Owner().GetTransform().SetPosition(POOL_POSITION);
+    if (RBody) {
+        RBody->SetVelocity({});
+        RBody->SetAngularVelocity(0.0f);
+        RBody->SetType(engine::BodyType::Kinematic);
+        RBody->SyncFromTransform();
+    }
+    Owner().SetActive(false);
+}
+
+void PoolableWorldObject::OnDestroy() { _alive.reset(); }
+
+void RegisterPoolableWorldObjectComponent() {
+    engine::PrefabLibrary::RegisterComponent("PoolableWorldObject", [](engine::GameObject& obj, const nlohmann::json& data,
+                                                                       const std::string& file) {
+        engine::animdata::FieldReader f(data, file, "PoolableWorldObject");
+        f.CheckKnown({"type"});
+        obj.AddComponent<PoolableWorldObject>();
+        return f.Ok();
+    });
+}

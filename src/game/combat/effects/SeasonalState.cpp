@@ -1,0 +1,3 @@
+#include "game/combat/effects/SeasonalState.h"
+
+RemoteState CurrentRemoteState() { return RemoteState::Default; }

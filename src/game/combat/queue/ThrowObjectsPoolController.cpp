@@ -1,0 +1,39 @@
+#include "game/combat/queue/ThrowObjectsPoolController.h"
+
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/GameObject.h"
+#include "game/combat/queue/ThrowObjectsPoolModel.h"
+#include "game/combat/weapons/ThrowObjectBase.h"
+#include "game/core/GlobalConstants.h"
+#include "game/core/GlobalContext.h"
+#include "game/core/TimeService.h"
+
+ThrowObjectsPoolController::ThrowObjectsPoolController(ThrowObjectsPoolModel& model, GlobalContext& globalContext)
+    : _model(model), _globalContext(globalContext) {
+    // Lives for the run; the callback checks _alive, so the time service may go first.
+    if (TimeService* time = globalContext.TimeService) {
+        std::weak_ptr<const bool> alive = _alive;
+        time->OnTick.Add([this, alive](float dt) {
+            if (!alive.expired()) Tick(dt);
+        });
+    }
+}
+
+void ThrowObjectsPoolController::OnModeChanging() {
+    for (ThrowObjectBase* object : _model.AllObjects()) object->Dispose();
+}
+
+void ThrowObjectsPoolController::Dispose() {
+    for (ThrowObjectBase* object : _model.AllObjects()) object->SetActiveStatus(ThrowObjectStatus::Pool);
+}
+
+void ThrowObjectsPoolController::Tick(float) {
+    for (ThrowObjectBase* object : _model.AllObjects()) {
+        if (object->Status() != ThrowObjectStatus::Active) continue;
+        const engine::Vec2 p = object->ThrowRigidbody ? object->ThrowRigidbody->Position()
+                                                      : object->Owner().GetTransform().Position();
+        if (p.x > GlobalConstants::THROW_OBJECT_LIMIT_MAX_X || p.x < GlobalConstants::THROW_OBJECT_LIMIT_MIN_X ||
+            p.y < GlobalConstants::THROW_OBJECT_LIMIT_MIN_Y)
+            object->SetActiveStatus(ThrowObjectStatus::Pool);
+    }
+}

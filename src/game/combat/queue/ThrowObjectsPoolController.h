@@ -1,0 +1,30 @@
+#pragma once
+// The pool's rules: at a mode change every pooled object is reset (contact handlers
+// cleared, back in Pool, following stopped); every frame a flying object that left
+// the play area (x beyond +-65, y below -40) goes back to the pool, whoever threw it.
+#include "engine/events/Event.h"
+#include "game/core/Controller.h"
+
+#include <memory>
+
+class GlobalContext;
+class ThrowObjectsPoolModel;
+
+class ThrowObjectsPoolController : public Controller {
+public:
+    ThrowObjectsPoolController(ThrowObjectsPoolModel& model, GlobalContext& globalContext);
+    ThrowObjectsPoolController(const ThrowObjectsPoolController&) = delete;
+    ThrowObjectsPoolController& operator=(const ThrowObjectsPoolController&) = delete;
+
+    // Called by the mode switcher when a mode is about to change.
+    void OnModeChanging();
+    // Every pooled object back to Pool.
+    void Dispose();
+    // The out-of-area test, once per frame.
+    void Tick(float deltaTime);
+
+private:
+    ThrowObjectsPoolModel& _model;
+    GlobalContext& _globalContext;
+    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
+};

@@ -1,0 +1,124 @@
+#include "game/combat/trajectory/TrajectoryView.h"
+
+#include "engine/assets/AssetStore.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/scene/Prefab.h"
+#include "game/combat/characters/CharacterBase.h"
+#include "game/combat/input/TrajectoryController.h"
+#include "game/combat/player/PlayerModel.h"
+#include "game/combat/trajectory/TrajectoryModel.h"
+#include "game/core/GlobalContext.h"
+#include "game/core/TimeService.h"
+
+void TrajectoryView::OnAttach() {
+    if (!LineVisual) LineVisual = Owner().GetComponent<engine::LineRenderer>();
+}
+
+void TrajectoryView::OnInitialized() {
+    _model = dynamic_cast<TrajectoryModel*>(_aModel);
+    _controller = dynamic_cast<TrajectoryController*>(_aController);
+    if (!LineVisual) LineVisual = Owner().GetComponent<engine::LineRenderer>();
+    if (!LineVisual) LineVisual = Owner().AddComponent<engine::LineRenderer>();
+    LineVisual->dotted = true;
+    LineVisual->worldSpace = true;
+    if (!_model) return;
+    std::weak_ptr<const bool> alive = _alive;
+    _velocityHandle = _model->OnVelocityChanged.Add([this, alive] {
+        if (!alive.expired()) OnRedrawLine();
+    });
+    _forceHandle = _model->OnForceChanged.Add([this, alive] {
+        if (!alive.expired()) OnRedrawLine();
+    });
+}
+
+void TrajectoryView::Initialize(GlobalContext& globalContext) {
+    _globalContext = &globalContext;
+    if (_tickHandle || !globalContext.TimeService) return;
+    std::weak_ptr<const bool> alive = _alive;
+    _tickHandle = globalContext.TimeService->OnTick.Add([this, alive](float dt) {
+        if (!alive.expired()) Tick(dt);
+    });
+}
+
+void TrajectoryView::Detach() {
+    if (_model) {
+        if (_velocityHandle) _model->OnVelocityChanged.Remove(_velocityHandle);
+        if (_forceHandle) _model->OnForceChanged.Remove(_forceHandle);
+    }
+    _velocityHandle = _forceHandle = engine::kNoEventHandle;
+    _model = nullptr;
+    _controller = nullptr;
+    ClearLine();
+}
+
+void TrajectoryView::Dispose() {
+    Detach();
+    if (_tickHandle && _globalContext && _globalContext->TimeService)
+        _globalContext->TimeService->OnTick.Remove(_tickHandle);
+    _tickHandle = engine::kNoEventHandle;
+}
+
+void TrajectoryView::OnRedrawLine() { RenderArc(); }
+
+bool TrajectoryView::ShowsNothing() const {
+    if (!_model || _model->Force() == 0.0f) return true;
+    const PlayerModel* player = _model->CurrentPlayerModel;
+    return !player || !player->CurrentObject() || !_model->IsAvailable;
+}
+
+engine::Vec2 TrajectoryView::Gravity() const {
+    if (const engine::PhysicsWorld* world = engine::PhysicsWorld::Of(Owner().GetScene())) return world->Gravity();
+    return engine::PhysicsWorld::kDefaultGravity;
+}
+
+void TrajectoryView::ClearLine() {
+    if (LineVisual) LineVisual->points.clear();
+}
+
+std::vector<engine::Vec2> TrajectoryView::ArcPoints(engine::Vec2 origin, engine::Vec2 velocity, engine::Vec2 gravity,
+                                                    int count, float timeStep) {
+    std::vector<engine::Vec2> points;
+    points.reserve(static_cast<size_t>(count > 0 ? count : 0));
+    for (int i = 0; i < count; ++i)
+        points.push_back(engine::PhysicsWorld::BallisticPoint(origin, velocity, static_cast<float>(i) * timeStep, gravity));
+    return points;
+}
+
+void TrajectoryView::RenderArc() {
+    // Drawing only where the arc may show keeps the preview hidden outside the tutorial
+    // whatever order the frame's ticks run in.
+    if (!LineVisual) return;
+    if (ShowsNothing()) return ClearLine();
+    engine::Vec2 velocity = _model->Velocity();
+    // Player two throws the mirror image of the model's velocity.
+    if (_model->InvertedAxisX) velocity.x = -velocity.x;
+    LineVisual->SetPoints(ArcPoints(Owner().GetTransform().Position(), velocity, Gravity(), _resolution + 1, TimeStep));
+}
+
+void TrajectoryView::Tick(float) {
+    if (ShowsNothing()) return ClearLine();  // also after Detach()
+    const CharacterBase* view = _model->CurrentPlayerView;
+    if (view && view->TwoHandPoint) Owner().GetTransform().SetPosition(view->TwoHandPoint->Position());
+}
+
+namespace {
+
+bool MakeTrajectoryView(engine::GameObject& obj, const nlohmann::json& data, const std::string& file) {
+    auto* view = obj.AddComponent<TrajectoryView>();
+    if (data.contains("resolution")) {
+        int r = engine::JsonField<int>(data, "resolution", view->_resolution, file);
+        if (r >= 0) view->_resolution = r;
+        else engine::LogBadField(file, "TrajectoryView.resolution", "must be 0 or more");
+    }
+    if (data.contains("step")) {
+        float s = engine::JsonField<float>(data, "step", view->TimeStep, file);
+        if (s > 0.0f) view->TimeStep = s;
+        else engine::LogBadField(file, "TrajectoryView.step", "must be above 0");
+    }
+    return true;
+}
+
+}  // namespace
+
+void RegisterTrajectoryViewComponent() { engine::PrefabLibrary::RegisterComponent("TrajectoryView", MakeTrajectoryView); }

@@ -1,0 +1,186 @@
+#include "game/combat/weapons/ThrowObjectBase.h"
+
+#include "engine/log/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/routines/RoutineScheduler.h"
+#include "engine/scene/GameObject.h"
+#include "game/combat/ThrowObjectsConfig.h"
+#include "game/core/GamePlatform.h"
+#include "game/core/GlobalConstants.h"
+#include "game/core/GlobalContext.h"
+#include "game/core/TimeService.h"
+
+ThrowObjectBase::ThrowObjectBase() = default;
+
+// The per-frame callbacks check _alive, so nothing here has to reach the time service,
+// which may already be gone when the scene is torn down.
+ThrowObjectBase::~ThrowObjectBase() { _trailRoutine.Cancel(); }
+
+void ThrowObjectBase::OnAttach() { Bind(); }
+
+void ThrowObjectBase::Bind() {
+    engine::GameObject& obj = Owner();
+    if (!ThrowRigidbody) ThrowRigidbody = obj.GetComponent<engine::Rigidbody2D>();
+    if (!_throwCollider) {
+        // The trigger is the hit collider; a solid one (heavy weapons bounce) may sit beside it.
+        std::vector<engine::Collider2D*> colliders;
+        obj.GetComponentsInChildren(colliders);
+        for (engine::Collider2D* c : colliders)
+            if (c->IsTrigger() && (!_throwCollider || &c->Owner() == &obj)) _throwCollider = c;
+        if (!_throwCollider && !colliders.empty()) _throwCollider = colliders.front();
+    }
+    if (!TrailSystem) TrailSystem = obj.GetComponentInChildren<engine::TrailRenderer>();
+    if (_throwCollider && _triggerSource != _throwCollider) {
+        if (_triggerSource) _triggerSource->OnTriggerEnter.Remove(_triggerHandle);
+        _triggerSource = _throwCollider;
+        _triggerHandle = _throwCollider->OnTriggerEnter.Add([this](engine::Collider2D& other) { OnTriggerContact(other); });
+    }
+}
+
+void ThrowObjectBase::Initialize(const ThrowObjectData& model, engine::Transform* master) {
+    Data = &model;
+    MasterObject = SceneRef<engine::Transform>(master);
+    Weight = model.Weight;
+}
+
+engine::EventHandle ThrowObjectBase::SubscribeFrame(std::function<void(float)> onFrame) {
+    if (!_globalContext || !_globalContext->TimeService) return engine::kNoEventHandle;
+    std::weak_ptr<const bool> alive = _alive;
+    return _globalContext->TimeService->OnTick.Add([alive, onFrame = std::move(onFrame)](float dt) {
+        if (!alive.expired()) onFrame(dt);
+    });
+}
+
+void ThrowObjectBase::UnsubscribeFrame(engine::EventHandle& handle) {
+    if (handle && _globalContext && _globalContext->TimeService) _globalContext->TimeService->OnTick.Remove(handle);
+    handle = engine::kNoEventHandle;
+}
+
+void ThrowObjectBase::SubscribeTick(GlobalContext& globalContext) {
+    UnsubscribeFollow();
+    _globalContext = &globalContext;
+    _followHandle = SubscribeFrame([this](float dt) { Follow(dt); });
+}
+
+void ThrowObjectBase::SetPositionAndRotation(engine::Vec2 position, float rotationDeg) {
+    engine::Transform& t = Owner().GetTransform();
+    t.SetPosition(position);
+    t.SetRotation(rotationDeg);
+    if (ThrowRigidbody && ThrowRigidbody->Simulated()) ThrowRigidbody->SyncFromTransform();
+}
+
+void ThrowObjectBase::SetWorldRotation(float degrees) {
+    if (ThrowRigidbody && ThrowRigidbody->Simulated() && ThrowRigidbody->HasBody())
+        ThrowRigidbody->SetRotation(degrees);
+    else
+        Owner().GetTransform().SetRotation(degrees);
+}
+
+engine::Transform* ThrowObjectBase::HandOrReturn() {
+    engine::Transform* hand = MasterObject.Get();
+    if (hand) return hand;
+    // The hand went away (its character was removed): the weapon must not float there.
+    UnsubscribeFollow();
+    SetActiveStatus(ThrowObjectStatus::Pool);
+    return nullptr;
+}
+
+void ThrowObjectBase::Follow(float) {
+    engine::Transform* hand = HandOrReturn();
+    if (!hand) return;
+    SetPositionAndRotation(hand->Position(), 0.0f);
+}
+
+bool ThrowObjectBase::IsTrailShown() const { return TrailSystem && TrailSystem->emitting && TrailSystem->visible; }
+
+void ThrowObjectBase::SetTrailShown(bool shown) {
+    if (!TrailSystem) return;
+    TrailSystem->Clear();
+    TrailSystem->emitting = shown;
+    TrailSystem->visible = shown;
+}
+
+engine::Routine ThrowObjectBase::TrailAfterDelay(std::weak_ptr<const bool> alive) {
+    co_await engine::WaitForSeconds(TRAIL_DELAY);
+    if (alive.expired()) co_return;
+    // Only a flight gets a trail: a weapon that stuck or went back meanwhile stays plain.
+    if (_status == ThrowObjectStatus::Active) SetTrailShown(true);
+}
+
+void ThrowObjectBase::SetActiveStatus(ThrowObjectStatus status) {
+    Bind();
+    _status = status;
+    OnStatusChanged();
+    // A delay started for an earlier flight must not light this one early.
+    _trailRoutine.Cancel();
+
+    engine::GameObject& obj = Owner();
+    switch (status) {
+        case ThrowObjectStatus::Pool: IsCollided = false; break;
+        case ThrowObjectStatus::Active:
+            if (TrailSystem) {
+                engine::RoutineScheduler* routines =
+                    _globalContext && _globalContext->Platform ? _globalContext->Platform->Routines : nullptr;
+                if (routines) _trailRoutine = routines->Start(TrailAfterDelay(_alive));
+                else SetTrailShown(true);  // no clock to wait on
+            }
+            break;
+        case ThrowObjectStatus::Stuck:
+            obj.GetTransform().localScale = {1.0f, 1.0f};
+            SetTrailShown(false);
+            break;
+        case ThrowObjectStatus::Prepare: break;
+    }
+
+    const bool flying = status == ThrowObjectStatus::Active;
+    if (ThrowRigidbody) {
+        ThrowRigidbody->SetType(flying ? engine::BodyType::Dynamic : engine::BodyType::Static);
+        ThrowRigidbody->SetSimulated(flying);
+    }
+    if (_throwCollider) _throwCollider->SetEnabled(flying);
+
+    if (status == ThrowObjectStatus::Pool) {
+        OnThrown.Clear();
+        obj.SetParent(nullptr, false);
+        engine::Transform& t = obj.GetTransform();
+        t.localPosition = POOL_POSITION;
+        t.localRotation = 0.0f;
+        t.localScale = {1.0f, 1.0f};
+        HitsCount = 0.0f;
+        HitsIds.clear();
+        IsDamagedPlayer = false;
+        obj.SetActive(true);
+        UnsubscribeFollow();
+        SetTrailShown(false);
+    }
+}
+
+void ThrowObjectBase::Throw(engine::Vec2 velocity, float rotation) {
+    _rotation = rotation;
+    UnsubscribeFollow();
+    SetActiveStatus(ThrowObjectStatus::Active);
+    if (ThrowRigidbody) {
+        ThrowRigidbody->SetMass(Weight * static_cast<float>(GlobalConstants::WEAPONS_WEIGHT_MULTIPLIER));
+        // On the exact arc of the preview, not half a step of gravity below it.
+        ThrowRigidbody->Launch(velocity);
+        ThrowRigidbody->AddTorque(rotation);
+    } else {
+        engine::Log::Error("ThrowObjectBase: " + Owner().Name() + " has no Rigidbody2D; it cannot fly");
+    }
+    OnThrown.Raise();
+    OnAfterThrow();
+}
+
+void ThrowObjectBase::Dispose() {
+    OnColliderEnter.Clear();
+    SetActiveStatus(ThrowObjectStatus::Pool);
+    UnsubscribeFollow();
+}
+
+void ThrowObjectBase::OnTriggerContact(engine::Collider2D& other) {
+    if (IsCollided && _status != ThrowObjectStatus::Active) return;
+    IsCollided = true;
+    OnColliderEnter.Raise(*this, other.Owner().GetTransform());
+}

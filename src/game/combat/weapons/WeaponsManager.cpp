@@ -1,0 +1,66 @@
+#include "game/combat/weapons/WeaponsManager.h"
+
+#include "engine/log/Log.h"
+#include "game/core/GlobalContext.h"
+#include "game/economy/InventoryManager.h"
+#include "game/economy/SpellsConfig.h"
+#include "game/services/LM.h"
+
+WeaponsManager::WeaponsManager(GlobalContext& globalContext) : _globalContext(globalContext) {
+    const ThrowObjectsConfig* config = globalContext.ThrowObjectsConfig;
+    if (!config) {
+        engine::Log::Error("WeaponsManager: no weapon catalogue; every weapon lookup answers its default");
+        return;
+    }
+    for (const ThrowObjectData& entry : config->ThrowObjects) {
+        auto& byRank = DefaultRankData[entry.Name];
+        for (const ThrowObjectRankData& row : entry.RankData) byRank.try_emplace(row.Rank, row);
+    }
+}
+
+float WeaponsManager::CurrentStat(ThrowObjectName name, UpgradableStat ThrowObjectData::*stat) const {
+    const ThrowObjectsConfig* config = _globalContext.ThrowObjectsConfig;
+    if (!config || !_globalContext.InventoryManager) return 0.0f;
+    const ThrowObjectModel* record = _globalContext.InventoryManager->Model.GetWeapon(name);
+    if (!record) return 0.0f;
+    auto entry = config->ThrowObjectsByName.find(name);
+    if (entry == config->ThrowObjectsByName.end()) return 0.0f;
+    return config->GetCurrentStat(entry->second.*stat, *record);
+}
+
+float WeaponsManager::GetWeaponDamage(ThrowObjectName name) const { return CurrentStat(name, &ThrowObjectData::TotalDamage); }
+
+float WeaponsManager::GetWeaponPenetrationPower(ThrowObjectName name) const {
+    return CurrentStat(name, &ThrowObjectData::PenetratingPower);
+}
+
+int WeaponsManager::GetHonorCost(ThrowObjectName name, Rank rank) const {
+    auto byName = DefaultRankData.find(name);
+    if (byName == DefaultRankData.end()) return MISSING_HONOR_COST;
+    auto row = byName->second.find(rank);
+    return row == byName->second.end() ? MISSING_HONOR_COST : row->second.HonorCost;
+}
+
+std::string WeaponsManager::GetWeaponOpenCondition(ThrowObjectName name) const {
+    const ThrowObjectsConfig* config = _globalContext.ThrowObjectsConfig;
+    if (!config) return {};
+    auto it = config->ThrowObjectsByName.find(name);
+    if (it == config->ThrowObjectsByName.end()) return {};
+    const ThrowObjectData& data = it->second;
+    int textId = 0;
+    int count = data.CountForComplete;
+    switch (data.OpenWeaponType) {
+        case OpenType::CampaignLevels:
+            textId = 601;
+            count = data.CountForComplete + 1;  // players count levels from 1
+            break;
+        case OpenType::PvPWins: textId = 602; break;
+        case OpenType::InfinityKills: textId = 603; break;
+        case OpenType::PlayerLevel: textId = 600; break;
+        default:
+            engine::Log::Error("Invalid open type");
+            return {};
+    }
+    const std::string format = _globalContext.LM ? _globalContext.LM->Word(textId) : std::string();
+    return FormatWord(format, std::to_string(count));
+}

@@ -1,0 +1,199 @@
+#include "game/services/LanguageSelectPanel.h"
+
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/RichText.h"
+#include "engine/text/TextSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PanelAnimator.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+#include "game/config/ScenesConfig.h"
+#include "game/core/GamePlatform.h"
+#include "game/core/GlobalContext.h"
+#include "game/services/AudioManager.h"
+#include "game/services/LM.h"
+
+#include <cmath>
+
+// --- one slot
+
+void LanguageItem::OnAttach() {
+    engine::GameObject& slot = Owner();
+    if (engine::GameObject* title = slot.Find("Title")) Title = title->GetComponent<engine::ui::Text>();
+    CheckMarkBox = slot.Find("CheckBox");
+    CheckMark = slot.Find("CheckBox/CheckMark");
+    ItemButton = slot.GetComponent<engine::ui::Button>();
+    if (!Title || !CheckMark || !CheckMarkBox || !ItemButton)
+        engine::Log::Error("LanguageItem '" + slot.Name() + "': the slot lacks its " +
+                           (!Title ? "Title text" : !CheckMarkBox ? "CheckBox" : !CheckMark ? "CheckBox/CheckMark" : "Button"));
+}
+
+void LanguageItem::SetItem(const std::string& title, Language language) {
+    if (Title) {
+        Title->text = title;
+        // A name is never broken inside a word: one word shrinks to its line, several
+        // may take two lines at their spaces ("Bahasa Indonesia").
+        Title->style.wrap = title.find(' ', title.find('>') + 1) != std::string::npos;
+    }
+    CurrentLanguage = language;
+    if (!ItemButton) return;
+    if (_clickHandle) ItemButton->OnClick.Remove(_clickHandle);
+    _clickHandle = ItemButton->OnClick.Add([this] {
+        if (OnClick) OnClick(CurrentLanguage);
+    });
+}
+
+void LanguageItem::SetActive(bool flag) {
+    if (Title) Title->Owner().SetActive(flag);
+    if (CheckMarkBox) CheckMarkBox->SetActive(flag);
+    if (CheckMark) CheckMark->SetActive(flag);
+    Owner().SetActive(flag);
+}
+
+void LanguageItem::SetState(bool flag) {
+    IsOn = flag;
+    if (CheckMark) CheckMark->SetActive(flag);
+}
+
+// --- the panel
+
+LanguageSelectPanel* LanguageSelectPanel::Create(engine::GameObject& parent) {
+    engine::GameObject* root = engine::ui::InstantiateScreen(parent, TemplateName);
+    if (!root) return nullptr;
+    return root->AddComponent<LanguageSelectPanel>();
+}
+
+void LanguageSelectPanel::OnAttach() {
+    UIView::OnAttach();
+    engine::ui::ScreenBinder bind(Owner(), TemplateName);
+    bind.Bind("Header/Title", &TitleText);
+    bind.Bind("Ok/Label", &OkButtonText);
+    bind.Bind("Exit", &ExitButton);
+    bind.Bind("Ok", &OkButton);
+    engine::GameObject* items = nullptr;
+    if (bind.BindObject("Items", &items)) {
+        for (const auto& child : items->Children()) {
+            LanguageItem* item = child->GetComponent<LanguageItem>();
+            if (!item) item = child->AddComponent<LanguageItem>();
+            Items.push_back(item);
+        }
+    }
+}
+
+void LanguageSelectPanel::OnInstall() {
+    const ScenesConfig* scenes = _globalContext ? _globalContext->ScenesConfig : nullptr;
+    const LM* lm = _globalContext ? _globalContext->LM : nullptr;
+    if (!scenes || !lm) engine::Log::Error("LanguageSelectPanel: no scenes config or LM; no language is offered");
+    const size_t offered = scenes && lm ? scenes->LocalizationItemsData.size() : 0;
+    for (size_t i = 0; i < Items.size(); ++i) {
+        LanguageItem* item = Items[i];
+        if (i >= offered) {
+            item->SetActive(false);
+            continue;
+        }
+        const LocalizationItemInfo& entry = scenes->LocalizationItemsData[i];
+        item->SetItem(lm->Decorate(entry.LocalizationName, entry.Language), entry.Language);
+        item->SetActive(true);
+        item->SetState(entry.Language == lm->CurrentLanguage);
+        item->OnClick = [this](Language language) { OnItemClicked(language); };
+    }
+    if (offered > Items.size())
+        engine::Log::Warning("LanguageSelectPanel: " + std::to_string(offered) + " languages but " +
+                             std::to_string(Items.size()) + " slots; the last ones are not offered");
+    engine::text::TextSystem* texts = _globalContext && _globalContext->Platform ? _globalContext->Platform->Texts : nullptr;
+    if (texts && !FontWarmer) {
+        FontWarmer = Owner().AddComponent<LanguageFontWarmer>();
+        FontWarmer->texts = texts;
+        // A finger landing on a slot: the player is about to pick that language.
+        for (LanguageItem* item : Items)
+            if (item->ItemButton)
+                item->ItemButton->PointerEntered.Add([this, item] {
+                    if (_globalContext && _globalContext->LM && item->Owner().ActiveSelf())
+                        FontWarmer->Warm(*_globalContext->LM, item->CurrentLanguage);
+                });
+    }
+    if (ExitButton && !_exitHandle) _exitHandle = ExitButton->OnClick.Add([this] { Close(); });
+    if (OkButton && !_okHandle) _okHandle = OkButton->OnClick.Add([this] { Close(); });
+}
+
+void LanguageSelectPanel::SetActive(bool isActive) {
+    if (isActive) {
+        LocalizationFill();
+        // The language may have changed while the panel was closed.
+        if (_globalContext && _globalContext->LM) RefreshStates(_globalContext->LM->CurrentLanguage);
+    }
+    const bool wasOpen = IsOpen();
+    UIView::SetActive(isActive);
+    if (isActive && !wasOpen)
+        if (auto* animator = Owner().GetComponent<engine::ui::PanelAnimator>()) animator->Play("open");
+}
+
+bool LanguageSelectPanel::IsOpen() const { return Owner().ActiveSelf(); }
+
+void LanguageSelectPanel::Close() {
+    if (_globalContext && _globalContext->AudioManager) _globalContext->AudioManager->PlayButtonClick();
+    SetActive(false);
+}
+
+void LanguageSelectPanel::RefreshStates(Language current) {
+    for (LanguageItem* item : Items)
+        if (item->Owner().ActiveSelf()) item->SetState(item->CurrentLanguage == current);
+}
+
+void LanguageSelectPanel::OnItemClicked(Language language) {
+    RefreshStates(language);
+    // A tap without a press before it (a test, a script) still gets the worker going.
+    if (FontWarmer && _globalContext && _globalContext->LM) FontWarmer->Warm(*_globalContext->LM, language);
+    if (_globalContext && _globalContext->LM) _globalContext->LM->LoadLanguage(language);
+    LocalizationFill();
+    OnLanguageSelected.Invoke(language);
+}
+
+void LanguageSelectPanel::LocalizationFill() {
+    const LM* lm = _globalContext ? _globalContext->LM : nullptr;
+    if (!lm) return;
+    if (TitleText) TitleText->text = lm->Word(TitleTextId);
+    if (OkButtonText) OkButtonText->text = lm->Word(OkTextId);
+}
+
+// --- fonts
+
+std::string LanguageFontFamily(const LM& lm, Language language) {
+    // The prefix is markup; the parser says which family it selects.
+    engine::text::TextStyle style;
+    std::vector<engine::text::Span> spans = engine::text::ParseRichText(lm.FontPrefix(language) + "x", style);
+    return spans.empty() || spans.front().font.empty() ? style.font : spans.front().font;
+}
+
+// --- warming fonts
+
+void LanguageFontWarmer::Warm(const LM& lm, Language language) {
+    if (!texts) return;
+    const std::string family = LanguageFontFamily(lm, language);
+    if (!_warmed.insert(family).second) return;
+    // The pixel sizes of the texts on screen now: what the new texts are set in too
+    // (a best-fit label starts at its largest size).
+    std::set<int> regular, bold;
+    Owner().GetScene()->ForEach([&](engine::GameObject& obj) {
+        const engine::ui::Text* text = obj.GetComponent<engine::ui::Text>();
+        const engine::ui::Canvas* canvas = text ? engine::ui::CanvasOf(obj) : nullptr;
+        if (!canvas || !obj.ActiveInHierarchy()) return;
+        const engine::text::TextStyle& style = text->style;
+        const float units = style.bestFit && style.maxSizePx > 0 ? style.maxSizePx : style.sizePx;
+        const int px = int(std::lround(units * canvas->Scale()));
+        (style.bold ? bold : regular).insert(px);
+    });
+    texts->PreloadAsync(family, std::vector<float>(regular.begin(), regular.end()));
+    const engine::text::FaceId face = texts->Fonts().Resolve(family, true);
+    for (int px : bold) _jobs.push_back({face, px});
+}
+
+void LanguageFontWarmer::Tick(float dt) {
+    if (!texts || _jobs.empty()) return;
+    const Job job = _jobs.front();
+    _jobs.pop_front();
+    texts->Fonts().Get(job.face, job.px);
+}

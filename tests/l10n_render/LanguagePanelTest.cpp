@@ -1,0 +1,337 @@
+// The language panel from its shipped template with the shipped scenes config and
+// translations: the slots in the config's order, each name in its own script, the
+// tick on the current language; a tap on a slot switches the language (texts, the
+// change event, the stored choice) and keeps the panel open; exit and OK close it
+// with the click sound and change nothing.
+#include "L10nFixture.h"
+
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/Vibration.h"
+#include "engine/input/TouchInput.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiLocate.h"
+#include "game/services/AudioConfig.h"
+#include "game/services/AudioManager.h"
+#include "game/services/LanguageSelectPanel.h"
+#include "game/ui/samples/LocalizedSampleScreen.h"
+#include "game/ui/samples/UiSampleScene.h"
+
+#include <filesystem>
+#include <random>
+#include <unistd.h>
+
+namespace l10n {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RecordingOutput : public engine::IAudioOutput {
+public:
+    bool PlayEffect(const std::string& file) override {
+        effects.push_back(file);
+        return true;
+    }
+    bool PlayMusic(const std::string&) override { return true; }
+    void StopMusic() override {}
+    bool IsMusicPlaying() const override { return false; }
+    std::vector<std::string> effects;
+};
+
+class NoVibration : public engine::IVibration {
+public:
+    void Init() override {}
+    void Vibrate(engine::VibrationPattern) override {}
+};
+
+class LanguagePanel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(world.scenes, nullptr);
+        dataDir = fs::temp_directory_path() /
+                  ("l10n_panel_" + std::to_string(::getpid()) + "_" + std::to_string(std::random_device{}()));
+        prefs = engine::PreferenceStore::Open(dataDir.string());
+        ASSERT_NE(prefs, nullptr);
+        world.platform.Prefs = prefs.get();
+        audioConfig = LoadConfigAsset<AudioConfig>("AudioConfig");
+        ASSERT_NE(audioConfig, nullptr);
+        world.context.AudioConfig = audioConfig.get();
+        audio = world.scene.CreateObject("Audio")->AddComponent<AudioManager>(output, vibration);
+        audio->Install(world.context);
+        world.context.AudioManager = audio;
+        world.lm->LoadLanguage(Language::en);
+        prefs->DeleteKey(LM::SAVED_LANGUAGE_KEY, engine::PrefVariant::Protected);
+        input.SetScreenSize(L10nWorld::W, L10nWorld::H);
+        sample = UiSampleScene::Build(*world.canvas, world.context);
+        ASSERT_NE(sample.Panel, nullptr);
+        panel = sample.Panel;
+        for (int i = 0; i < 30; ++i) Frame();
+        changes = 0;
+        world.lm->OnChangeLanguage.Add([this] { ++changes; });
+    }
+    void TearDown() override {
+        prefs.reset();
+        world.platform.Prefs = nullptr;
+        std::error_code ignored;
+        fs::remove_all(dataDir, ignored);
+    }
+    void Frame() {
+        input.BeginFrame();
+        world.ui->Update(input.Touches(), 1.0f / 60.0f);
+    }
+    // A finger on the object's centre, as the player (and the driver's tap-ui) does it.
+    void Tap(const std::string& path) {
+        std::optional<engine::Vec2> at = engine::ui::UiLocate(world.scene, path);
+        ASSERT_TRUE(at.has_value()) << path;
+        input.PointerDown(0, *at);
+        Frame();
+        input.PointerUp(0, *at);
+        Frame();
+    }
+    std::string SlotPath(Language language) const {
+        for (size_t i = 0; i < world.scenes->LocalizationItemsData.size(); ++i)
+            if (world.scenes->LocalizationItemsData[i].Language == language)
+                return "Canvas/LocalizedSample/SafeArea/PanelSlot/LanguageSelectPanel/Items/Slot" + std::to_string(i);
+        return {};
+    }
+    std::string PanelPath(const std::string& child) const {
+        return "Canvas/LocalizedSample/SafeArea/PanelSlot/LanguageSelectPanel/" + child;
+    }
+    // The text the translation file has for an id in a language, decorated as Word does.
+    std::string WordIn(Language language, int id) {
+        GamePlatform quiet;  // no store: reading another language must not store it
+        GlobalContext ctx;
+        ctx.Platform = &quiet;
+        LM reader(ctx);
+        reader.Initialize(*world.scenes);
+        reader.LoadLanguage(language);
+        return reader.Word(id);
+    }
+    std::vector<Language> Ticked() const {
+        std::vector<Language> on;
+        for (LanguageItem* item : panel->Items)
+            if (item->CheckMark && item->CheckMark->ActiveInHierarchy()) on.push_back(item->CurrentLanguage);
+        return on;
+    }
+
+    L10nWorld world;
+    fs::path dataDir;
+    std::unique_ptr<engine::PreferenceStore> prefs;
+    std::unique_ptr<AudioConfig> audioConfig;
+    RecordingOutput output;
+    NoVibration vibration;
+    AudioManager* audio = nullptr;
+    engine::TouchInput input;
+    UiSampleScene sample;
+    LanguageSelectPanel* panel = nullptr;
+    int changes = 0;
+};
+
+TEST_F(LanguagePanel, ListsTheConfiguredLanguagesInOrderEachInItsOwnScript) {
+    const auto& config = world.scenes->LocalizationItemsData;
+    ASSERT_EQ(config.size(), 15u);
+    ASSERT_EQ(panel->Items.size(), 15u);
+    for (size_t i = 0; i < config.size(); ++i) {
+        SCOPED_TRACE(config[i].LocalizationName);
+        LanguageItem* item = panel->Items[i];
+        EXPECT_EQ(item->CurrentLanguage, config[i].Language);
+        ASSERT_NE(item->Title, nullptr);
+        EXPECT_EQ(item->Title->text, world.lm->Decorate(config[i].LocalizationName, config[i].Language));
+        EXPECT_TRUE(item->Owner().ActiveInHierarchy());
+        EXPECT_EQ(item->IsOn, config[i].Language == Language::en);
+    }
+    EXPECT_EQ(Ticked(), std::vector<Language>{Language::en});
+    // Each name in its own family, whatever the current language: the Hindi name in Devanagari.
+    EXPECT_NE(panel->Items[13]->Title->text.find("NotoSansDevanagari"), std::string::npos);
+    EXPECT_EQ(panel->TitleText->text, world.lm->Word(359));
+    EXPECT_EQ(panel->OkButtonText->text, world.lm->Word(65));
+}
+
+TEST_F(LanguagePanel, TappingASlotSwitchesTheLanguageAndKeepsThePanelOpen) {
+    struct Case {
+        Language language;
+        int stored;
+    };
+    const Case cases[] = {{Language::ja, 5}, {Language::hi, 10}, {Language::ru, 0}, {Language::th, 13}};
+    std::vector<Language> selected;
+    panel->OnLanguageSelected.Add([&](Language l) { selected.push_back(l); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EnumName(c.language));
+        const int before = changes;
+        Tap(SlotPath(c.language));
+        EXPECT_EQ(world.lm->CurrentLanguage, c.language);
+        EXPECT_EQ(changes, before + 1) << "OnChangeLanguage once per switch";
+        EXPECT_EQ(world.lm->Word(359), WordIn(c.language, 359));
+        EXPECT_NE(world.lm->Word(359), WordIn(Language::en, 359));
+        EXPECT_EQ(prefs->GetInt(LM::SAVED_LANGUAGE_KEY, -1, engine::PrefVariant::Protected), c.stored);
+        EXPECT_EQ(Ticked(), std::vector<Language>{c.language});
+        EXPECT_TRUE(panel->IsOpen());
+        EXPECT_EQ(panel->TitleText->text, world.lm->Word(359));
+        EXPECT_EQ(panel->OkButtonText->text, world.lm->Word(65));
+        // The screen behind follows through the change event.
+        EXPECT_EQ(sample.Screen->Title->text, world.lm->Word(LocalizedSampleScreen::TitleId));
+        EXPECT_EQ(selected.back(), c.language);
+    }
+    EXPECT_TRUE(output.effects.empty()) << "choosing a language is not a button click of the panel";
+}
+
+TEST_F(LanguagePanel, ExitAndOkCloseWithTheClickAndChangeNothing) {
+    ASSERT_FALSE(audioConfig->ButtonClick.empty());
+    for (const char* button : {"Exit", "Ok"}) {
+        SCOPED_TRACE(button);
+        panel->SetActive(true);
+        for (int i = 0; i < 20; ++i) Frame();
+        output.effects.clear();
+        const int before = changes;
+        Tap(PanelPath(button));
+        EXPECT_FALSE(panel->IsOpen());
+        EXPECT_EQ(world.lm->CurrentLanguage, Language::en);
+        EXPECT_EQ(changes, before);
+        EXPECT_FALSE(prefs->HasKey(LM::SAVED_LANGUAGE_KEY, engine::PrefVariant::Protected));
+        EXPECT_EQ(output.effects.size(), 1u);
+        // A closed panel takes no taps: its slots are not on screen.
+        EXPECT_FALSE(engine::ui::UiLocate(world.scene, SlotPath(Language::de)).has_value());
+    }
+}
+
+TEST_F(LanguagePanel, OpeningRefreshesTheTextsAndTheTick) {
+    Tap(PanelPath("Ok"));
+    ASSERT_FALSE(panel->IsOpen());
+    world.lm->LoadLanguage(Language::ko);  // changed while the panel was closed
+    EXPECT_NE(panel->TitleText->text, world.lm->Word(359)) << "a closed panel keeps its old texts";
+    Tap("Canvas/LocalizedSample/SafeArea/Card/Buttons/Language");
+    EXPECT_TRUE(panel->IsOpen());
+    EXPECT_EQ(panel->TitleText->text, world.lm->Word(359));
+    EXPECT_EQ(Ticked(), std::vector<Language>{Language::ko});
+}
+
+// Slots are authored: more languages than slots offers the first ones, more slots
+// than languages hides the rest, and a hidden slot cannot be tapped.
+TEST_F(LanguagePanel, SlotsAndLanguagesNeedNotMatch) {
+    struct Case {
+        int slots;
+        int shown;
+    };
+    for (const Case c : {Case{12, 12}, Case{18, 15}}) {
+        SCOPED_TRACE(c.slots);
+        nlohmann::json items = nlohmann::json::array();
+        for (int i = 0; i < c.slots; ++i)
+            items.push_back({{"name", "Slot" + std::to_string(i)},
+                             {"components", {{{"type", "RectTransform"}, {"anchorMin", {0, 1}}, {"anchorMax", {0, 1}},
+                                              {"pivot", {0, 1}}, {"anchoredPosition", {0, -30 * i}}, {"size", {200, 28}}},
+                                             {{"type", "Image"}}, {{"type", "Button"}}}},
+                             {"children", {{{"name", "Title"}, {"components", {{{"type", "Text"}}}}},
+                                           {{"name", "CheckBox"},
+                                            {"components", {{{"type", "RectTransform"}}}},
+                                            {"children", {{{"name", "CheckMark"}, {"components", {{{"type", "RectTransform"}}}}}}}}}}});
+        nlohmann::json desc = {
+            {"name", "Panel" + std::to_string(c.slots)},
+            {"components", {{{"type", "RectTransform"}, {"anchors", "stretch"}}}},
+            {"children", {{{"name", "Header"}, {"children", {{{"name", "Title"}, {"components", {{{"type", "Text"}}}}}}}},
+                          {{"name", "Ok"},
+                           {"components", {{{"type", "Image"}}, {{"type", "Button"}}}},
+                           {"children", {{{"name", "Label"}, {"components", {{{"type", "Text"}}}}}}}},
+                          {{"name", "Exit"}, {"components", {{{"type", "Image"}}, {{"type", "Button"}}}}},
+                          {{"name", "Items"}, {"components", {{{"type", "RectTransform"}, {"anchors", "stretch"}}}}, {"children", items}}}}};
+        engine::GameObject* root = engine::PrefabLibrary::Build(world.scene, desc, "test.json", &world.canvas->Owner());
+        ASSERT_NE(root, nullptr);
+        auto* other = root->AddComponent<LanguageSelectPanel>();
+        other->Install(world.context);
+        ASSERT_EQ(int(other->Items.size()), c.slots);
+        int shown = 0;
+        for (LanguageItem* item : other->Items) shown += item->Owner().ActiveInHierarchy();
+        EXPECT_EQ(shown, c.shown);
+        for (int i = 0; i < c.shown; ++i)
+            EXPECT_EQ(other->Items[size_t(i)]->CurrentLanguage, world.scenes->LocalizationItemsData[size_t(i)].Language);
+        for (int i = c.shown; i < c.slots; ++i) {
+            LanguageItem* hidden = other->Items[size_t(i)];
+            EXPECT_FALSE(hidden->Title->Owner().ActiveInHierarchy());
+            EXPECT_FALSE(hidden->CheckMark->ActiveInHierarchy());
+            EXPECT_FALSE(hidden->CheckMarkBox->ActiveInHierarchy());
+            const std::string path = "Canvas/" + root->Name() + "/Items/Slot" + std::to_string(i);
+            EXPECT_FALSE(engine::ui::UiLocate(world.scene, path).has_value()) << path;
+        }
+        root->Destroy();
+        world.scene.FlushDestroyed();
+    }
+}
+
+// Switches a fresh sample scene from English to `to` with a finger held on the slot
+// for `pressFrames`; returns how many fonts the switch frame itself had to open.
+long FontsOpenedBySwitch(Language to, int pressFrames, bool warm) {
+    L10nWorld world;
+    world.lm->LoadLanguage(Language::en);
+    UiSampleScene sample = UiSampleScene::Build(*world.canvas, world.context);
+    EXPECT_NE(sample.Panel, nullptr);
+    EXPECT_NE(sample.Panel->FontWarmer, nullptr);
+    if (!sample.Panel || !sample.Panel->FontWarmer) return -1;
+    if (!warm) sample.Panel->FontWarmer->texts = nullptr;
+    engine::TouchInput input;
+    input.SetScreenSize(L10nWorld::W, L10nWorld::H);
+    auto frame = [&] {
+        input.BeginFrame();
+        world.ui->Update(input.Touches(), 1.0f / 60.0f);
+    };
+    for (int i = 0; i < 30; ++i) frame();
+    world.Draw();
+    std::string slot;
+    for (size_t i = 0; i < world.scenes->LocalizationItemsData.size(); ++i)
+        if (world.scenes->LocalizationItemsData[i].Language == to) slot = "Slot" + std::to_string(i);
+    std::optional<engine::Vec2> at =
+        engine::ui::UiLocate(world.scene, "Canvas/LocalizedSample/SafeArea/PanelSlot/LanguageSelectPanel/Items/" + slot);
+    EXPECT_TRUE(at.has_value());
+    if (!at) return -1;
+    input.PointerDown(0, *at);
+    for (int i = 0; i < pressFrames; ++i) frame();
+    world.texts->WaitForPreloads();
+    const long before = world.texts->Fonts().FontOpens();
+    input.PointerUp(0, *at);
+    frame();
+    EXPECT_EQ(world.lm->CurrentLanguage, to);
+    world.Draw();
+    return world.texts->Fonts().FontOpens() - before;
+}
+
+// A finger on a language opens that language's fonts before the tap ends, so the
+// first frame in the new language opens fewer of them itself. (What is left are the
+// sizes best fit settles on, which depend on the new texts.)
+TEST(LanguageFontWarming, AFingerOnALanguageOpensItsFontsBeforeTheSwitch) {
+    const long cold = FontsOpenedBySwitch(Language::ja, 40, false);
+    const long warmed = FontsOpenedBySwitch(Language::ja, 40, true);
+    EXPECT_GT(cold, 6) << "the sample's texts use several sizes and both weights";
+    RecordProperty("fonts_opened_cold", int(cold));
+    RecordProperty("fonts_opened_warmed", int(warmed));
+    EXPECT_LE(warmed, cold - 4) << "warmed " << warmed << ", cold " << cold;
+}
+
+TEST_F(LanguagePanel, EachLanguageIsWarmedOnce) {
+    LanguageFontWarmer* warmer = panel->FontWarmer;
+    ASSERT_NE(warmer, nullptr);
+    warmer->Warm(*world.lm, Language::ja);
+    const size_t queued = warmer->Pending();
+    EXPECT_GT(queued, 0u) << "the bold sizes of the sample's texts";
+    warmer->Warm(*world.lm, Language::ja);
+    EXPECT_EQ(warmer->Pending(), queued);
+    Frame();
+    EXPECT_EQ(warmer->Pending(), queued - 1) << "one size per frame";
+    world.texts->WaitForPreloads();
+}
+
+TEST_F(LanguagePanel, ASlotBoundTwiceStillRaisesOnce) {
+    LanguageItem* item = panel->Items[2];
+    int clicks = 0;
+    Language got = Language::en;
+    item->SetItem("x", Language::de);
+    item->SetItem("y", Language::fr);
+    item->OnClick = [&](Language l) {
+        ++clicks;
+        got = l;
+    };
+    item->ItemButton->OnClick.Invoke();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(got, Language::fr);
+}
+
+}  // namespace
+}  // namespace l10n
