@@ -11,6 +11,10 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
+
+#include <nlohmann/json.hpp>
 #include <fstream>
 #include <string>
 #include <unistd.h>
@@ -131,3 +135,68 @@ BENCHMARK(BM_DrawBattleFrame)
 }  // namespace
 
 BENCHMARK_MAIN();
+
+namespace {
+
+// Every sprite the game ships, at the size it is drawn on a 1080-pixel-high screen
+// (camera size 15: 36 px per world unit): template sprites at their template size,
+// every outfit part at its skeleton size, backdrops full-screen, the rest (icons,
+// widgets) at 64 px. A cold cache each iteration: what a first start costs.
+std::vector<SpriteRequest> ShippedLibrary(const std::filesystem::path& assets) {
+    std::map<std::string, Vec2> sizes;
+    std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& j) {
+        if (j.is_object()) {
+            if (j.value("type", "") == "Sprite" && j.contains("sprite") && j["sprite"].is_string()) {
+                Vec2 s{1, 1};
+                if (j.contains("size") && j["size"].is_array() && j["size"].size() == 2)
+                    s = {j["size"][0].get<float>(), j["size"][1].get<float>()};
+                sizes[j["sprite"].get<std::string>()] = s;
+            }
+            for (auto& [k, v] : j.items()) walk(v);
+        } else if (j.is_array()) {
+            for (auto& v : j) walk(v);
+        }
+    };
+    for (auto& f : std::filesystem::recursive_directory_iterator(assets / "templates"))
+        if (f.path().extension() == ".json") {
+            std::ifstream in(f.path());
+            walk(nlohmann::json::parse(in, nullptr, false));
+        }
+    std::ifstream skel(assets / "sprites/characters/skeleton.json");
+    auto sk = nlohmann::json::parse(skel, nullptr, false);
+    if (sk.is_object())
+        for (auto& set : sk["sets"])
+            for (auto& b : sk["bones"])
+                if (b.contains("sprite") && b.contains("size"))
+                    sizes["characters/" + set.get<std::string>() + "/" + b["sprite"].get<std::string>()] = {
+                        b["size"][0].get<float>(), b["size"][1].get<float>()};
+    std::vector<SpriteRequest> req;
+    for (auto& f : std::filesystem::recursive_directory_iterator(assets / "sprites")) {
+        if (f.path().extension() != ".svg") continue;
+        std::string name = std::filesystem::relative(f.path(), assets / "sprites").replace_extension().string();
+        auto it = sizes.find(name);
+        Vec2 size = it != sizes.end() ? it->second
+                    : name.rfind("backdrops/", 0) == 0 && name.find("floor") == std::string::npos ? Vec2{65.1f, 30.0f}
+                                                                                                  : Vec2{64 / 36.0f, 64 / 36.0f};
+        req.emplace_back(name, size);
+    }
+    return req;
+}
+
+void BM_RasterizeShippedLibraryAt1080p(benchmark::State& state) {
+    std::filesystem::path assets = std::filesystem::path(GAME_SOURCE_DIR) / "assets";
+    AssetStore::SetRoot(assets.string());
+    auto renderer = Renderer::CreateOffscreen(2347, 1080);
+    std::vector<SpriteRequest> req = ShippedLibrary(assets);
+    for (auto _ : state) {
+        renderer->Sprites().Clear();
+        renderer->Sprites().Preload(req, 1080.0f / 30.0f);
+    }
+    auto st = renderer->Sprites().Stats();
+    state.counters["sprites"] = double(req.size());
+    state.counters["textures"] = st.textures;
+    state.counters["MiB"] = double(st.bytes) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_RasterizeShippedLibraryAt1080p)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
