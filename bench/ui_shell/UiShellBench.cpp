@@ -28,6 +28,7 @@
 #include "game/core/GlobalContext.h"
 #include "game/core/StringExtentions.h"
 #include "game/services/LM.h"
+#include "game/services/LanguageSelectPanel.h"
 
 #include <benchmark/benchmark.h>
 
@@ -192,7 +193,7 @@ struct SwitchFrames {
     bool ok = false;
 };
 
-SwitchFrames MeasureSwitch(Language to, int run, int pressFrames) {
+SwitchFrames MeasureSwitch(Language to, int run, int pressFrames, bool warm) {
     SwitchFrames out;
     const std::string dir = FreshDir(std::string(EnumName(to)), run);
     {
@@ -204,6 +205,12 @@ SwitchFrames MeasureSwitch(Language to, int run, int pressFrames) {
         o.lang = "en";
         if (session.Start(o) != 0 || !session.Context() || !session.Context()->ScenesConfig) return out;
         engine::App& app = session.App();
+        if (!warm) {
+            // The panel without its font warmer: the switch frame opens every font itself.
+            engine::GameObject* panel = app.GetScene().Find("Canvas/LocalizedSample/SafeArea/PanelSlot/LanguageSelectPanel");
+            if (auto* p = panel ? panel->GetComponent<LanguageSelectPanel>() : nullptr; p && p->FontWarmer)
+                p->FontWarmer->texts = nullptr;
+        }
         for (int i = 0; i < 30; ++i) app.Frame();  // English on screen, the panel's pop done
         for (int i = 0; i < 30; ++i) {
             auto t0 = Clock::now();
@@ -240,12 +247,12 @@ SwitchFrames MeasureSwitch(Language to, int run, int pressFrames) {
     return out;
 }
 
-void BM_LanguageSwitchFrames(benchmark::State& state, Language to, int pressFrames) {
+void BM_LanguageSwitchFrames(benchmark::State& state, Language to, int pressFrames, bool warm) {
     engine::Log::SetStderrLevel(engine::LogLevel::Error);
     double worst = 0, first = 0, next = 0, idle = 0, idleMean = 0, nextMean = 0, press = 0, firstRun = -1;
     int run = 0;
     for (auto _ : state) {
-        SwitchFrames f = MeasureSwitch(to, run++, pressFrames);
+        SwitchFrames f = MeasureSwitch(to, run++, pressFrames, warm);
         if (!f.ok) {
             state.SkipWithError("the switch did not happen");
             return;
@@ -269,12 +276,16 @@ void BM_LanguageSwitchFrames(benchmark::State& state, Language to, int pressFram
     state.counters["next_mean_ms"] = nextMean;
     state.counters["first_run_worst_ms"] = firstRun;
 }
-// A finger's tap (about 100 ms: six frames down) and the driver's tap-ui (one frame).
-BENCHMARK_CAPTURE(BM_LanguageSwitchFrames, en_to_ja, Language::ja, 6)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LanguageSwitchFrames, en_to_zh, Language::zh, 6)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LanguageSwitchFrames, en_to_ko, Language::ko, 6)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LanguageSwitchFrames, en_to_de, Language::de, 6)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LanguageSwitchFrames, en_to_ja_one_frame_tap, Language::ja, 1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+// A finger's tap (about 100 ms: six frames down) and the driver's tap-ui (one frame);
+// "cold": the same without the panel's font warmer.
+BENCHMARK_CAPTURE(BM_LanguageSwitchFrames, en_to_ja, Language::ja, 6, true)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LanguageSwitchFrames, en_to_zh, Language::zh, 6, true)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LanguageSwitchFrames, en_to_ko, Language::ko, 6, true)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LanguageSwitchFrames, en_to_de, Language::de, 6, true)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LanguageSwitchFrames, en_to_ja_one_frame_tap, Language::ja, 1, true)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LanguageSwitchFrames, en_to_ja_cold, Language::ja, 6, false)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LanguageSwitchFrames, en_to_zh_cold, Language::zh, 6, false)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LanguageSwitchFrames, en_to_ko_cold, Language::ko, 6, false)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The switch frame taken apart: LM.LoadLanguage alone (the translation file read and
 // parsed, the change event with the screens' refresh, the choice stored), then the

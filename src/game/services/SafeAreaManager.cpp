@@ -110,7 +110,7 @@ void SafeAreaManager::Tick(float dt) {
             return;
         }
     }
-    UpdateProperty();
+    if (HasFlag(updateTimming, AreaUpdateTiming::EveryFrame)) UpdateProperty();
 }
 
 void SafeAreaManager::HookPhysics() {
