@@ -1,6 +1,7 @@
 #include "engine/ui/UiComponents.h"
 
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/ComponentFields.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Button.h"
@@ -22,48 +23,14 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Reads optional fields of one component description, logging the bad ones
-// ("<file>: field 'Image.type' ...").
-class Fields {
+// The shared template field reader, plus the UI's border form.
+class Fields : public ComponentFields {
 public:
-    Fields(const Json& data, const std::string& file, const char* type) : _data(data), _file(file), _type(type) {}
-    bool Ok() const { return _ok; }
-    bool Has(const char* key) const { return _data.contains(key); }
-    const Json& Raw(const char* key) const { return _data[key]; }
-
-    template <class T>
-    void Read(const char* key, T& out) {
-        if (!_data.contains(key)) return;
-        const auto& v = _data[key];
-        bool kindOk;
-        if constexpr (std::is_same_v<T, bool>) kindOk = v.is_boolean();
-        else if constexpr (std::is_arithmetic_v<T>) kindOk = v.is_number();
-        else kindOk = v.is_string();
-        if (!kindOk) return Bad(key, "has the wrong type");
-        out = v.template get<T>();
-    }
-
-    void ReadVec2(const char* key, Vec2& out) {
-        if (!_data.contains(key)) return;
-        const auto& v = _data[key];
-        if (!IsNumbers(v, 2)) return Bad(key, "must be an array of two numbers");
-        out = {v[0].get<float>(), v[1].get<float>()};
-    }
-
-    // [x, y], or one number for the component along `axisIfNumber` (0 x, 1 y).
-    void ReadVec2OrNumber(const char* key, Vec2& out, int axisIfNumber) {
-        if (!_data.contains(key)) return;
-        const auto& v = _data[key];
-        if (v.is_number()) {
-            (axisIfNumber == 0 ? out.x : out.y) = v.get<float>();
-            return;
-        }
-        ReadVec2(key, out);
-    }
+    using ComponentFields::ComponentFields;
 
     void ReadBorder(const char* key, Border& out) {
-        if (!_data.contains(key)) return;
-        const auto& v = _data[key];
+        if (!Has(key)) return;
+        const auto& v = Raw(key);
         if (v.is_number()) {
             float n = v.get<float>();
             out = {n, n, n, n};
@@ -72,54 +39,6 @@ public:
         if (!IsNumbers(v, 4)) return Bad(key, "must be a number or [left, bottom, right, top]");
         out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()};
     }
-
-    void ReadColor(const char* key, Color& out) {
-        if (!_data.contains(key)) return;
-        const auto& v = _data[key];
-        if (!v.is_string() || !IsHexColor(v.get<std::string>())) return Bad(key, "must be \"#RRGGBB\" or \"#RRGGBBAA\"");
-        out = Color::FromHex(v.get<std::string>().c_str());
-    }
-
-    // A name out of a fixed list.
-    template <class E>
-    void ReadEnum(const char* key, E& out, std::initializer_list<std::pair<const char*, E>> names) {
-        if (!_data.contains(key)) return;
-        const auto& v = _data[key];
-        std::string choices;
-        for (auto& [n, e] : names) {
-            if (v.is_string() && v.get<std::string>() == n) {
-                out = e;
-                return;
-            }
-            choices += choices.empty() ? std::string("\"") + n + "\"" : std::string(", \"") + n + "\"";
-        }
-        Bad(key, ("must be one of " + choices).c_str());
-    }
-
-    void Bad(const char* key, const char* problem) {
-        LogBadField(_file, std::string(_type) + "." + key, problem);
-        _ok = false;
-    }
-    const std::string& File() const { return _file; }
-
-private:
-    static bool IsNumbers(const Json& v, size_t n) {
-        if (!v.is_array() || v.size() != n) return false;
-        for (const auto& e : v)
-            if (!e.is_number()) return false;
-        return true;
-    }
-    static bool IsHexColor(const std::string& s) {
-        if (s.empty() || s[0] != '#' || (s.size() != 7 && s.size() != 9)) return false;
-        for (size_t i = 1; i < s.size(); ++i)
-            if (!std::isxdigit(static_cast<unsigned char>(s[i]))) return false;
-        return true;
-    }
-
-    const Json& _data;
-    const std::string& _file;
-    const char* _type;
-    bool _ok = true;
 };
 
 // The object's RectTransform (made when missing): widgets and layout share one.
