@@ -3,25 +3,8 @@
 // WorldSpaceUIPool). The Bar on the same object shows Health / FullHealth.
 //
 // Template: { "type": "EnemyHealthBar" } after the trough sprite and the "Bar".
-#include "engine/core/Math.h"
-#include "engine/scene/Component.h"
+#include "game/combat/effects/PooledBarView.h"
 
-class Bar;
-namespace engine { class Transform; }
-
-class EnemyHealthBar : public engine::Component {
-public:
-    static constexpr engine::Vec2 POOL_POSITION{9999.0f, 9999.0f};
-
-    bool IsInPool = true;
-    ::Bar* Bar = nullptr;
-    engine::Transform* ThisRectTransform = nullptr;
-
-    void OnAttach() override;
-    // Parked at (9999, 9999), full, unscaled.
-    void SetPoolStatus(bool inPool);
-    void SetPosition(engine::Vec2 position);
-    void SetValue(float value);
-};
+class EnemyHealthBar : public PooledBarView {};
 
 void RegisterEnemyHealthBarComponent();

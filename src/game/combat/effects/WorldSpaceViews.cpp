@@ -37,24 +37,13 @@ void RegisterPlain(const char* type) {
 
 }  // namespace
 
-void EnemyHealthBar::OnAttach() {
+void PooledBarView::OnAttach() {
     ThisRectTransform = &Owner().GetTransform();
     Bar = FindBar(Owner());
 }
-void EnemyHealthBar::SetPoolStatus(bool inPool) { ResetBar(*this, inPool); }
-void EnemyHealthBar::SetPosition(engine::Vec2 position) { ThisRectTransform->SetPosition(position); }
-void EnemyHealthBar::SetValue(float value) {
-    if (!Bar) Bar = FindBar(Owner());
-    if (Bar) Bar->SetValue(value);
-}
-
-void PlayerPowerBar::OnAttach() {
-    ThisRectTransform = &Owner().GetTransform();
-    Bar = FindBar(Owner());
-}
-void PlayerPowerBar::SetPoolStatus(bool inPool) { ResetBar(*this, inPool); }
-void PlayerPowerBar::SetPosition(engine::Vec2 position) { ThisRectTransform->SetPosition(position); }
-void PlayerPowerBar::SetValue(float value) {
+void PooledBarView::SetPoolStatus(bool inPool) { ResetBar(*this, inPool); }
+void PooledBarView::SetPosition(engine::Vec2 position) { ThisRectTransform->SetPosition(position); }
+void PooledBarView::SetValue(float value) {
     if (!Bar) Bar = FindBar(Owner());
     if (Bar) Bar->SetValue(value);
 }
