@@ -65,13 +65,13 @@ std::string FormatWord(std::string format, const std::string& argument) {
     return format;
 }
 
-std::string SpellsConfig::GetSpellOpenCondition(const SpellData& spellData, const WordLookup& word) const {
+std::string OpenConditionText(OpenType type, int countForComplete, const WordLookup& word) {
     int textId = 0;
-    int argument = spellData.CountForComplete;
-    switch (spellData.OpenType) {
+    int argument = countForComplete;
+    switch (type) {
         case OpenType::CampaignLevels:
             textId = 601;
-            argument = spellData.CountForComplete + 1;  // players count levels from 1
+            argument = countForComplete + 1;  // players count levels from 1
             break;
         case OpenType::PvPWins: textId = 602; break;
         case OpenType::InfinityKills: textId = 603; break;
@@ -81,6 +81,10 @@ std::string SpellsConfig::GetSpellOpenCondition(const SpellData& spellData, cons
             return {};
     }
     return FormatWord(word ? word(textId) : std::string(), std::to_string(argument));
+}
+
+std::string SpellsConfig::GetSpellOpenCondition(const SpellData& spellData, const WordLookup& word) const {
+    return OpenConditionText(spellData.OpenType, spellData.CountForComplete, word);
 }
 
 void SpellsConfig::Read(JsonRecord& root) {

@@ -71,5 +71,9 @@ public:
 // Replaces "{0}" in a localised format text with `argument`.
 std::string FormatWord(std::string format, const std::string& argument);
 
+// The unlock condition of a weapon or spell as the player reads it ("Reach player
+// level 5"); empty, with a log line, for an unknown open type.
+std::string OpenConditionText(OpenType type, int countForComplete, const WordLookup& word);
+
 void ReadRecord(JsonRecord& r, SpellStatPerLevel& out);
 void ReadRecord(JsonRecord& r, SpellData& out);

@@ -47,20 +47,7 @@ std::string WeaponsManager::GetWeaponOpenCondition(ThrowObjectName name) const {
     auto it = config->ThrowObjectsByName.find(name);
     if (it == config->ThrowObjectsByName.end()) return {};
     const ThrowObjectData& data = it->second;
-    int textId = 0;
-    int count = data.CountForComplete;
-    switch (data.OpenWeaponType) {
-        case OpenType::CampaignLevels:
-            textId = 601;
-            count = data.CountForComplete + 1;  // players count levels from 1
-            break;
-        case OpenType::PvPWins: textId = 602; break;
-        case OpenType::InfinityKills: textId = 603; break;
-        case OpenType::PlayerLevel: textId = 600; break;
-        default:
-            engine::Log::Error("Invalid open type");
-            return {};
-    }
-    const std::string format = _globalContext.LM ? _globalContext.LM->Word(textId) : std::string();
-    return FormatWord(format, std::to_string(count));
+    const LM* lm = _globalContext.LM;
+    return OpenConditionText(data.OpenWeaponType, data.CountForComplete,
+                             [lm](int id) { return lm ? lm->Word(id) : std::string(); });
 }
