@@ -1,0 +1,40 @@
+#pragma once
+// The enemies of the current battle: a roster and a spawner made for the mode's
+// rules, dropped when the mode is torn down.
+#include "game/core/GuardedEvent.h"
+#include "game/modes/IModeControll.h"
+
+#include <memory>
+
+class EnemiesController;
+class EnemiesModel;
+class GlobalContext;
+struct GameLevelModel;
+
+class EnemyManager : public IModeControll {
+public:
+    explicit EnemyManager(GlobalContext& globalContext);
+    ~EnemyManager() override;
+    EnemyManager(const EnemyManager&) = delete;
+    EnemyManager& operator=(const EnemyManager&) = delete;
+
+    std::unique_ptr<EnemiesModel> Model;
+    std::unique_ptr<EnemiesController> Controller;
+    GuardedEvent<> OnActivate{"EnemyManager.OnActivate"};
+    bool Enabled = false;
+
+    GuardedEvent<>& OnActivateEvent() override { return OnActivate; }
+    bool IsEnabled() const override { return Enabled; }
+
+    void LoadLevel(const GameLevelModel& level);
+    void LoadLevelInfinity();  // 3 at once, a spawn every 2 s
+    void LoadPvP();            // 1, at once
+    void LoadTutorial();       // 2, every 0.2 s
+    void Prepare() override {}
+    void Activate() override { Enabled = true; }
+    // Disposes every living and dead enemy and the spawner; drops the roster.
+    void Disable() override;
+
+private:
+    GlobalContext& _globalContext;
+};

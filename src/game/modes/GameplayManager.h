@@ -1,0 +1,38 @@
+#pragma once
+// Holds the model and controller of each mode and forwards the battle-wide requests
+// (restore the fallen player, end the battle, the player died) to the running one.
+// The mode classes arrive with their modes; until then a request for a mode without
+// a controller does nothing.
+#include "game/modes/Mode.h"
+
+#include <memory>
+
+class GlobalContext;
+class Player;
+class ThrowObjectBase;
+class CampaignModeGameModel;
+class CampaignModeGameController;
+
+class GameplayManager {
+public:
+    explicit GameplayManager(GlobalContext& globalContext);
+    ~GameplayManager();
+    GameplayManager(const GameplayManager&) = delete;
+    GameplayManager& operator=(const GameplayManager&) = delete;
+
+    std::unique_ptr<CampaignModeGameModel> CampaignModel;
+    std::unique_ptr<CampaignModeGameController> CampaignController;
+
+    void ActivateMode(Mode mode);
+    void TryRestorePlayer(bool byAds);
+    void RestoreByAds();
+    void TryEndBattle(bool byLeave = false, bool byMelee = false);
+    bool IsGameEnded() const;
+    // The fighter died: its body falls (pushed by the killing object, or (1, 1)
+    // without one), the mode hears of it, a death sound plays and the end test runs.
+    void DestroyPlayer(Player& player, ThrowObjectBase* throwObject, bool byMeele);
+    void DestroyPlayer(bool byMeele);
+
+private:
+    GlobalContext& _globalContext;
+};
