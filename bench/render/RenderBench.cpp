@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/render/WorkerPool.h"
 #include "engine/scene/Scene.h"
 
 #include <benchmark/benchmark.h>
@@ -183,20 +184,61 @@ std::vector<SpriteRequest> ShippedLibrary(const std::filesystem::path& assets) {
     return req;
 }
 
-void BM_RasterizeShippedLibraryAt1080p(benchmark::State& state) {
+// How the library is made: one Get at a time on the main thread (the lazy path);
+// a parallel preload without a disk cache; a parallel preload into an empty disk
+// cache (a first start: rasterizes and writes the files); a parallel preload that
+// finds every sprite in the disk cache (a later start; the files are in the OS's
+// page cache, as they are on a warm machine).
+enum class LibraryPath { SerialLazy, Parallel, ParallelColdDiskCache, WarmDiskCache };
+
+void BM_RasterizeShippedLibraryAt1080p(benchmark::State& state, LibraryPath path) {
     std::filesystem::path assets = std::filesystem::path(GAME_SOURCE_DIR) / "assets";
     AssetStore::SetRoot(assets.string());
     auto renderer = Renderer::CreateOffscreen(2347, 1080);
+    SpriteCache& sprites = renderer->Sprites();
     std::vector<SpriteRequest> req = ShippedLibrary(assets);
+    const float ppu = 1080.0f / 30.0f;
+    std::filesystem::path disk =
+        std::filesystem::temp_directory_path() / ("render_bench_cache_" + std::to_string(::getpid()));
+    std::error_code ec;
+    std::filesystem::remove_all(disk, ec);
+    bool useDisk = path == LibraryPath::ParallelColdDiskCache || path == LibraryPath::WarmDiskCache;
+    if (useDisk) sprites.SetDiskCache(disk.string());
+    if (path == LibraryPath::WarmDiskCache) sprites.Preload(req, ppu);  // the first start fills it
+    auto before = sprites.Stats();
     for (auto _ : state) {
-        renderer->Sprites().Clear();
-        renderer->Sprites().Preload(req, 1080.0f / 30.0f);
+        if (path == LibraryPath::ParallelColdDiskCache) {
+            state.PauseTiming();
+            std::filesystem::remove_all(disk, ec);
+            state.ResumeTiming();
+        }
+        sprites.Clear();
+        if (path == LibraryPath::SerialLazy)
+            for (const auto& r : req) sprites.Get(r.name, r.worldSize.x * ppu, r.worldSize.y * ppu);
+        else
+            sprites.Preload(req, ppu);
     }
-    auto st = renderer->Sprites().Stats();
+    auto st = sprites.Stats();
+    double n = double(state.iterations());
     state.counters["sprites"] = double(req.size());
     state.counters["textures"] = st.textures;
     state.counters["MiB"] = double(st.bytes) / (1024.0 * 1024.0);
+    state.counters["rasterized"] = double(st.rasterizations - before.rasterizations) / n;
+    state.counters["from_disk"] = double(st.diskLoads - before.diskLoads) / n;
+    state.counters["workers"] = path == LibraryPath::SerialLazy ? 0 : WorkerPool::DefaultSize();
+    std::filesystem::remove_all(disk, ec);
 }
-BENCHMARK(BM_RasterizeShippedLibraryAt1080p)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_RasterizeShippedLibraryAt1080p, serial_lazy, LibraryPath::SerialLazy)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(BM_RasterizeShippedLibraryAt1080p, parallel_no_disk_cache, LibraryPath::Parallel)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(BM_RasterizeShippedLibraryAt1080p, parallel_cold_disk_cache, LibraryPath::ParallelColdDiskCache)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(BM_RasterizeShippedLibraryAt1080p, warm_disk_cache, LibraryPath::WarmDiskCache)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Text costs on the software renderer: a screen of 40 rich-text labels (cached, and
-// from scratch as on a language switch), best fit, and the first use of each CJK face
-// (opening the collection's face, then shaping and rasterizing the first label).
+// from scratch as on a language switch), best fit, Thai line breaking, and the first
+// use of each CJK face (opening the collection's face, then shaping and rasterizing
+// the first label).
 // Icons are the game's own (assets/sprites/icons); fonts are the system's Noto fonts.
 #include "engine/render/Renderer.h"
 #include "engine/text/TextSystem.h"
@@ -121,6 +122,53 @@ void BM_BestFitLabel(benchmark::State& state) {
     state.counters["chosenPx"] = texts.Layout(text, s, {220, 70}).basePx;
 }
 BENCHMARK(BM_BestFitLabel)->Unit(benchmark::kMicrosecond);
+
+// A wrapped Thai paragraph laid out from scratch: Thai has no spaces, so the line
+// breaks come from the word breaker (ICU's dictionary) on every layout.
+void BM_ThaiParagraphLayout(benchmark::State& state) {
+    auto renderer = Renderer::CreateOffscreen(64, 64);
+    TextSystem texts(*renderer);
+    TextStyle s;
+    s.font = "NotoSansThai";
+    s.sizePx = 24;
+    const std::string text =
+        "ใส่ชุดเกราะสามชิ้นที่มีชื่อเดียวกันและขั้นเดียวกันลงในโรงตีเหล็ก แล้วจะกลายเป็นชุดเกราะหนึ่งชิ้นในขั้นถัดไป "
+        "ชิ้นใหม่จะได้เลเวลสูงสุดจากทั้งสามชิ้น";
+    texts.Layout(text, s, {300, 0});  // fonts open
+    for (auto _ : state) {
+        texts.ClearCaches();
+        benchmark::DoNotOptimize(texts.Layout(text, s, {300, 0}).lines.size());
+    }
+    state.counters["lines"] = double(texts.Layout(text, s, {300, 0}).lines.size());
+}
+BENCHMARK(BM_ThaiParagraphLayout)->Unit(benchmark::kMicrosecond);
+
+// A best-fit CJK label whose face is open at its largest size only: the sizes best fit
+// tries come from the face's spare font (resized), not from opening the collection
+// again. Each iteration is a fresh text system with the face open at 32 px.
+void BM_CjkBestFitUnopenedSizes(benchmark::State& state) {
+    auto renderer = Renderer::CreateOffscreen(64, 64);
+    TextStyle s;
+    s.font = "NotoSansJP";
+    s.sizePx = 32;
+    s.bestFit = true;
+    s.minSizePx = 12;
+    const std::string text = "ダイヤモンドの宝箱を開けて、伝説の武器と防具を手に入れよう";
+    long opens = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TextSystem texts(*renderer);
+        texts.Fonts().Get(texts.Fonts().Resolve("NotoSansJP", false), 32);
+        const long before = texts.Stats().fontOpens;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(texts.Layout(text, s, {260, 70}).basePx);
+        state.PauseTiming();
+        opens += texts.Stats().fontOpens - before;
+        state.ResumeTiming();
+    }
+    state.counters["fontOpens"] = double(opens) / double(state.iterations());
+}
+BENCHMARK(BM_CjkBestFitUnopenedSizes)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // First use of a CJK face by a fresh text system: open (the face inside the 19 MB
 // collection) and the first label (shaping tables, glyphs, texture). The first

@@ -4,12 +4,16 @@
 //    colours and sizes) laid out, ticked and drawn: every frame after the first
 //    (cached), and from scratch as after a language switch, per script;
 //  - a language switch as the player makes it: the game headless with the sample
-//    scene in English, a tap on a CJK language's slot in the language panel, and the
-//    time of every frame around it. The figure is the worst frame; first_ms is the
-//    frame of the tap itself (the switch, the new texts and their first draw) and
-//    next_ms the worst of the 60 frames after it. Each run starts a fresh game, so the
-//    language's fonts are opened for the first time by its text system (the font
-//    files are in the OS cache after the first run; first_run_worst_ms is that run).
+//    scene (and its settings menu, closed: texts that are hidden at the switch), a
+//    tap on a language's slot in the language panel, and the time of every frame
+//    around it. The figure is the worst frame; first_ms is the frame of the tap itself
+//    (the switch, the texts on screen refilled, laid out and drawn) and next_ms the
+//    worst of the 60 frames after it (the hidden texts refreshed ahead within the
+//    UI's per-frame budget). idle_ms is the worst of 30 frames before the tap with
+//    nothing changing: what any frame costs on this machine. Each run starts a fresh
+//    game, so the language's fonts are opened for the first time by its text system
+//    (the font files are in the OS cache after the first run; first_run_worst_ms is
+//    that run).
 #include "driver/Session.h"
 #include "engine/log/Log.h"
 #include "engine/render/Renderer.h"
@@ -18,6 +22,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextFeed.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiLocate.h"
 #include "engine/ui/UiSystem.h"
@@ -190,10 +195,15 @@ struct SwitchFrames {
     double nextMean = 0;
     double press = 0;     // the worst frame while the finger is down
     double worst = 0;     // the worst of all
+    // What the frame of the switch did: fonts opened, layouts made, runs rasterized.
+    double switchFontOpens = 0, switchLayouts = 0, switchRasterized = 0;
+    // Texts of the language still stale 60 frames after the switch (hidden ones not
+    // yet refreshed ahead).
+    double staleAfter = 0;
     bool ok = false;
 };
 
-SwitchFrames MeasureSwitch(Language to, int run, int pressFrames, bool warm) {
+SwitchFrames MeasureSwitch(Language from, Language to, int run, int pressFrames, bool warm) {
     SwitchFrames out;
     const std::string dir = FreshDir(std::string(EnumName(to)), run);
     {
@@ -202,14 +212,17 @@ SwitchFrames MeasureSwitch(Language to, int run, int pressFrames, bool warm) {
         o.headless = true;
         o.dataDir = dir;
         o.scene = "ui-sample";
-        o.lang = "en";
+        o.lang = std::string(EnumName(from));
         if (session.Start(o) != 0 || !session.Context() || !session.Context()->ScenesConfig) return out;
         engine::App& app = session.App();
         if (!warm) {
-            // The panel without its font warmer: the switch frame opens every font itself.
+            // The panel without its font warmer nor the texts laid out ahead: the switch
+            // frame opens every font and lays out every text itself.
             engine::GameObject* panel = app.GetScene().Find("Canvas/LocalizedSample/SafeArea/PanelSlot/LanguageSelectPanel");
-            if (auto* p = panel ? panel->GetComponent<LanguageSelectPanel>() : nullptr; p && p->FontWarmer)
+            if (auto* p = panel ? panel->GetComponent<LanguageSelectPanel>() : nullptr; p && p->FontWarmer) {
                 p->FontWarmer->texts = nullptr;
+                p->PrepareOnPress = false;
+            }
         }
         for (int i = 0; i < 30; ++i) app.Frame();  // English on screen, the panel's pop done
         for (int i = 0; i < 30; ++i) {
@@ -229,9 +242,14 @@ SwitchFrames MeasureSwitch(Language to, int run, int pressFrames, bool warm) {
             press = std::max(press, Ms(t0));
         }
         app.Input().PointerUp(0, *at);
+        const engine::text::CacheStats before = session.Context()->Platform->Texts->Stats();
         auto t0 = Clock::now();
-        app.Frame();  // the click: LoadLanguage, the refresh, the first frame in the new script
+        app.Frame();  // the click: LoadLanguage, the texts on screen refilled and drawn
         out.first = Ms(t0);
+        const engine::text::CacheStats after = session.Context()->Platform->Texts->Stats();
+        out.switchFontOpens = double(after.fontOpens - before.fontOpens);
+        out.switchLayouts = double(after.layoutMisses - before.layoutMisses);
+        out.switchRasterized = double(after.rasterized - before.rasterized);
         for (int i = 0; i < 60; ++i) {
             t0 = Clock::now();
             app.Frame();
@@ -242,17 +260,19 @@ SwitchFrames MeasureSwitch(Language to, int run, int pressFrames, bool warm) {
         out.press = press;
         out.worst = std::max({out.idle, press, out.first, out.next});
         out.ok = session.Context()->LM && session.Context()->LM->CurrentLanguage == to;
+        if (out.ok) out.staleAfter = double(session.Context()->LM->TextFeed()->StaleCount());
     }
     std::filesystem::remove_all(dir);
     return out;
 }
 
-void BM_LanguageSwitchFrames(benchmark::State& state, Language to, int pressFrames, bool warm) {
+void BM_LanguageSwitchFrames(benchmark::State& state, Language from, Language to, int pressFrames, bool warm) {
     engine::Log::SetStderrLevel(engine::LogLevel::Error);
     double worst = 0, first = 0, next = 0, idle = 0, idleMean = 0, nextMean = 0, press = 0, firstRun = -1;
+    double worstMean = 0, firstMean = 0, opens = 0, layouts = 0, rasterized = 0, stale = 0;
     int run = 0;
     for (auto _ : state) {
-        SwitchFrames f = MeasureSwitch(to, run++, pressFrames, warm);
+        SwitchFrames f = MeasureSwitch(from, to, run++, pressFrames, warm);
         if (!f.ok) {
             state.SkipWithError("the switch did not happen");
             return;
@@ -263,10 +283,23 @@ void BM_LanguageSwitchFrames(benchmark::State& state, Language to, int pressFram
         next = std::max(next, f.next);
         idle = std::max(idle, f.idle);
         press = std::max(press, f.press);
-        idleMean += f.idleMean / double(state.max_iterations);
-        nextMean += f.nextMean / double(state.max_iterations);
+        const double n = double(state.max_iterations);
+        idleMean += f.idleMean / n;
+        nextMean += f.nextMean / n;
+        worstMean += f.worst / n;
+        firstMean += f.first / n;
+        opens = std::max(opens, f.switchFontOpens);
+        layouts = std::max(layouts, f.switchLayouts);
+        rasterized = std::max(rasterized, f.switchRasterized);
+        stale = std::max(stale, f.staleAfter);
         state.SetIterationTime(f.worst / 1000.0);
     }
+    state.counters["worst_mean_ms"] = worstMean;
+    state.counters["first_mean_ms"] = firstMean;
+    state.counters["switch_font_opens"] = opens;
+    state.counters["switch_layouts"] = layouts;
+    state.counters["switch_rasterized"] = rasterized;
+    state.counters["stale_after_60"] = stale;
     state.counters["worst_ms"] = worst;
     state.counters["first_ms"] = first;
     state.counters["next_ms"] = next;
@@ -276,16 +309,24 @@ void BM_LanguageSwitchFrames(benchmark::State& state, Language to, int pressFram
     state.counters["next_mean_ms"] = nextMean;
     state.counters["first_run_worst_ms"] = firstRun;
 }
-// A finger's tap (about 100 ms: six frames down) and the driver's tap-ui (one frame);
-// "cold": the same without the panel's font warmer.
-BENCHMARK_CAPTURE(BM_LanguageSwitchFrames, en_to_ja, Language::ja, 6, true)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LanguageSwitchFrames, en_to_zh, Language::zh, 6, true)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LanguageSwitchFrames, en_to_ko, Language::ko, 6, true)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LanguageSwitchFrames, en_to_de, Language::de, 6, true)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LanguageSwitchFrames, en_to_ja_one_frame_tap, Language::ja, 1, true)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LanguageSwitchFrames, en_to_ja_cold, Language::ja, 6, false)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LanguageSwitchFrames, en_to_zh_cold, Language::zh, 6, false)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LanguageSwitchFrames, en_to_ko_cold, Language::ko, 6, false)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+// A finger's tap (about 100 ms: six frames down) from English to each script, and back
+// to English from Japanese; the driver's tap-ui (one frame); "cold": without the
+// panel's font warmer and without the texts on screen laid out ahead during the press.
+#define SWITCH(name, from, to, press, warm)                                                   \
+    BENCHMARK_CAPTURE(BM_LanguageSwitchFrames, name, Language::from, Language::to, press, warm) \
+        ->UseManualTime()                                                                     \
+        ->Iterations(5)                                                                       \
+        ->Unit(benchmark::kMillisecond)
+SWITCH(en_to_ja, en, ja, 6, true);
+SWITCH(en_to_zh, en, zh, 6, true);
+SWITCH(en_to_ko, en, ko, 6, true);
+SWITCH(en_to_th, en, th, 6, true);
+SWITCH(en_to_hi, en, hi, 6, true);
+SWITCH(en_to_ru, en, ru, 6, true);
+SWITCH(ja_to_en, ja, en, 6, true);
+SWITCH(en_to_ja_one_frame_tap, en, ja, 1, true);
+SWITCH(en_to_ja_cold, en, ja, 6, false);
+#undef SWITCH
 
 // The switch frame taken apart: LM.LoadLanguage alone (the translation file read and
 // parsed, the change event with the screens' refresh, the choice stored), then the

@@ -22,7 +22,7 @@ const char* UsageText() {
     return "usage:\n"
            "  anvilarc [--headless] [--data-dir DIR] [--size WxH] [--lang CODE] [--clock ISO-8601]\n"
            "           [--fixed-dt S] [--script FILE] [--frames N] [--screenshot FILE] [--dump-state FILE]\n"
-           "           [--fullscreen] [--scene NAME] [--safe-area LEFT,RIGHT]\n"
+           "           [--fullscreen] [--scene NAME] [--safe-area LEFT,RIGHT] [--bot [--bot-skill S] [--bot-kills N]]\n"
            "  anvilarc prefs dump --data-dir DIR\n"
            "  anvilarc prefs set --data-dir DIR [--protected] KEY int|text|date VALUE\n"
            "  anvilarc validate-assets\n";
@@ -105,6 +105,20 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                     r.error = "--safe-area takes LEFT,RIGHT in pixels, e.g. 80,0";
                 o.safeAreaLeft = left;
                 o.safeAreaRight = right;
+            }
+        } else if (a == "--bot") {
+            o.bot = true;
+        } else if (a == "--bot-skill") {
+            if (auto v = value(a)) {
+                double d = -1;
+                if (!ToDouble(*v, d) || d < 0 || d > 1) r.error = "--bot-skill takes a number between 0 and 1";
+                o.botSkill = static_cast<float>(d);
+            }
+        } else if (a == "--bot-kills") {
+            if (auto v = value(a)) {
+                int n = -1;
+                if (!ToInt(*v, n) || n < 0) r.error = "--bot-kills takes a whole number";
+                o.botKills = n;
             }
         } else if (a == "--dump-state") {
             if (auto v = value(a)) o.dumpState = *v;

@@ -2,7 +2,7 @@
 // The game's command line. Stable: tests, bots and benchmarks depend on it.
 //   GAME [--headless] [--data-dir DIR] [--size WxH] [--lang CODE] [--clock ISO-8601]
 //        [--fixed-dt S] [--script FILE] [--frames N] [--screenshot FILE] [--dump-state FILE]
-//        [--fullscreen] [--scene NAME] [--safe-area LEFT,RIGHT]
+//        [--fullscreen] [--scene NAME] [--safe-area LEFT,RIGHT] [--bot [--bot-skill S] [--bot-kills N]]
 //   GAME prefs dump --data-dir DIR
 //   GAME prefs set --data-dir DIR [--protected] KEY int|text|date VALUE
 //   GAME validate-assets
@@ -31,6 +31,13 @@ struct Options {
     // --safe-area LEFT,RIGHT: pixels cut from the screen's left and right edges, as a
     // phone's cut-out would; none by default.
     int safeAreaLeft = 0, safeAreaRight = 0;
+    // --bot: the autoplay bot plays the first fighter; --bot-skill S in [0, 1] (default
+    // 1) spreads its aim, so a low skill misses.
+    bool bot = false;
+    float botSkill = 1.0f;
+    // --bot-kills N: the bot throws one weapon at a time and stops once the campaign
+    // battle has N kills (to play up to a fall at a chosen progress).
+    std::optional<int> botKills;
     // prefs set
     bool isProtected = false;
     std::string key, kind, value;

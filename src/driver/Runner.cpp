@@ -1,5 +1,7 @@
 #include "driver/Runner.h"
 
+#include "driver/ModeCommand.h"
+#include "driver/Bot.h"
 #include "driver/Script.h"
 #include "driver/Session.h"
 #include "driver/StateDump.h"
@@ -128,7 +130,8 @@ private:
                 _app.RequestQuit();
                 return false;
             case CommandKind::Mode:
-                return Fail(c.line, "mode " + c.text + ": this build has no mode switcher yet");
+                if (auto error = EnterMode(_session.Context(), c)) return Fail(c.line, "mode " + c.text + ": " + *error);
+                break;
         }
         return true;
     }
@@ -173,6 +176,7 @@ int RunGame(const Options& o) {
     engine::App& app = session.App();
 
     ScriptPlayer player(std::move(commands), session);
+    std::unique_ptr<Bot> bot = o.bot ? std::make_unique<Bot>(session, o.botSkill, o.botKills) : nullptr;
     bool interactive = !o.headless;
     int framesWanted = o.frames.value_or(o.script.empty() && o.headless ? 1 : 0);
     int frames = 0;
@@ -180,6 +184,7 @@ int RunGame(const Options& o) {
     while (keepGoing) {
         if (!player.BeforeFrame()) break;
         if (player.Finished() && frames >= framesWanted && !interactive) break;
+        if (bot) bot->BeforeFrame();
         keepGoing = app.Frame();
         ++frames;
         if (interactive && o.frames && frames >= *o.frames && player.Finished()) break;

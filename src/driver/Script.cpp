@@ -99,7 +99,7 @@ std::optional<std::string> ParseLine(const std::string& raw, int lineNo, std::ve
             c.text = w[1];
             if (c.text == "campaign" || c.text == "two-players") {
                 if (w.size() != 3 || !ParseInt(w[2], c.arg) || c.arg < 0) err = "'mode " + c.text + "' takes a number";
-            } else if (c.text == "infinity" || c.text == "pvp" || c.text == "main-menu") {
+            } else if (c.text == "infinity" || c.text == "pvp" || c.text == "main-menu" || c.text == "campaign-map") {
                 if (w.size() != 2) err = "'mode " + c.text + "' takes no argument";
             } else {
                 err = "unknown mode '" + c.text + "'";

@@ -2,7 +2,8 @@
 // The headless driver's script: one command per line, '#' starts a comment.
 //   wait N | wait-s S | down X Y | move X Y | up | tap X Y | tap-ui PATH
 //   clock +SECONDS | focus lost | focus gained | screenshot FILE | dump FILE | quit
-//   mode campaign N | mode infinity | mode pvp | mode two-players S   (test affordance)
+//   mode main-menu | mode campaign-map | mode campaign N | mode infinity | mode pvp
+//   | mode two-players S                     (enters a mode as the menus do; test affordance)
 // Coordinates are screenshot pixels: origin at the top-left, y down.
 #include <optional>
 #include <string>

@@ -51,6 +51,8 @@ int Session::Start(const Options& o) {
     std::error_code ec;
     std::filesystem::create_directories(_dataDir, ec);
     engine::Log::SetFile(_dataDir + "/game.log");
+    // Rasterized sprites are kept here, so later starts read them instead of rasterizing.
+    _app.GetRenderer().Sprites().SetDiskCache(_dataDir + "/cache/sprites");
 
     // A manual clock that the driver moves in headless runs (or when a start is
     // given); the machine's clock otherwise.

@@ -1,17 +1,25 @@
 #include "driver/StateDump.h"
 
+#include "driver/BattleDump.h"
+#include "driver/CampaignDump.h"
+
 #include "engine/app/App.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/time/ClockSource.h"
 #include "game/core/GamePlatform.h"
 #include "game/core/GlobalContext.h"
 #include "game/core/TimeService.h"
+#include "game/core/UIMonoInstaller.h"
 #include "game/economy/EnergyManager.h"
 #include "game/economy/InventoryManager.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/progress/SaveLoadManager.h"
 #include "game/modes/Mode.h"
+#include "game/modes/BackgroundController.h"
+#include "game/modes/ScenesManager.h"
 #include "game/ui/State.h"
 #include "game/ui/StateMachine.h"
 
@@ -133,8 +141,8 @@ void AddProgressSections(nlohmann::ordered_json& d, GlobalContext& ctx) {
 
 nlohmann::ordered_json BuildStateDump(const engine::App& app, GlobalContext* context) {
     nlohmann::ordered_json d;
-    // Mode and State stay None until the mode switcher and the UI state machine exist.
-    d["Mode"] = std::string(ModeName(Mode::None));
+    // Mode and State are None until the start-up made the mode switcher and the UI state machine.
+    d["Mode"] = std::string(ModeName(context && context->ScenesManager ? context->ScenesManager->CurrentMode : Mode::None));
     d["State"] = StateName(context && context->StateMachine ? context->StateMachine->CurrentState : State::None);
     auto& a = const_cast<engine::App&>(app);
     d["Frame"] = {{"frameCount", a.Clock().frameCount},
@@ -143,6 +151,24 @@ nlohmann::ordered_json BuildStateDump(const engine::App& app, GlobalContext* con
                   {"timeScale", a.Clock().timeScale},
                   {"width", a.WidthPx()},
                   {"height", a.HeightPx()}};
+    if (context && context->ScenesManager) {
+        const ScenesManager& scenes = *context->ScenesManager;
+        nlohmann::ordered_json m;
+        m["PreviousMode"] = std::string(ModeName(scenes.PreviousMode));
+        m["CurrentCampaignLevelId"] = scenes.CurrentCampaignLevelId;
+        m["StartTime"] = scenes.StartTime.ToIsoString();
+        m["CameraSize"] = context->MainCamera ? nlohmann::ordered_json(context->MainCamera->orthographicSize)
+                                              : nlohmann::ordered_json(nullptr);
+        const BackgroundController* backdrop =
+            context->UIMonoInstaller ? context->UIMonoInstaller->BackgroundController : nullptr;
+        m["Backdrop"] = backdrop && backdrop->BackSR ? nlohmann::ordered_json(backdrop->BackSR->sprite)
+                                                     : nlohmann::ordered_json(nullptr);
+        d["Scenes"] = m;
+    }
+    if (context)
+        if (auto campaign = CampaignBattleDump(*context); !campaign.is_null()) d["CampaignBattle"] = std::move(campaign);
+    if (context)
+        if (auto battle = BattleDump(*context); !battle.is_null()) d["Battle"] = std::move(battle);
     if (context && context->TimeService) {
         d["TimeService"] = {{"Now", context->TimeService->GetDateTimeNow().ToIsoString()},
                             {"UtcNow", context->TimeService->GetDateTimeUTCNow().ToIsoString()}};

@@ -7,10 +7,12 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/render/ScenePreload.h"
 #include "engine/text/TextSystem.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/scene/Prefab.h"
+#include "game/combat/Sandbox.h"
 #include "game/combat/characters/CharacterBase.h"
 #include "game/combat/characters/Gallery.h"
 #include "game/combat/effects/EffectsComponents.h"
@@ -23,6 +25,9 @@
 #include "game/core/Main.h"
 #include "game/core/TimeService.h"
 #include "game/core/UIMonoInstaller.h"
+#include "game/modes/BackgroundController.h"
+#include "game/modes/CameraSizeController.h"
+#include "game/modes/ScenesManager.h"
 #include "game/services/Media.h"
 #include "game/services/SafeAreaManager.h"
 #include "game/services/SafeAreaSource.h"
@@ -88,6 +93,7 @@ void Game::Start() {
     RegisterThrowObjectComponents();
     RegisterTrajectoryViewComponent();
     RegisterWeaponsScrollViewComponents();
+    RegisterBackgroundControllerComponent();
     engine::Scene& scene = _app.GetScene();
 
     // One physics world for the scene; it steps on the scaled frame time, so a
@@ -116,12 +122,18 @@ void Game::Start() {
 
     const bool uiSample = _platform.SceneName == UiSampleScene::SceneName;
     const bool gallery = _platform.SceneName == "gallery";
-    if (!uiSample && !gallery) BuildField();
+    engine::GameObject* stage = !uiSample && !gallery ? BuildField() : nullptr;
 
     _mainObject = scene.CreateObject("Main");
     _mainObject->AddComponent<TimeService>(*_platform.Routines, *_platform.Clock, *_platform.ClockSource);
     _main = _mainObject->AddComponent<Main>(_platform);
+    ScenesManager* scenes = _mainObject->AddComponent<ScenesManager>();
     _main->_uIMonoInstaller = _mainObject->AddComponent<UIMonoInstaller>();
+    if (stage) {
+        if (engine::GameObject* backdrop = stage->Find("Backdrop"))
+            _main->_uIMonoInstaller->BackgroundController = backdrop->GetComponent<BackgroundController>();
+        scenes->PlayersShadow = stage->Find("PlayersShadow");
+    }
     // The pooled world-space effects and world UI, installed by the start-up.
     _main->_uIMonoInstaller->WorldSpaceObjectsPool =
         scene.CreateObject("WorldSpaceObjectsPool")->AddComponent<WorldSpaceObjectsPool>();
@@ -131,12 +143,20 @@ void Game::Start() {
     // The showcase needs the texts and configs that the start-up loads.
     if (uiSample && _main->_context) UiSampleScene::Build(scene, *_main->_context, _app.WidthPx(), _app.HeightPx());
     if (gallery) Gallery::Build(_app, _platform, _main->_context.get());
+    if (Sandbox::IsSandboxScene(_platform.SceneName) && _main->_context)
+        Sandbox::Build(_app, *_main->_context, _platform.SceneName);
+    // The first screen's sprites rasterize in parallel now instead of one by one in the first frame.
+    engine::PreloadSceneSprites(_app.GetRenderer(), scene, _app.MainCamera());
 }
 
-void Game::BuildField() {
-    // The battlefield backdrop that every mode plays in front of.
-    _app.MainCamera().orthographicSize = 15.0f;
-    _app.MainCamera().position = {0.0f, 5.0f};
-    if (!engine::PrefabLibrary::Instantiate(_app.GetScene(), "TitleField", {0.0f, 0.0f}))
-        engine::Log::Warning("game: the field template could not be built; the screen stays plain");
+engine::GameObject* Game::BuildField() {
+    // The camera rests at the origin (the menus glide it from there and back); each
+    // mode sets its size.
+    _app.MainCamera().position = {0.0f, 0.0f};
+    CameraSizeController::OnMainCamera(_app.GetScene(), _app.MainCamera());
+    // The stage every mode plays on: the backdrop (its controller picks the picture
+    // and the scale), the main menu's shine and shadows, and the floor.
+    engine::GameObject* stage = engine::PrefabLibrary::Instantiate(_app.GetScene(), "BattleStage", {0.0f, 0.0f});
+    if (!stage) engine::Log::Warning("game: the stage template could not be built; the screen stays plain");
+    return stage;
 }

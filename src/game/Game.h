@@ -36,7 +36,8 @@ public:
     engine::PhysicsWorld& Physics() const { return *_physics; }
 
 private:
-    void BuildField();
+    // The stage of the modes (nullptr when its template is missing).
+    engine::GameObject* BuildField();
 
     engine::App& _app;
     std::unique_ptr<engine::PhysicsWorld> _physics;

@@ -53,7 +53,7 @@ TEST_F(CharacterTest, IdAndSideGoIntoEveryMarkerBelowTheCharacter) {
     EXPECT_EQ(c->ID, 7);
     std::vector<ColliderData*> markers;
     c->Owner().GetComponentsInChildren(markers);
-    EXPECT_EQ(markers.size(), 14u);  // root, twelve bones, the shield
+    EXPECT_EQ(markers.size(), 4u);  // root (pelvis), head, torso, the shield; the limbs carry none
     for (ColliderData* m : markers) {
         EXPECT_EQ(m->ID, 7);
         EXPECT_EQ(m->Source, ObjectSource::Player2);

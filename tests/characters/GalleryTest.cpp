@@ -89,9 +89,10 @@ TEST_F(GalleryTest, FirstFrameShowsEveryExhibitAtItsMoment) {
     const CharacterBase* falling = f[21];
     EXPECT_TRUE(fallen->IsFallen());
     EXPECT_TRUE(falling->IsFallen());
-    EXPECT_LT(HeadHeight(*fallen), 1.5f);
-    EXPECT_GT(HeadHeight(*falling), 1.5f);
-    EXPECT_LT(HeadHeight(*falling), 2.5f);
+    // Heights of fighters built at twice the skeleton's size.
+    EXPECT_LT(HeadHeight(*fallen), 3.0f);
+    EXPECT_GT(HeadHeight(*falling), 3.0f);
+    EXPECT_LT(HeadHeight(*falling), 5.0f);
     EXPECT_GT(falling->RootBody()->Velocity().Length(), 0.1f);
     for (size_t i = 22; i < f.size(); ++i) EXPECT_FALSE(f[i]->IsFallen()) << i;
 

@@ -101,19 +101,20 @@ TEST_F(RagdollTest, DeadBodyFallsInOnePieceAndComesToRestLyingOnTheFloor) {
         c->ExecuteDestroy();
         c->SetVelocityOnDestroy(push);
         float worstGap = 0.0f;
-        for (int i = 0; i < 6 * 60; ++i) {
+        for (int i = 0; i < 12 * 60; ++i) {
             Frame();
             worstGap = std::max(worstGap, WorstJointGap(*c));
         }
-        EXPECT_LT(worstGap, 0.06f);      // the hinges hold the body together all the way down
-        EXPECT_LT(WorstJointGap(*c), 0.01f);
-        EXPECT_GT(standingHead, 2.4f);
+        // The fighter is built at twice the skeleton's size: lengths below are twice the skeleton's.
+        EXPECT_LT(worstGap, 0.12f);      // the hinges hold the body together all the way down
+        EXPECT_LT(WorstJointGap(*c), 0.02f);
+        EXPECT_GT(standingHead, 4.8f);
         for (engine::Rigidbody2D* rb : c->OwnBodies()) {
             SCOPED_TRACE(rb->Owner().Name());
             EXPECT_LT(rb->Velocity().Length(), 0.05f);         // at rest
             EXPECT_LT(std::abs(rb->AngularVelocity()), 2.0f);
             EXPECT_GT(rb->CenterOfMass().y, 0.05f);            // on the floor, not in it
-            EXPECT_LT(rb->CenterOfMass().y, 1.5f);             // lying: nothing is left standing
+            EXPECT_LT(rb->CenterOfMass().y, 3.0f);             // lying: nothing is left standing
         }
         // It went the way it was pushed.
         EXPECT_GT(c->RootBody()->CenterOfMass().x * push.x, 0.0f);
@@ -157,16 +158,16 @@ TEST_F(RagdollTest, RevivedCharacterStandsAtItsPositionAnimatedWithTriggerCollid
     EXPECT_GT(c->CurrentAnimator->NormalizedTime(), before);
     ExpectNear(c->RootBody()->Position(), at, 1e-4f, "after a second");
     engine::GameObject* head = c->GetSkeleton()->Bone("head");
-    EXPECT_GT(c->HelmetPoint->Position().y, 2.4f);
-    EXPECT_NEAR(head->GetTransform().Position().x, at.x, 0.5f);
+    EXPECT_GT(c->HelmetPoint->Position().y, 4.8f);
+    EXPECT_NEAR(head->GetTransform().Position().x, at.x, 1.0f);
     ExpectNear(head->GetComponent<engine::Rigidbody2D>()->Position(), head->GetTransform().Position(), 1e-3f, "head body");
 
     // And it can die again.
     c->ExecuteDestroy();
     c->SetVelocityOnDestroy({-10, -10});
     Run(4.0);
-    EXPECT_LT(BodyOf(*c, "head")->CenterOfMass().y, 1.5f);
-    EXPECT_LT(WorstJointGap(*c), 0.01f);
+    EXPECT_LT(BodyOf(*c, "head")->CenterOfMass().y, 3.0f);
+    EXPECT_LT(WorstJointGap(*c), 0.02f);
 }
 
 TEST_F(RagdollTest, EnemiesFaceLeftWithMirroredShapesAndJointLimits) {
@@ -219,7 +220,14 @@ TEST_F(RagdollTest, ShippedCharacterTemplatesBuildWholeCharacters) {
             const Ragdoll::Part* p = c->GetRagdoll()->Find(bone);
             ASSERT_NE(p, nullptr) << bone;
             EXPECT_TRUE(p->hinge->IsConnected()) << bone;
-            EXPECT_EQ(p->marker->Type, std::string(bone) == "head" ? ColliderType::Head : ColliderType::Body) << bone;
+            // Only the head and the torso are hit targets; a weapon passes through the limbs.
+            const std::string name = bone;
+            if (name == "head" || name == "torso") {
+                ASSERT_NE(p->marker, nullptr) << bone;
+                EXPECT_EQ(p->marker->Type, name == "head" ? ColliderType::Head : ColliderType::Body) << bone;
+            } else {
+                EXPECT_EQ(p->marker, nullptr) << bone;
+            }
         }
         // The top bones hold on to the root body; the others to the bone above.
         EXPECT_EQ(c->GetRagdoll()->Find("torso")->hinge->Connected(), &c->Owner());
@@ -228,7 +236,7 @@ TEST_F(RagdollTest, ShippedCharacterTemplatesBuildWholeCharacters) {
         EXPECT_EQ(c->HeadColliderData, c->GetRagdoll()->Find("head")->marker);
         std::vector<ColliderData*> markers;
         c->Owner().GetComponentsInChildren(markers);
-        EXPECT_EQ(markers.size(), 13u);
+        EXPECT_EQ(markers.size(), 3u);  // the root, the torso and the head
         for (ColliderData* m : markers) EXPECT_EQ(m->Source, t.source);
         EXPECT_EQ(c->RootBody()->Type(), engine::BodyType::Kinematic);
         EXPECT_EQ(c->Dress->Resolver(CharacterCategory::Head)->Sprite(), t.head);

@@ -58,6 +58,7 @@ TEST(Script, ABadLineIsReportedWithItsNumber) {
         {"screenshot\n", "line 1: 'screenshot' takes a file name"},
         {"mode campaign\n", "line 1: 'mode campaign' takes a number"},
         {"mode chess\n", "line 1: unknown mode 'chess'"},
+        {"mode campaign-map 2\n", "line 1: 'mode campaign-map' takes no argument"},
         {"wait-s nan\n", "line 1: bad seconds"},
     };
     for (const auto& c : cases) {

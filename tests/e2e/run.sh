@@ -55,7 +55,7 @@ assert data[:8] == b"\x89PNG\r\n\x1a\n", "not a PNG"
 w, h = struct.unpack(">II", data[16:24])
 assert (w, h) == (1560, 720), (w, h)
 state = json.load(open(sys.argv[2]))
-assert state["Mode"] == "None" and state["State"] == "None", state
+assert state["Mode"] == "MainMenu" and state["State"] == "MainMenu", state
 assert state["Frame"]["frameCount"] == 60, state
 PY
 }

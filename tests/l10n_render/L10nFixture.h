@@ -3,6 +3,7 @@
 // and translations, a context holding them and LM, a text system with the game's icon
 // table on an offscreen renderer of the phone-landscape reference size, and a UI
 // system drawing one root canvas.
+#include "../support/AudioStandIns.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
@@ -28,6 +29,9 @@
 #include <vector>
 
 namespace l10n {
+
+using RecordingOutput = test_support::RecordingOutput;
+using NoVibration = test_support::RecordingVibration;
 
 // A code point as "U+0E01 'ก'" for failure messages.
 inline std::string Describe(char32_t cp) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLocate.h"
+#include "engine/ui/WorkBudget.h"
 #include "game/services/AudioConfig.h"
 #include "game/services/AudioManager.h"
 #include "game/services/LanguageSelectPanel.h"
@@ -26,24 +27,6 @@ namespace l10n {
 namespace {
 
 namespace fs = std::filesystem;
-
-class RecordingOutput : public engine::IAudioOutput {
-public:
-    bool PlayEffect(const std::string& file) override {
-        effects.push_back(file);
-        return true;
-    }
-    bool PlayMusic(const std::string&) override { return true; }
-    void StopMusic() override {}
-    bool IsMusicPlaying() const override { return false; }
-    std::vector<std::string> effects;
-};
-
-class NoVibration : public engine::IVibration {
-public:
-    void Init() override {}
-    void Vibrate(engine::VibrationPattern) override {}
-};
 
 class LanguagePanel : public ::testing::Test {
 protected:
@@ -169,7 +152,8 @@ TEST_F(LanguagePanel, TappingASlotSwitchesTheLanguageAndKeepsThePanelOpen) {
         EXPECT_TRUE(panel->IsOpen());
         EXPECT_EQ(panel->TitleText->text, world.lm->Word(359));
         EXPECT_EQ(panel->OkButtonText->text, world.lm->Word(65));
-        // The screen behind follows through the change event.
+        // The screen behind follows the language in the next frame it draws.
+        world.Draw();
         EXPECT_EQ(sample.Screen->Title->text, world.lm->Word(LocalizedSampleScreen::TitleId));
         EXPECT_EQ(selected.back(), c.language);
     }
@@ -295,27 +279,93 @@ long FontsOpenedBySwitch(Language to, int pressFrames, bool warm) {
 
 // A finger on a language opens that language's fonts before the tap ends, so the
 // first frame in the new language opens fewer of them itself. (What is left are the
-// sizes best fit settles on, which depend on the new texts.)
+// spares for the sizes best fit settles on, which depend on the new texts.)
 TEST(LanguageFontWarming, AFingerOnALanguageOpensItsFontsBeforeTheSwitch) {
     const long cold = FontsOpenedBySwitch(Language::ja, 40, false);
     const long warmed = FontsOpenedBySwitch(Language::ja, 40, true);
-    EXPECT_GT(cold, 6) << "the sample's texts use several sizes and both weights";
+    // Both weights at several sizes: per weight a font of its own for the first size
+    // and a spare for the others (FontLibrary), and fonts for the sizes used most.
+    EXPECT_GE(cold, 6) << "the sample's texts use several sizes and both weights";
     RecordProperty("fonts_opened_cold", int(cold));
     RecordProperty("fonts_opened_warmed", int(warmed));
     EXPECT_LE(warmed, cold - 4) << "warmed " << warmed << ", cold " << cold;
 }
 
-TEST_F(LanguagePanel, EachLanguageIsWarmedOnce) {
+// Switches a fresh sample scene from English to `to` with a finger held on the slot
+// for 40 drawn frames (three texts prepared per frame); returns the layouts the frame
+// of the switch had to make itself, after checking that it drew the new language.
+long LayoutsMadeBySwitch(Language to, bool prepareOnPress) {
+    L10nWorld world;
+    world.lm->LoadLanguage(Language::en);
+    world.ui->Watch(world.lm->TextFeed());
+    world.ui->SetRefreshBudget([] { return std::make_unique<engine::ui::UnitBudget>(3); });
+    UiSampleScene sample = UiSampleScene::Build(*world.canvas, world.context);
+    EXPECT_NE(sample.Panel, nullptr);
+    if (!sample.Panel) return -1;
+    sample.Panel->PrepareOnPress = prepareOnPress;
+    engine::TouchInput input;
+    input.SetScreenSize(L10nWorld::W, L10nWorld::H);
+    auto frame = [&] {
+        input.BeginFrame();
+        world.ui->Update(input.Touches(), 1.0f / 60.0f);
+        world.Draw();
+    };
+    for (int i = 0; i < 30; ++i) frame();
+    std::string slot;
+    for (size_t i = 0; i < world.scenes->LocalizationItemsData.size(); ++i)
+        if (world.scenes->LocalizationItemsData[i].Language == to) slot = "Slot" + std::to_string(i);
+    std::optional<engine::Vec2> at =
+        engine::ui::UiLocate(world.scene, "Canvas/LocalizedSample/SafeArea/PanelSlot/LanguageSelectPanel/Items/" + slot);
+    EXPECT_TRUE(at.has_value());
+    if (!at) return -1;
+    input.PointerDown(0, *at);
+    for (int i = 0; i < 40; ++i) frame();
+    world.texts->WaitForPreloads();
+    EXPECT_EQ(world.lm->CurrentLanguage, Language::en) << "nothing switches before the tap";
+    const long before = world.texts->Stats().layoutMisses;
+    input.PointerUp(0, *at);
+    frame();
+    EXPECT_EQ(world.lm->CurrentLanguage, to);
+    for (const auto& [name, label] : sample.Screen->Labels()) {
+        EXPECT_TRUE(label->Owner().ActiveInHierarchy()) << name;
+        EXPECT_FALSE(label->Stale()) << name << " was not drawn anew in the frame of the switch";
+    }
+    EXPECT_EQ(sample.Screen->Title->text, world.lm->Word(LocalizedSampleScreen::TitleId));
+    return world.texts->Stats().layoutMisses - before;
+}
+
+// While the finger is on a language, the texts on screen are laid out in it ahead, so
+// the frame of the tap only draws what is made.
+TEST(LanguageFontWarming, AFingerOnALanguageLaysTheScreenOutInItAheadOfTheTap) {
+    for (Language to : {Language::ja, Language::th}) {
+        SCOPED_TRACE(EnumName(to));
+        EXPECT_EQ(LayoutsMadeBySwitch(to, true), 0);
+        EXPECT_GE(LayoutsMadeBySwitch(to, false), 12) << "without it, every label of the sample is laid out then";
+    }
+}
+
+// Both weights go to the worker, the sizes on screen before those of hidden texts,
+// and a language is asked for once.
+TEST_F(LanguagePanel, WarmingOpensBothWeightsOfTheLanguageOnTheWorker) {
     LanguageFontWarmer* warmer = panel->FontWarmer;
     ASSERT_NE(warmer, nullptr);
     warmer->Warm(*world.lm, Language::ja);
-    const size_t queued = warmer->Pending();
-    EXPECT_GT(queued, 0u) << "the bold sizes of the sample's texts";
+    const auto requested = warmer->Requested();
+    ASSERT_EQ(requested.size(), 4u) << "regular and bold, shown and hidden";
+    EXPECT_FALSE(requested[0].bold);
+    EXPECT_TRUE(requested[1].bold);
+    EXPECT_FALSE(requested[0].sizes.empty()) << "the sample's regular texts";
+    EXPECT_FALSE(requested[1].sizes.empty()) << "the sample's bold texts";
     warmer->Warm(*world.lm, Language::ja);
-    EXPECT_EQ(warmer->Pending(), queued);
-    Frame();
-    EXPECT_EQ(warmer->Pending(), queued - 1) << "one size per frame";
+    EXPECT_EQ(warmer->Requested().size(), requested.size()) << "once per language";
+
     world.texts->WaitForPreloads();
+    engine::text::FontLibrary& fonts = world.texts->Fonts();
+    const long opens = fonts.FontOpens();
+    for (const auto& request : requested)
+        for (float px : request.sizes)
+            EXPECT_NE(fonts.Get(fonts.Resolve("NotoSansJP", request.bold), int(px)), nullptr) << px;
+    EXPECT_EQ(fonts.FontOpens(), opens) << "every requested size was opened by the worker";
 }
 
 TEST_F(LanguagePanel, ASlotBoundTwiceStillRaisesOnce) {

@@ -133,6 +133,48 @@ TEST_F(LocalizationTest, AWordIsItsTextBehindTheFontPrefixAndAMissingIdIsThePref
     EXPECT_EQ(lm.Word(999999), "<font=\"NotoSans\">") << "the shipped European prefix, never a placeholder";
 }
 
+// A finger on a language reads its texts ahead; evaluating in it switches nothing, and
+// the load that follows shows what a plain load shows.
+TEST_F(LocalizationTest, TextsOfALanguageAheadOfItsLoadLeaveTheCurrentOneAlone) {
+    SystemLocale locale("en_GB.UTF-8");
+    LM& lm = StartLM();
+    _prefs->DeleteKey(LM::SAVED_LANGUAGE_KEY, engine::PrefVariant::Protected);
+    int changes = 0;
+    lm.OnChangeLanguage.Add([&] { ++changes; });
+    const auto english = lm.Words;
+
+    struct Case {
+        Language language;
+        int id;
+    };
+    for (const Case c : {Case{Language::ja, 350}, Case{Language::th, 353}, Case{Language::ru, 65}}) {
+        SCOPED_TRACE(EnumName(c.language));
+        GamePlatform quiet;
+        GlobalContext ctx;
+        ctx.Platform = &quiet;
+        LM reference(ctx);
+        reference.Initialize(*_scenes);
+        reference.LoadLanguage(c.language);
+
+        const std::string ahead = lm.InLanguage(c.language, [&] { return lm.Word(c.id) + "|" + lm.Decorate("x"); });
+        EXPECT_EQ(ahead, reference.Word(c.id) + "|" + reference.Decorate("x"));
+        EXPECT_EQ(lm.CurrentLanguage, Language::en);
+        EXPECT_EQ(lm.Words, english) << "the current texts stay";
+        EXPECT_EQ(changes, 0);
+        EXPECT_FALSE(SavedLanguage().has_value()) << "nothing stored";
+
+        lm.Prefetch(c.language);
+        lm.LoadLanguage(c.language);
+        EXPECT_EQ(lm.Words, reference.Words);
+        EXPECT_EQ(changes, 1);
+        EXPECT_EQ(SavedLanguage(), int(c.language));
+        lm.LoadLanguage(Language::en);
+        EXPECT_EQ(lm.Words, english) << "a load of another language reads its own file";
+        changes = 0;
+        _prefs->DeleteKey(LM::SAVED_LANGUAGE_KEY, engine::PrefVariant::Protected);
+    }
+}
+
 struct DecorateCase {
     Language language;
     const char* prefix;

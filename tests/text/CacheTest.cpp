@@ -154,6 +154,87 @@ TEST_F(Caching, PreloadOnAWorkerHandsTheFontsOver) {
     EXPECT_EQ(texts->Stats().fontOpens, opens);
 }
 
+// Bold labels are as common as regular ones, so the worker opens either weight.
+TEST_F(Caching, PreloadOnAWorkerOpensTheBoldFaces) {
+    struct Case {
+        const char* family;
+        const char* sample;
+        const char* file;  // the bold face's file
+    };
+    const Case cases[] = {
+        {"NotoSans", "Gold Золото", "NotoSans-Bold"},
+        {"NotoSansJP", "日本語のテキスト", "NotoSansCJK-Bold"},
+        {"NotoSansKR", "한국어 텍스트", "NotoSansCJK-Bold"},
+        {"NotoSansThai", "ภาษาไทย", "NotoSansThai-Bold"},
+        {"NotoSansDevanagari", "हिन्दी", "NotoSansDevanagari-Bold"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.family);
+        FaceId bold = texts->Fonts().Resolve(c.family, true);
+        ASSERT_NE(bold, kNoFace);
+        EXPECT_NE(bold, texts->Fonts().Resolve(c.family, false));
+        EXPECT_NE(texts->Fonts().Describe(bold).find(c.file), std::string::npos) << texts->Fonts().Describe(bold);
+        EXPECT_EQ(texts->Fonts().Describe(bold).find("emboldened"), std::string::npos);
+
+        texts->PreloadAsync(c.family, {22, 34}, true);
+        texts->WaitForPreloads();
+        const long opens = texts->Stats().fontOpens;
+        TextStyle style = Style();
+        style.font = c.family;
+        style.bold = true;
+        for (float px : {22.0f, 34.0f}) {
+            style.sizePx = px;
+            DrawOnly(c.sample, style, {10, 10, 300, 140});
+            EXPECT_TRUE(InkWhere(NotBlack).Any()) << px;
+        }
+        EXPECT_EQ(texts->Stats().fontOpens, opens) << "the worker opened both bold sizes";
+    }
+}
+
+// A face with a font of its own serves other sizes (best fit's trials) from one spare
+// font that changes size; what it measures and draws is what a font opened at that
+// size gives.
+TEST_F(Caching, OtherSizesOfAnOpenFaceComeFromItsSpareAlike) {
+    TextStyle style = Style(24);
+    style.font = "NotoSansJP";
+    const std::string label = "日本語のテキスト 123";
+    texts->Draw(label, style, {0, 0, 0, 0});
+    const long opens = texts->Stats().fontOpens;
+    auto fresh = std::make_unique<TextSystem>(*renderer, Options());
+    for (float px : {25.0f, 31.0f, 18.0f}) {
+        SCOPED_TRACE(px);
+        style.sizePx = px;
+        EXPECT_EQ(texts->Measure(label, style), fresh->Measure(label, style));
+        DrawOnly(label, style, {10, 10, 300, 140});
+        const std::vector<uint32_t> spare = pixels;
+        Clear();
+        fresh->Draw(label, style, {10, 10, 300, 140});
+        ReadBack();
+        EXPECT_EQ(spare, pixels) << "drawn alike";
+    }
+    EXPECT_EQ(texts->Stats().fontOpens, opens + 1) << "one spare for the three sizes";
+}
+
+TEST_F(Caching, ASizeTheSpareKeepsComingBackToGetsAFontOfItsOwn) {
+    FontLibrary& fonts = texts->Fonts();
+    const FaceId face = fonts.Resolve("NotoSansKR", false);
+    ASSERT_NE(fonts.Get(face, 20), nullptr);  // its own
+    ASSERT_NE(fonts.Get(face, 30), nullptr);  // the spare
+    const int open = fonts.OpenFonts();
+    for (int visit = 0; visit < 3; ++visit) {
+        fonts.Get(face, 31);
+        fonts.Get(face, 30);
+    }
+    fonts.WaitForPreloads();
+    EXPECT_EQ(fonts.OpenFonts(), open + 2) << "30 and 31 each came back three times";
+    const long opens = fonts.FontOpens();
+    TTF_Font* own30 = fonts.Get(face, 30);
+    TTF_Font* own31 = fonts.Get(face, 31);
+    EXPECT_NE(own30, own31) << "two fonts, not the spare twice";
+    EXPECT_EQ(fonts.Get(face, 30), own30);
+    EXPECT_EQ(fonts.FontOpens(), opens);
+}
+
 class FewOpenFonts : public Caching {
 protected:
     TextOptions Options() override {

@@ -2,6 +2,8 @@
 
 #include "engine/log/Log.h"
 
+#include <fstream>
+
 namespace texttest {
 namespace {
 
@@ -106,10 +108,42 @@ TEST_F(MissingFonts, BoldWithoutABoldFileEmboldensTheRegularFace) {
     FaceId bold = fonts.Resolve("NotoSans", true);
     EXPECT_NE(bold, fonts.Resolve("NotoSans", false));
     EXPECT_NE(fonts.Describe(bold).find("(emboldened)"), std::string::npos);
-    EXPECT_TRUE(log.Contains("no bold file"));
+    EXPECT_TRUE(log.Contains("font NotoSans: none of NotoSans-Bold.ttf, NotoSans-Bold.otf found in " +
+                             (root / "fonts_only_latin").string() + "; emboldening the regular face " +
+                             (root / "fonts_only_latin" / "NotoSans-Regular.ttf").string()));
     TTF_Font* font = fonts.Get(bold, 20);
     ASSERT_NE(font, nullptr);
     EXPECT_EQ(TTF_GetFontStyle(font) & TTF_STYLE_BOLD, TTF_STYLE_BOLD);
+}
+
+TEST_F(MissingFonts, APreloadedBoldFaceWithoutItsFileIsTheRegularEmboldened) {
+    LogCapture log;
+    texts->PreloadAsync("NotoSans", {24}, true);
+    texts->WaitForPreloads();
+    EXPECT_TRUE(log.Contains("NotoSans-Bold.ttf")) << "the file looked for";
+    const long opens = texts->Stats().fontOpens;
+    TextStyle style;
+    style.sizePx = 24;
+    style.bold = true;
+    DrawOnly("Bold Gold", style, {10, 10, 300, 100});
+    EXPECT_TRUE(InkWhere(NotBlack).Any());
+    EXPECT_EQ(texts->Stats().fontOpens, opens) << "the worker opened the emboldened face";
+}
+
+TEST_F(MissingFonts, ABoldFileThatDoesNotOpenIsNamedAndTheRegularFaceDrawsInstead) {
+    const std::filesystem::path broken = root / "fonts_only_latin" / "NotoSans-Bold.ttf";
+    std::ofstream(broken, std::ios::binary) << "not a font";
+    LogCapture log;
+    texts->PreloadAsync("NotoSans", {24}, true);
+    texts->WaitForPreloads();
+    EXPECT_TRUE(log.Contains("font NotoSans bold: cannot open " + broken.string()));
+    TextStyle style;
+    style.sizePx = 24;
+    style.bold = true;
+    DrawOnly("Bold Gold", style, {10, 10, 300, 100});
+    EXPECT_TRUE(InkWhere(NotBlack).Any());
+    EXPECT_TRUE(log.Contains("emboldening the regular face"));
+    EXPECT_EQ(log.Count("cannot open"), 1) << "logged once";
 }
 
 TEST_F(MissingFonts, UnknownFamilyFallsBackToTheLatinFace) {

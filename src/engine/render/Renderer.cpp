@@ -95,6 +95,7 @@ void Renderer::Update(const Scene& scene, float dt) {
 }
 
 void Renderer::DrawScene(const Scene& scene, const Camera& camera) {
+    _sprites->Pump();  // sprites that background preloads finished since the last frame
     Camera frame = camera;
     FitCamera(frame);
     Rect view = frame.VisibleWorldRect();

@@ -2,10 +2,13 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/log/Log.h"
+#include "engine/render/SpriteJob.h"
+#include "engine/render/WorkerPool.h"
 
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -13,9 +16,14 @@
 
 namespace engine {
 
-SpriteCache::SpriteCache(SDL_Renderer* renderer) : _renderer(renderer) {}
+SpriteCache::SpriteCache(SDL_Renderer* renderer)
+    : _renderer(renderer), _owner(std::this_thread::get_id()), _workers(WorkerPool::DefaultSize()),
+      _inbox(std::make_shared<SpriteJobInbox>()) {}
 
-SpriteCache::~SpriteCache() { Clear(); }
+SpriteCache::~SpriteCache() {
+    _pool.reset();  // running jobs finish; nothing writes into the inbox after this
+    Release();
+}
 
 int SpriteCache::BucketFor(float pixels) {
     if (!(pixels > 8.0f)) return 8;  // also catches NaN
@@ -26,6 +34,13 @@ int SpriteCache::BucketFor(float pixels) {
     }
     if (pixels >= float(kMaxBucket)) return kMaxBucket;
     return int(std::ceil(pixels / 64.0f)) * 64;
+}
+
+bool SpriteCache::OnOwnerThread(std::string_view what) const {
+    if (std::this_thread::get_id() == _owner) return true;
+    Log::Error("sprite cache: " + std::string(what) +
+               " called off the renderer's thread; textures are only made on that thread");
+    return false;
 }
 
 SpriteCache::Entry& SpriteCache::Lookup(std::string_view name) {
@@ -45,26 +60,26 @@ SpriteCache::Entry& SpriteCache::Lookup(std::string_view name) {
         std::ifstream in(svgPath, std::ios::binary);
         std::ostringstream ss;
         ss << in.rdbuf();
-        e.svg = ss.str();
-        if (e.svg.empty()) {
+        std::string text = ss.str();
+        if (text.empty()) {
             Log::Error("sprite " + svgPath + ": empty or unreadable");
             e.failed = true;
-        } else if (e.svg.find("<svg") == std::string::npos) {
+        } else if (text.find("<svg") == std::string::npos) {
             // Caught here: SDL_image leaks its parse result on such files.
             Log::Error("sprite " + svgPath + ": cannot rasterize: no <svg> element");
             e.failed = true;
-            e.svg.clear();
+        } else {
+            e.svg = std::make_shared<const std::string>(std::move(text));
         }
         return e;
     }
     std::string pngPath = AssetStore::PathOf("sprites/" + std::string(name), ".png");
     if (std::filesystem::is_regular_file(pngPath)) {
         e.png = true;
-        SDL_Surface* s = IMG_Load(pngPath.c_str());
+        SurfacePtr s(IMG_Load(pngPath.c_str()));
         ++_rasterizations;
-        SDL_Texture* t = s ? Upload(s, pngPath) : nullptr;
+        SDL_Texture* t = s ? Upload(s.get(), pngPath) : nullptr;
         if (!s) Log::Error("sprite " + pngPath + ": cannot load: " + IMG_GetError());
-        if (s) SDL_FreeSurface(s);
         if (t) e.byBucket[0] = t;
         else e.failed = true;
         return e;
@@ -75,6 +90,8 @@ SpriteCache::Entry& SpriteCache::Lookup(std::string_view name) {
 }
 
 SDL_Texture* SpriteCache::Upload(SDL_Surface* surface, std::string_view what) {
+    // Every texture is made here; SDL renderers must not be used from other threads.
+    assert(std::this_thread::get_id() == _owner);
     SDL_Texture* t = SDL_CreateTextureFromSurface(_renderer, surface);
     if (!t) {
         Log::Error("sprite " + std::string(what) + ": cannot make a texture: " + SDL_GetError());
@@ -86,50 +103,168 @@ SDL_Texture* SpriteCache::Upload(SDL_Surface* surface, std::string_view what) {
     return t;
 }
 
+std::shared_ptr<SpriteJob> SpriteCache::MakeJob(std::string_view name, const Entry& e, int bucket) const {
+    auto job = std::make_shared<SpriteJob>();
+    job->name = std::string(name);
+    job->bucket = bucket;
+    job->svg = e.svg;
+    if (_disk) {
+        job->cachePath = _disk->PathFor(name, bucket);
+        job->sourceKey = SpriteDiskCache::SourceKey(*e.svg, bucket);
+    }
+    return job;
+}
+
 SDL_Texture* SpriteCache::Get(std::string_view name, float widthPx, float heightPx) {
+    if (!OnOwnerThread("Get")) return nullptr;
     Entry& e = Lookup(name);
     if (e.failed) return nullptr;
     if (e.png) return e.byBucket.begin()->second;
 
     int bucket = BucketFor(std::max(std::abs(widthPx), std::abs(heightPx)));
-    auto it = e.byBucket.find(bucket);
-    if (it != e.byBucket.end()) return it->second;
+    if (auto it = e.byBucket.find(bucket); it != e.byBucket.end()) return it->second;
 
-    std::string path = AssetStore::PathOf("sprites/" + std::string(name), ".svg");
-    SDL_RWops* rw = SDL_RWFromConstMem(e.svg.data(), int(e.svg.size()));
-    // A bucket-sided box: the SVG keeps its own aspect and its longer side fills it.
-    SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, bucket, bucket) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    ++_rasterizations;
-    SDL_Texture* t = nullptr;
-    if (!s) {
-        Log::Error("sprite " + path + ": cannot rasterize: " + IMG_GetError());
-    } else {
-        t = Upload(s, path);
-        SDL_FreeSurface(s);
+    auto [pending, added] = e.pending.try_emplace(bucket);
+    if (added) {
+        pending->second = MakeJob(name, e, bucket);
+        ++_pendingCount;
     }
+    WaitFor({pending->second});
+    auto it = e.byBucket.find(bucket);
+    return it != e.byBucket.end() ? it->second : nullptr;
+}
+
+SpriteCache::Jobs SpriteCache::Queue(const std::vector<SpriteRequest>& sprites, float pixelsPerUnit) {
+    Jobs all, fresh;
+    for (const auto& s : sprites) {
+        Entry& e = Lookup(s.name);
+        if (e.failed || e.png) continue;
+        float w = s.worldSize.x * pixelsPerUnit, h = s.worldSize.y * pixelsPerUnit;
+        int bucket = BucketFor(std::max(std::abs(w), std::abs(h)));
+        if (e.byBucket.count(bucket)) continue;
+        auto [it, added] = e.pending.try_emplace(bucket);
+        if (added) {
+            it->second = MakeJob(s.name, e, bucket);
+            ++_pendingCount;
+            fresh.push_back(it->second);
+        }
+        all.push_back(it->second);
+    }
+    if (_workers == 0 || fresh.empty()) return all;
+    // The biggest first: the longest jobs start early and the small ones fill the gaps.
+    std::stable_sort(fresh.begin(), fresh.end(), [](const auto& a, const auto& b) { return a->bucket > b->bucket; });
+    if (!_pool) _pool = std::make_unique<WorkerPool>(_workers);
+    for (auto& job : fresh)
+        _pool->Submit([job, inbox = _inbox] {
+            if (!job->TryClaim()) return;  // the main thread took it, or it was cancelled
+            job->Run();
+            inbox->Push(job);
+        });
+    return all;
+}
+
+void SpriteCache::WaitFor(const Jobs& jobs) {
+    size_t next = jobs.size();  // the workers start at the big end; this thread takes the small one
+    for (;;) {
+        for (auto& job : _inbox->TakeAll()) Settle(*job);
+        while (next > 0 && !jobs[next - 1]->TryClaim()) --next;
+        if (next > 0) {
+            SpriteJob& job = *jobs[--next];
+            job.Run();
+            Settle(job);
+            continue;
+        }
+        if (std::all_of(jobs.begin(), jobs.end(), [](const auto& j) { return j->settled; })) return;
+        _inbox->WaitForAny();  // the rest are running on workers
+    }
+}
+
+SDL_Texture* SpriteCache::Settle(SpriteJob& job) {
+    if (job.settled) return nullptr;
+    job.settled = true;
+    SurfacePtr surface = std::move(job.surface);
+    for (const auto& note : job.notes) Log::Write(note.level, note.text);
+
+    // A job that Clear() cancelled belongs to no entry any more.
+    auto it = _entries.find(job.name);
+    if (it == _entries.end()) return nullptr;
+    Entry& e = it->second;
+    auto pending = e.pending.find(job.bucket);
+    if (pending == e.pending.end() || pending->second.get() != &job) return nullptr;
+    e.pending.erase(pending);
+    --_pendingCount;
+    if (e.failed) return nullptr;  // another bucket failed and was logged
+
+    if (job.fromDisk) ++_diskLoads;
+    else ++_rasterizations;
+    std::string path = AssetStore::PathOf("sprites/" + job.name, ".svg");
+    SDL_Texture* t = nullptr;
+    if (!surface) Log::Error("sprite " + path + ": cannot rasterize: " + job.error);
+    else t = Upload(surface.get(), path);
     if (!t) {
         e.failed = true;
-        e.svg.clear();
+        e.svg.reset();
         return nullptr;
     }
-    e.byBucket[bucket] = t;
+    e.byBucket[job.bucket] = t;
     return t;
 }
 
 void SpriteCache::Preload(const std::vector<SpriteRequest>& sprites, float pixelsPerUnit) {
-    for (const auto& s : sprites) Get(s.name, s.worldSize.x * pixelsPerUnit, s.worldSize.y * pixelsPerUnit);
+    if (!OnOwnerThread("Preload")) return;
+    WaitFor(Queue(sprites, pixelsPerUnit));
+}
+
+void SpriteCache::PreloadAsync(const std::vector<SpriteRequest>& sprites, float pixelsPerUnit) {
+    if (!OnOwnerThread("PreloadAsync")) return;
+    Jobs jobs = Queue(sprites, pixelsPerUnit);
+    if (_workers == 0) WaitFor(jobs);  // nobody else would run them
+}
+
+void SpriteCache::Pump() {
+    if (!OnOwnerThread("Pump")) return;
+    for (auto& job : _inbox->TakeAll()) Settle(*job);
+}
+
+void SpriteCache::FinishPreloads() {
+    if (!OnOwnerThread("FinishPreloads")) return;
+    Jobs jobs;
+    for (auto& [name, e] : _entries)
+        for (auto& [bucket, job] : e.pending) jobs.push_back(job);
+    WaitFor(jobs);
+}
+
+void SpriteCache::SetWorkerCount(int workers) {
+    if (!OnOwnerThread("SetWorkerCount")) return;
+    FinishPreloads();  // the old pool's queue is dropped with it
+    _workers = std::max(0, workers);
+    _pool.reset();
+}
+
+void SpriteCache::SetDiskCache(std::string dir) {
+    if (dir.empty()) _disk.reset();
+    else _disk.emplace(std::move(dir));
 }
 
 void SpriteCache::Clear() {
-    for (auto& [name, e] : _entries)
+    if (OnOwnerThread("Clear")) Release();
+}
+
+void SpriteCache::Release() {
+    // Jobs not started yet never will; running ones finish and are dropped by Settle.
+    for (auto& [name, e] : _entries) {
+        for (auto& [bucket, job] : e.pending)
+            if (job->TryClaim()) job->settled = true;
         for (auto& [bucket, t] : e.byBucket) SDL_DestroyTexture(t);
+    }
     _entries.clear();
+    _pendingCount = 0;
 }
 
 SpriteCacheStats SpriteCache::Stats() const {
     SpriteCacheStats st;
     st.rasterizations = _rasterizations;
+    st.diskLoads = _diskLoads;
     for (const auto& [name, e] : _entries) {
         if (e.failed) ++st.failures;
         for (const auto& [bucket, t] : e.byBucket) {

@@ -6,17 +6,32 @@
 // one fixed resolution, so it has a single entry). A sprite that is missing or
 // does not rasterize is logged once and reported as nullptr from then on; the
 // caller draws a placeholder.
+//
+// Rasterizing is slow, so Preload and PreloadAsync hand it to worker threads;
+// textures are only ever made on the thread that created the cache (the
+// renderer's), because SDL renderers are single-threaded. With a disk cache set,
+// rasterized pixels are also kept in files and read back on later starts.
+// Everything here is called on the renderer's thread; other threads get nullptr
+// and a log line.
 #include "engine/core/Math.h"
+#include "engine/render/SpriteDiskCache.h"
 
 #include <SDL.h>
 
 #include <cstddef>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace engine {
+
+struct SpriteJob;
+class SpriteJobInbox;
+class WorkerPool;
 
 // A sprite to preload and the world size it will be drawn at.
 struct SpriteRequest {
@@ -30,6 +45,7 @@ struct SpriteCacheStats {
     int textures = 0;        // textures currently held
     size_t bytes = 0;        // their pixel memory (4 bytes a pixel)
     int rasterizations = 0;  // SVG rasterizations and PNG loads since creation
+    int diskLoads = 0;       // buckets read back from the disk cache since creation
     int failures = 0;        // names that could not be loaded
 };
 
@@ -46,12 +62,31 @@ public:
     static constexpr int kMaxBucket = 2048;
 
     // The texture for a sprite drawn at about widthPx x heightPx pixels, or nullptr.
+    // Made on the spot when no preload has it (waiting for one that is under way).
     SDL_Texture* Get(std::string_view name, float widthPx, float heightPx);
-    // Rasterizes ahead of time what Get will ask for at this pixels-per-unit
-    // (Camera::PixelsPerUnit). Plain names stand for 1x1-unit sprites:
+    // Makes ahead of time what Get will ask for at this pixels-per-unit
+    // (Camera::PixelsPerUnit), in parallel; returns when every texture is there.
+    // Plain names stand for 1x1-unit sprites:
     // Preload({"anvil", {"torso", {1.2f, 2}}}, camera.PixelsPerUnit()).
     void Preload(const std::vector<SpriteRequest>& sprites, float pixelsPerUnit);
+    // The same, returning at once: workers rasterize while frames go on, and the
+    // textures appear as Pump() collects them (Get waits for the one it needs).
+    void PreloadAsync(const std::vector<SpriteRequest>& sprites, float pixelsPerUnit);
+    // Makes textures of the rasterizations that have finished; once a frame.
+    void Pump();
+    // Blocks until every preload is a texture, rasterizing alongside the workers.
+    void FinishPreloads();
+    int PendingPreloads() const { return _pendingCount; }
+
+    // Worker threads for preloads (WorkerPool::DefaultSize() unless set); 0 runs
+    // them all on the calling thread. Takes effect for the next preload.
+    void SetWorkerCount(int workers);
+    // Keeps rasterized pixels in this folder (made when needed); empty turns it off.
+    void SetDiskCache(std::string dir);
+    std::string DiskCacheDir() const { return _disk ? _disk->Dir() : std::string(); }
+
     // Frees every texture and forgets failures (an asset may have been fixed).
+    // Preloads under way are cancelled.
     void Clear();
 
     SpriteCacheStats Stats() const;
@@ -61,17 +96,35 @@ public:
 private:
     struct Entry {
         std::map<int, SDL_Texture*> byBucket;  // bucket 0 holds a PNG
-        std::string svg;                       // file text, kept for other buckets
+        std::shared_ptr<const std::string> svg;  // file text, kept for other buckets
+        std::map<int, std::shared_ptr<SpriteJob>> pending;  // buckets being made
         bool png = false;
         bool failed = false;
         bool loaded = false;  // file looked up and read
     };
+    using Jobs = std::vector<std::shared_ptr<SpriteJob>>;
+
+    bool OnOwnerThread(std::string_view what) const;
     Entry& Lookup(std::string_view name);
     SDL_Texture* Upload(SDL_Surface* surface, std::string_view what);
+    std::shared_ptr<SpriteJob> MakeJob(std::string_view name, const Entry& e, int bucket) const;
+    // Jobs for the requests' buckets, new ones handed to the workers.
+    Jobs Queue(const std::vector<SpriteRequest>& sprites, float pixelsPerUnit);
+    // Runs unclaimed ones here, collects the rest, until all are settled.
+    void WaitFor(const Jobs& jobs);
+    SDL_Texture* Settle(SpriteJob& job);
+    void Release();
 
     SDL_Renderer* _renderer;
+    std::thread::id _owner;
     std::map<std::string, Entry, std::less<>> _entries;
+    std::optional<SpriteDiskCache> _disk;
     int _rasterizations = 0;
+    int _diskLoads = 0;
+    int _pendingCount = 0;
+    int _workers;
+    std::shared_ptr<SpriteJobInbox> _inbox;
+    std::unique_ptr<WorkerPool> _pool;  // made at the first preload
 };
 
 }  // namespace engine

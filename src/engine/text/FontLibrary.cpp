@@ -22,6 +22,13 @@ std::string Joined(const std::vector<std::string>& items) {
     return out;
 }
 
+template <class Candidates>
+std::vector<std::string> FileNames(const Candidates& candidates) {
+    std::vector<std::string> files;
+    for (const auto& c : candidates) files.push_back(c.file);
+    return files;
+}
+
 }  // namespace
 
 const std::vector<FontLibrary::Family>& FontLibrary::Families() {
@@ -92,6 +99,8 @@ FontLibrary::~FontLibrary() {
     if (_worker.joinable()) _worker.join();
     for (auto& [key, open] : _open) TTF_CloseFont(open.font);
     _open.clear();
+    for (auto& face : _faces)
+        if (face->spare) TTF_CloseFont(face->spare);
     if (_ttfReady) TTF_Quit();
 }
 
@@ -145,21 +154,18 @@ FaceId FontLibrary::Resolve(std::string_view familyName, bool bold) {
         if (!path.empty()) {
             id = FaceFor(known->name, bold, path, c, false);
         } else if (bold && !(path = FindFile(known->regular, c)).empty()) {
-            Log::Info("font " + known->name + ": no bold file, emboldening the regular face");
+            Log::Warning("font " + known->name + ": none of " + Joined(FileNames(known->bold)) + " found in " +
+                         Joined(_dirs) + "; emboldening the regular face " + path);
             id = FaceFor(known->name, bold, path, c, true);
         }
         if (id != kNoFace) {
             _installed.insert(known->name);
         } else if (known->name == kLatin) {
-            std::vector<std::string> files;
-            for (const auto& cand : known->regular) files.push_back(cand.file);
-            Log::Error("font " + known->name + ": none of " + Joined(files) + " found in " + Joined(_dirs) +
-                       "; text cannot be drawn");
+            Log::Error("font " + known->name + ": none of " + Joined(FileNames(known->regular)) + " found in " +
+                       Joined(_dirs) + "; text cannot be drawn");
         } else {
-            std::vector<std::string> files;
-            for (const auto& cand : known->regular) files.push_back(cand.file);
-            Log::Error("font " + known->name + ": none of " + Joined(files) + " found in " + Joined(_dirs) +
-                       "; using " + kLatin);
+            Log::Error("font " + known->name + ": none of " + Joined(FileNames(known->regular)) + " found in " +
+                       Joined(_dirs) + "; using " + kLatin);
             id = Resolve(kLatin, bold);
         }
     }
@@ -219,6 +225,24 @@ TTF_Font* FontLibrary::OpenChecked(Face& face, int px, long& index) {
     return font;
 }
 
+FaceId FontLibrary::EmboldenedRegular(const std::string& family) {
+    const auto& families = Families();
+    auto known = std::find_if(families.begin(), families.end(), [&](const Family& f) { return f.name == family; });
+    Candidate c;
+    std::string path = known == families.end() ? std::string() : FindFile(known->regular, c);
+    if (path.empty()) return kNoFace;
+    Log::Warning("font " + family + " bold: emboldening the regular face " + path + " instead");
+    return FaceFor(family, true, path, c, true);
+}
+
+void FontLibrary::MarkBroken(Face& face) {
+    std::lock_guard lock(_mapMutex);
+    if (!face.broken)
+        Log::Error("font " + face.family + (face.bold ? " bold" : "") + ": cannot open " + face.path + "#" +
+                   std::to_string(face.index) + ": " + TTF_GetError());
+    face.broken = true;
+}
+
 void FontLibrary::Close(TTF_Font* font) {
     std::lock_guard ft(_ftMutex);
     TTF_CloseFont(font);
@@ -240,6 +264,7 @@ TTF_Font* FontLibrary::Get(FaceId id, int px) {
     if (id < 0 || size_t(id) >= _faces.size()) return nullptr;
     px = ClampPx(px);
     Face& face = *_faces[size_t(id)];
+    bool broken = false;
     {
         std::lock_guard lock(_mapMutex);
         if (auto it = _open.find(Key(id, px)); it != _open.end()) {
@@ -247,16 +272,21 @@ TTF_Font* FontLibrary::Get(FaceId id, int px) {
             face.probePx = px;
             return it->second.font;
         }
-        if (face.broken) return nullptr;
+        broken = face.broken;
     }
+    if (broken) {
+        if (!face.bold || face.syntheticBold) return nullptr;
+        // A bold file that does not open: the regular face emboldened draws instead.
+        if (face.standIn == kNoFace) face.standIn = EmboldenedRegular(face.family);
+        return face.standIn == kNoFace ? nullptr : Get(face.standIn, px);
+    }
+    if (HasResident(id)) return Spare(face, id, px);
+    if (TTF_Font* preloaded = TakeOverPreload(id, px)) return preloaded;
     long index = 0;
     TTF_Font* font = OpenChecked(face, px, index);
     if (!font) {
-        std::lock_guard lock(_mapMutex);
-        if (!face.broken) Log::Error("font " + face.path + "#" + std::to_string(face.index) + ": cannot open: " +
-                                     TTF_GetError());
-        face.broken = true;
-        return nullptr;
+        MarkBroken(face);
+        return face.bold && !face.syntheticBold ? Get(id, px) : nullptr;  // its stand-in
     }
     Publish(id, px, font, index, &face);
     std::lock_guard lock(_mapMutex);
@@ -264,6 +294,51 @@ TTF_Font* FontLibrary::Get(FaceId id, int px) {
     open.lastUse = ++_clock;
     face.probePx = px;
     return open.font;
+}
+
+TTF_Font* FontLibrary::TakeOverPreload(FaceId id, int px) {
+    const uint64_t key = Key(id, px);
+    {
+        std::unique_lock lock(_jobMutex);
+        // Queued: opened here instead, now. Being opened: opening it a second time
+        // would take as long and then be thrown away.
+        std::erase_if(_jobs, [&](const Job& j) { return Key(j.id, j.px) == key; });
+        _idleSignal.wait(lock, [&] { return _opening != key; });
+    }
+    std::lock_guard lock(_mapMutex);
+    auto it = _open.find(key);
+    if (it == _open.end()) return nullptr;
+    it->second.lastUse = ++_clock;
+    _faces[size_t(id)]->probePx = px;
+    return it->second.font;
+}
+
+bool FontLibrary::HasResident(FaceId id) const {
+    std::lock_guard lock(_mapMutex);
+    return std::any_of(_open.begin(), _open.end(), [&](const auto& e) { return (e.first >> 32) == uint32_t(id); });
+}
+
+TTF_Font* FontLibrary::Spare(Face& face, FaceId id, int px) {
+    if (!face.spare) {
+        long index = 0;
+        face.spare = OpenChecked(face, px, index);
+        if (!face.spare) {
+            MarkBroken(face);
+            return Get(id, px);  // the bold stand-in, or nothing
+        }
+        std::lock_guard lock(_mapMutex);
+        ++_opens;
+        face.index = index;
+        face.sparePx = px;
+        return face.spare;
+    }
+    if (face.sparePx != px) {
+        if (TTF_SetFontSize(face.spare, px) != 0) return nullptr;
+        face.sparePx = px;
+        // A size the spare keeps coming back to gets a font of its own.
+        if (++face.spareVisits[px] == kVisitsForOwnFont) Enqueue(&face, id, px);
+    }
+    return face.spare;
 }
 
 bool FontLibrary::Provides(FaceId face, char32_t cp, int pxHint) {
@@ -337,8 +412,8 @@ SDL_Surface* FontLibrary::Render(FaceId face, int px, Script script, const std::
     return TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
 }
 
-void FontLibrary::Preload(std::string_view family, const std::vector<float>& sizes) {
-    FaceId face = Resolve(family, false);
+void FontLibrary::Preload(std::string_view family, const std::vector<float>& sizes, bool bold) {
+    FaceId face = Resolve(family, bold);
     const auto& families = Families();
     auto known = std::find_if(families.begin(), families.end(), [&](const Family& f) { return f.name == family; });
     std::string sample = known != families.end() ? known->sample : "0123456789";
@@ -355,12 +430,16 @@ void FontLibrary::Preload(std::string_view family, const std::vector<float>& siz
     }
 }
 
-void FontLibrary::PreloadAsync(std::string_view family, const std::vector<float>& sizes) {
-    FaceId id = Resolve(family, false);
+void FontLibrary::PreloadAsync(std::string_view family, const std::vector<float>& sizes, bool bold) {
+    FaceId id = Resolve(family, bold);
     if (id == kNoFace) return;
+    for (float s : sizes) Enqueue(_faces[size_t(id)].get(), id, ClampPx(int(std::lround(s))));
+}
+
+void FontLibrary::Enqueue(Face* face, FaceId id, int px) {
     {
         std::lock_guard lock(_jobMutex);
-        for (float s : sizes) _jobs.push_back({_faces[size_t(id)].get(), id, ClampPx(int(std::lround(s)))});
+        _jobs.push_back({face, id, px});
         if (!_worker.joinable()) _worker = std::thread([this] { Worker(); });
     }
     _jobSignal.notify_one();
@@ -371,18 +450,30 @@ void FontLibrary::WaitForPreloads() {
     _idleSignal.wait(lock, [&] { return _jobs.empty() && !_busy; });
 }
 
+bool FontLibrary::IsOpen(FaceId face, int px) const {
+    std::lock_guard lock(_mapMutex);
+    return _open.count(Key(face, ClampPx(px))) > 0;
+}
+
+bool FontLibrary::PreloadsPending() {
+    std::lock_guard lock(_jobMutex);
+    return !_jobs.empty() || _busy;
+}
+
 void FontLibrary::Worker() {
     for (;;) {
         Job job;
         {
             std::unique_lock lock(_jobMutex);
             _busy = false;
+            _opening = kNothingOpening;
             _idleSignal.notify_all();
             _jobSignal.wait(lock, [&] { return _stop || !_jobs.empty(); });
             if (_stop) return;
             job = _jobs.front();
             _jobs.pop_front();
             _busy = true;
+            _opening = Key(job.id, job.px);
         }
         {
             std::lock_guard lock(_mapMutex);
@@ -392,6 +483,7 @@ void FontLibrary::Worker() {
         // Opening only: the font is not shaped with here, so the main thread may
         // draw with other fonts meanwhile.
         if (TTF_Font* font = OpenChecked(*job.face, job.px, index)) Publish(job.id, job.px, font, index, job.face);
+        else MarkBroken(*job.face);
     }
 }
 
@@ -414,7 +506,8 @@ void FontLibrary::Trim() {
 
 int FontLibrary::OpenFonts() const {
     std::lock_guard lock(_mapMutex);
-    return int(_open.size());
+    const auto spares = std::count_if(_faces.begin(), _faces.end(), [](const auto& f) { return f->spare != nullptr; });
+    return int(_open.size() + size_t(spares));
 }
 
 long FontLibrary::FontOpens() const {

@@ -12,6 +12,12 @@
 // closed by Trim(). A CJK face costs about 2.7 MB per open size (a Latin face about
 // 0.2 MB), which is what the cap bounds.
 //
+// But opening a CJK face again for one more size costs ~2.5 ms (the collection is
+// parsed anew), and best fit tries sizes nobody asked for, so a face that already has
+// a font of its own serves further sizes from one spare font that changes size
+// (~0.4 ms: the glyph cache starts over). A size the spare keeps coming back to
+// (kVisitsForOwnFont times) gets a font of its own, opened on the worker.
+//
 // First use of a CJK face (bench_text, desktop, file in the OS cache): about 3 ms to
 // open plus 2 ms for the first label; a phone is several times slower, which is a
 // dropped frame. So the game opens a language's fonts when it switches language
@@ -79,9 +85,12 @@ public:
     // then shows its missing-glyph box).
     FaceId FallbackFor(FaceId preferred, char32_t cp, int pxHint = 0);
 
-    // The font of a face at a size (clamped to 1..kMaxFontPx), opened on first use;
-    // nullptr when the face cannot be opened (logged once). The pointer stays valid
-    // until the next Trim().
+    // The font of a face at a size (clamped to 1..kMaxFontPx), opened on first use
+    // (or the face's spare set to that size, which the next Get of the face at
+    // another size may change: use the font before asking for another);
+    // nullptr when the face cannot be opened (logged once with its file), except that
+    // a bold file that does not open is replaced by the regular face emboldened. The
+    // pointer stays valid until the next Trim().
     TTF_Font* Get(FaceId face, int px);
 
     struct Metrics {
@@ -96,20 +105,25 @@ public:
     // The run rendered white on transparent (TTF_RenderUTF8_Blended), or nullptr.
     SDL_Surface* Render(FaceId face, int px, Script script, const std::string& utf8);
 
-    // Opens the family's regular face at these sizes now and shapes a sample, so the
-    // first frame that shows it does not pay for it.
-    void Preload(std::string_view family, const std::vector<float>& sizes);
-    // The same on a worker thread (opening only); returns at once. Fonts appear
-    // when ready; a Get in the meantime opens the font itself.
-    void PreloadAsync(std::string_view family, const std::vector<float>& sizes);
+    // Opens the family's regular (or bold) face at these sizes now and shapes a
+    // sample, so the first frame that shows it does not pay for it.
+    void Preload(std::string_view family, const std::vector<float>& sizes, bool bold = false);
+    // The same on a worker thread (opening only), for the regular or the bold face;
+    // returns at once. Fonts appear when ready; a Get in the meantime opens the font
+    // itself. A face that cannot be opened is logged with its file, as by Get.
+    void PreloadAsync(std::string_view family, const std::vector<float>& sizes, bool bold = false);
     void WaitForPreloads();
+    // Whether the worker still has fonts to open.
+    bool PreloadsPending();
+    // Whether the face has a font of its own at this size (opened, not the spare).
+    bool IsOpen(FaceId face, int px) const;
 
     // Closes the least recently used fonts above maxOpenFonts.
     void Trim();
     // Forgets cached run widths (fonts stay open).
     void ClearMeasurements() { _widths.clear(); }
 
-    int OpenFonts() const;
+    int OpenFonts() const;  // fonts of their own and spares
     long FontOpens() const;  // TTF_OpenFont calls so far (main thread and worker)
 
 private:
@@ -123,6 +137,12 @@ private:
         bool syntheticBold = false;
         bool broken = false;  // failed to open (logged)
         int probePx = 0;      // a size already open, for glyph queries (0: none yet)
+        FaceId standIn = kNoFace;  // draws for a bold face whose file does not open (main thread)
+        // The spare font and what it is set to, and how often each size came back to
+        // it (main thread only).
+        TTF_Font* spare = nullptr;
+        int sparePx = 0;
+        std::map<int, int> spareVisits;
     };
     struct Job {
         Face* face;
@@ -151,6 +171,20 @@ private:
     // Opens with the face index checked against the collection's family names.
     TTF_Font* OpenChecked(Face& face, int px, long& index);
     void Publish(FaceId id, int px, TTF_Font* font, long index, Face* face);
+    static constexpr int kVisitsForOwnFont = 3;
+    bool HasResident(FaceId id) const;
+    // A font the worker was asked for: its queued job dropped (nullptr: open it
+    // here), or, while the worker is opening it, the font once it is there.
+    TTF_Font* TakeOverPreload(FaceId id, int px);
+    // The face's spare font at px (opened on first use).
+    TTF_Font* Spare(Face& face, FaceId id, int px);
+    // Has the worker open (face, px).
+    void Enqueue(Face* face, FaceId id, int px);
+    // The family's regular file as an emboldened face, or kNoFace.
+    FaceId EmboldenedRegular(const std::string& family);
+    // Logs (once) that the face's file cannot be opened; Get answers nullptr from then
+    // on (a bold face: its stand-in's fonts).
+    void MarkBroken(Face& face);
     void Close(TTF_Font* font);
     void Worker();
 
@@ -172,6 +206,8 @@ private:
     std::condition_variable _jobSignal, _idleSignal;
     std::deque<Job> _jobs;
     bool _busy = false;
+    static constexpr uint64_t kNothingOpening = ~uint64_t(0);
+    uint64_t _opening = kNothingOpening;  // the key the worker is opening
     bool _stop = false;
     std::thread _worker;
 };

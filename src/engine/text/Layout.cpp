@@ -1,5 +1,7 @@
 #include "engine/text/Layout.h"
 
+#include "engine/text/WordBreaks.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -124,6 +126,41 @@ private:
             if (a.kind == Kind::Space) b.softBefore = true;
             else if (b.noBreakBefore || a.noBreakAfter) b.softBefore = false;
             else b.softBefore = a.ideographic || b.ideographic;
+        }
+        MarkSpacelessBreaks();
+    }
+
+    bool Spaceless(const Atom& a) const { return a.kind == Kind::Text && a.script == Script::Thai; }
+    std::string AtomText(const Atom& a) const { return _spans[size_t(a.span)].text.substr(a.begin, a.end - a.begin); }
+
+    // Thai writes no spaces between its words: inside a stretch of Thai, a line may
+    // break where the word breaker puts a word boundary (a stretch may run across
+    // spans: a colour tag inside a word).
+    void MarkSpacelessBreaks() {
+        for (size_t i = 0; i < _atoms.size();) {
+            if (!Spaceless(_atoms[i])) {
+                ++i;
+                continue;
+            }
+            size_t j = i + 1;
+            while (j < _atoms.size() && Spaceless(_atoms[j])) ++j;
+            if (j - i > 1) MarkWordBreaks(i, j);
+            i = j;
+        }
+    }
+
+    void MarkWordBreaks(size_t begin, size_t end) {
+        std::string text;
+        std::vector<size_t> starts;
+        for (size_t k = begin; k < end; ++k) {
+            starts.push_back(text.size());
+            text += AtomText(_atoms[k]);
+        }
+        const std::vector<size_t> breaks = SpacelessBreaks(text);
+        for (size_t k = begin + 1; k < end; ++k) {
+            Atom& a = _atoms[k];
+            const bool boundary = std::binary_search(breaks.begin(), breaks.end(), starts[k - begin]);
+            a.softBefore = boundary && !a.noBreakBefore && !_atoms[k - 1].noBreakAfter;
         }
     }
 

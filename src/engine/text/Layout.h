@@ -4,9 +4,10 @@
 // face/size/script shaped as a whole, greedy word wrapping, alignment and best fit.
 //
 // Breaking: after spaces; between CJK ideographs and kana (not before closing
-// punctuation or small kana, not after opening brackets); a word wider than the line
-// (Thai, which has no spaces, long German words) is split between clusters, never
-// inside one. Spaces at the end of a wrapped line take no room.
+// punctuation or small kana, not after opening brackets); inside Thai, which has no
+// spaces, at word boundaries (WordBreaks.h); a word wider than the line (long German
+// words) is split between clusters, never inside one. Spaces at the end of a wrapped
+// line take no room.
 //
 // Vertical metrics come from the fonts: a line is as tall as its tallest run's line
 // skip; icons are a size x size box (width by the image's aspect) sitting 0.14 of

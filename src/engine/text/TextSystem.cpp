@@ -185,33 +185,45 @@ void TextSystem::Draw(std::string_view markup, const TextStyle& style, Rect rect
     if (style.clip) SDL_RenderSetClipRect(r, hadClip ? &oldClip : nullptr);
 }
 
-void TextSystem::DrawRun(LaidRun& run, float ox, float oy, float alpha) {
-    if (run.blank || run.text.empty()) return;
-    const RunTexture* t = nullptr;
+void TextSystem::Prepare(std::string_view markup, const TextStyle& style, Vec2 boxPx) {
+    if (markup.empty()) return;
+    _fonts.Trim();
+    _runs.BeginUse();
+    for (LaidRun& run : CachedLayoutFor(markup, style, boxPx).runs)
+        if (!run.icon) TextureOf(run);
+}
+
+const RunTexture* TextSystem::TextureOf(LaidRun& run) {
+    if (run.blank || run.text.empty()) return nullptr;
     if (run.texture && run.textureEpoch == _runs.Epoch()) {
-        t = run.texture;
-        _runs.Touch(t);
-    } else {
-        std::string key = RunKey(run);
-        t = _runs.Find(key);
-        if (!t) {
-            if (OnlySpaces(run.text)) {
-                run.blank = true;
-                return;
-            }
-            SDL_Surface* s = _fonts.Render(run.face, run.px, run.script, run.text);
-            ++_rasterized;
-            if (!s) {
-                run.blank = true;  // zero-width text, or no font: nothing to show
-                return;
-            }
-            t = _runs.Insert(key, s, BaselineOf(s, _fonts.MetricsOf(run.face, run.px)));
-            SDL_FreeSurface(s);
-            if (!t) return;
-        }
-        run.texture = t;
-        run.textureEpoch = _runs.Epoch();
+        _runs.Touch(run.texture);
+        return run.texture;
     }
+    std::string key = RunKey(run);
+    const RunTexture* t = _runs.Find(key);
+    if (!t) {
+        if (OnlySpaces(run.text)) {
+            run.blank = true;
+            return nullptr;
+        }
+        SDL_Surface* s = _fonts.Render(run.face, run.px, run.script, run.text);
+        ++_rasterized;
+        if (!s) {
+            run.blank = true;  // zero-width text, or no font: nothing to show
+            return nullptr;
+        }
+        t = _runs.Insert(key, s, BaselineOf(s, _fonts.MetricsOf(run.face, run.px)));
+        SDL_FreeSurface(s);
+        if (!t) return nullptr;
+    }
+    run.texture = t;
+    run.textureEpoch = _runs.Epoch();
+    return t;
+}
+
+void TextSystem::DrawRun(LaidRun& run, float ox, float oy, float alpha) {
+    const RunTexture* t = TextureOf(run);
+    if (!t) return;
     SDL_SetTextureColorMod(t->texture, run.color.r, run.color.g, run.color.b);
     SDL_SetTextureAlphaMod(t->texture, Scaled(run.color.a, alpha));
     SDL_Rect dst{int(ox + run.x), int(oy + run.baseline) - t->baseline, t->width, t->height};
@@ -251,10 +263,12 @@ std::vector<char32_t> TextSystem::MissingGlyphs(const std::string& font, std::st
     return missing;
 }
 
-void TextSystem::Preload(const std::string& font, const std::vector<float>& sizes) { _fonts.Preload(font, sizes); }
+void TextSystem::Preload(const std::string& font, const std::vector<float>& sizes, bool bold) {
+    _fonts.Preload(font, sizes, bold);
+}
 
-void TextSystem::PreloadAsync(const std::string& font, const std::vector<float>& sizes) {
-    _fonts.PreloadAsync(font, sizes);
+void TextSystem::PreloadAsync(const std::string& font, const std::vector<float>& sizes, bool bold) {
+    _fonts.PreloadAsync(font, sizes, bold);
 }
 
 void TextSystem::WaitForPreloads() { _fonts.WaitForPreloads(); }

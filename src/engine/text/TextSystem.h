@@ -78,6 +78,9 @@ public:
     // Draws in screen pixels (top-left origin). rect.w <= 0: no wrapping, aligned at
     // rect.x; rect.h <= 0: no vertical alignment. alpha multiplies every colour's.
     void Draw(std::string_view markup, const TextStyle& style, Rect screenRectPx, float alpha = 1.0f);
+    // What Draw in a box of this size does before it draws: the layout and the run
+    // textures, made now and cached, so that drawing the text later is cheap.
+    void Prepare(std::string_view markup, const TextStyle& style, Vec2 boxPx);
 
     // Whether the family's face (or its fallback when the family is missing) has a
     // glyph for c.
@@ -87,9 +90,9 @@ public:
     std::vector<char32_t> MissingGlyphs(const std::string& font, std::string_view utf8);
 
     // Opens the family's fonts at these sizes now (and shapes a sample).
-    void Preload(const std::string& font, const std::vector<float>& sizes);
+    void Preload(const std::string& font, const std::vector<float>& sizes, bool bold = false);
     // Opens them on a worker thread; see FontLibrary::PreloadAsync.
-    void PreloadAsync(const std::string& font, const std::vector<float>& sizes);
+    void PreloadAsync(const std::string& font, const std::vector<float>& sizes, bool bold = false);
     void WaitForPreloads();
 
     void SetRunCacheBudget(size_t bytes);
@@ -107,6 +110,9 @@ private:
     };
     TextLayout& CachedLayoutFor(std::string_view markup, const TextStyle& style, Vec2 box);
     float IconAspect(int index);
+    // The run's texture from the cache, rasterized when missing; nullptr for runs
+    // with nothing to show.
+    const RunTexture* TextureOf(LaidRun& run);
     void DrawRun(LaidRun& run, float ox, float oy, float alpha);
     void DrawIcon(const LaidRun& run, float ox, float oy, float alpha);
 

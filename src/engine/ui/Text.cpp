@@ -1,7 +1,11 @@
 #include "engine/ui/Text.h"
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/TextFeed.h"
 #include "engine/ui/TextRenderer.h"
 #include "engine/ui/UiPainter.h"
+
+#include <cmath>
 
 namespace engine::ui {
 
@@ -25,13 +29,61 @@ text::TextStyle Text::PixelStyle(float scale) const {
     return s;
 }
 
-Vec2 Text::PreferredSize(TextRenderer& renderer, float scale, float maxWidthUnits) const {
+Vec2 Text::PreferredSize(TextRenderer& renderer, float scale, float maxWidthUnits) {
+    RefillIfStale();
     if (scale <= 0) return {};
     Vec2 px = renderer.Measure(Shown(), PixelStyle(scale), maxWidthUnits > 0 ? maxWidthUnits * scale : 0);
     return px / scale;
 }
 
+void Text::Follow(const std::shared_ptr<TextFeed>& feed, std::function<std::string()> source) {
+    const std::shared_ptr<TextFeed> before = _feed.lock();
+    _feed = feed;
+    _source = std::move(source);
+    if (feed && feed != before) feed->Add(*this);
+    Refill();
+}
+
+void Text::Unfollow() {
+    _feed.reset();
+    _source = nullptr;
+}
+
+bool Text::Following() const { return _source && !_feed.expired(); }
+
+bool Text::Stale() const {
+    std::shared_ptr<TextFeed> feed = _feed.lock();
+    return feed && _source && _filledVersion != feed->Version();
+}
+
+void Text::Refill() {
+    std::shared_ptr<TextFeed> feed = _feed.lock();
+    if (!feed || !_source) return;
+    text = _source();
+    _filledVersion = feed->Version();
+}
+
+void Text::RefillIfStale() {
+    if (!Stale()) return;
+    Refill();
+    if (std::shared_ptr<TextFeed> feed = _feed.lock()) feed->NoteDrawRefill();
+}
+
+bool Text::Prepare(TextRenderer& renderer) { return PrepareMarkup(renderer, text); }
+
+bool Text::PrepareMarkup(TextRenderer& renderer, const std::string& markup) {
+    if (markup.empty() || !CanvasOf(Owner())) return false;
+    const UiFrame frame = GetRect().Frame();
+    const Rect r = frame.Screen();
+    const float scale = std::abs(frame.scale.y);
+    if (r.w <= 0 || r.h <= 0 || scale <= 0) return false;
+    renderer.Prepare(richText ? markup : EscapeMarkup(markup), PixelStyle(scale), {r.w, r.h});
+    return true;
+}
+
 void Text::Draw(UiPainter& p) {
+    RefillIfStale();
+    if (std::shared_ptr<TextFeed> feed = _feed.lock()) _drawnFrame = feed->Frame();
     if (text.empty() || p.Alpha() <= 0) return;
     Rect r = p.ScreenRect();
     if (r.w <= 0 || r.h <= 0) return;

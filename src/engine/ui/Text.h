@@ -7,10 +7,14 @@
 #include "engine/text/TextStyle.h"
 #include "engine/ui/UiBehaviour.h"
 
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace engine::ui {
 
+class TextFeed;
 class TextRenderer;
 
 class Text : public UiBehaviour {
@@ -30,10 +34,37 @@ public:
     // The style in output pixels for a canvas scale.
     text::TextStyle PixelStyle(float scale) const;
     // Size in canvas units the text takes at that scale, lines broken at maxWidth units.
-    Vec2 PreferredSize(TextRenderer& renderer, float scale, float maxWidthUnits) const;
+    Vec2 PreferredSize(TextRenderer& renderer, float scale, float maxWidthUnits);
+
+    // Takes the markup from `source`: now, and again after every change of the feed,
+    // before the text is next measured or drawn (see TextFeed). Following again
+    // replaces the source; assigning `text` directly does not stop it: Unfollow does.
+    void Follow(const std::shared_ptr<TextFeed>& feed, std::function<std::string()> source);
+    void Unfollow();
+    bool Following() const;
+    // Following a feed that changed since the markup was last written.
+    bool Stale() const;
+    // Writes the markup from the source now (nothing when not following).
+    void Refill();
+    // Lays the text out and rasterizes it at the size its rect has now, without
+    // drawing (also when hidden). False when it has no area under a canvas.
+    bool Prepare(TextRenderer& renderer);
+    // The same for other markup in this text's place (what it will show).
+    bool PrepareMarkup(TextRenderer& renderer, const std::string& markup);
 
     bool IsRaycastTarget() const override { return raycastTarget; }
     void Draw(UiPainter& p) override;
+
+private:
+    friend class TextFeed;
+    // On the way to the screen: a stale text refills first.
+    void RefillIfStale();
+
+    std::weak_ptr<TextFeed> _feed;
+    std::function<std::string()> _source;
+    uint64_t _filledVersion = 0;
+    uint64_t _drawnFrame = 0;       // the feed's frame this text was last drawn in
+    uint64_t _preparedPreview = 0;  // the feed's preview last prepared ahead
 };
 
 // Makes a typed text safe to hand to the markup parser: every '<' is followed by a

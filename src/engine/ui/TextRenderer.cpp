@@ -19,6 +19,9 @@ public:
     void Draw(std::string_view markup, const text::TextStyle& style, const SDL_FRect& rect, float alpha) override {
         System().Draw(markup, style, Rect{rect.x, rect.y, rect.w, rect.h}, alpha);
     }
+    void Prepare(std::string_view markup, const text::TextStyle& style, Vec2 boxPx) override {
+        System().Prepare(markup, style, boxPx);
+    }
 
 private:
     // The game's text system for this renderer shares fonts and caches with the

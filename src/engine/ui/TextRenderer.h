@@ -25,6 +25,9 @@ public:
     virtual Vec2 Measure(std::string_view markup, const text::TextStyle& style, float maxWidthPx) = 0;
     // Sets the text in the rect (SDL space: top-left origin, y down).
     virtual void Draw(std::string_view markup, const text::TextStyle& style, const SDL_FRect& rect, float alpha) = 0;
+    // Does ahead what drawing the text in a box of this size would do (layout,
+    // glyphs), so that the frame that draws it finds it ready. Nothing by default.
+    virtual void Prepare(std::string_view markup, const text::TextStyle& style, Vec2 boxPx) {}
 };
 
 // The best text renderer of this build for drawing on `renderer` (which must outlive

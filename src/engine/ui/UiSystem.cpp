@@ -4,9 +4,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/TextFeed.h"
 #include "engine/ui/TextRenderer.h"
 #include "engine/ui/UiPainter.h"
 #include "engine/ui/UiTree.h"
+#include "engine/ui/WorkBudget.h"
 
 #include <SDL.h>
 
@@ -69,8 +71,36 @@ void UiSystem::Draw(Renderer& renderer) {
     SizeCanvases(renderer.OutputWidth(), renderer.OutputHeight());
     UiPainter painter(renderer);
     painter.SetText(&Text(renderer));
+    for (const auto& weak : _feeds)
+        if (std::shared_ptr<TextFeed> feed = weak.lock()) feed->NextFrame();
     DrawPasses(CollectCanvases(_scene), painter);
     SDL_RenderSetClipRect(renderer.Native(), nullptr);
+    RefreshHiddenTexts(renderer);
+}
+
+void UiSystem::Watch(const std::shared_ptr<TextFeed>& feed) {
+    if (!feed) return;
+    for (const auto& f : _feeds)
+        if (f.lock() == feed) return;
+    _feeds.push_back(feed);
+}
+
+void UiSystem::SetRefreshBudget(std::function<std::unique_ptr<WorkBudget>()> makeBudget) {
+    _makeBudget = std::move(makeBudget);
+}
+
+void UiSystem::RefreshHiddenTexts(Renderer& renderer) {
+    std::erase_if(_feeds, [](const std::weak_ptr<TextFeed>& f) { return f.expired(); });
+    if (_feeds.empty()) return;
+    std::unique_ptr<WorkBudget> budget =
+        _makeBudget ? _makeBudget() : std::make_unique<TimeBudget>(kRefreshMilliseconds);
+    for (const auto& weak : _feeds) {
+        std::shared_ptr<TextFeed> feed = weak.lock();
+        // Texts that were drawn refilled on the way: this frame has paid for them.
+        if (feed->TakeDrawRefills() > 0 || !budget) continue;
+        feed->RefreshStale(*budget, &Text(renderer));
+        feed->PrepareAhead(*budget, Text(renderer));
+    }
 }
 
 void UiSystem::HandleRawEvent(const SDL_Event& e) {

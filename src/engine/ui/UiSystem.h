@@ -16,6 +16,7 @@
 #include "engine/input/Touch.h"
 #include "engine/ui/UiInput.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,7 +31,9 @@ class Scene;
 
 namespace engine::ui {
 
+class TextFeed;
 class TextRenderer;
+class WorkBudget;
 
 class UiSystem {
 public:
@@ -58,6 +61,16 @@ public:
     TextRenderer& Text(Renderer& renderer);
     void SetTextRenderer(std::unique_ptr<TextRenderer> text, Renderer& renderer);
 
+    // After each frame's drawing, the stale texts of a watched feed that were not
+    // drawn (hidden, off screen) are refreshed within the frame's work budget, and
+    // with what is left the texts on screen are prepared for a change the feed
+    // anticipates; neither in a frame that already refilled texts of that feed on
+    // screen. A feed that goes away is forgotten.
+    void Watch(const std::shared_ptr<TextFeed>& feed);
+    // The budget each frame gets (default: kRefreshMilliseconds of time).
+    void SetRefreshBudget(std::function<std::unique_ptr<WorkBudget>()> makeBudget);
+    static constexpr double kRefreshMilliseconds = 3.0;
+
 private:
     void SizeCanvases(int w, int h);
 
@@ -72,8 +85,12 @@ private:
     ScopedSubscription<int, int> _onResize;
     ScopedSubscription<> _onFocusLost;
     std::vector<UiBehaviour*> _widgets;
+    void RefreshHiddenTexts(Renderer& renderer);
+
     std::unique_ptr<TextRenderer> _text;
     Renderer* _textFor = nullptr;
+    std::vector<std::weak_ptr<TextFeed>> _feeds;
+    std::function<std::unique_ptr<WorkBudget>()> _makeBudget;
 };
 
 }  // namespace engine::ui

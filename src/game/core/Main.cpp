@@ -10,6 +10,7 @@
 #include "game/combat/ThrowObjectsConfig.h"
 #include "game/combat/input/InputManager.h"
 #include "game/combat/input/InputManagerAdapter.h"
+#include "game/combat/player/PlayerManager.h"
 #include "game/combat/queue/ThrowObjectsPoolManager.h"
 #include "game/combat/weapons/WeaponsManager.h"
 #include "game/combat/effects/WorldSpaceObjectsManager.h"
@@ -22,15 +23,22 @@
 #include "game/economy/ShopConfig.h"
 #include "game/economy/SpellsConfig.h"
 #include "game/enemies/EnemyConfig.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/modes/BackgroundController.h"
+#include "game/modes/CameraSizeController.h"
 #include "game/modes/CampaignConfig.h"
+#include "game/modes/GameplayManager.h"
+#include "game/modes/IModeControll.h"
 #include "game/modes/InfinityModeConfig.h"
 #include "game/modes/PvPConfig.h"
+#include "game/modes/ScenesManager.h"
 #include "game/modes/TwoPlayersScenariosConfig.h"
 #include "game/services/AudioConfig.h"
 #include "game/economy/EnergyManager.h"
 #include "game/economy/InventoryManager.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/progress/SaveLoadManager.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/services/Media.h"
 #include "game/services/AudioManager.h"
 #include "game/services/LM.h"
@@ -59,8 +67,10 @@ void Main::Start() {
     GlobalContext& ctx = *_context;
     ctx.Platform = &_platform;
 
-    // 2. The main camera (its size controller comes with the mode switcher).
+    // 2. The main camera and the component that sizes it.
     ctx.MainCamera = _platform.MainCamera;
+    if (ctx.MainCamera && _platform.Scene)
+        ctx.CameraSizeController = CameraSizeController::OnMainCamera(*_platform.Scene, *ctx.MainCamera);
 
     // 3. The scenes config comes first: texts and positions depend on it.
     bool configsOk = LoadConfig(ctx, ctx.ScenesConfig, "ScenesConfig", true);
@@ -74,9 +84,15 @@ void Main::Start() {
     if (ctx.TimeService) ctx.TimeService->Initialize();
     else engine::Log::Error("Main: the Main object has no TimeService");
 
+    // 8. The mode switcher. A scene without one on the Main object gets one here.
+    ctx.ScenesManager = Owner().GetComponent<ScenesManager>();
+    if (!ctx.ScenesManager) ctx.ScenesManager = Owner().AddComponent<ScenesManager>();
+    ctx.ScenesManager->Initialize(ctx);
+
     // 9. Touch input, and the adapter that names the player by side.
     ctx.InputManager = ctx.Adopt(std::make_unique<InputManager>(ctx));
     ctx.InputManagerAdapter = ctx.Adopt(std::make_unique<InputManagerAdapter>(ctx));
+    ctx.ScenesManager->ProvideQueries(ctx.InputManager->Queries);
 
     // 10. The configuration assets, in this order.
     configsOk &= LoadConfig(ctx, ctx.PlayerConfig, "PlayerConfig", false);
@@ -105,6 +121,9 @@ void Main::Start() {
     // 12. Progress and settings.
     ctx.GlobalDataManager = ctx.Adopt(std::make_unique<GlobalDataManager>(ctx));
 
+    // 13. The analytics builders and the advert policy.
+    ctx.AnalyticsManager = ctx.Adopt(std::make_unique<AnalyticsManager>(ctx));
+
     // 14. Sound and music. A scene without its own audio manager gets one here.
     if (!_audioManager) _audioManager = Owner().AddComponent<AudioManager>();
     ctx.AudioManager = _audioManager;
@@ -112,8 +131,11 @@ void Main::Start() {
 
     // 15. The managers, in this order (those not in this build are left out).
     ctx.InventoryManager = ctx.Adopt(std::make_unique<InventoryManager>(ctx));
+    ctx.PlayerManager = ctx.Adopt(std::make_unique<PlayerManager>(ctx));
     ctx.WeaponsManager = ctx.Adopt(std::make_unique<WeaponsManager>(ctx));
     ctx.ThrowObjectsPoolManager = ctx.Adopt(std::make_unique<ThrowObjectsPoolManager>(ctx));
+    ctx.EnemyManager = ctx.Adopt(std::make_unique<EnemyManager>(ctx));
+    ctx.GameplayManager = ctx.Adopt(std::make_unique<GameplayManager>(ctx));
     ctx.WorldSpaceObjectsManager = ctx.Adopt(std::make_unique<WorldSpaceObjectsManager>(ctx));
     ctx.EnergyManager = ctx.Adopt(std::make_unique<EnergyManager>(ctx));
 
@@ -128,8 +150,12 @@ void Main::Start() {
 
     // 19. The screens, in this order (those not in this build are left out).
     if (UIMonoInstaller* screens = ctx.UIMonoInstaller) {
-        if (screens->WorldSpaceObjectsPool) screens->WorldSpaceObjectsPool->Install(ctx);
+        if (screens->WorldSpaceObjectsPool) {
+            screens->WorldSpaceObjectsPool->CurrentMode = ctx.ScenesManager->CurrentModeQuery();
+            screens->WorldSpaceObjectsPool->Install(ctx);
+        }
         if (screens->WorldSpaceUIPool) screens->WorldSpaceUIPool->Install(ctx);
+        if (screens->BackgroundController) screens->BackgroundController->Install(ctx);
     }
 
     // 20. Every model takes its saved values; later subscribers get nothing.
@@ -139,12 +165,27 @@ void Main::Start() {
     // 22. For those that work on the loaded data of others.
     ctx.SaveLoadManager->ExecuteAfterLoad();
 
+    // 23. The first mode: the tutorial on a fresh install, else the main menu. Until
+    // the tutorial is in the game a fresh install starts in the main menu too. A
+    // showcase scene (the driver's --scene) builds its own stage and enters no mode.
+    if (_platform.SceneName.empty()) {
+        const bool tutorialDone = ctx.GlobalDataManager->SettingsModel.IsTutorialThrown;
+        const bool tutorialFirst = !tutorialDone && GameplayManager::HasController(Mode::Tutorial);
+        ctx.ScenesManager->ActivateGameMode(tutorialFirst ? Mode::Tutorial : Mode::MainMenu, false);
+    }
+
     // 24. First-start event, before the counter below creates "Sessions".
     SendFirstStartEvent();
     // 25. The start counter.
     CalcUserSessions();
     // 26. The daily visit count.
     ctx.EnergyManager->RecalculateEntriesToday();
+}
+
+void Main::OnDestroy() {
+    if (!_context) return;
+    if (IModeControll* players = _context->PlayerManager) players->Disable();
+    if (IModeControll* enemies = _context->EnemyManager) enemies->Disable();
 }
 
 void Main::SendFirstStartEvent() {

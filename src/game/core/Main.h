@@ -14,6 +14,11 @@ class AudioManager;
 class Main : public engine::Component {
 public:
     explicit Main(GamePlatform& platform) : _platform(platform) {}
+    // The running mode's fighters and enemies go first, while everything they reach
+    // into still lives: the context frees its managers in reverse creation order (the
+    // pool before the fighters), and the time service beside this component is freed
+    // before it.
+    void OnDestroy() override;
 
     UIMonoInstaller* _uIMonoInstaller = nullptr;  // set in the scene
     AudioManager* _audioManager = nullptr;        // set in the scene

@@ -16,3 +16,8 @@ struct EnumInfo<ArmorChanceState> {
         {ArmorChanceState::Available, "Available"},
     }};
 };
+
+// The tuning tables keep the state as its number; anything unknown counts as None.
+ArmorChanceState ArmorChanceStateOf(int value);
+// Whether a piece is worn: never, when a draw from 0..99 is below 50, or always.
+bool DrawArmorChance(ArmorChanceState state);

@@ -30,6 +30,9 @@ public:
     float CurrentSpawnDelay = 0.0f;
 
     void PlayActive(bool active) { IsActive = active; }
+    // Gives the enemy the next id (written into its model, its view's hit markers with
+    // the side Enemy, its shield and its helmet) and adds it to the living; returns it.
+    Enemy* AddEnemy(std::unique_ptr<Enemy> enemy);
     // The living enemy with this id, or nullptr.
     Enemy* GetEnemy(int id) const;
     // Moves a living enemy to the dead roster; false when no living enemy has the id.

@@ -2,10 +2,14 @@
 // What an enemy does when the spawner's timers say so. The base holds the health bar
 // and the sniper icon; RangeEnemyController, PVPEnemyController and
 // MeleeEnemyController attack in their own ways.
-#include "engine/events/Event.h"
-#include "game/core/Interfaces.h"
-
+//
+// Every enemy but the PvP opponent shows a health bar from the world-space UI pool;
+// a sniper also shows its icon. Both go back to their pools in Dispose / Destroy.
 #include "engine/core/Math.h"
+#include "engine/events/Event.h"
+#include "game/combat/ThrowObjectType.h"
+#include "game/combat/weapons/SceneRef.h"
+#include "game/core/Interfaces.h"
 
 class CharacterBase;
 class EnemyHealthBar;
@@ -20,11 +24,15 @@ public:
     EnemyController(const EnemyController&) = delete;
     EnemyController& operator=(const EnemyController&) = delete;
 
+    // An enemy's view is its character body, given through the other overload.
+    void AddView(IView*) override {}
     void AddView(CharacterBase* view);
     // Moves the view, the health bar and the sniper icon.
     void SetPosition(engine::Vec2 position);
     void OnHealthChanged();
-    void PlayAttackAnimationByWeaponType(int throwObjectType);
+    // The throw animation of the weapon kind: "State" 2 two-handed, 3 magic, 4 bow, 1
+    // otherwise.
+    void PlayAttackAnimationByWeaponType(ThrowObjectType throwObjectType);
 
     virtual void PrepareToAttack(float timeToAttackLeft);
     virtual void Attack();
@@ -37,13 +45,21 @@ public:
     virtual void PlayMoveAnimation();
 
     EnemyModel& Model() const { return _model; }
-    CharacterBase* View() const { return _view; }
+    // The body, or nullptr once it has been removed.
+    CharacterBase* View() const;
+    EnemyHealthBar* HealthBar() const { return _uIview; }
+    StaticTooltipView* SniperIcon() const { return _uISniperIconView; }
 
 protected:
+    void ReturnWorldUi();
+
     EnemyModel& _model;
     CharacterBase* _view = nullptr;
     EnemyHealthBar* _uIview = nullptr;
     StaticTooltipView* _uISniperIconView = nullptr;
     GlobalContext& _globalContext;
-    engine::EventHandle _healthHandle;
+    engine::EventHandle _healthHandle = engine::kNoEventHandle;
+
+private:
+    SceneRef<CharacterBase> _viewRef;
 };

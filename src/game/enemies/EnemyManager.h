@@ -2,6 +2,7 @@
 // The enemies of the current battle: a roster and a spawner made for the mode's
 // rules, dropped when the mode is torn down.
 #include "game/core/GuardedEvent.h"
+#include "game/enemies/EnemyBattleQueries.h"
 #include "game/modes/IModeControll.h"
 
 #include <memory>
@@ -22,10 +23,13 @@ public:
     std::unique_ptr<EnemiesController> Controller;
     GuardedEvent<> OnActivate{"EnemyManager.OnActivate"};
     bool Enabled = false;
+    // What the spawner and the enemies ask of the mode controllers around them.
+    EnemyBattleQueries Queries;
 
     GuardedEvent<>& OnActivateEvent() override { return OnActivate; }
     bool IsEnabled() const override { return Enabled; }
 
+    // Each load first tears down a roster still left from an earlier battle.
     void LoadLevel(const GameLevelModel& level);
     void LoadLevelInfinity();  // 3 at once, a spawn every 2 s
     void LoadPvP();            // 1, at once
@@ -36,5 +40,7 @@ public:
     void Disable() override;
 
 private:
+    void StartRoster(std::unique_ptr<EnemiesModel> model);
+
     GlobalContext& _globalContext;
 };

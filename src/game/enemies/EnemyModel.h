@@ -53,6 +53,9 @@ public:
     std::vector<AvailableEnemyWeapon> AvailableWeapons;
     std::deque<ThrowObjectName> WeaponsQueue;
 
+    // Drops the health subscribers.
+    void Dispose() { OnHealthChanged.Clear(); }
+
     // IHealthy. The health setter keeps max(value, 0), no upper clamp, and always
     // raises OnHealthChanged.
     int ID() const override { return _id; }

@@ -1,8 +1,12 @@
 #pragma once
 // Holds the model and controller of each mode and forwards the battle-wide requests
 // (restore the fallen player, end the battle, the player died) to the running one.
-// The mode classes arrive with their modes; until then a request for a mode without
-// a controller does nothing.
+// Each pair is made anew whenever its mode is activated; the previous pair is dropped.
+//
+// The mode classes arrive with their modes: the campaign battle is compiled in as
+// soon as its headers exist (CampaignModeGameModel.h, CampaignModeGameController.h);
+// the infinity, PvP, two-players and tutorial pairs join here as they land. Until
+// then a request for a mode without a controller does nothing.
 #include "game/modes/Mode.h"
 
 #include <memory>
@@ -20,8 +24,12 @@ public:
     GameplayManager(const GameplayManager&) = delete;
     GameplayManager& operator=(const GameplayManager&) = delete;
 
-    std::unique_ptr<CampaignModeGameModel> CampaignModel;
-    std::unique_ptr<CampaignModeGameController> CampaignController;
+    // Shared, so the pair can be dropped here while its classes are only declared.
+    std::shared_ptr<CampaignModeGameModel> CampaignModel;
+    std::shared_ptr<CampaignModeGameController> CampaignController;
+
+    // Whether this build has the controller of `mode`.
+    static bool HasController(Mode mode);
 
     void ActivateMode(Mode mode);
     void TryRestorePlayer(bool byAds);
@@ -31,8 +39,11 @@ public:
     // The fighter died: its body falls (pushed by the killing object, or (1, 1)
     // without one), the mode hears of it, a death sound plays and the end test runs.
     void DestroyPlayer(Player& player, ThrowObjectBase* throwObject, bool byMeele);
+    // The first player died without a killing object (a melee enemy's blow).
     void DestroyPlayer(bool byMeele);
 
 private:
+    Mode CurrentMode() const;
+
     GlobalContext& _globalContext;
 };

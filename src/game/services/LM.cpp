@@ -3,6 +3,9 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextFeed.h"
+#include "engine/ui/UiSystem.h"
 #include "game/config/ScenesConfig.h"
 #include "game/core/GamePlatform.h"
 #include "game/core/GlobalContext.h"
@@ -38,10 +41,12 @@ std::string Quoted(const nlohmann::json& value) {
 
 }  // namespace
 
-LM::LM(GlobalContext& globalContext) : _globalContext(globalContext) {}
+LM::LM(GlobalContext& globalContext)
+    : _globalContext(globalContext), _textFeed(std::make_shared<engine::ui::TextFeed>()) {}
 
 void LM::Initialize(ScenesConfig& scenesConfig) {
     _scenesConfig = &scenesConfig;
+    if (GamePlatform* platform = _globalContext.Platform; platform && platform->Ui) platform->Ui->Watch(_textFeed);
     if (std::optional<Language> forced = ForcedLanguage()) {
         // A run with a forced language leaves the player's own choice as it was.
         Load(*forced, false);
@@ -80,14 +85,50 @@ std::optional<Language> LM::SavedLanguage() const {
 void LM::Load(Language language, bool storeChoice) {
     CurrentLanguage = language;
     Words.clear();
-    ReadTranslation(language);
+    if (_prefetched && _prefetched->language == language) Words = std::move(_prefetched->words);
+    else ReadTranslation(language, Words);
+    _prefetched.reset();
+    _textFeed->Changed();
     OnChangeLanguage.Raise();
     if (!storeChoice) return;
     engine::PreferenceStore* prefs = _globalContext.Platform ? _globalContext.Platform->Prefs : nullptr;
     if (prefs) prefs->SetInt(SAVED_LANGUAGE_KEY, static_cast<int>(language), engine::PrefVariant::Protected);
 }
 
-void LM::ReadTranslation(Language language) {
+void LM::Prefetch(Language language) {
+    if (_prefetched && _prefetched->language == language) return;
+    Prefetched next;
+    next.language = language;
+    ReadTranslation(language, next.words);
+    _prefetched = std::move(next);
+}
+
+std::string LM::InLanguage(Language language, const std::function<std::string()>& source) {
+    if (language == CurrentLanguage) return source();
+    Prefetch(language);
+    // The prefetched words stand in for a moment (swapping maps moves no text), and
+    // are put back however the source returns.
+    struct StandIn {
+        LM& lm;
+        explicit StandIn(LM& m) : lm(m) { Swap(); }
+        ~StandIn() { Swap(); }
+        void Swap() {
+            std::swap(lm.Words, lm._prefetched->words);
+            std::swap(lm.CurrentLanguage, lm._prefetched->language);
+        }
+    } standIn(*this);
+    return source();
+}
+
+void LM::Anticipate(Language language) {
+    if (language == CurrentLanguage) return;
+    Prefetch(language);
+    _textFeed->Anticipate([this, language](const std::function<std::string()>& source) {
+        return InLanguage(language, source);
+    });
+}
+
+void LM::ReadTranslation(Language language, std::map<int, std::string>& into) const {
     const std::string name = ResourceName(language);
     const std::string file = name + ".json";
     if (!engine::AssetStore::Exists(name, ".json")) {
@@ -149,7 +190,7 @@ void LM::ReadTranslation(Language language) {
                                std::to_string(it->second) + "]; the first text is kept");
             continue;
         }
-        Words.emplace(*id, value->get<std::string>());
+        into.emplace(*id, value->get<std::string>());
     }
 }
 
@@ -183,6 +224,14 @@ std::string LM::FontPrefix(Language language) const {
         return {};
     }
     return font->second;
+}
+
+void LM::Follow(engine::ui::Text* text, std::function<std::string()> source) const {
+    if (text) text->Follow(_textFeed, std::move(source));
+}
+
+void LM::FollowWord(engine::ui::Text* text, int id) const {
+    Follow(text, [this, id] { return Word(id); });
 }
 
 Language LM::LanguageFromLocale(std::string_view localeLanguage) {

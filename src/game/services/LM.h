@@ -12,11 +12,17 @@
 // A translation file that is missing or broken never stops the game: each problem is
 // logged with the file and the field, the items that are sound are kept, and a text
 // that is missing comes out as the font prefix alone.
+//
+// Texts on screen follow the language through the manager's text feed (Follow): a
+// load makes every follower stale; those drawn next refill in that frame, hidden ones
+// when they are shown or, ahead of that, a few per frame (engine::ui::TextFeed).
 #include "game/core/GuardedEvent.h"
 #include "game/services/Language.h"
 #include "game/services/LanguageFontType.h"
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -24,6 +30,10 @@
 
 class GlobalContext;
 class ScenesConfig;
+namespace engine::ui {
+class Text;
+class TextFeed;
+}  // namespace engine::ui
 
 class LM {
 public:
@@ -44,6 +54,17 @@ public:
     // stores the choice.
     void LoadLanguage(Language language);
 
+    // Reads a language's texts ahead of its LoadLanguage (a finger is on its slot), so
+    // the load takes them from memory; nothing changes for the current language.
+    void Prefetch(Language language);
+    // What `source` writes with `language` current (prefetched for it), without
+    // switching: Word and Decorate answer in that language meanwhile. The texts on
+    // screen are laid out ahead this way (engine::ui::TextFeed::Anticipate).
+    std::string InLanguage(Language language, const std::function<std::string()>& source);
+    // Has the texts on screen laid out ahead in `language` within the UI's budget, until
+    // the next load.
+    void Anticipate(Language language);
+
     // The text of `id` in the current language, decorated; a missing id gives the
     // font prefix alone.
     std::string Word(int id) const;
@@ -57,6 +78,15 @@ public:
     // scenes config has no entry for the language or its font type.
     std::string FontPrefix(Language language) const;
 
+    // Makes `text` follow the language: its markup is source() now and again after
+    // every load. A null text is ignored.
+    void Follow(engine::ui::Text* text, std::function<std::string()> source) const;
+    // The same for Word(id).
+    void FollowWord(engine::ui::Text* text, int id) const;
+    // The feed the followers hang on; the UI system refreshes its hidden texts
+    // (Initialize has it watched when the platform has a UI).
+    const std::shared_ptr<engine::ui::TextFeed>& TextFeed() const { return _textFeed; }
+
     // Device locale language code (ISO 639, "uk", "pt", "zh") to the game's language;
     // any language the game has no texts for gives en. hi is never picked this way.
     static Language LanguageFromLocale(std::string_view localeLanguage);
@@ -68,12 +98,19 @@ public:
     static std::string ResourceName(Language language);
 
 private:
+    struct Prefetched {
+        Language language = Language::en;
+        std::map<int, std::string> words;
+    };
+
     void Load(Language language, bool storeChoice);
-    void ReadTranslation(Language language);
+    void ReadTranslation(Language language, std::map<int, std::string>& into) const;
     std::optional<Language> ForcedLanguage() const;
     std::optional<Language> SavedLanguage() const;
 
     GlobalContext& _globalContext;
     ScenesConfig* _scenesConfig = nullptr;
+    std::shared_ptr<engine::ui::TextFeed> _textFeed;
+    std::optional<Prefetched> _prefetched;
     mutable std::set<std::string> _loggedGaps;
 };

@@ -70,6 +70,7 @@ void LanguageSelectPanel::OnAttach() {
     UIView::OnAttach();
     engine::ui::ScreenBinder bind(Owner(), TemplateName);
     bind.Bind("Header/Title", &TitleText);
+    bind.Bind("Header/TitleShadow", &TitleShadow);
     bind.Bind("Ok/Label", &OkButtonText);
     bind.Bind("Exit", &ExitButton);
     bind.Bind("Ok", &OkButton);
@@ -111,12 +112,26 @@ void LanguageSelectPanel::OnInstall() {
         for (LanguageItem* item : Items)
             if (item->ItemButton)
                 item->ItemButton->PointerEntered.Add([this, item] {
-                    if (_globalContext && _globalContext->LM && item->Owner().ActiveSelf())
-                        FontWarmer->Warm(*_globalContext->LM, item->CurrentLanguage);
+                    if (item->Owner().ActiveSelf()) Anticipate(item->CurrentLanguage);
                 });
+    }
+    if (lm && !_followingLanguage) {
+        _followingLanguage = true;
+        FollowLanguage(*lm);
+        // A switch made elsewhere (another panel, the start) moves the tick of an open panel too.
+        std::weak_ptr<int> alive = _alive;
+        _globalContext->LM->OnChangeLanguage.Add([this, alive] {
+            if (!alive.expired() && _globalContext && _globalContext->LM) RefreshStates(_globalContext->LM->CurrentLanguage);
+        });
     }
     if (ExitButton && !_exitHandle) _exitHandle = ExitButton->OnClick.Add([this] { Close(); });
     if (OkButton && !_okHandle) _okHandle = OkButton->OnClick.Add([this] { Close(); });
+}
+
+void LanguageSelectPanel::FollowLanguage(const LM& lm) {
+    lm.FollowWord(TitleText, TitleTextId);
+    lm.FollowWord(TitleShadow, TitleTextId);
+    lm.FollowWord(OkButtonText, OkTextId);
 }
 
 void LanguageSelectPanel::SetActive(bool isActive) {
@@ -143,6 +158,17 @@ void LanguageSelectPanel::RefreshStates(Language current) {
         if (item->Owner().ActiveSelf()) item->SetState(item->CurrentLanguage == current);
 }
 
+void LanguageSelectPanel::Anticipate(Language language) {
+    LM* lm = _globalContext ? _globalContext->LM : nullptr;
+    if (!lm) return;
+    if (!FontWarmer) {
+        if (PrepareOnPress) lm->Anticipate(language);
+        return;
+    }
+    FontWarmer->Warm(*lm, language);
+    if (PrepareOnPress) FontWarmer->AnticipateWhenWarm(*lm, language);
+}
+
 void LanguageSelectPanel::OnItemClicked(Language language) {
     RefreshStates(language);
     // A tap without a press before it (a test, a script) still gets the worker going.
@@ -153,10 +179,9 @@ void LanguageSelectPanel::OnItemClicked(Language language) {
 }
 
 void LanguageSelectPanel::LocalizationFill() {
-    const LM* lm = _globalContext ? _globalContext->LM : nullptr;
-    if (!lm) return;
-    if (TitleText) TitleText->text = lm->Word(TitleTextId);
-    if (OkButtonText) OkButtonText->text = lm->Word(OkTextId);
+    // The texts follow the language; this writes them now rather than on their next draw.
+    for (engine::ui::Text* text : {TitleText, TitleShadow, OkButtonText})
+        if (text) text->Refill();
 }
 
 // --- fonts
@@ -171,29 +196,47 @@ std::string LanguageFontFamily(const LM& lm, Language language) {
 // --- warming fonts
 
 void LanguageFontWarmer::Warm(const LM& lm, Language language) {
+    _shownFonts.clear();  // a family warmed before has nothing more to wait for
     if (!texts) return;
     const std::string family = LanguageFontFamily(lm, language);
     if (!_warmed.insert(family).second) return;
-    // The pixel sizes of the texts on screen now: what the new texts are set in too
-    // (a best-fit label starts at its largest size).
-    std::set<int> regular, bold;
+    // The pixel sizes the texts of the scene are set in now, which the new texts take
+    // too (a best-fit label starts at its largest size): those on screen first, then
+    // the hidden ones that the refresh lays out over the next frames.
+    std::set<int> shown[2], hidden[2];  // [bold]
     Owner().GetScene()->ForEach([&](engine::GameObject& obj) {
         const engine::ui::Text* text = obj.GetComponent<engine::ui::Text>();
         const engine::ui::Canvas* canvas = text ? engine::ui::CanvasOf(obj) : nullptr;
-        if (!canvas || !obj.ActiveInHierarchy()) return;
+        if (!canvas) return;
         const engine::text::TextStyle& style = text->style;
         const float units = style.bestFit && style.maxSizePx > 0 ? style.maxSizePx : style.sizePx;
         const int px = int(std::lround(units * canvas->Scale()));
-        (style.bold ? bold : regular).insert(px);
+        (obj.ActiveInHierarchy() ? shown : hidden)[style.bold].insert(px);
     });
-    texts->PreloadAsync(family, std::vector<float>(regular.begin(), regular.end()));
-    const engine::text::FaceId face = texts->Fonts().Resolve(family, true);
-    for (int px : bold) _jobs.push_back({face, px});
+    for (std::set<int>* sizes : {shown, hidden})
+        for (bool bold : {false, true}) {
+            std::vector<float> px;
+            for (int p : sizes[bold])
+                if (sizes != hidden || !shown[bold].count(p)) px.push_back(float(p));
+            texts->PreloadAsync(family, px, bold);
+            if (sizes == shown)
+                for (int p : sizes[bold]) _shownFonts.emplace_back(texts->Fonts().Resolve(family, bold), p);
+            _requested.push_back({bold, std::move(px)});
+        }
 }
 
-void LanguageFontWarmer::Tick(float dt) {
-    if (!texts || _jobs.empty()) return;
-    const Job job = _jobs.front();
-    _jobs.pop_front();
-    texts->Fonts().Get(job.face, job.px);
+void LanguageFontWarmer::AnticipateWhenWarm(LM& lm, Language language) {
+    _anticipating = &lm;
+    _anticipated = language;
+    Tick(0);
+}
+
+void LanguageFontWarmer::Tick(float) {
+    if (!_anticipating) return;
+    if (texts)
+        for (const auto& [face, px] : _shownFonts)
+            if (!texts->Fonts().IsOpen(face, px)) return;
+    // The load may have happened meanwhile (a quick tap): then there is nothing to anticipate.
+    if (_anticipating->CurrentLanguage != _anticipated) _anticipating->Anticipate(_anticipated);
+    _anticipating = nullptr;
 }

@@ -5,7 +5,7 @@
 // settings menu installs it and opens it from its change-language button.
 //
 // Built from templates/ui/LanguageSelectPanel.json. The panel binds, below its object:
-// "Header/Title" (Text), "Ok/Label" (Text), "Exit" (Button), "Ok" (Button), and every
+// "Header/Title" and "Header/TitleShadow" (Text), "Ok/Label" (Text), "Exit" (Button), "Ok" (Button), and every
 // child of "Items" as one slot. A slot binds "Title" (Text), "CheckBox" (the box) and
 // "CheckBox/CheckMark" (the tick), and the Button on the slot itself. The number of
 // slots is authored: languages beyond the slots are not offered, slots beyond the
@@ -17,8 +17,8 @@
 #include "game/core/UIView.h"
 #include "game/services/Language.h"
 
-#include <deque>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -38,30 +38,39 @@ class LM;
 
 // Opens a language's fonts before its texts are shown. Opening a CJK face costs a few
 // milliseconds per size, and the first frame in a new language would pay for every
-// size of every label at once. So when a finger lands on a language, the sizes that
-// the texts on screen use are opened ahead: the regular face on the text system's
-// worker, the bold face here, one size per frame. Whatever is not open by the time the
-// language is applied opens then, as it would have anyway.
+// size of every label at once. So when a finger lands on a language (and when the
+// language is applied), the sizes that the scene's texts use are opened on the text
+// system's worker, regular and bold faces, those on screen first. Whatever is not
+// open by the time a text needs it opens then, as it would have anyway.
 class LanguageFontWarmer : public engine::ui::UiBehaviour {
 public:
     static constexpr const char* kTypeName = "LanguageFontWarmer";
 
     engine::text::TextSystem* texts = nullptr;  // not owned; nullptr: nothing is warmed
 
-    // Queues the fonts the scene's texts would need in `language` (once per language).
+    // Queues the fonts the scene's texts would need in `language` (once per family).
     void Warm(const LM& lm, Language language);
-    // Bold sizes still to open here.
-    size_t Pending() const { return _jobs.size(); }
-
+    // Once the worker has opened the fonts of the texts on screen, has those texts
+    // laid out in `language` ahead of its load (LM::Anticipate): laying out before
+    // the fonts are there would open them a second time on the main thread.
+    void AnticipateWhenWarm(LM& lm, Language language);
     void Tick(float dt) override;
 
-private:
-    struct Job {
-        engine::text::FaceId face;
-        int px;
+    // What was asked of the worker, in order: one entry per weight and group of texts
+    // (on screen, then hidden), with the pixel sizes.
+    struct Request {
+        bool bold = false;
+        std::vector<float> sizes;
     };
-    std::deque<Job> _jobs;
+    const std::vector<Request>& Requested() const { return _requested; }
+
+private:
     std::set<std::string> _warmed;  // families already asked for
+    std::vector<Request> _requested;
+    LM* _anticipating = nullptr;
+    Language _anticipated = Language::en;
+    // The fonts of the texts on screen from the last Warm: what anticipation waits for.
+    std::vector<std::pair<engine::text::FaceId, int>> _shownFonts;
 };
 
 // One slot of the panel.
@@ -102,6 +111,7 @@ public:
     static LanguageSelectPanel* Create(engine::GameObject& parent);
 
     engine::ui::Text* TitleText = nullptr;
+    engine::ui::Text* TitleShadow = nullptr;
     engine::ui::Text* OkButtonText = nullptr;
     engine::ui::Button* ExitButton = nullptr;
     engine::ui::Button* OkButton = nullptr;
@@ -125,13 +135,21 @@ public:
     // Warms the fonts of a slot's language when a finger lands on it (null without a
     // text system).
     LanguageFontWarmer* FontWarmer = nullptr;
+    // Whether a finger on a slot also has the texts on screen laid out in its
+    // language ahead of the tap (LM::Anticipate).
+    bool PrepareOnPress = true;
+    // What a finger landing on a language's slot starts: its fonts, and its texts.
+    void Anticipate(Language language);
 
 private:
     void Close();
     void RefreshStates(Language current);
+    void FollowLanguage(const LM& lm);
 
     engine::EventHandle _exitHandle = 0;
     engine::EventHandle _okHandle = 0;
+    bool _followingLanguage = false;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 // The font family that the language's texts are set in (what LM's prefix selects):

@@ -4,12 +4,41 @@
 
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+
 namespace outside {
 namespace {
+
+// A float goes out as its shortest decimal text read back as a double, so 66.66667f
+// is written 66.66667 and not 66.66666412353516.
+double ShortestFloat(float f) {
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof(text), f);
+    double d = f;
+    std::from_chars(text, written.ptr, d);
+    return d;
+}
+
+nlohmann::ordered_json ToJson(const AnalyticsTree& t) {
+    if (auto* i = std::get_if<int>(&t.value)) return *i;
+    if (auto* f = std::get_if<float>(&t.value)) return ShortestFloat(*f);
+    if (auto* d = std::get_if<double>(&t.value)) return *d;
+    if (auto* s = std::get_if<std::string>(&t.value)) return *s;
+    if (auto* list = std::get_if<AnalyticsTreeList>(&t.value)) {
+        nlohmann::ordered_json a = nlohmann::ordered_json::array();
+        for (const AnalyticsTree& item : *list) a.push_back(ToJson(item));
+        return a;
+    }
+    nlohmann::ordered_json m = nlohmann::ordered_json::object();
+    for (const auto& [k, item] : std::get<AnalyticsTreeMap>(t.value)) m[k] = ToJson(item);
+    return m;
+}
 
 nlohmann::ordered_json ToJson(const AnalyticsValue& v) {
     if (auto* i = std::get_if<int>(&v)) return *i;
     if (auto* s = std::get_if<std::string>(&v)) return *s;
+    if (auto* d = std::get_if<double>(&v)) return *d;
+    if (auto* t = std::get_if<AnalyticsTree>(&v)) return ToJson(*t);
     nlohmann::ordered_json outer = nlohmann::ordered_json::object();
     for (auto& [k, inner] : std::get<AnalyticsNestedMap>(v)) {
         nlohmann::ordered_json m = nlohmann::ordered_json::object();

@@ -15,6 +15,8 @@
 #include "game/combat/IPoolReturnable.h"
 #include "game/combat/characters/CharacterDress.h"
 #include "game/combat/characters/Ragdoll.h"
+#include "game/combat/player/PlayerView.h"
+#include "game/combat/hits/Shield.h"
 
 #include <functional>
 
@@ -37,6 +39,7 @@ bool IsBelow(const engine::GameObject* obj, const engine::GameObject& ancestor) 
 }  // namespace
 
 void CharacterBase::OnAttach() {
+    BodyScale = Owner().GetTransform().localScale;
     Bind();
     if (_rigidbody) _rigidbody->SetType(engine::BodyType::Kinematic);
     // Hinges count their angles from the pose they are made in: make them now, in the
@@ -290,8 +293,10 @@ void RegisterCharacterComponents() {
     RegisterColliderDataComponent();
     RegisterRagdollComponent();
     RegisterCharacterDressComponent();
+    RegisterShieldComponent();
     engine::PrefabLibrary::RegisterComponent("CharacterBase", [](engine::GameObject& obj, const nlohmann::json& data,
                                                                  const std::string& file) {
         return CharacterBase::ReadTemplate(*obj.AddComponent<CharacterBase>(), data, file);
     });
+    RegisterPlayerViewComponent();
 }

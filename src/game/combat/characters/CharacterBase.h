@@ -67,6 +67,9 @@ public:
     engine::Transform* SniperIconPoint = nullptr;
 
     std::string BowTemplate = "characters/HeldBow";
+    // The size the fighter was built at (the template's scale times any per-enemy
+    // factor); effects that grow the body return it to this, not to 1.
+    engine::Vec2 BodyScale{1.0f, 1.0f};
 
     // Start: finds its parts and makes the root body kinematic.
     void OnAttach() override;
@@ -134,5 +137,6 @@ private:
     bool _fallen = false;
 };
 
-// Registers "ColliderData", "Ragdoll", "CharacterDress" and "CharacterBase".
+// Registers "ColliderData", "Ragdoll", "CharacterDress", "Shield", "CharacterBase" and
+// the player fighter's "PlayerView".
 void RegisterCharacterComponents();

@@ -100,8 +100,11 @@ private:
         f.Read("direction", direction);
         if (direction != "vertical" && direction != "horizontal") f.Bad("direction", "must be \"vertical\" or \"horizontal\"");
 
+        // "marker": null leaves the bone unmarked: thrown weapons pass through it, so a
+        // weapon crossing a limb does not count as one more hit on the fighter.
+        const bool marked = !(f.Has("marker") && desc["marker"].is_null());
         ColliderType type = ColliderType::Body;
-        if (f.Has("marker")) {
+        if (marked && f.Has("marker")) {
             auto name = desc["marker"].is_string() ? EnumFromName<ColliderType>(desc["marker"].get<std::string>()) : std::nullopt;
             if (name) type = *name;
             else f.Bad("marker", "must name a ColliderType member (\"Head\", \"Body\", ...)");
@@ -121,7 +124,7 @@ private:
         } else {
             part.collider = bone.AddComponent<engine::BoxCollider2D>(size, s);
         }
-        part.marker = bone.AddComponent<ColliderData>(type, _source);
+        if (marked) part.marker = bone.AddComponent<ColliderData>(type, _source);
         // The parent's body, or the nearest one above it (the character's root body
         // for the bones on the hip).
         part.hinge = bone.AddComponent<engine::HingeJoint2D>("..", engine::Vec2{});

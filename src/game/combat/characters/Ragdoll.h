@@ -21,7 +21,8 @@
 //     } }
 // Per bone: exactly one of "circle" (radius), "capsule" ([w, h], "direction"
 // "vertical"|"horizontal") or "box" ([w, h]); "offset" in the bone's frame (whose
-// origin is the joint it hangs from); "marker" the ColliderData type (default Body);
+// origin is the joint it hangs from); "marker" the ColliderData type (default Body;
+// null: no marker, the bone is no hit target and Part::marker stays nullptr);
 // "limits" [lower, upper] in degrees, counter-clockwise as the bone turns relative to
 // the body above it, counted from the rest pose (omit for a free joint). The hinge
 // holds on to the nearest bone above that has a body; above the top bone that is the

@@ -5,8 +5,8 @@
 //
 // The pool is the scene's (UIMonoInstaller::WorldSpaceObjectsPool), looked up when it
 // is needed: the controller is made at start-up before the installer is in the context.
-// The mode switcher's mode-changing event is not in this build; OnModeChanging() is
-// what it calls.
+// OnModeChanging() runs on the mode switcher's mode-changing event (subscribed when
+// the switcher exists at construction).
 #include "engine/events/Event.h"
 #include "game/core/Controller.h"
 

@@ -2,6 +2,9 @@
 // The shield an enemy carries: its own durability and armour. When a hit breaks it,
 // the carrier is told, weapons stuck in it go back to the pool and the shield object
 // is destroyed.
+//
+// Template: { "type": "Shield" } on the shield object, next to its trigger collider and
+// a "ColliderData" of Type "Shield". No fields: the enemy builder fills them in.
 #include "engine/scene/Component.h"
 #include "game/combat/IHealthy.h"
 #include "game/enemies/EnemyConfig.h"
@@ -32,3 +35,6 @@ private:
     float _armor = 0.0f;
     EnemyController* _playerController = nullptr;
 };
+
+// Registers the "Shield" template component.
+void RegisterShieldComponent();

@@ -1,7 +1,12 @@
 #pragma once
 // Builds the fighters of a mode: one for the single-player modes and the main menu,
 // two (the second on the right, facing left) for the two-players mode.
+//
+// While it exists it answers the aiming queries for each fighter's trajectory
+// (BattleQueries::PlayerTrajectory).
+#include "engine/core/Math.h"
 #include "game/combat/ObjectSource.h"
+#include "game/combat/queue/ThrowObjectsManager.h"
 #include "game/core/GuardedEvent.h"
 #include "game/modes/IModeControll.h"
 
@@ -21,6 +26,9 @@ public:
     std::unique_ptr<Player> PlayerTwo;
     GuardedEvent<> OnActivate{"PlayerManager.OnActivate"};
     bool Enabled = false;
+    // Makes each fighter's hit resolution (handed to its weapon manager); unset, the
+    // weapon manager makes its own.
+    ThrowObjectsManager::ActiveControllerMaker ActiveControllerFactory;
 
     GuardedEvent<>& OnActivateEvent() override { return OnActivate; }
     bool IsEnabled() const override { return Enabled; }
@@ -37,5 +45,12 @@ public:
     Player* PlayerBySource(ObjectSource source) const;
 
 private:
+    // A fighter from the player template at `position`, with id 0 and `source` written
+    // into its hit markers; nullptr (logged) when the template makes no PlayerView.
+    std::unique_ptr<Player> BuildPlayer(engine::Vec2 position, ObjectSource source);
+    // The trajectory and the weapon manager of a built fighter.
+    void PrepareWeapons(Player& player);
+    void ActivatePlayer(Player& player);
+
     GlobalContext& _globalContext;
 };

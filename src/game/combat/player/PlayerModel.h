@@ -10,12 +10,15 @@
 #include "game/economy/ArmorModel.h"
 #include "game/economy/ArmorType.h"
 #include "game/economy/SpellModel.h"
+#include "game/economy/SpellName.h"
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 
 class PlayerPowerBar;
+class SpellView;
 class ThrowObjectBase;
 
 class PlayerModel : public IModel, public IHealthy {
@@ -51,13 +54,19 @@ public:
     bool IsMousePressed = false;
 
     PlayerPowerBar* PowerBar = nullptr;
+    // The healing totem while it stands.
+    SpellView* Totem = nullptr;
     // The worn helmet's durability in this battle; empty without a helmet.
     std::optional<::Helmet> Helmet;
-    // Worn armour. In the single-player modes this points at the progress model's own
-    // dictionary (changes there are seen here); otherwise at _ownArmor.
-    std::map<ArmorType, ArmorModel>* WearedArmor = &_ownArmor;
-    // Worn spells by slot (the spells themselves arrive with their own issue).
-    std::map<int, SpellModel> Spells;
+    // Worn armour; a slot may be absent or empty. In the single-player modes this points
+    // at the progress model's own dictionary (changes there are seen here); otherwise
+    // at the fighter's own.
+    std::map<ArmorType, std::optional<ArmorModel>>* WearedArmor = &_ownArmor;
+    // Worn spells by battle slot: the progress model's records (nullptr for an emptied
+    // slot), or none at all in the two-players mode.
+    std::map<int, std::shared_ptr<SpellModel>> Spells;
+    // Casts per spell in this battle.
+    std::map<SpellName, int> SpellsUsedCount;
     bool IsMagicShieldActive = false;
 
     // IHealthy. The health setter clamps to [0, FullHealth] and always raises OnHPChanged.
@@ -93,5 +102,5 @@ private:
     float _armor = 0.0f;
     int _hitsInARowCount = 0;
     ThrowObjectBase* _currentObject = nullptr;
-    std::map<ArmorType, ArmorModel> _ownArmor;
+    std::map<ArmorType, std::optional<ArmorModel>> _ownArmor;
 };

@@ -1,10 +1,13 @@
 #include "game/combat/queue/ThrowObjectsManager.h"
 
+#include "game/combat/hits/ActiveThrowObjectsController.h"
 #include "game/combat/queue/ThrowObjectsQueueController.h"
 #include "game/combat/queue/ThrowObjectsQueueModel.h"
 
 ThrowObjectsManager::ThrowObjectsManager(GlobalContext& globalContext, ActiveControllerMaker activeControllerFactory)
-    : ActiveControllerFactory(std::move(activeControllerFactory)), _globalContext(globalContext) {}
+    : ActiveControllerFactory(activeControllerFactory ? std::move(activeControllerFactory)
+                                                      : ActiveControllerMaker(MakeActiveThrowObjectsController)),
+      _globalContext(globalContext) {}
 
 ThrowObjectsManager::~ThrowObjectsManager() {
     // The controller unsubscribes from OnActivate, which must still exist then.

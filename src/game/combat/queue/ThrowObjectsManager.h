@@ -3,9 +3,8 @@
 // its throws. Prepare() builds them, Activate() starts the queue, Disable() drops
 // everything.
 //
-// The hit resolution is made through ActiveControllerFactory, which the fighter's
-// builder sets to make the game's hit-resolution controller; unset, the fighter's
-// throws have none (the pool still returns weapons that leave the play area).
+// The hit resolution is made through ActiveControllerFactory: the game's
+// ActiveThrowObjectsController unless the builder gives another maker.
 #include "engine/events/Event.h"
 #include "game/core/GuardedEvent.h"
 

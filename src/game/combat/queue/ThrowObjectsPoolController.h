@@ -16,7 +16,7 @@ public:
     ThrowObjectsPoolController(const ThrowObjectsPoolController&) = delete;
     ThrowObjectsPoolController& operator=(const ThrowObjectsPoolController&) = delete;
 
-    // Called by the mode switcher when a mode is about to change.
+    // Every pooled object reset; runs on the mode switcher's mode-changing event.
     void OnModeChanging();
     // Every pooled object back to Pool.
     void Dispose();

@@ -9,18 +9,19 @@
 #include "game/services/LM.h"
 #include "game/services/LanguageSelectPanel.h"
 #include "game/services/SafeAreaManager.h"
+#include "game/ui/State.h"
+#include "game/ui/StateMachine.h"
+#include "game/ui/settings/SettingsMenu.h"
 
 namespace {
 
 constexpr const char* kCard = "SafeArea/Card/";
 
-// A label's drop shadow is a copy named "<label>Shadow" next to it; both get the text.
-void SetLabel(engine::ui::Text* label, const std::string& text) {
-    if (!label) return;
-    label->text = text;
-    engine::GameObject* parent = label->Owner().Parent();
+// A label's drop shadow is a copy named "<label>Shadow" next to it.
+engine::ui::Text* ShadowOf(engine::ui::Text* label) {
+    engine::GameObject* parent = label ? label->Owner().Parent() : nullptr;
     engine::GameObject* shadow = parent ? parent->Find(label->Owner().Name() + "Shadow") : nullptr;
-    if (auto* copy = shadow ? shadow->GetComponent<engine::ui::Text>() : nullptr) copy->text = text;
+    return shadow ? shadow->GetComponent<engine::ui::Text>() : nullptr;
 }
 
 }  // namespace
@@ -60,6 +61,8 @@ void LocalizedSampleScreen::OnAttach() {
     bind.Bind(card + "Buttons/Buy", &BuyButton);
     bind.Bind(card + "Buttons/Fight", &FightButton);
     bind.Bind(card + "Buttons/Language", &LanguageButton);
+    bind.Bind(card + "Settings", &SettingsButton);
+    bind.Bind(card + "Settings/Label", &SettingsLabel);
     bind.Bind("SafeArea", &SafeArea);
     bind.BindObject("SafeArea/PanelSlot", &PanelSlot);
 }
@@ -69,47 +72,71 @@ void LocalizedSampleScreen::OnInstall() {
         LanguageButton->OnClick.Add([this] {
             if (LanguagePanel) LanguagePanel->SetActive(!LanguagePanel->IsOpen());
         });
-    if (_globalContext && _globalContext->LM && !_following) {
-        // The manager outlives this screen in the game, not always in tests: the
-        // subscription checks that the screen is still there.
-        _following = true;
-        std::weak_ptr<int> alive = _alive;
-        _globalContext->LM->OnChangeLanguage.Add([this, alive] {
-            if (!alive.expired()) LocalizationFill();
+    if (SettingsButton)
+        SettingsButton->OnClick.Add([this] {
+            if (_globalContext && _globalContext->StateMachine) _globalContext->StateMachine->SetState(State::Settings);
+            else if (Settings) Settings->SetActive(true);
         });
+    if (_globalContext && _globalContext->LM && !_following) {
+        _following = true;
+        FollowLanguage(*_globalContext->LM);
     }
-    LocalizationFill();
 }
 
-void LocalizedSampleScreen::LocalizationFill() {
+void LocalizedSampleScreen::Show(engine::ui::Text* label, std::function<std::string()> source) {
     const LM* lm = _globalContext ? _globalContext->LM : nullptr;
-    if (!lm) return;
+    if (!label || !lm) return;
+    lm->Follow(label, source);
+    lm->Follow(ShadowOf(label), std::move(source));
+}
+
+void LocalizedSampleScreen::FollowLanguage(const LM& lm) {
     const std::string yellow = StringExtentions::GetColorStartTag(TextColor::Yellow);
     const std::string green = StringExtentions::GetColorStartTag(TextColor::Green);
     const std::string end = StringExtentions::GetColorEndTag();
+    const LM* l = &lm;
+    auto word = [l](int id) { return [l, id] { return l->Word(id); }; };
 
-    SetLabel(Title, lm->Word(TitleId));
+    Show(Title, word(TitleId));
     // Amounts only, in the language's font so its digits match the words around them.
-    SetLabel(Gold, lm->Decorate(StringExtentions::GetCurrencyTextSprite(Icons::Gold, 130) + " " + std::to_string(12500)));
-    SetLabel(Jewels, lm->Decorate(StringExtentions::GetCurrencyTextSprite(Icons::Jewels, 130) + " " + std::to_string(340)));
-    SetLabel(Energy, lm->Decorate(StringExtentions::GetCurrencyTextSprite(Icons::Energy, 130) + " 25/30"));
-    SetLabel(ChestName, lm->Word(ChestNameId));
-    SetLabel(Description, lm->Word(DescriptionId));
-    SetLabel(Mythic, lm->Word(MythicId));
-    SetLabel(Unlock, StringExtentions::GetCurrencyTextSprite(Icons::Star, 120) + " " +
-                         FormatText(lm->Word(UnlockId), {green + std::to_string(UnlockLevel) + end}));
-    SetLabel(League, StringExtentions::GetCurrencyTextSprite(Icons::Honor, 125) + " " + lm->Word(LeagueId) + " " +
-                         yellow + lm->Word(LeagueAdjectiveId) + " " + lm->Word(LeagueNounId) + end);
-    SetLabel(BuyLabel, lm->Word(BuyId) + "  " + StringExtentions::GetCurrencyTextSprite(Icons::Jewels, 140) +
-                           lm->Decorate(std::to_string(ChestPrice)));
+    Show(Gold, [l] { return l->Decorate(StringExtentions::GetCurrencyTextSprite(Icons::Gold, 130) + " " + std::to_string(12500)); });
+    Show(Jewels, [l] { return l->Decorate(StringExtentions::GetCurrencyTextSprite(Icons::Jewels, 130) + " " + std::to_string(340)); });
+    Show(Energy, [l] { return l->Decorate(StringExtentions::GetCurrencyTextSprite(Icons::Energy, 130) + " 25/30"); });
+    Show(ChestName, word(ChestNameId));
+    Show(Description, word(DescriptionId));
+    Show(Mythic, word(MythicId));
+    Show(Unlock, [l, green, end] {
+        return StringExtentions::GetCurrencyTextSprite(Icons::Star, 120) + " " +
+               FormatText(l->Word(UnlockId), {green + std::to_string(UnlockLevel) + end});
+    });
+    Show(League, [l, yellow, end] {
+        return StringExtentions::GetCurrencyTextSprite(Icons::Honor, 125) + " " + l->Word(LeagueId) + " " + yellow +
+               l->Word(LeagueAdjectiveId) + " " + l->Word(LeagueNounId) + end;
+    });
+    Show(BuyLabel, [l] {
+        return l->Word(BuyId) + "  " + StringExtentions::GetCurrencyTextSprite(Icons::Jewels, 140) +
+               l->Decorate(std::to_string(ChestPrice));
+    });
     // As the PvP menu writes its fight button: "{0} {1}{2}".
-    SetLabel(FightLabel, FormatText("{0} {1}{2}", {lm->Word(FightId), StringExtentions::GetCurrencyTextSprite(Icons::Energy),
-                                                   lm->Decorate(std::to_string(FightEnergy))}));
-    SetLabel(LanguageLabel, lm->Word(LanguageId));
+    Show(FightLabel, [l] {
+        return FormatText("{0} {1}{2}", {l->Word(FightId), StringExtentions::GetCurrencyTextSprite(Icons::Energy),
+                                         l->Decorate(std::to_string(FightEnergy))});
+    });
+    Show(LanguageLabel, word(LanguageId));
+    Show(SettingsLabel, word(SettingsId));
+}
+
+void LocalizedSampleScreen::LocalizationFill() {
+    for (const auto& [name, label] : Labels()) {
+        if (!label) continue;
+        label->Refill();
+        if (engine::ui::Text* shadow = ShadowOf(label)) shadow->Refill();
+    }
 }
 
 std::vector<std::pair<std::string, engine::ui::Text*>> LocalizedSampleScreen::Labels() const {
     return {{"Title", Title},       {"Gold", Gold},           {"Jewels", Jewels},      {"Energy", Energy},
             {"ChestName", ChestName}, {"Description", Description}, {"Mythic", Mythic}, {"Unlock", Unlock},
-            {"League", League},     {"BuyLabel", BuyLabel},   {"FightLabel", FightLabel}, {"LanguageLabel", LanguageLabel}};
+            {"League", League},     {"BuyLabel", BuyLabel},   {"FightLabel", FightLabel}, {"LanguageLabel", LanguageLabel},
+            {"SettingsLabel", SettingsLabel}};
 }

@@ -5,13 +5,14 @@
 // buttons with inline currency icons at a larger size, and the language panel next
 // to it. It follows language switches, and its content sits in the safe area, so
 // `anvilarc --scene ui-sample --lang CODE [--safe-area L,R]` shows what every script
-// and a cut-out do to a screen.
+// and a cut-out do to a screen. Its settings button opens the settings menu.
 //
 // Built from templates/ui/LocalizedSample.json.
 #include "engine/events/Event.h"
 #include "game/core/UIView.h"
 #include "game/services/Language.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +25,9 @@ class Text;
 }  // namespace ui
 }  // namespace engine
 class LanguageSelectPanel;
+class LM;
 class SafeAreaManager;
+class SettingsMenu;
 
 class LocalizedSampleScreen : public UIView {
 public:
@@ -42,6 +45,7 @@ public:
     static constexpr int BuyId = 511;
     static constexpr int FightId = 384;
     static constexpr int LanguageId = 353;
+    static constexpr int SettingsId = 350;
     static constexpr int UnlockLevel = 12;
     static constexpr int ChestPrice = 300;
     static constexpr int FightEnergy = 5;
@@ -65,22 +69,30 @@ public:
     engine::ui::Button* BuyButton = nullptr;
     engine::ui::Button* FightButton = nullptr;
     engine::ui::Button* LanguageButton = nullptr;
+    engine::ui::Text* SettingsLabel = nullptr;
+    engine::ui::Button* SettingsButton = nullptr;
     SafeAreaManager* SafeArea = nullptr;
     engine::GameObject* PanelSlot = nullptr;  // where the language panel sits
 
     // The language panel the language button opens (not owned; may stay null).
     LanguageSelectPanel* LanguagePanel = nullptr;
+    // The settings menu the settings button opens: through the UI state machine
+    // (state Settings) when the game has one, else directly (not owned; may stay null).
+    SettingsMenu* Settings = nullptr;
 
     void OnAttach() override;
-    // Follows language switches and fills the texts.
+    // Makes every text follow the language (which fills them).
     void OnInstall() override;
-    // Every text again, in the current language.
+    // Every text again, in the current language, now.
     void LocalizationFill();
     // The shown labels, for checks: each text widget with its name.
     std::vector<std::pair<std::string, engine::ui::Text*>> Labels() const;
 
 private:
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    void FollowLanguage(const LM& lm);
+    // The label and its shadow follow the language with this markup.
+    void Show(engine::ui::Text* label, std::function<std::string()> source);
+
     bool _following = false;
 };
 

@@ -3,8 +3,11 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/GlobalContext.h"
+#include "game/core/UIMonoInstaller.h"
 #include "game/services/LanguageSelectPanel.h"
 #include "game/ui/samples/LocalizedSampleScreen.h"
+#include "game/ui/settings/SettingsMenu.h"
 
 UiSampleScene UiSampleScene::Build(engine::Scene& scene, GlobalContext& context, int screenWidthPx,
                                    int screenHeightPx) {
@@ -25,6 +28,13 @@ UiSampleScene UiSampleScene::Build(engine::ui::Canvas& canvas, GlobalContext& co
     if (built.Panel) {
         built.Panel->Install(context);
         built.Panel->SetActive(true);
+    }
+    built.Settings = SettingsMenu::Create(built.Canvas->Owner());
+    if (built.Settings) {
+        built.Settings->Install(context);
+        built.Settings->SetActive(false);
+        built.Screen->Settings = built.Settings;
+        if (context.UIMonoInstaller) context.UIMonoInstaller->SettingsMenu = built.Settings;
     }
     return built;
 }

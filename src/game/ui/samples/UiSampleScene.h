@@ -1,7 +1,9 @@
 #pragma once
 // The "ui-sample" showcase (the driver's --scene ui-sample): the localized sample
 // screen with the language panel open beside it, on a canvas of its own, built once
-// the start-up has made the context.
+// the start-up has made the context; over it the settings menu, closed, which the
+// sample's settings button opens (it is the screen installer's settings menu, so
+// the UI state Settings shows it).
 namespace engine {
 class Scene;
 namespace ui {
@@ -11,6 +13,7 @@ class Canvas;
 class GlobalContext;
 class LanguageSelectPanel;
 class LocalizedSampleScreen;
+class SettingsMenu;
 
 struct UiSampleScene {
     static constexpr const char* SceneName = "ui-sample";
@@ -18,6 +21,7 @@ struct UiSampleScene {
     engine::ui::Canvas* Canvas = nullptr;
     LocalizedSampleScreen* Screen = nullptr;
     LanguageSelectPanel* Panel = nullptr;
+    ::SettingsMenu* Settings = nullptr;
 
     // A root canvas named "Canvas" for a screen of this size, the sample screen on it
     // and the panel in its slot, both installed; the panel is open. Members stay null

@@ -15,6 +15,7 @@
 #include "game/core/UIMonoInstaller.h"
 #include "game/core/UIView.h"
 #include "game/modes/Mode.h"
+#include "game/ui/settings/SettingsMenu.h"
 
 #include <set>
 #include <string>

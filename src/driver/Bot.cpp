@@ -1,0 +1,236 @@
+#include "driver/Bot.h"
+
+#include "driver/Session.h"
+#include "engine/app/App.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/combat/characters/CharacterBase.h"
+#include "game/combat/input/TrajectoryController.h"
+#include "game/combat/player/Player.h"
+#include "game/combat/player/PlayerManager.h"
+#include "game/combat/player/PlayerModel.h"
+#include "game/combat/trajectory/TrajectoryManager.h"
+#include "game/combat/trajectory/TrajectoryModel.h"
+#include "game/combat/weapons/ThrowObjectBase.h"
+#include "game/core/GlobalContext.h"
+#include "game/enemies/EnemiesModel.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/enemies/EnemyModel.h"
+#include "game/modes/CampaignModeGameModel.h"
+#include "game/modes/GameplayManager.h"
+#include "game/ui/StateMachine.h"
+
+#include <algorithm>
+
+namespace driver {
+namespace {
+
+AimLimits LimitsOf(const TrajectoryModel& model) {
+    return {model.ForceMin, model.ForceMax, model.AngleMin, model.AngleMax};
+}
+
+engine::Vec2 GravityFor(const ThrowObjectBase& object) {
+    const engine::PhysicsWorld* world = engine::PhysicsWorld::Of(object.Owner().GetScene());
+    const engine::Vec2 g = world ? world->Gravity() : engine::PhysicsWorld::kDefaultGravity;
+    return g * (object.ThrowRigidbody ? object.ThrowRigidbody->GravityScale() : 1.0f);
+}
+
+// Over the shield, at the head, when the enemy carries one; at the body otherwise.
+engine::Vec2 AimPointOf(const Enemy& enemy) {
+    const CharacterBase& view = *enemy.View;
+    const bool shielded = enemy.Model && enemy.Model->Shield;
+    const engine::Transform* point = shielded && view.HelmetPoint ? view.HelmetPoint : view.BodyPoint;
+    return point ? point->Position() : view.Owner().GetTransform().Position();
+}
+
+}  // namespace
+
+Bot::Bot(Session& session, float skill, std::optional<int> stopAtKills, uint32_t seed)
+    : _session(session),
+      _app(session.App()),
+      _skill(std::clamp(skill, 0.0f, 1.0f)),
+      _stopAtKills(stopAtKills),
+      _random(seed) {}
+
+bool Bot::HoldsFire() const {
+    if (!_stopAtKills) return false;
+    // One throw at a time, so no weapon is still on its way when the count is reached.
+    const double now = _app.Clock().time;
+    for (const auto& [id, landings] : _landings)
+        for (double at : landings)
+            if (at > now) return true;
+    GlobalContext* ctx = _session.Context();
+    const CampaignModeGameModel* battle =
+        ctx && ctx->GameplayManager ? ctx->GameplayManager->CampaignModel.get() : nullptr;
+    return battle && battle->KilledEnemies() >= *_stopAtKills;
+}
+
+Player* Bot::Fighter() const {
+    GlobalContext* ctx = _session.Context();
+    if (!ctx || !ctx->PlayerManager || !ctx->PlayerManager->PlayerOne) return nullptr;
+    Player* p = ctx->PlayerManager->PlayerOne.get();
+    if (!p->Model || !p->TrajectoryManager || !p->TrajectoryManager->Model || !p->TrajectoryManager->Controller)
+        return nullptr;
+    return p;
+}
+
+bool Bot::InAimingState() const {
+    GlobalContext* ctx = _session.Context();
+    if (!ctx || !ctx->StateMachine) return false;
+    const State s = ctx->StateMachine->CurrentState;
+    return s == State::CampaignBattle || s == State::InfinityBattle || s == State::PvPBattle;
+}
+
+engine::Vec2 Bot::PressPoint() const {
+    return {static_cast<float>(_app.WidthPx()) * PRESS_X, static_cast<float>(_app.HeightPx()) * PRESS_Y};
+}
+
+std::map<int, Bot::Target> Bot::LivingTargets() {
+    std::map<int, Target> targets;
+    GlobalContext* ctx = _session.Context();
+    if (!ctx || !ctx->EnemyManager || !ctx->EnemyManager->Model) {
+        _lastPositions.clear();
+        return targets;
+    }
+    const float dt = static_cast<float>(_app.Clock().deltaTime);
+    std::map<int, engine::Vec2> positions;
+    std::map<int, float> health;
+    for (const auto& [id, enemy] : ctx->EnemyManager->Model->Enemies) {
+        if (!enemy || !enemy->View || enemy->View->IsFallen() || (enemy->Model && enemy->Model->IsDestroyed)) continue;
+        Target t;
+        t.id = id;
+        t.point = AimPointOf(*enemy);
+        t.shielded = enemy->Model && enemy->Model->Shield;
+        t.walker = enemy->Model && enemy->Model->PositionName == EnemyPositionName::Melee;
+        t.health = enemy->Model ? enemy->Model->Health() : 0.0f;
+        const auto before = _lastHealth.find(id);
+        if (before != _lastHealth.end() && t.health < before->second) _damagePerHit = before->second - t.health;
+        health[id] = t.health;
+        // The object itself, not the body point: the pose sways the point while it stands.
+        const engine::Vec2 at = enemy->View->Owner().GetTransform().Position();
+        const auto last = _lastPositions.find(id);
+        if (last != _lastPositions.end() && dt > 0.0f) t.velocity = (at - last->second) * (1.0f / dt);
+        positions[id] = at;
+        targets[id] = t;
+    }
+    _lastPositions = std::move(positions);
+    _lastHealth = std::move(health);
+    return targets;
+}
+
+std::optional<Bot::Target> Bot::PickTarget(const std::map<int, Target>& targets) const {
+    const double now = _app.Clock().time;
+    std::optional<Target> best;
+    for (const auto& [id, t] : targets) {
+        int onTheWay = 0;
+        if (const auto it = _landings.find(id); it != _landings.end())
+            for (double at : it->second) onTheWay += at > now ? 1 : 0;
+        const bool enough = onTheWay > 0 && (_damagePerHit <= 0.0f || onTheWay * _damagePerHit >= t.health);
+        if (!t.walker && enough) continue;
+        const bool better = !best || (t.walker != best->walker ? t.walker : t.point.x < best->point.x);
+        if (better) best = t;
+    }
+    return best;
+}
+
+float Bot::FrameSeconds() const {
+    return _app.Clock().fixedDelta ? static_cast<float>(*_app.Clock().fixedDelta) : 1.0f / 60.0f;
+}
+
+float Bot::Increment(const Player& fighter) const {
+    return fighter.TrajectoryManager->Controller->CalculateForceAddPerTick(FrameSeconds());
+}
+
+float Bot::Draw(float spread) {
+    if (spread <= 0.0f) return 0.0f;
+    return std::normal_distribution<float>(0.0f, spread)(_random);
+}
+
+std::optional<AimSolution> Bot::Plan(const Player& fighter, const Target& target, int framesBeforeRelease) const {
+    const ThrowObjectBase* held = fighter.Model->CurrentObject();
+    if (!held) return std::nullopt;
+    const engine::Vec2 start = held->Owner().GetTransform().Position();
+    const engine::Vec2 gravity = GravityFor(*held);
+    const AimStyle style = target.shielded ? AimStyle::Lob : AimStyle::Fast;
+    // Lead a walking target by where it will be when the weapon gets there.
+    engine::Vec2 aimAt = target.point;
+    std::optional<AimSolution> aim;
+    for (int pass = 0; pass < 3; ++pass) {
+        aim = SolveAim(start, aimAt, gravity, Increment(fighter), LimitsOf(*fighter.TrajectoryManager->Model), style);
+        if (!aim) return std::nullopt;
+        const float ahead =
+            aim->flightSeconds + static_cast<float>(framesBeforeRelease + aim->chargeFrames) * FrameSeconds();
+        aimAt = target.point + target.velocity * ahead;
+    }
+    return aim;
+}
+
+void Bot::BeginAim(const Player& fighter, const Target& target, const AimSolution& aim) {
+    const AimSpread spread = SpreadForSkill(_skill);
+    _angleError = Draw(spread.angleDegrees);
+    const float forceError = Draw(spread.forceShare);
+    _aim = WithError(aim, _angleError, forceError, Increment(fighter), LimitsOf(*fighter.TrajectoryManager->Model));
+    _targetId = target.id;
+    _chargedFrames = 0;
+    _app.Input().PointerDown(FINGER, PressPoint());
+    _phase = Phase::Aiming;
+}
+
+void Bot::ChargeFrame(const Player& fighter, const Target* target) {
+    // Follow the hand as the swing moves it: the angle for the planned power from where
+    // the weapon is now (the power itself is fixed by the frame count).
+    const ThrowObjectBase* held = fighter.Model->CurrentObject();
+    if (target && held) {
+        const TrajectoryModel& trajectory = *fighter.TrajectoryManager->Model;
+        const int left = _aim.chargeFrames - _chargedFrames;
+        const engine::Vec2 aimAt = target->point + target->velocity * (_aim.flightSeconds + left * FrameSeconds());
+        if (const auto angle = AngleWithinLimits(held->Owner().GetTransform().Position(), aimAt, _aim.force,
+                                                 GravityFor(*held), LimitsOf(trajectory)))
+            _aim.angle = std::clamp(*angle + _angleError, trajectory.AngleMin, trajectory.AngleMax);
+    }
+    _app.Input().PointerMove(FINGER, PressPoint() + DragOffset(_aim.angle, DRAG_RADIUS_PX));
+    ++_chargedFrames;
+}
+
+void Bot::FinishThrow() {
+    Release();
+    ++_throws;
+    std::vector<double>& landings = _landings[_targetId];
+    const double now = _app.Clock().time;
+    std::erase_if(landings, [now](double at) { return at <= now; });
+    landings.push_back(now + _aim.flightSeconds + LANDING_MARGIN_SECONDS);
+}
+
+void Bot::Release() {
+    _app.Input().PointerUp(FINGER, PressPoint() + DragOffset(_aim.angle, DRAG_RADIUS_PX));
+    _phase = Phase::Idle;
+}
+
+void Bot::BeforeFrame() {
+    Player* fighter = Fighter();
+    const bool canAim = fighter && InAimingState() && fighter->Model->CurrentObject();
+    if (_phase != Phase::Idle && !canAim) {
+        Release();
+        return;
+    }
+    const std::map<int, Target> targets = LivingTargets();
+    if (_phase == Phase::Idle) {
+        if (!canAim || fighter->Model->IsMousePressed || HoldsFire()) return;
+        const std::optional<Target> target = PickTarget(targets);
+        if (!target) return;
+        // The press frame and the first drag frame come before the charge ends.
+        if (const auto aim = Plan(*fighter, *target, 1)) BeginAim(*fighter, *target, *aim);
+        return;
+    }
+    if (_chargedFrames >= _aim.chargeFrames) {
+        FinishThrow();
+        return;
+    }
+    const auto found = targets.find(_targetId);
+    ChargeFrame(*fighter, found != targets.end() ? &found->second : nullptr);
+}
+
+}  // namespace driver

@@ -1,0 +1,42 @@
+#include "engine/render/SpriteJob.h"
+
+#include <utility>
+
+namespace engine {
+
+void SpriteJob::Run() {
+    if (!cachePath.empty()) {
+        DiskCacheRead read = SpriteDiskCache::Read(cachePath, sourceKey);
+        if (!read.note.text.empty()) notes.push_back(std::move(read.note));
+        if (read.surface) {
+            surface = std::move(read.surface);
+            fromDisk = true;
+            return;
+        }
+    }
+    surface = RasterizeSvg(*svg, bucket, &error);
+    if (surface && !cachePath.empty()) {
+        DiskCacheNote wrote = SpriteDiskCache::Write(cachePath, sourceKey, *surface);
+        if (!wrote.text.empty()) notes.push_back(std::move(wrote));
+    }
+}
+
+void SpriteJobInbox::Push(std::shared_ptr<SpriteJob> job) {
+    {
+        std::lock_guard lock(_mutex);
+        _done.push_back(std::move(job));
+    }
+    _arrived.notify_all();
+}
+
+std::vector<std::shared_ptr<SpriteJob>> SpriteJobInbox::TakeAll() {
+    std::lock_guard lock(_mutex);
+    return std::exchange(_done, {});
+}
+
+void SpriteJobInbox::WaitForAny() {
+    std::unique_lock lock(_mutex);
+    _arrived.wait(lock, [this] { return !_done.empty(); });
+}
+
+}  // namespace engine

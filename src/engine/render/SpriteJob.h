@@ -1,0 +1,56 @@
+#pragma once
+// One sprite bucket to make off the main thread: read from the disk cache, or
+// rasterize (and write the cache). Whoever claims the job first runs it, a worker
+// or the main thread when it needs the result now; a finished job a worker ran
+// goes to the inbox, where the main thread picks it up and makes the texture.
+#include "engine/render/SpriteDiskCache.h"
+#include "engine/render/SvgRaster.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct SpriteJob {
+    // Inputs, fixed before the job is shared.
+    std::string name;
+    int bucket = 0;
+    std::shared_ptr<const std::string> svg;
+    std::string cachePath;  // empty: no disk cache
+    uint64_t sourceKey = 0;
+
+    // Results, written by the thread that claimed the job.
+    SurfacePtr surface;
+    bool fromDisk = false;
+    std::string error;               // why rasterizing failed
+    std::vector<DiskCacheNote> notes;  // for the log, written on the main thread
+
+    bool TryClaim() { return !_claimed.exchange(true); }
+    void Run();
+
+    bool settled = false;  // main thread only: turned into a texture, or dropped
+
+private:
+    std::atomic<bool> _claimed{false};
+};
+
+// Jobs that workers finished, waiting for the main thread.
+class SpriteJobInbox {
+public:
+    void Push(std::shared_ptr<SpriteJob> job);
+    std::vector<std::shared_ptr<SpriteJob>> TakeAll();
+    // Blocks until something is there (returns at once when it already is).
+    void WaitForAny();
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _arrived;
+    std::vector<std::shared_ptr<SpriteJob>> _done;
+};
+
+}  // namespace engine

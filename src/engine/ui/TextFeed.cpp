@@ -1,0 +1,89 @@
+#include "engine/ui/TextFeed.h"
+
+#include "engine/ui/Text.h"
+#include "engine/ui/WorkBudget.h"
+
+#include <algorithm>
+
+namespace engine::ui {
+
+void TextFeed::Changed() {
+    ++_version;
+    _cursor = 0;
+    _preview = nullptr;
+}
+
+void TextFeed::Anticipate(Preview preview) {
+    _preview = std::move(preview);
+    ++_previewId;
+}
+
+int TextFeed::PrepareAhead(WorkBudget& budget, TextRenderer& renderer) {
+    if (!_preview) return 0;
+    Prune();
+    int done = 0;
+    for (const WidgetRef<Text>& f : _followers) {
+        if (!budget.Allows()) break;
+        Text* text = f.Get();
+        if (text->_drawnFrame != _frame || text->_preparedPreview == _previewId) continue;
+        text->_preparedPreview = _previewId;
+        text->PrepareMarkup(renderer, _preview(text->_source));
+        budget.Spend();
+        ++done;
+    }
+    return done;
+}
+
+void TextFeed::Add(Text& text) {
+    Prune();
+    for (const WidgetRef<Text>& f : _followers)
+        if (f == &text) return;
+    _followers.emplace_back(&text);
+}
+
+void TextFeed::Prune() {
+    // A text that was destroyed, or that follows another feed now, is no follower.
+    auto gone = [this](const WidgetRef<Text>& f) {
+        Text* t = f.Get();
+        return !t || t->_feed.lock().get() != this;
+    };
+    const size_t before = _followers.size();
+    _followers.erase(std::remove_if(_followers.begin(), _followers.end(), gone), _followers.end());
+    if (_followers.size() != before) _cursor = 0;
+}
+
+size_t TextFeed::StaleCount() {
+    Prune();
+    return size_t(std::count_if(_followers.begin(), _followers.end(), [](const WidgetRef<Text>& f) {
+        return f.Get()->Stale();
+    }));
+}
+
+size_t TextFeed::FollowerCount() {
+    Prune();
+    return _followers.size();
+}
+
+int TextFeed::RefreshStale(WorkBudget& budget, TextRenderer* renderer) {
+    Prune();
+    int done = 0;
+    // The cursor only moves forward between changes: texts before it are fresh
+    // (or were refilled on the way to the screen).
+    for (; _cursor < _followers.size() && budget.Allows(); ++_cursor) {
+        Text* text = _followers[_cursor].Get();
+        if (!text->Stale()) continue;
+        text->Refill();
+        if (renderer) text->Prepare(*renderer);
+        budget.Spend();
+        ++done;
+    }
+    return done;
+}
+
+int TextFeed::TakeDrawRefills() {
+    const int n = _drawRefills;
+    _drawRefills = 0;
+    return n;
+}
+
+}  // namespace engine::ui

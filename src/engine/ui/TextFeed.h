@@ -1,0 +1,86 @@
+#pragma once
+// A source that a set of texts changes with all at once: the game's language. Each
+// Text that follows the feed (Text::Follow) keeps a function that writes its markup;
+// after Changed() every follower is stale, and a stale text writes itself again
+// before it is next measured or drawn. So the texts on screen show the new source in
+// the frame of the change, and a text that is hidden then shows it as soon as it is
+// shown, never what the source said before.
+//
+// Refilling a text is cheap; laying it out and rasterizing its glyphs is not (a few
+// milliseconds for a screen of CJK texts). The texts drawn in the frame of the change
+// pay that at once, as they must. The hidden ones are refreshed after the frames'
+// drawing, a few per frame within a work budget (UiSystem::Watch): refilled, laid
+// out and rasterized ahead, so that showing them later costs no more than any frame.
+// And when the change can be seen coming (a finger on a language's slot), the texts
+// on screen are laid out in the coming source ahead of it (Anticipate), within the
+// same budget, so the frame of the change mostly finds its work done.
+#include "engine/core/Math.h"
+#include "engine/ui/UiBehaviour.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine::ui {
+
+class Text;
+class TextRenderer;
+class WorkBudget;
+
+class TextFeed {
+public:
+    TextFeed() = default;
+    TextFeed(const TextFeed&) = delete;
+    TextFeed& operator=(const TextFeed&) = delete;
+
+    uint64_t Version() const { return _version; }
+    // The source changed: every follower is stale from now on.
+    void Changed();
+
+    // Followers that still show an older version (destroyed texts are dropped).
+    size_t StaleCount();
+    size_t FollowerCount();
+
+    // Refreshes stale followers while the budget allows, one unit each: refilled, and
+    // laid out and rasterized by `renderer` at the size they have now (when given and
+    // the text sits under a canvas). Returns how many were refreshed.
+    int RefreshStale(WorkBudget& budget, TextRenderer* renderer);
+
+    // Refills that happened on the way to the screen (measuring or drawing) since
+    // the counter was last taken; UiSystem holds the hidden texts back in a frame
+    // that already paid for visible ones.
+    int TakeDrawRefills();
+
+    // A change is coming (a finger is on a language): `preview` gives a follower's
+    // markup as it will be after it, from the follower's source. Until the change
+    // (or another preview), PrepareAhead lays out what the texts on screen will show,
+    // so the frame of the change finds their layouts and glyphs made.
+    using Preview = std::function<std::string(const std::function<std::string()>& source)>;
+    void Anticipate(Preview preview);
+    bool Anticipating() const { return bool(_preview); }
+    // Prepares, while the budget allows, the coming markup of followers drawn in the
+    // last frame (one unit each). Returns how many.
+    int PrepareAhead(WorkBudget& budget, TextRenderer& renderer);
+
+    // Frames counted by the UI system that draws the followers (Text::Draw notes it).
+    void NextFrame() { ++_frame; }
+    uint64_t Frame() const { return _frame; }
+
+private:
+    friend class Text;
+    void Add(Text& text);
+    void NoteDrawRefill() { ++_drawRefills; }
+    void Prune();
+
+    uint64_t _version = 1;
+    std::vector<WidgetRef<Text>> _followers;
+    size_t _cursor = 0;  // where the budgeted refresh goes on next time
+    int _drawRefills = 0;
+    uint64_t _frame = 0;
+    Preview _preview;
+    uint64_t _previewId = 0;  // which preview the followers' prepared marks refer to
+};
+
+}  // namespace engine::ui

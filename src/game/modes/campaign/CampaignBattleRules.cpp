@@ -1,0 +1,54 @@
+#include "game/modes/campaign/CampaignBattleRules.h"
+
+#include <cstddef>
+
+namespace CampaignBattleRules {
+
+float Progress(int killedEnemies, int enemiesCount) {
+    if (enemiesCount <= 0) return 0.0f;
+    return static_cast<float>(killedEnemies) / static_cast<float>(enemiesCount) * 100.0f;
+}
+
+bool IsContinueOffered(bool isSaveUsed, float progress, int safeScreenPercent) {
+    return !isSaveUsed && progress > static_cast<float>(safeScreenPercent);
+}
+
+float Accuracy(int hitsCount, int throwsCount) {
+    if (throwsCount <= 0) return 0.0f;
+    return static_cast<float>(hitsCount) / static_cast<float>(throwsCount) * 100.0f;
+}
+
+int StarsForAccuracy(float accuracy, const GameLevelModel& level) {
+    if (accuracy >= static_cast<float>(level.CAMPAIGN_THREE_STAR_ACCURACY_PERCENT)) return 3;
+    if (accuracy >= static_cast<float>(level.CAMPAIGN_TWO_STAR_ACCURACY_PERCENT)) return 2;
+    if (accuracy >= static_cast<float>(level.CAMPAIGN_ONE_STAR_ACCURACY_PERCENT)) return 1;
+    return 0;
+}
+
+StarRewardGain NewStarRewards(const std::vector<CampaignStarReward>& starRewards, int starsBefore, int starsNow) {
+    StarRewardGain gain;
+    gain.Stars = starsBefore;
+    if (starsNow <= starsBefore) return gain;
+    gain.Stars = starsNow;
+    for (int star = starsBefore + 1; star <= starsNow; ++star) {
+        const size_t entry = static_cast<size_t>(star - 1);
+        if (entry >= starRewards.size()) break;
+        gain.Exp += starRewards[entry].Exp;
+        gain.Gold += starRewards[entry].Gold;
+    }
+    return gain;
+}
+
+void AddLevelRewards(const std::vector<RewardModel>& rewards, CurrecyAddData& currency) {
+    for (const RewardModel& reward : rewards) {
+        switch (reward.Type) {
+            case RewardType::Gold: currency.Gold += reward.Count; break;
+            case RewardType::Jewels: currency.Jewels += reward.Count; break;
+            case RewardType::Honor: currency.Honor += reward.Count; break;
+            case RewardType::GoldChest: currency.GoldChest += reward.Count; break;
+            case RewardType::DiamondChest: currency.DiamondChest += reward.Count; break;
+        }
+    }
+}
+
+}  // namespace CampaignBattleRules

@@ -1,0 +1,305 @@
+#include "game/ui/settings/SettingsMenu.h"
+
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+#include "game/combat/PlayerConfig.h"
+#include "game/config/ScenesConfig.h"
+#include "game/core/GlobalContext.h"
+#include "game/progress/GlobalDataManager.h"
+#include "game/progress/SaveLoadManager.h"
+#include "game/services/AudioManager.h"
+#include "game/services/LM.h"
+#include "game/services/LanguageSelectPanel.h"
+#include "game/ui/State.h"
+#include "game/ui/StateMachine.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstring>
+
+#ifndef GAME_TERMS_URL
+#define GAME_TERMS_URL "https://anvilarc.example/terms"
+#endif
+
+namespace {
+
+SettingsDataModel* Settings(GlobalContext* ctx) {
+    return ctx && ctx->GlobalDataManager ? &ctx->GlobalDataManager->SettingsModel : nullptr;
+}
+
+std::string Hex8(engine::Color c) {
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%02X%02X%02X%02X", unsigned(c.r), unsigned(c.g), unsigned(c.b), unsigned(c.a));
+    return hex;
+}
+
+// A run without a display opens no browser.
+bool Headless() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return !driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0;
+}
+
+}  // namespace
+
+const char* SettingsMenu::TermsOfServiceUrl() { return GAME_TERMS_URL; }
+
+std::string SettingsMenu::BackgroundColorText(const std::string& label, const std::string& rrggbbaa) {
+    return label + " <size=" + std::to_string(BackgroundSwatchPercent) + "%><sprite index=23 color=#" + rrggbbaa +
+           "></size>";
+}
+
+SettingsMenu* SettingsMenu::Create(engine::GameObject& parent) {
+    engine::GameObject* root = engine::ui::InstantiateScreen(parent, TemplateName);
+    if (!root) return nullptr;
+    SettingsMenu* menu = root->AddComponent<SettingsMenu>();
+    if (engine::GameObject* slot = root->Find("PanelSlot")) menu->LanguagePanel = LanguageSelectPanel::Create(*slot);
+    return menu;
+}
+
+void SettingsMenu::OnAttach() {
+    UIView::OnAttach();
+    engine::ui::ScreenBinder bind(Owner(), TemplateName);
+    const std::string buttons = "Window/Buttons/";
+    bind.Bind("Window/Header/Title", &TitleText);
+    bind.Bind("Window/Exit", &ExitButton);
+    struct Labelled {
+        const char* name;
+        engine::ui::Button** button;
+        engine::ui::Text** label;
+    };
+    for (const Labelled& b : {Labelled{"ChangeName", &ChangeNameButton, &ChangeNameButtonText},
+                              Labelled{"SaveProgress", &SaveProgressButton, &SaveProgressButtonText},
+                              Labelled{"ChangeLanguage", &ChangeLanguageButton, &ChangeLanguageButtonText},
+                              Labelled{"Support", &SupportButton, &SupportButtonText},
+                              Labelled{"Notifications", &NotificationsButton, &NotificationsButtonText},
+                              Labelled{"Graphics", &GraphicsButton, &GraphicsButtonText},
+                              Labelled{"BackgroundColor", &BackgroundColorButton, &BackgroundColorButtonText}}) {
+        bind.Bind(buttons + b.name, b.button);
+        bind.Bind(buttons + b.name + "/Label", b.label);
+    }
+    const std::string toggles = "Window/Toggles/";
+    bind.Bind(toggles + "Music", &MusicButton);
+    bind.Bind(toggles + "Sound", &SoundButton);
+    bind.Bind(toggles + "Vibration", &VibrationButton);
+    bind.Bind(toggles + "Music/Icon", &MusicIcon);
+    bind.Bind(toggles + "Sound/Icon", &SoundIcon);
+    bind.Bind(toggles + "Vibration/Icon", &VibrationIcon);
+
+    bind.BindObject("InfoPanel", &InfoPanel);
+    bind.Bind("InfoPanel/Header/Title", &InfoTitleText);
+    bind.Bind("InfoPanel/Main/Label", &InfoMainText);
+    bind.Bind("InfoPanel/Main", &InfoMainButton);
+    bind.Bind("InfoPanel/Ok", &InfoOkButton);
+    bind.Bind("InfoPanel/Ok/Label", &InfoOkText);
+    bind.Bind("InfoPanel/Exit", &InfoExitButton);
+    bind.Bind("InfoPanel/Terms", &TermsButton);
+    bind.Bind("InfoPanel/Terms/Label", &TermsButtonText);
+
+    bind.BindObject("NamePanel", &NamePanel);
+    bind.Bind("NamePanel/Header/Title", &NameTitleText);
+    bind.Bind("NamePanel/Input", &NameInput);
+    bind.Bind("NamePanel/Ok", &NameOkButton);
+    bind.Bind("NamePanel/Ok/Label", &NameOkText);
+    bind.Bind("NamePanel/Exit", &NameExitButton);
+
+    OpenUrl = [](const std::string& url) {
+        engine::Log::Info("SettingsMenu: opening " + url);
+        if (!Headless() && SDL_OpenURL(url.c_str()) != 0)
+            engine::Log::Warning(std::string("SettingsMenu: the browser does not open: ") + SDL_GetError());
+    };
+}
+
+void SettingsMenu::OnInstall() {
+    if (_installed) return;
+    _installed = true;
+    if (LanguagePanel && _globalContext) {
+        LanguagePanel->Install(*_globalContext);
+        LanguagePanel->OnLanguageSelected.Add([this](Language) { LocalizationFill(); });
+    }
+    if (_globalContext && _globalContext->LM) FollowLanguage(*_globalContext->LM);
+    FollowSettings();
+    BindButtons();
+    RefreshButtons();
+}
+
+void SettingsMenu::FollowLanguage(const LM& lm) {
+    const LM* l = &lm;
+    auto follow = [&](engine::ui::Text* text, std::function<std::string()> source) {
+        if (!text) return;
+        lm.Follow(text, std::move(source));
+        _followers.push_back(text);
+    };
+    auto word = [l](int id) { return [l, id] { return l->Word(id); }; };
+    follow(TitleText, word(TitleId));
+    follow(ChangeNameButtonText, word(ChangeNameId));
+    follow(SaveProgressButtonText, word(SaveProgressId));
+    follow(ChangeLanguageButtonText, word(ChangeLanguageId));
+    follow(SupportButtonText, word(SupportId));
+    follow(InfoTitleText, word(InfoTitleId));
+    follow(InfoMainText, word(InfoTextId));
+    follow(InfoOkText, word(OkId));
+    follow(NameTitleText, word(NamePanelTitleId));
+    follow(NameOkText, word(OkId));
+
+    GlobalContext* ctx = _globalContext;
+    follow(NotificationsButtonText, [l, ctx] {
+        const SettingsDataModel* s = Settings(ctx);
+        return s && s->IsNotificationsOn() ? l->Word(NotificationsId) + ":" + l->Word(OnId) : l->Word(OffId);
+    });
+    follow(GraphicsButtonText, [l, ctx] {
+        const SettingsDataModel* s = Settings(ctx);
+        return s && s->IsHighGraphicsEnabled() ? l->Word(GraphicsId) + l->Word(GraphicsHighId) : l->Word(GraphicsLowId);
+    });
+    follow(BackgroundColorButtonText, [l, ctx] {
+        const SettingsDataModel* s = Settings(ctx);
+        engine::Color color = engine::Color::White();
+        if (s && ctx->ScenesConfig) {
+            auto it = ctx->ScenesConfig->BackgroundColorByName.find(static_cast<BackgroundColor>(s->BackgroundColor()));
+            if (it != ctx->ScenesConfig->BackgroundColorByName.end()) color = it->second.Color;
+        }
+        return BackgroundColorText(l->Word(BackgroundId), Hex8(color));
+    });
+}
+
+void SettingsMenu::FollowSettings() {
+    SettingsDataModel* s = Settings(_globalContext);
+    if (!s) {
+        engine::Log::Error("SettingsMenu: no settings model; the switches do nothing");
+        return;
+    }
+    // The model outlives the menu in the game, not always in tests.
+    std::weak_ptr<int> alive = _alive;
+    auto whileAlive = [alive](std::function<void()> f) {
+        return [alive, f = std::move(f)] {
+            if (!alive.expired()) f();
+        };
+    };
+    auto refill = [](engine::ui::Text* text) {
+        return [text] {
+            if (text) text->Refill();
+        };
+    };
+    s->OnMusicStateChanged.Add(whileAlive([this] { RefreshMusic(); }));
+    s->OnSoundStateChanged.Add(whileAlive([this] { RefreshSound(); }));
+    s->OnVibrationsStateChanged.Add(whileAlive([this] { RefreshVibration(); }));
+    s->OnNotificationsStateChanged.Add(whileAlive(refill(NotificationsButtonText)));
+    s->OnBackgroundColorChanged.Add(whileAlive(refill(BackgroundColorButtonText)));
+    s->OnHighGraphicsEnabledChanged.Add(whileAlive(refill(GraphicsButtonText)));
+}
+
+void SettingsMenu::Bind(engine::ui::Button* button, std::function<void()> action) {
+    if (!button) return;
+    button->OnClick.Add([this, action = std::move(action)] {
+        if (_globalContext && _globalContext->AudioManager) _globalContext->AudioManager->PlayButtonClick();
+        action();
+    });
+}
+
+void SettingsMenu::BindButtons() {
+    GlobalContext* ctx = _globalContext;
+    Bind(ChangeLanguageButton, [this] {
+        if (LanguagePanel) LanguagePanel->SetActive(true);
+    });
+    Bind(ChangeNameButton, [this] {
+        if (NameInput) NameInput->SetText("", false);
+        ShowPanel(NamePanel, true);
+    });
+    Bind(ExitButton, [this, ctx] {
+        if (ctx && ctx->StateMachine) ctx->StateMachine->SetState(State::MainMenu);
+        else SetActive(false);
+    });
+    Bind(MusicButton, [ctx] {
+        if (SettingsDataModel* s = Settings(ctx)) s->SetIsMusicOn(!s->IsMusicOn());
+    });
+    Bind(SoundButton, [ctx] {
+        if (SettingsDataModel* s = Settings(ctx)) s->SetIsSoundOn(!s->IsSoundOn());
+    });
+    Bind(VibrationButton, [ctx] {
+        if (SettingsDataModel* s = Settings(ctx)) s->SetIsVibrationsOn(!s->IsVibrationsOn());
+    });
+    Bind(GraphicsButton, [ctx] {
+        if (SettingsDataModel* s = Settings(ctx)) s->SetIsHighGraphicsEnabled(!s->IsHighGraphicsEnabled());
+    });
+    Bind(SaveProgressButton, [ctx] {
+        if (ctx && ctx->SaveLoadManager) ctx->SaveLoadManager->SaveToCloud();
+    });
+    Bind(BackgroundColorButton, [ctx] {
+        if (ctx && ctx->GlobalDataManager) ctx->GlobalDataManager->Controller.ChangeBackgroundColor();
+    });
+    Bind(NotificationsButton, [this] { ToggleNotifications(); });
+    Bind(SupportButton, [this] { ShowPanel(InfoPanel, true); });
+    Bind(InfoExitButton, [this] { ShowPanel(InfoPanel, false); });
+    Bind(InfoOkButton, [this] { ShowPanel(InfoPanel, false); });
+    Bind(TermsButton, [this] { OpenTerms(); });
+    Bind(NameOkButton, [this] {
+        AcceptName();
+        ShowPanel(NamePanel, false);
+    });
+    Bind(NameExitButton, [this] { ShowPanel(NamePanel, false); });
+}
+
+void SettingsMenu::ToggleNotifications() {
+    SettingsDataModel* s = Settings(_globalContext);
+    if (!s) return;
+    s->SetIsNotificationsOn(!s->IsNotificationsOn());
+    // Asking for permission and switching the notification service come with that
+    // service; without it the switch is all there is.
+}
+
+void SettingsMenu::OpenTerms() {
+    ShowPanel(InfoPanel, false);
+    if (OpenUrl) OpenUrl(TermsOfServiceUrl());
+}
+
+void SettingsMenu::AcceptName() {
+    if (!_globalContext || !_globalContext->GlobalDataManager) return;
+    const std::string typed = NameInput ? NameInput->GetText() : std::string();
+    const std::string fallback = _globalContext->PlayerConfig ? _globalContext->PlayerConfig->DefaultPlayerNickname : "";
+    _globalContext->GlobalDataManager->Model.SetNickname(typed.empty() ? fallback : typed);
+}
+
+void SettingsMenu::RefreshMusic() {
+    const SettingsDataModel* s = Settings(_globalContext);
+    if (MusicIcon && s) MusicIcon->sprite = MusicIcons[s->IsMusicOn() ? 0 : 1];
+}
+
+void SettingsMenu::RefreshSound() {
+    const SettingsDataModel* s = Settings(_globalContext);
+    if (SoundIcon && s) SoundIcon->sprite = SoundIcons[s->IsSoundOn() ? 0 : 1];
+}
+
+void SettingsMenu::RefreshVibration() {
+    const SettingsDataModel* s = Settings(_globalContext);
+    if (VibrationIcon && s) VibrationIcon->sprite = VibrationIcons[s->IsVibrationsOn() ? 0 : 1];
+}
+
+void SettingsMenu::RefreshButtons() {
+    RefreshMusic();
+    RefreshSound();
+    RefreshVibration();
+    for (engine::ui::Text* text : {NotificationsButtonText, GraphicsButtonText, BackgroundColorButtonText})
+        if (text) text->Refill();
+}
+
+void SettingsMenu::LocalizationFill() {
+    for (engine::ui::Text* text : _followers) text->Refill();
+}
+
+void SettingsMenu::ShowPanel(engine::GameObject* panel, bool shown) {
+    if (panel) panel->SetActive(shown);
+}
+
+void SettingsMenu::SetActive(bool isActive) {
+    LocalizationFill();
+    RefreshButtons();
+    if (LanguagePanel) LanguagePanel->SetActive(false);
+    ShowPanel(InfoPanel, false);
+    ShowPanel(NamePanel, false);
+    UIView::SetActive(isActive);
+}

@@ -1,0 +1,288 @@
+// The settings menu of the sample scene, from its shipped template with the shipped
+// configs and translations: the switches and their icons and texts, renaming, the
+// info panel and the terms page, opening with every panel closed, and the language
+// panel it opens, whose switch shows the whole menu in the new language in the frame
+// of the tap, hidden texts included once they are shown.
+#include "L10nFixture.h"
+
+#include "engine/input/TouchInput.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiLocate.h"
+#include "game/combat/PlayerConfig.h"
+#include "game/progress/GlobalDataManager.h"
+#include "game/services/AudioConfig.h"
+#include "game/services/AudioManager.h"
+#include "game/services/LanguageSelectPanel.h"
+#include "game/ui/samples/UiSampleScene.h"
+#include "game/ui/settings/SettingsMenu.h"
+
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <unistd.h>
+
+namespace l10n {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Settings : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(world.scenes, nullptr);
+        dataDir = fs::temp_directory_path() /
+                  ("l10n_settings_" + std::to_string(::getpid()) + "_" + std::to_string(std::random_device{}()));
+        prefs = engine::PreferenceStore::Open(dataDir.string());
+        ASSERT_NE(prefs, nullptr);
+        world.platform.Prefs = prefs.get();
+        player = LoadConfigAsset<PlayerConfig>("PlayerConfig");
+        ASSERT_NE(player, nullptr);
+        world.context.PlayerConfig = player.get();
+        data = std::make_unique<GlobalDataManager>(world.context);
+        world.context.GlobalDataManager = data.get();
+        audioConfig = LoadConfigAsset<AudioConfig>("AudioConfig");
+        ASSERT_NE(audioConfig, nullptr);
+        world.context.AudioConfig = audioConfig.get();
+        audio = world.scene.CreateObject("Audio")->AddComponent<AudioManager>(output, vibration);
+        audio->Install(world.context);
+        world.context.AudioManager = audio;
+        world.lm->LoadLanguage(Language::en);
+        world.ui->Watch(world.lm->TextFeed());
+        input.SetScreenSize(L10nWorld::W, L10nWorld::H);
+        sample = UiSampleScene::Build(*world.canvas, world.context);
+        menu = sample.Settings;
+        ASSERT_NE(menu, nullptr);
+        ASSERT_NE(menu->LanguagePanel, nullptr);
+        menu->OpenUrl = [this](const std::string& url) { opened.push_back(url); };
+        Frame();
+        Tap("Canvas/LocalizedSample/SafeArea/Card/Settings");
+        ASSERT_TRUE(menu->Owner().ActiveSelf()) << "the sample's settings button opens the menu";
+        output.effects.clear();
+    }
+    void TearDown() override {
+        prefs.reset();
+        world.platform.Prefs = nullptr;
+        std::error_code ignored;
+        fs::remove_all(dataDir, ignored);
+    }
+    // A frame as the app runs it: touches and ticks, then the drawing.
+    void Frame() {
+        input.BeginFrame();
+        world.ui->Update(input.Touches(), 1.0f / 60.0f);
+        world.Draw();
+    }
+    void Tap(const std::string& path) {
+        std::optional<engine::Vec2> at = engine::ui::UiLocate(world.scene, path);
+        ASSERT_TRUE(at.has_value()) << path;
+        input.PointerDown(0, *at);
+        Frame();
+        input.PointerUp(0, *at);
+        Frame();
+    }
+    void TapMenu(const std::string& child) { Tap("Canvas/SettingsMenu/" + child); }
+    std::string WordIn(Language language, int id) {
+        GamePlatform quiet;
+        GlobalContext ctx;
+        ctx.Platform = &quiet;
+        LM reader(ctx);
+        reader.Initialize(*world.scenes);
+        reader.LoadLanguage(language);
+        return reader.Word(id);
+    }
+    SettingsDataModel& Model() { return data->SettingsModel; }
+
+    L10nWorld world;
+    fs::path dataDir;
+    std::unique_ptr<engine::PreferenceStore> prefs;
+    std::unique_ptr<PlayerConfig> player;
+    std::unique_ptr<GlobalDataManager> data;
+    std::unique_ptr<AudioConfig> audioConfig;
+    RecordingOutput output;
+    NoVibration vibration;
+    AudioManager* audio = nullptr;
+    engine::TouchInput input;
+    UiSampleScene sample;
+    SettingsMenu* menu = nullptr;
+    std::vector<std::string> opened;
+};
+
+TEST_F(Settings, TheSwitchButtonsFlipTheirSettingAndIcon) {
+    struct Case {
+        const char* button;
+        std::function<bool(const SettingsDataModel&)> isOn;
+        std::function<engine::ui::Image*(SettingsMenu&)> icon;
+        std::function<const std::array<std::string, 2>&(SettingsMenu&)> icons;
+        size_t clicks;  // heard: the second sound tap clicks while the sound is off
+    };
+    const Case cases[] = {
+        {"Window/Toggles/Music", [](const SettingsDataModel& s) { return s.IsMusicOn(); },
+         [](SettingsMenu& m) { return m.MusicIcon; }, [](SettingsMenu& m) -> const auto& { return m.MusicIcons; }, 2},
+        {"Window/Toggles/Sound", [](const SettingsDataModel& s) { return s.IsSoundOn(); },
+         [](SettingsMenu& m) { return m.SoundIcon; }, [](SettingsMenu& m) -> const auto& { return m.SoundIcons; }, 1},
+        {"Window/Toggles/Vibration", [](const SettingsDataModel& s) { return s.IsVibrationsOn(); },
+         [](SettingsMenu& m) { return m.VibrationIcon; }, [](SettingsMenu& m) -> const auto& { return m.VibrationIcons; }, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        ASSERT_NE(c.icon(*menu), nullptr);
+        ASSERT_TRUE(c.isOn(Model()));
+        EXPECT_EQ(c.icon(*menu)->sprite, c.icons(*menu)[0]);
+        const size_t clicks = output.effects.size();
+        TapMenu(c.button);
+        EXPECT_FALSE(c.isOn(Model()));
+        EXPECT_EQ(c.icon(*menu)->sprite, c.icons(*menu)[1]);
+        TapMenu(c.button);
+        EXPECT_TRUE(c.isOn(Model()));
+        EXPECT_EQ(c.icon(*menu)->sprite, c.icons(*menu)[0]);
+        EXPECT_EQ(output.effects.size(), clicks + c.clicks) << "a click per tap that sound allows";
+    }
+}
+
+TEST_F(Settings, MusicOffStopsTheMusicAtOnce) {
+    audio->SetPlayMusic();
+    ASSERT_TRUE(output.music);
+    TapMenu("Window/Toggles/Music");
+    EXPECT_FALSE(output.music);
+}
+
+TEST_F(Settings, TextButtonsShowTheirSwitch) {
+    struct Case {
+        const char* button;
+        std::function<engine::ui::Text*()> text;
+        std::string on, off;
+    };
+    const Case cases[] = {
+        {"Window/Buttons/Notifications", [this] { return menu->NotificationsButtonText; },
+         world.lm->Word(355) + ":" + world.lm->Word(356), world.lm->Word(357)},
+        {"Window/Buttons/Graphics", [this] { return menu->GraphicsButtonText; }, world.lm->Word(913) + world.lm->Word(914),
+         world.lm->Word(915)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        EXPECT_EQ(c.text()->text, c.on);
+        TapMenu(c.button);
+        EXPECT_EQ(c.text()->text, c.off);
+        TapMenu(c.button);
+        EXPECT_EQ(c.text()->text, c.on);
+    }
+}
+
+TEST_F(Settings, TheBackgroundButtonCyclesAndShowsTheColour) {
+    const auto& colours = world.scenes->BackgroundColorByName;
+    ASSERT_GE(colours.size(), 2u);
+    auto swatch = [&](int index) {
+        engine::Color c = colours.at(static_cast<BackgroundColor>(index)).Color;
+        char hex[9];
+        std::snprintf(hex, sizeof hex, "%02X%02X%02X%02X", c.r, c.g, c.b, c.a);
+        return world.lm->Word(912) + " <size=150%><sprite index=23 color=#" + hex + "></size>";
+    };
+    EXPECT_EQ(menu->BackgroundColorButtonText->text, swatch(0));
+    for (size_t i = 1; i <= colours.size(); ++i) {
+        TapMenu("Window/Buttons/BackgroundColor");
+        const int want = int(i % colours.size());
+        EXPECT_EQ(Model().BackgroundColor(), want) << "wraps to 0 after the last";
+        EXPECT_EQ(menu->BackgroundColorButtonText->text, swatch(want));
+    }
+}
+
+TEST_F(Settings, RenamingTakesTheTypedNameOrTheDefault) {
+    ASSERT_FALSE(player->DefaultPlayerNickname.empty());
+    struct Case {
+        std::string typed, expected;
+    };
+    const Case cases[] = {{"Smith", "Smith"}, {"", player->DefaultPlayerNickname}, {"Ковальчук", "Ковальчук"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        data->Model.SetNickname("before");
+        TapMenu("Window/Buttons/ChangeName");
+        ASSERT_TRUE(menu->NamePanel->ActiveSelf());
+        EXPECT_EQ(menu->NameInput->GetText(), "") << "the field starts empty";
+        menu->NameInput->SetText(c.typed);
+        TapMenu("NamePanel/Ok");
+        EXPECT_EQ(data->Model.Nickname(), c.expected);
+        EXPECT_FALSE(menu->NamePanel->ActiveSelf());
+    }
+    data->Model.SetNickname("kept");
+    TapMenu("Window/Buttons/ChangeName");
+    menu->NameInput->SetText("dropped");
+    TapMenu("NamePanel/Exit");
+    EXPECT_EQ(data->Model.Nickname(), "kept");
+    EXPECT_FALSE(menu->NamePanel->ActiveSelf());
+}
+
+TEST_F(Settings, SupportShowsTheInfoPanelAndTermsOpensThePage) {
+    TapMenu("Window/Buttons/Support");
+    ASSERT_TRUE(menu->InfoPanel->ActiveSelf());
+    EXPECT_EQ(menu->InfoMainText->text, world.lm->Word(1008));
+    TapMenu("InfoPanel/Ok");
+    EXPECT_FALSE(menu->InfoPanel->ActiveSelf());
+    TapMenu("Window/Buttons/Support");
+    TapMenu("InfoPanel/Terms");
+    EXPECT_FALSE(menu->InfoPanel->ActiveSelf());
+    EXPECT_EQ(opened, std::vector<std::string>{SettingsMenu::TermsOfServiceUrl()});
+}
+
+TEST_F(Settings, OpeningStartsWithEveryPanelClosed) {
+    TapMenu("Window/Buttons/ChangeLanguage");
+    menu->InfoPanel->SetActive(true);
+    menu->NamePanel->SetActive(true);
+    ASSERT_TRUE(menu->LanguagePanel->IsOpen());
+    TapMenu("Window/Exit");
+    EXPECT_FALSE(menu->Owner().ActiveSelf());
+    Tap("Canvas/LocalizedSample/SafeArea/Card/Settings");
+    EXPECT_TRUE(menu->Owner().ActiveSelf());
+    EXPECT_FALSE(menu->LanguagePanel->IsOpen());
+    EXPECT_FALSE(menu->InfoPanel->ActiveSelf());
+    EXPECT_FALSE(menu->NamePanel->ActiveSelf());
+}
+
+// The language button opens the panel; a tap on a language switches, stores it, and
+// the frame of the tap draws every shown text of the menu in that language. The info
+// panel's texts, hidden then, are in it too when the panel opens.
+TEST_F(Settings, TheLanguagePanelSwitchesTheWholeMenu) {
+    TapMenu("Window/Buttons/ChangeLanguage");
+    ASSERT_TRUE(menu->LanguagePanel->IsOpen());
+    for (int i = 0; i < 20; ++i) Frame();  // the panel's pop is over
+    std::string slot;
+    for (size_t i = 0; i < world.scenes->LocalizationItemsData.size(); ++i)
+        if (world.scenes->LocalizationItemsData[i].Language == Language::ja) slot = "Slot" + std::to_string(i);
+    std::optional<engine::Vec2> at = engine::ui::UiLocate(world.scene, "Canvas/SettingsMenu/PanelSlot/LanguageSelectPanel/Items/" + slot);
+    ASSERT_TRUE(at.has_value());
+    input.PointerDown(0, *at);
+    Frame();
+    input.PointerUp(0, *at);
+    Frame();  // the frame of the switch
+    ASSERT_EQ(world.lm->CurrentLanguage, Language::ja);
+    EXPECT_EQ(prefs->GetInt(LM::SAVED_LANGUAGE_KEY, -1, engine::PrefVariant::Protected), 5);
+    EXPECT_TRUE(menu->LanguagePanel->IsOpen()) << "the panel stays open";
+
+    const std::pair<engine::ui::Text*, std::string> shown[] = {
+        {menu->TitleText, WordIn(Language::ja, 350)},
+        {menu->ChangeNameButtonText, WordIn(Language::ja, 351)},
+        {menu->SaveProgressButtonText, WordIn(Language::ja, 352)},
+        {menu->ChangeLanguageButtonText, WordIn(Language::ja, 353)},
+        {menu->SupportButtonText, WordIn(Language::ja, 354)},
+        {menu->NotificationsButtonText, WordIn(Language::ja, 355) + ":" + WordIn(Language::ja, 356)},
+        {menu->GraphicsButtonText, WordIn(Language::ja, 913) + WordIn(Language::ja, 914)},
+        {menu->LanguagePanel->TitleText, WordIn(Language::ja, 359)},
+        {menu->LanguagePanel->OkButtonText, WordIn(Language::ja, 65)},
+    };
+    for (const auto& [text, want] : shown) {
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(text->Owner().ActiveInHierarchy()) << want;
+        EXPECT_EQ(text->text, want);
+    }
+    EXPECT_EQ(world.texts->MissingGlyphs("NotoSansJP", menu->TitleText->text), std::vector<char32_t>{});
+
+    TapMenu("PanelSlot/LanguageSelectPanel/Ok");
+    TapMenu("Window/Buttons/Support");
+    EXPECT_EQ(menu->InfoTitleText->text, WordIn(Language::ja, 61));
+    EXPECT_EQ(menu->InfoMainText->text, WordIn(Language::ja, 1008));
+    EXPECT_EQ(menu->InfoOkText->text, WordIn(Language::ja, 65));
+}
+
+}  // namespace
+}  // namespace l10n

@@ -1,0 +1,285 @@
+// Texts that follow a feed (the game's language): after a change, the texts on screen
+// show the new source in that very frame, a hidden text shows it the moment it is
+// shown, and the hidden ones are refreshed ahead a budgeted number per frame.
+#include "UiFixture.h"
+
+#include "engine/ui/Text.h"
+#include "engine/ui/TextFeed.h"
+#include "engine/ui/TextRenderer.h"
+#include "engine/ui/WorkBudget.h"
+
+#include <map>
+
+namespace uitest {
+namespace {
+
+using engine::ui::Text;
+using engine::ui::TextFeed;
+
+// Records what the UI asks of the text engine.
+class RecordingText : public engine::ui::TextRenderer {
+public:
+    Vec2 Measure(std::string_view markup, const engine::text::TextStyle&, float) override {
+        measured.emplace_back(markup);
+        return {float(markup.size()) * 10, 20};
+    }
+    void Draw(std::string_view markup, const engine::text::TextStyle&, const SDL_FRect&, float) override {
+        drawn.emplace_back(markup);
+    }
+    void Prepare(std::string_view markup, const engine::text::TextStyle& style, Vec2 box) override {
+        prepared.emplace_back(markup);
+        preparedBoxes.push_back(box);
+        preparedPx.push_back(style.sizePx);
+    }
+    void Clear() {
+        drawn.clear();
+        measured.clear();
+        prepared.clear();
+        preparedBoxes.clear();
+        preparedPx.clear();
+    }
+    std::vector<std::string> drawn, measured, prepared;
+    std::vector<Vec2> preparedBoxes;
+    std::vector<float> preparedPx;
+};
+
+class FollowingTexts : public UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        auto owned = std::make_unique<RecordingText>();
+        rec = owned.get();
+        ui->SetTextRenderer(std::move(owned), *renderer);
+        ui->Watch(feed);
+        ui->SetRefreshBudget([this] { return std::make_unique<engine::ui::UnitBudget>(unitsPerFrame); });
+
+        // On screen: three labels. Hidden: a closed panel of four and a label whose
+        // own object is off. Off screen: two labels past the right edge.
+        for (int i = 0; i < 3; ++i) visible.push_back(Label("Shown" + std::to_string(i), {10, 10.0f + 40 * i, 120, 30}));
+        panel = Box("Panel", {150, 10, 200, 180});
+        for (int i = 0; i < 4; ++i) hidden.push_back(Label("Panel" + std::to_string(i), {0, 40.0f * i, 200, 30}, panel));
+        panel->SetActive(false);
+        hidden.push_back(Label("Off", {10, 150, 120, 30}));
+        hidden.back()->Owner().SetActive(false);
+        for (int i = 0; i < 2; ++i) hidden.push_back(Label("Far" + std::to_string(i), {500, 10.0f + 40 * i, 80, 30}));
+    }
+
+    Text* Label(const std::string& key, Rect r, GameObject* parent = nullptr) {
+        Text* t = Box(key, r, parent)->AddComponent<Text>();
+        t->style.sizePx = 18;
+        t->Follow(feed, [this, key] { return language + ":" + key; });
+        return t;
+    }
+    void Switch(const std::string& to) {
+        language = to;
+        feed->Changed();
+    }
+    void Frame() {
+        rec->Clear();
+        Step();
+        renderer->Clear({0, 0, 0, 255});
+        ui->Draw(*renderer);
+    }
+    static bool In(const std::string& markup, const std::string& lang) { return markup.rfind(lang + ":", 0) == 0; }
+
+    std::shared_ptr<TextFeed> feed = std::make_shared<TextFeed>();
+    std::string language = "en";
+    int unitsPerFrame = 0;
+    RecordingText* rec = nullptr;
+    std::vector<Text*> visible, hidden;
+    GameObject* panel = nullptr;
+};
+
+TEST_F(FollowingTexts, TheFrameOfTheChangeDrawsEveryVisibleTextInTheNewSource) {
+    Frame();
+    ASSERT_EQ(rec->drawn.size(), visible.size());
+    for (const auto& m : rec->drawn) EXPECT_TRUE(In(m, "en")) << m;
+
+    Switch("ja");
+    Frame();
+    ASSERT_EQ(rec->drawn.size(), visible.size()) << "only the shown labels draw";
+    for (const auto& m : rec->drawn) EXPECT_TRUE(In(m, "ja")) << m;
+    for (Text* t : visible) {
+        EXPECT_TRUE(In(t->text, "ja")) << t->text;
+        EXPECT_FALSE(t->Stale());
+    }
+}
+
+TEST_F(FollowingTexts, AHiddenTextShowsTheNewSourceTheMomentItIsShown) {
+    unitsPerFrame = 0;  // nothing refreshed ahead: showing must do it
+    Frame();
+    Switch("ja");
+    for (int i = 0; i < 5; ++i) Frame();
+    for (Text* t : hidden) EXPECT_TRUE(t->Stale()) << t->Owner().Name();
+
+    panel->SetActive(true);
+    Frame();
+    int panelDraws = 0;
+    for (const auto& m : rec->drawn) {
+        EXPECT_TRUE(In(m, "ja")) << "stale text on screen: " << m;
+        panelDraws += m.find(":Panel") != std::string::npos;
+    }
+    EXPECT_EQ(panelDraws, 4);
+
+    // Measuring (layout groups, fitters) refills first too.
+    Text* off = hidden[4];
+    ASSERT_TRUE(off->Stale());
+    off->PreferredSize(*rec, 1, 0);
+    ASSERT_FALSE(rec->measured.empty());
+    EXPECT_EQ(rec->measured.back(), "ja:Off");
+}
+
+// The refresh ahead: never in the frame that paid for the texts on screen, then at
+// most the budget's units per frame until every hidden text is fresh.
+TEST_F(FollowingTexts, HiddenTextsAreRefreshedWithinTheBudgetOfEachFrame) {
+    for (int budget : {1, 2, 3, 7, 20}) {
+        SCOPED_TRACE("budget " + std::to_string(budget));
+        unitsPerFrame = budget;
+        Frame();
+        Switch(language == "ja" ? "ko" : "ja");
+        Frame();
+        EXPECT_TRUE(rec->prepared.empty()) << "the frame of the change only draws";
+        EXPECT_EQ(feed->StaleCount(), hidden.size());
+
+        size_t left = hidden.size();
+        int frames = 0;
+        while (left > 0 && frames < 50) {
+            Frame();
+            ++frames;
+            const size_t want = std::min<size_t>(size_t(budget), left);
+            ASSERT_EQ(rec->prepared.size(), want) << "frame " << frames;
+            for (const auto& m : rec->prepared) EXPECT_TRUE(In(m, language)) << m;
+            left -= want;
+            EXPECT_EQ(feed->StaleCount(), left);
+        }
+        EXPECT_EQ(frames, int((hidden.size() + size_t(budget) - 1) / size_t(budget)));
+        for (Text* t : hidden) EXPECT_TRUE(In(t->text, language)) << t->text;
+        Frame();
+        EXPECT_TRUE(rec->prepared.empty()) << "nothing left to do";
+    }
+}
+
+TEST_F(FollowingTexts, PreparingUsesTheTextsOwnSizeInPixels) {
+    canvas->referenceResolution = {200, 100};  // two pixels per unit
+    unitsPerFrame = 100;
+    Frame();
+    Switch("ja");
+    Frame();
+    Frame();
+    ASSERT_EQ(rec->prepared.size(), hidden.size());
+    for (size_t i = 0; i < rec->prepared.size(); ++i) {
+        const Text* t = hidden[i];
+        const Vec2 units = t->GetRect().Size();
+        EXPECT_NEAR(rec->preparedBoxes[i].x, units.x * 2, 0.01f) << rec->prepared[i];
+        EXPECT_NEAR(rec->preparedBoxes[i].y, units.y * 2, 0.01f) << rec->prepared[i];
+        EXPECT_NEAR(rec->preparedPx[i], 36, 0.01f);
+    }
+}
+
+TEST_F(FollowingTexts, AChangeDuringTheRefreshStartsItOver) {
+    unitsPerFrame = 2;
+    Frame();
+    Switch("ja");
+    Frame();
+    Frame();  // two hidden texts now in ja
+    ASSERT_EQ(feed->StaleCount(), hidden.size() - 2);
+    Switch("ko");
+    EXPECT_EQ(feed->StaleCount(), hidden.size() + visible.size()) << "every follower, the refreshed ones too";
+    Frame();
+    for (const auto& m : rec->drawn) EXPECT_TRUE(In(m, "ko")) << m;
+    unitsPerFrame = 100;
+    Frame();
+    for (Text* t : hidden) EXPECT_TRUE(In(t->text, "ko")) << t->text;
+}
+
+TEST_F(FollowingTexts, FollowersComeAndGo) {
+    EXPECT_EQ(feed->FollowerCount(), visible.size() + hidden.size());
+
+    // A destroyed text is dropped.
+    hidden[5]->Owner().Destroy();
+    scene.FlushDestroyed();
+    hidden.erase(hidden.begin() + 5);
+    EXPECT_EQ(feed->FollowerCount(), visible.size() + hidden.size());
+
+    // One that stops following keeps its text and is left alone.
+    Text* stopped = visible[0];
+    stopped->Unfollow();
+    Switch("ja");
+    Frame();
+    EXPECT_EQ(stopped->text, "en:Shown0");
+    EXPECT_FALSE(stopped->Stale());
+    EXPECT_EQ(feed->FollowerCount(), visible.size() + hidden.size() - 1);
+
+    // Following again takes the new source at once, and counts once.
+    stopped->Follow(feed, [] { return std::string("again"); });
+    stopped->Follow(feed, [] { return std::string("again2"); });
+    EXPECT_EQ(stopped->text, "again2");
+    EXPECT_EQ(feed->FollowerCount(), visible.size() + hidden.size());
+
+    // A text following another feed is no follower of this one.
+    auto other = std::make_shared<TextFeed>();
+    visible[1]->Follow(other, [] { return std::string("other"); });
+    EXPECT_EQ(feed->FollowerCount(), visible.size() + hidden.size() - 1);
+    Switch("ko");
+    Frame();
+    EXPECT_EQ(visible[1]->text, "other");
+
+    // When the feed goes, its texts keep what they show and are never stale.
+    visible[2]->Follow(other, [] { return std::string("last"); });
+    other.reset();
+    EXPECT_FALSE(visible[2]->Stale());
+    EXPECT_FALSE(visible[2]->Following());
+    Frame();
+    EXPECT_EQ(visible[2]->text, "last");
+}
+
+// A change seen coming: the texts on screen are laid out in the coming source ahead,
+// within the budget; hidden ones are left to the refresh after the change.
+TEST_F(FollowingTexts, AnAnticipatedChangeIsLaidOutAheadForTheTextsOnScreen) {
+    for (int budget : {1, 2, 5}) {
+        SCOPED_TRACE("budget " + std::to_string(budget));
+        unitsPerFrame = budget;
+        Frame();
+        const std::string next = language == "ja" ? "ko" : "ja";
+        feed->Anticipate([this, next](const std::function<std::string()>& source) {
+            const std::string now = language;
+            language = next;
+            std::string coming = source();
+            language = now;
+            return coming;
+        });
+        std::vector<std::string> prepared;
+        for (int i = 0; i < 10; ++i) {
+            Frame();
+            EXPECT_LE(rec->prepared.size(), size_t(budget));
+            prepared.insert(prepared.end(), rec->prepared.begin(), rec->prepared.end());
+            for (const auto& m : rec->drawn) EXPECT_FALSE(In(m, next)) << "nothing changes before the change: " << m;
+        }
+        std::vector<std::string> want;
+        for (Text* t : visible) want.push_back(next + ":" + t->Owner().Name());
+        EXPECT_EQ(prepared, want) << "each text on screen once, in the coming source";
+
+        Switch(next);
+        EXPECT_FALSE(feed->Anticipating()) << "the change ends the anticipation";
+        Frame();
+        for (const auto& m : rec->drawn) EXPECT_TRUE(In(m, next)) << m;
+        unitsPerFrame = 100;
+        Frame();  // the hidden ones, refreshed now
+    }
+}
+
+TEST(WorkBudgets, AUnitBudgetAllowsItsUnitsAndNoMore) {
+    for (int units : {0, 1, 4}) {
+        engine::ui::UnitBudget b(units);
+        int done = 0;
+        while (b.Allows() && done < 100) {
+            b.Spend();
+            ++done;
+        }
+        EXPECT_EQ(done, units);
+        EXPECT_EQ(b.Left(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace uitest
