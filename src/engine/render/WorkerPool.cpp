@@ -1,5 +1,6 @@
 #include "engine/render/WorkerPool.h"
 
+#include <SDL.h>
 #include <algorithm>
 
 #ifdef __linux__
@@ -19,7 +20,10 @@ int WorkerPool::DefaultSize() {
 }
 
 WorkerPool::WorkerPool(int threads) {
-    for (int i = 0; i < std::max(1, threads); ++i) _threads.emplace_back([this] { Work(); });
+    for (int i = 0; i < std::max(1, threads); ++i) _threads.emplace_back([this] {
+        Work();
+        SDL_TLSCleanup();  // SDL keeps an error buffer per thread; std::threads must free it
+    });
 }
 
 WorkerPool::~WorkerPool() {

@@ -3,6 +3,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/log/Log.h"
 
+#include <SDL.h>
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -440,7 +441,10 @@ void FontLibrary::Enqueue(Face* face, FaceId id, int px) {
     {
         std::lock_guard lock(_jobMutex);
         _jobs.push_back({face, id, px});
-        if (!_worker.joinable()) _worker = std::thread([this] { Worker(); });
+        if (!_worker.joinable()) _worker = std::thread([this] {
+            Worker();
+            SDL_TLSCleanup();  // SDL keeps an error buffer per thread; std::threads must free it
+        });
     }
     _jobSignal.notify_one();
 }

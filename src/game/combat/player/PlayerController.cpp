@@ -347,7 +347,10 @@ void PlayerController::OnArmorChanged(ArmorType type, void (CharacterDress::*dre
     ArmorSetName set = ArmorSetName::Default;
     if (worn && _globalContext.ArmorConfig)
         if (const ArmorData* data = _globalContext.ArmorConfig->FindArmor(worn->Name)) set = data->SetName;
-    if (PlayerView* view = View(); view && view->Dress) (view->Dress->*dressPart)(set);
+    if (PlayerView* view = View(); view && view->Dress) {
+        CharacterDress* dress = view->Dress;
+        (dress->*dressPart)(set);
+    }
     UpdateStats();
 }
 
