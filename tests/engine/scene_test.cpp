@@ -138,3 +138,43 @@ TEST(GameObject, ComponentLookupInChildren) {
     EXPECT_EQ(all.size(), 1u);
     EXPECT_EQ(&p->Owner(), leaf);
 }
+
+namespace {
+// On its way out, moves another object to the scene's root and makes new roots, as a
+// pool does when the body its weapons stuck in goes away.
+struct Rehomer : Component {
+    GameObject* keep = nullptr;
+    int spawn = 0;
+    void OnDestroy() override {
+        if (keep) keep->SetParent(nullptr);
+        for (int i = 0; i < spawn; ++i) Owner().GetScene()->CreateObject("spawned");
+    }
+};
+}  // namespace
+
+TEST(Scene, ClearingSurvivesObjectsThatMoveOrMakeOthersWhileTheyGo) {
+    const struct {
+        const char* what;
+        int roots;
+        int spawn;
+        bool moveChild;
+    } cases[] = {{"new roots while clearing", 3, 40, false},
+                 {"a child moved to the root while its parent goes", 2, 0, true},
+                 {"both", 5, 20, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene scene;
+        for (int i = 0; i < c.roots; ++i) {
+            GameObject* root = scene.CreateObject("root");
+            GameObject* child = scene.CreateObject("child");
+            child->SetParent(root);
+            auto* r = root->AddComponent<Rehomer>();
+            r->spawn = c.spawn;
+            if (c.moveChild) r->keep = child;
+        }
+        scene.Clear();
+        int left = 0;
+        scene.ForEach([&](GameObject&) { ++left; });
+        EXPECT_EQ(left, 0);
+    }
+}

@@ -11,7 +11,13 @@ GameObject::GameObject(std::string name, Scene* scene) : _name(std::move(name)),
 
 GameObject::~GameObject() {
     for (auto& c : _components) c->OnDestroy();
-    _children.clear();
+    // As in Scene::Clear: a child going away may move objects, so the list is taken
+    // out before the children are freed.
+    while (!_children.empty()) {
+        std::vector<std::unique_ptr<GameObject>> doomed = std::move(_children);
+        _children.clear();
+        doomed.clear();
+    }
     _components.clear();
 }
 

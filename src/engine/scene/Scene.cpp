@@ -38,7 +38,16 @@ void Scene::FlushDestroyed() {
     for (auto& r : _roots) r->FreeDestroyedChildren();
 }
 
-void Scene::Clear() { _roots.clear(); }
+void Scene::Clear() {
+    // Destroying an object can create or move others (a pool taking back what hung on
+    // it), so the roots are taken out of the list before they go, and whatever arrives
+    // meanwhile goes in the next round.
+    while (!_roots.empty()) {
+        std::vector<std::unique_ptr<GameObject>> doomed = std::move(_roots);
+        _roots.clear();
+        doomed.clear();
+    }
+}
 
 std::unique_ptr<GameObject> Scene::DetachRoot(GameObject* obj) {
     auto it = std::find_if(_roots.begin(), _roots.end(), [&](auto& r) { return r.get() == obj; });
