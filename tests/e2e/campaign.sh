@@ -6,20 +6,8 @@
 # low-skill bot misses.
 # Usage: tests/e2e/campaign.sh PATH/TO/anvilarc
 set -u
-game="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-passed=0
-failed=0
-
-check() {  # check NAME COMMAND...
-  local name="$1"; shift
-  if "$@" >"$work/out.txt" 2>&1; then
-    passed=$((passed + 1)); echo "ok   $name"
-  else
-    failed=$((failed + 1)); echo "FAIL $name"; sed 's/^/     | /' "$work/out.txt" | tail -30
-  fi
-}
+CHECK_TAIL=30
+source "$(dirname "$0")/lib.sh"
 
 # battle DIR FRAMES [GAME OPTIONS...]: a fresh install enters campaign level 0 (once the
 # main menu takes a mode switch) and plays FRAMES frames; DIR/before.json and
@@ -197,5 +185,4 @@ PY
 }
 check "a bot of skill 0 misses most of its throws" low_skill_misses
 
-echo "e2e campaign: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish "e2e campaign: "

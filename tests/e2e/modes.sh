@@ -2,20 +2,7 @@
 # End-to-end checks of the mode switch through the headless driver's `mode` lines.
 # Usage: tests/e2e/modes.sh PATH/TO/anvilarc
 set -u
-game="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-passed=0
-failed=0
-
-check() {  # check NAME COMMAND...
-  local name="$1"; shift
-  if "$@" >"$work/out.txt" 2>&1; then
-    passed=$((passed + 1)); echo "ok   $name"
-  else
-    failed=$((failed + 1)); echo "FAIL $name"; sed 's/^/     | /' "$work/out.txt" | tail -20
-  fi
-}
+source "$(dirname "$0")/lib.sh"
 
 # --- a fresh install enters the first campaign level, as the map's level start does
 campaign_level_zero() {
@@ -96,5 +83,4 @@ missing_level() {
 }
 check "mode campaign 999 fails with its line number" missing_level
 
-echo "e2e modes: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish "e2e modes: "

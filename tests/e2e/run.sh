@@ -2,20 +2,7 @@
 # End-to-end checks of the game binary through the headless driver.
 # Usage: tests/e2e/run.sh PATH/TO/anvilarc
 set -u
-game="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-passed=0
-failed=0
-
-check() {  # check NAME COMMAND...
-  local name="$1"; shift
-  if "$@" >"$work/out.txt" 2>&1; then
-    passed=$((passed + 1)); echo "ok   $name"
-  else
-    failed=$((failed + 1)); echo "FAIL $name"; sed 's/^/     | /' "$work/out.txt" | tail -20
-  fi
-}
+source "$(dirname "$0")/lib.sh"
 
 # --- three starts of a fresh install, each ending with quit
 sessions_and_first_start() {
@@ -93,5 +80,4 @@ prefs_set_rejects_bad_values() {
 }
 check "prefs set rejects bad values and stores good ones" prefs_set_rejects_bad_values
 
-echo "e2e: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish "e2e: "

@@ -11,20 +11,7 @@
 # 1/60 s, so each throw replays exactly; the angle and hold of each were picked so that
 # its arc passes where the check needs it, with neighbouring throws doing the same.
 set -u
-game="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-passed=0
-failed=0
-
-check() {  # check NAME COMMAND...
-  local name="$1"; shift
-  if "$@" >"$work/out.txt" 2>&1; then
-    passed=$((passed + 1)); echo "ok   $name"
-  else
-    failed=$((failed + 1)); echo "FAIL $name"; sed 's/^/     | /' "$work/out.txt" | tail -20
-  fi
-}
+source "$(dirname "$0")/lib.sh"
 
 # Script lines of one throw at ANGLE degrees after HOLD charge frames.
 throw_lines() {
@@ -234,5 +221,4 @@ PY
 }
 check "a weapon past the play area is back in the pool the next frame" out_of_the_field_back_next_frame
 
-echo "e2e sandbox: $passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish "e2e sandbox: "

@@ -4,20 +4,7 @@
 # next start comes up in that language, and the safe-area setting is checked.
 # Usage: tests/e2e/ui_sample.sh PATH/TO/anvilarc
 set -u
-game="$1"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-passed=0
-failed=0
-
-check() {  # check NAME COMMAND...
-  local name="$1"; shift
-  if "$@" >"$work/out.txt" 2>&1; then
-    passed=$((passed + 1)); echo "ok   $name"
-  else
-    failed=$((failed + 1)); echo "FAIL $name"; sed 's/^/     | /' "$work/out.txt" | tail -20
-  fi
-}
+source "$(dirname "$0")/lib.sh"
 
 panel="Canvas/LocalizedSample/SafeArea/PanelSlot/LanguageSelectPanel"
 
@@ -80,5 +67,4 @@ safe_area_flag() {
 }
 check "--safe-area LEFT,RIGHT runs; bad values exit with 2" safe_area_flag
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish ""
