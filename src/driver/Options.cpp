@@ -11,6 +11,11 @@ bool ToInt(const std::string& s, int& out) {
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
+bool ToUnsigned(const std::string& s, uint32_t& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
 bool ToDouble(const std::string& s, double& out) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(out);
@@ -23,6 +28,7 @@ const char* UsageText() {
            "  anvilarc [--headless] [--data-dir DIR] [--size WxH] [--lang CODE] [--clock ISO-8601]\n"
            "           [--fixed-dt S] [--script FILE] [--frames N] [--screenshot FILE] [--dump-state FILE]\n"
            "           [--fullscreen] [--scene NAME] [--safe-area LEFT,RIGHT] [--bot [--bot-skill S] [--bot-kills N]]\n"
+           "           [--seed N]\n"
            "  anvilarc prefs dump --data-dir DIR\n"
            "  anvilarc prefs set --data-dir DIR [--protected] KEY int|text|date VALUE\n"
            "  anvilarc validate-assets\n";
@@ -119,6 +125,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                 int n = -1;
                 if (!ToInt(*v, n) || n < 0) r.error = "--bot-kills takes a whole number";
                 o.botKills = n;
+            }
+        } else if (a == "--seed") {
+            if (auto v = value(a)) {
+                uint32_t n = 0;
+                if (!ToUnsigned(*v, n)) r.error = "--seed takes a whole number from 0 to 4294967295";
+                o.seed = n;
             }
         } else if (a == "--dump-state") {
             if (auto v = value(a)) o.dumpState = *v;

@@ -13,6 +13,7 @@
 #include "engine/time/ClockSource.h"
 #include "game/Game.h"
 #include "game/core/Main.h"
+#include "game/core/RandomSeed.h"
 #include "outside/analytics/AnalyticsClient.h"
 
 #include <SDL.h>
@@ -171,12 +172,13 @@ int RunGame(const Options& o) {
         commands = std::move(parsed.commands);
     }
 
+    SetFixedRandomSeed(o.seed);  // before the game's first draw
     Session session;
     if (int rc = session.Start(o)) return rc;
     engine::App& app = session.App();
 
     ScriptPlayer player(std::move(commands), session);
-    std::unique_ptr<Bot> bot = o.bot ? std::make_unique<Bot>(session, o.botSkill, o.botKills) : nullptr;
+    std::unique_ptr<Bot> bot = o.bot ? std::make_unique<Bot>(session, o.botSkill, o.botKills, o.seed.value_or(1)) : nullptr;
     bool interactive = !o.headless;
     int framesWanted = o.frames.value_or(o.script.empty() && o.headless ? 1 : 0);
     int frames = 0;

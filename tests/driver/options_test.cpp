@@ -39,7 +39,17 @@ TEST(Options, MistakesAreReported) {
     const std::vector<std::vector<std::string>> bad = {
         {"--size", "wide"}, {"--frames"},           {"--frames", "-3"},          {"--bogus"},
         {"prefs"},          {"prefs", "dump"},       {"prefs", "set", "--data-dir", "/d", "k", "int"},
-        {"stray"},          {"--fixed-dt", "2"},
+        {"stray"},          {"--fixed-dt", "2"},    {"--seed", "-1"},            {"--seed", "4294967296"},
+        {"--seed", "7x"},
     };
     for (const auto& args : bad) EXPECT_TRUE(ParseOptions(args).error.has_value()) << args[0];
+}
+
+TEST(Options, SeedIsOptionalAndTakesTheWholeUnsignedRange) {
+    EXPECT_FALSE(ParseOptions({"--headless"}).options.seed.has_value());
+    for (const auto& [text, value] : std::vector<std::pair<std::string, uint32_t>>{{"0", 0u}, {"42", 42u}, {"4294967295", 4294967295u}}) {
+        auto r = ParseOptions({"--headless", "--seed", text});
+        ASSERT_FALSE(r.error) << text << ": " << *r.error;
+        EXPECT_EQ(r.options.seed, value) << text;
+    }
 }

@@ -5,11 +5,13 @@
 # plays, read back from the state dump's Battle section.
 # Usage: tests/e2e/sandbox.sh PATH/TO/anvilarc
 #
-# The throws are fixed drags (re-picked by sweeping angle and hold, five runs each, when
-# the field was laid out anew): press at (780, 300), move 120 px down and to the left at
-# the throw angle, hold for the charge frames, release. The runs are headless at a fixed
-# 1/60 s, so each throw replays exactly; the angle and hold of each were picked so that
-# its arc passes where the check needs it, with neighbouring throws doing the same.
+# The throws are fixed drags (re-picked by sweeping angle and hold, seeds 1 to 5 each,
+# when the field or the weapons' physics changed): press at (780, 300), move 120 px down
+# and to the left at the throw angle, hold for the charge frames, release. The runs are
+# headless at a fixed 1/60 s with a fixed seed (the spin of a thrown anvil is random),
+# so each throw replays exactly; the angle and hold of each were picked so that its arc
+# passes where the check needs it whatever the seed, with neighbouring throws doing the
+# same.
 set -u
 source "$(dirname "$0")/lib.sh"
 
@@ -25,9 +27,11 @@ print(f"wait {hold}\nup")
 PY
 }
 
-# run_sandbox NAME SCENE SCRIPT-FILE: one headless run in its own data directory.
+# run_sandbox NAME SCENE SCRIPT-FILE: one headless run in its own data directory
+# (SANDBOX_SEED picks another seed, to re-check the throws).
 run_sandbox() {
-  "$game" --headless --data-dir "$work/$1" --scene "$2" --script "$3" --screenshot "$work/$1.png"
+  "$game" --headless --seed "${SANDBOX_SEED:-1}" --data-dir "$work/$1" --scene "$2" --script "$3" \
+    --screenshot "$work/$1.png"
 }
 
 # --- the sandbox stands: one fighter with a weapon in hand, four dummies of the roster
@@ -167,7 +171,7 @@ check "an anvil short of the dummies lands, rests and goes back to the pool" lan
 heavy_double_kill() {
   {
     printf 'wait 30\n'
-    throw_lines 20 70
+    throw_lines 21 76
     for k in $(seq 1 60); do printf 'wait 5\ndump %s\n' "$work/double_$k.json"; done
     printf 'quit\n'
   } >"$work/double.txt"

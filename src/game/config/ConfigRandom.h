@@ -1,12 +1,14 @@
 #pragma once
 // Uniform draws for the tuning lookups that are meant to vary (infinity damage
-// modifiers). The generator is seeded once from the device, never by the game.
+// modifiers). The generator is seeded once, from the device or the fixed seed.
+#include "game/core/RandomSeed.h"
+
 #include <cmath>
 #include <random>
 #include <utility>
 
 inline std::mt19937& ConfigRandomEngine() {
-    static std::mt19937 engine{std::random_device{}()};
+    static std::mt19937 engine{NextRandomSeed()};
     return engine;
 }
 

@@ -1,10 +1,12 @@
 #include "game/enemies/EnemyRandom.h"
 
+#include "game/core/RandomSeed.h"
+
 #include <algorithm>
 #include <cmath>
 
 std::mt19937& EnemyRandomEngine() {
-    static std::mt19937 engine{std::random_device{}()};
+    static std::mt19937 engine{NextRandomSeed()};
     return engine;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The enemies' dice: spawn places, names, dress, helmets, aim and flight times. One
-// generator seeded once from the device, never by the game (a test may reseed it).
+// generator seeded once, from the device or the fixed seed (a test may reseed it).
 // Integer draws are uniform over [min, max), float draws over the closed [a, b].
 #include <random>
 #include <vector>

@@ -14,6 +14,7 @@
 #include "game/config/ScenesConfig.h"
 #include "game/core/AnimationService.h"
 #include "game/core/GamePlatform.h"
+#include "game/core/RandomSeed.h"
 #include "game/core/GlobalContext.h"
 #include "game/enemies/EnemyAim.h"
 #include "game/enemies/EnemyModel.h"
@@ -34,7 +35,7 @@ ThrowingEnemyController::~ThrowingEnemyController() {
 }
 
 void ThrowingEnemyController::RandomizeWeapons() {
-    std::mt19937 fresh{std::random_device{}()};
+    std::mt19937 fresh{NextRandomSeed()};
     _model.WeaponsQueue = enemy_aim::ShuffledWeaponQueue(_model.AvailableWeapons, fresh);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "game/config/ScenesConfig.h"
 #include "game/core/GlobalContext.h"
+#include "game/core/RandomSeed.h"
 #include "game/modes/ScenesManager.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/ui/StateMachine.h"
@@ -19,7 +20,7 @@
 namespace {
 
 std::mt19937& BackdropRandom() {
-    static std::mt19937 random{std::random_device{}()};
+    static std::mt19937 random{NextRandomSeed()};
     return random;
 }
 

@@ -154,6 +154,7 @@ void ActiveThrowObjectsController::Tail(ThrowObjectBase& object, engine::Transfo
         StickFinger(object, other);
         return;
     }
+    if (marker.Type == ColliderType::Floor) object.Land();
     HeavyTest(object);
 }
 
@@ -384,20 +385,23 @@ void ActiveThrowObjectsController::DestroyPlayer(Player& player, ThrowObjectBase
 
 void ActiveThrowObjectsController::Tick(float deltaTime) {
     if (_disposed || !_globalContext.ThrowObjectsPoolManager) return;
-    std::unordered_map<const ThrowObjectBase*, float> resting;
+    std::unordered_map<const ThrowObjectBase*, Settling> settling;
     for (ThrowObjectBase* object : _globalContext.ThrowObjectsPoolManager->Model->AllObjects()) {
         if (object->Status() != ThrowObjectStatus::Active) continue;
         if (IsOutOfPlayArea(BodyPosition(*object))) {
             object->SetActiveStatus(ThrowObjectStatus::Pool);
             continue;
         }
-        if (BodyVelocity(*object).Length() >= REST_SPEED) continue;
-        auto before = _restingFor.find(object);
-        const float still = (before == _restingFor.end() ? 0.0f : before->second) + deltaTime;
-        if (still >= REST_TIME) object->SetActiveStatus(ThrowObjectStatus::Pool);
-        else resting[object] = still;
+        const float speed = BodyVelocity(*object).Length();
+        if (speed >= CRAWL_SPEED) continue;
+        auto before = _settling.find(object);
+        Settling now = before == _settling.end() ? Settling{} : before->second;
+        now.crawling += deltaTime;
+        now.still = speed < REST_SPEED ? now.still + deltaTime : 0.0f;
+        if (now.still >= REST_TIME || now.crawling >= CRAWL_TIME) object->SetActiveStatus(ThrowObjectStatus::Pool);
+        else settling[object] = now;
     }
-    _restingFor = std::move(resting);
+    _settling = std::move(settling);
 }
 
 // --- Lookups and effects -------------------------------------------------------------

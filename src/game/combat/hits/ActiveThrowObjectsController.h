@@ -85,6 +85,11 @@ public:
     // keeps a pool object for the rest of the battle.
     static constexpr float REST_SPEED = 0.3f;
     static constexpr float REST_TIME = 0.5f;
+    // One that only crawls (rocking on a corner, leaning on a dummy that sways) never
+    // gets under REST_SPEED; crawling this slowly this long is done too. No flight is
+    // this slow for this long: the top of an arc passes within a fraction of a second.
+    static constexpr float CRAWL_SPEED = 1.5f;
+    static constexpr float CRAWL_TIME = 2.5f;
 
     // The out-of-area and the at-rest tests, once per frame.
     void Tick(float deltaTime);
@@ -120,8 +125,12 @@ private:
     bool _disposed = false;
     // Each weapon's contact subscription, to let go of it at Dispose.
     std::vector<std::pair<SceneRef<ThrowObjectBase>, engine::EventHandle>> _contacts;
-    // How long each flying object has been nearly still, rebuilt every frame.
-    std::unordered_map<const ThrowObjectBase*, float> _restingFor;
+    // How long each flying object has been still and how long slow, rebuilt every frame.
+    struct Settling {
+        float still = 0.0f;
+        float crawling = 0.0f;
+    };
+    std::unordered_map<const ThrowObjectBase*, Settling> _settling;
     // The subscriptions check it: the time service and the pool may outlive this.
     std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };

@@ -22,7 +22,13 @@ void ThrowObjectBase::OnAttach() { Bind(); }
 
 void ThrowObjectBase::Bind() {
     engine::GameObject& obj = Owner();
-    if (!ThrowRigidbody) ThrowRigidbody = obj.GetComponent<engine::Rigidbody2D>();
+    if (!ThrowRigidbody) {
+        ThrowRigidbody = obj.GetComponent<engine::Rigidbody2D>();
+        if (ThrowRigidbody) {
+            _airLinearDrag = ThrowRigidbody->LinearDrag();
+            _airAngularDrag = ThrowRigidbody->AngularDrag();
+        }
+    }
     if (!_throwCollider) {
         // The trigger is the hit collider; a solid one (heavy weapons bounce) may sit beside it.
         std::vector<engine::Collider2D*> colliders;
@@ -157,12 +163,20 @@ void ThrowObjectBase::SetActiveStatus(ThrowObjectStatus status) {
     }
 }
 
+void ThrowObjectBase::Land() {
+    if (!ThrowRigidbody || _status != ThrowObjectStatus::Active) return;
+    ThrowRigidbody->SetLinearDrag(FLOOR_LINEAR_DRAG);
+    ThrowRigidbody->SetAngularDrag(FLOOR_ANGULAR_DRAG);
+}
+
 void ThrowObjectBase::Throw(engine::Vec2 velocity, float rotation) {
     _rotation = rotation;
     UnsubscribeFollow();
     SetActiveStatus(ThrowObjectStatus::Active);
     if (ThrowRigidbody) {
         ThrowRigidbody->SetMass(Weight * static_cast<float>(GlobalConstants::WEAPONS_WEIGHT_MULTIPLIER));
+        ThrowRigidbody->SetLinearDrag(_airLinearDrag);
+        ThrowRigidbody->SetAngularDrag(_airAngularDrag);
         // On the exact arc of the preview, not half a step of gravity below it.
         ThrowRigidbody->Launch(velocity);
         ThrowRigidbody->AddTorque(rotation);

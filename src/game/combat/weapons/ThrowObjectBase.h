@@ -92,6 +92,13 @@ public:
     // then the variant's flight motion.
     void Throw(engine::Vec2 velocity, float rotation);
 
+    // On the floor a heavy weapon rolls to a stop: it gets a drag it never has in the
+    // air (a nearly round tumbling body would otherwise roll on for seconds). The next
+    // launch puts the template's drag back.
+    static constexpr float FLOOR_LINEAR_DRAG = 0.6f;
+    static constexpr float FLOOR_ANGULAR_DRAG = 2.5f;
+    void Land();
+
     virtual void Dispose();
     virtual void Follow(float deltaTime);
     virtual void OnAfterThrow() {}
@@ -124,6 +131,9 @@ private:
     engine::EventHandle _triggerHandle = engine::kNoEventHandle;
     engine::Collider2D* _triggerSource = nullptr;
     engine::RoutineHandle _trailRoutine;
+    // The template's drag, for the air.
+    float _airLinearDrag = 0.0f;
+    float _airAngularDrag = 0.0f;
     std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
 
