@@ -62,8 +62,7 @@ stars = 3 if accuracy >= level["CAMPAIGN_THREE_STAR_ACCURACY_PERCENT"] else \
         2 if accuracy >= level["CAMPAIGN_TWO_STAR_ACCURACY_PERCENT"] else \
         1 if accuracy >= level["CAMPAIGN_ONE_STAR_ACCURACY_PERCENT"] else 0
 assert b["RunStars"] == stars, (b["RunStars"], stars, hits, throws)
-# A skilled bot: most throws land (seeds 1 to 11 gave 60 to 100 %; the misses are weapons
-# still on their way to an enemy that an earlier one killed).
+# A skilled bot: most throws land (seeds 1 to 11 gave 60 to 100 %).
 assert hits >= 0.5 * throws, (hits, throws)
 
 # A first win: every star up to this run's, the base gold of level 0 and the level reward.
