@@ -117,7 +117,8 @@ void AddProgressSections(nlohmann::ordered_json& d, GlobalContext& ctx) {
                        {"EntriesCountAll", em->EntriesCountAll}};
     }
     if (SaveLoadManager* store = ctx.SaveLoadManager) {
-        // The PvP and chests models are not in this build: their groups as loaded.
+        // The PvP model is not in this build: its group as loaded. The chests model
+        // holds the store's own chest maps.
         const PVPDataContainer& pvp = store->PVPDataContainer;
         d["PvP"] = {{"Rating", pvp.Rating},
                     {"PvPWins", pvp.PvPWins},

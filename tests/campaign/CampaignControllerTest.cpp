@@ -10,6 +10,8 @@
 #include "game/combat/player/Player.h"
 #include "game/combat/player/PlayerModel.h"
 #include "game/combat/queue/ThrowObjectsManager.h"
+#include "game/economy/ChestsModel.h"
+#include "game/economy/InventoryModel.h"
 #include "game/enemies/EnemiesController.h"
 #include "game/enemies/EnemiesModel.h"
 #include "game/enemies/EnemyManager.h"
@@ -263,13 +265,66 @@ TEST_F(CampaignBattle, AWinIsSavedAndTheMapMovesOnOnlyAfterTheFirstWin) {
     EXPECT_FALSE(scenes->IsMapTransitionActivated);
 }
 
-TEST_F(CampaignBattle, ABossLevelRewardAddsHonourAndCountsItsChest) {
+TEST_F(CampaignBattle, ABossLevelRewardAddsHonourAndItsChestWhichSurvivesACrash) {
     StartBattle(2);
     Win(2, 2);
     EXPECT_EQ(world.Progress().Honor(), 7);
     EXPECT_EQ(controller->LastCurrencyData().GoldChest, 1);
     EXPECT_EQ(controller->LastCurrencyData().DiamondChest, 0);
+    EXPECT_EQ(world.Chests().ChestsCount().at(ChestItem::GoldChest), 1);
+    EXPECT_EQ(world.Chests().UncheckedChestsCount(), 1);
     EXPECT_EQ(Value<std::string>("levelfinish", "level_type"), "boss");
+
+    // The level reward is marked received by the win, so its chest must be stored by it.
+    Reopen();
+    EXPECT_TRUE(Record(2).IsRewardRecieved);
+    EXPECT_EQ(world.Chests().ChestsCount().at(ChestItem::GoldChest), 1);
+
+    // A replay pays no level reward: no second chest.
+    StartBattle(2);
+    Win(2, 2);
+    EXPECT_EQ(controller->LastCurrencyData().GoldChest, 0);
+    EXPECT_EQ(world.Chests().ChestsCount().at(ChestItem::GoldChest), 1);
+}
+
+// The test catalogue's anvil unlocks with level index 2 of world 0 completed.
+TEST_F(CampaignBattle, AWinThatMeetsAWeaponsUnlockMakesItOwnedAndSavesIt) {
+    const auto anvil = [&]() -> const ThrowObjectModel& {
+        for (const auto& [id, weapon] : world.Inventory().Weapons)
+            if (weapon->Name == ThrowObjectName::Anvil) return *weapon;
+        throw std::runtime_error("no anvil record");
+    };
+    StartBattle(0);
+    Win(1, 1);
+    EXPECT_FALSE(anvil().IsBought) << "level 0 does not unlock it";
+    StartBattle(2);
+    EXPECT_FALSE(anvil().IsBought);
+    Win(1, 1);
+    EXPECT_TRUE(anvil().IsBought);
+    // The report went out before the unlock, as the win orders it: still the two defaults.
+    using outside::AnalyticsTree;
+    using outside::AnalyticsTreeList;
+    using outside::AnalyticsTreeMap;
+    const auto& levels = std::get<AnalyticsTreeMap>(Value<AnalyticsTree>("campaign_level_win", "levels").value);
+    const auto& stats = std::get<AnalyticsTreeMap>(levels[2].second.value);
+    EXPECT_EQ(std::get<AnalyticsTreeList>(stats[2].second.value).size(), 2u);
+
+    Reopen();
+    EXPECT_TRUE(anvil().IsBought) << "the weapon records were saved";
+}
+
+TEST_F(CampaignBattle, ABattleStartOwnsAWeaponUnlockedElsewhere) {
+    const auto owned = [&](ThrowObjectName name) {
+        for (const auto& [id, weapon] : world.Inventory().Weapons)
+            if (weapon->Name == name) return weapon->IsBought;
+        return false;
+    };
+    // Level index 2 completed outside a battle (a restored save, say).
+    world.Progress().CurrentLevels()[2].IsCompleted = true;
+    EXPECT_FALSE(owned(ThrowObjectName::Anvil));
+    StartBattle(0);
+    EXPECT_TRUE(owned(ThrowObjectName::Anvil));
+    EXPECT_FALSE(owned(ThrowObjectName::Piano)) << "its PvP wins are not there";
 }
 
 TEST_F(CampaignBattle, TheWinReportsWhatThisBattleDid) {

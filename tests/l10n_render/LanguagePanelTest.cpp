@@ -274,6 +274,9 @@ long FontsOpenedBySwitch(Language to, int pressFrames, bool warm) {
     frame();
     EXPECT_EQ(world.lm->CurrentLanguage, to);
     world.Draw();
+    // The switch may hand fonts to the worker (the bold face): count those too, once
+    // they are open, not whichever of them the worker got to by now.
+    world.texts->WaitForPreloads();
     return world.texts->Fonts().FontOpens() - before;
 }
 

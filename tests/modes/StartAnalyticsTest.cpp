@@ -39,10 +39,13 @@ class StartAnalyticsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         world.Start();
-        // Two bought weapons, one of them Rare at level 7; one worn helmet.
+        // Three owned weapons: Piano (its unlock rule not met, owned anyway), Spear
+        // (Rare at level 7) and Stone (owned by default: a campaign start would own it
+        // again). One worn helmet.
         InventoryModel& inventory = world.Ctx().InventoryManager->Model;
         for (auto& [id, weapon] : inventory.Weapons) weapon->IsBought = false;
         inventory.GetWeapon(ThrowObjectName::Piano)->IsBought = true;
+        inventory.GetWeapon(ThrowObjectName::Stone)->IsBought = true;
         ThrowObjectModel& spear = *inventory.GetWeapon(ThrowObjectName::Spear);
         spear.IsBought = true;
         spear.Rank = Rank::Rare;
@@ -70,7 +73,8 @@ protected:
     void ExpectGear(const AnalyticsParams& match) {
         const auto weapons = std::get<AnalyticsNestedMap>(Value(match, "openedWeapons"));
         const AnalyticsNestedMap expected{{"Piano", {{"rank", "Common"}, {"level", "1"}}},
-                                          {"Spear", {{"rank", "Rare"}, {"level", "7"}}}};
+                                          {"Spear", {{"rank", "Rare"}, {"level", "7"}}},
+                                          {"Stone", {{"rank", "Common"}, {"level", "1"}}}};
         EXPECT_EQ(weapons, expected);
         const auto armors = std::get<AnalyticsNestedMap>(Value(match, "armors"));
         const AnalyticsNestedMap expectedArmors{{"HELMET_KNIGHT", {{"rank", "Mythic"}, {"level", "3"}}}};

@@ -6,6 +6,7 @@
 #include "game/core/TimeService.h"
 #include "game/economy/ArmorConfig.h"
 #include "game/economy/EnergyManager.h"
+#include "game/economy/ChestsManager.h"
 #include "game/economy/InventoryManager.h"
 #include "game/economy/SpellsConfig.h"
 #include "game/modes/CampaignConfig.h"
@@ -190,6 +191,7 @@ void ProgressWorld::Start(bool executeLoad) {
     ctx.SaveLoadManager->LoadData();
     ctx.GlobalDataManager = ctx.Adopt(std::make_unique<GlobalDataManager>(ctx));
     ctx.InventoryManager = ctx.Adopt(std::make_unique<InventoryManager>(ctx));
+    ctx.ChestsManager = ctx.Adopt(std::make_unique<ChestsManager>(ctx));
     ctx.EnergyManager = ctx.Adopt(std::make_unique<EnergyManager>(ctx));
     if (executeLoad) {
         ctx.SaveLoadManager->ExecuteLoad();
@@ -229,5 +231,6 @@ GlobalDataModel& ProgressWorld::Progress() { return _ctx->GlobalDataManager->Mod
 SettingsDataModel& ProgressWorld::Settings() { return _ctx->GlobalDataManager->SettingsModel; }
 InventoryModel& ProgressWorld::Inventory() { return _ctx->InventoryManager->Model; }
 EnergyManager& ProgressWorld::Energy() { return *_ctx->EnergyManager; }
+ChestsModel& ProgressWorld::Chests() { return _ctx->ChestsManager->Model; }
 
 }  // namespace progress_test

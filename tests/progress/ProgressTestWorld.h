@@ -32,6 +32,7 @@ class GlobalDataModel;
 class SettingsDataModel;
 class InventoryModel;
 class EnergyManager;
+class ChestsModel;
 class Media;
 
 namespace progress_test {
@@ -124,6 +125,7 @@ public:
     GlobalDataManager& Manager();
     InventoryModel& Inventory();
     EnergyManager& Energy();
+    ChestsModel& Chests();
     const std::filesystem::path& Dir() const { return _dir.Path(); }
 
     Catalogue catalogue;

@@ -34,6 +34,7 @@
 #include "game/modes/ScenesManager.h"
 #include "game/modes/TwoPlayersScenariosConfig.h"
 #include "game/services/AudioConfig.h"
+#include "game/economy/ChestsManager.h"
 #include "game/economy/EnergyManager.h"
 #include "game/economy/InventoryManager.h"
 #include "game/progress/GlobalDataManager.h"
@@ -137,6 +138,7 @@ void Main::Start() {
     ctx.EnemyManager = ctx.Adopt(std::make_unique<EnemyManager>(ctx));
     ctx.GameplayManager = ctx.Adopt(std::make_unique<GameplayManager>(ctx));
     ctx.WorldSpaceObjectsManager = ctx.Adopt(std::make_unique<WorldSpaceObjectsManager>(ctx));
+    ctx.ChestsManager = ctx.Adopt(std::make_unique<ChestsManager>(ctx));
     ctx.EnergyManager = ctx.Adopt(std::make_unique<EnergyManager>(ctx));
 
     // 16. The screen installer.

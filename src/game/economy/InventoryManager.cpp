@@ -4,7 +4,8 @@
 #include "game/core/GlobalContext.h"
 #include "game/progress/SaveLoadManager.h"
 
-InventoryManager::InventoryManager(GlobalContext& context) : Model(context), _globalContext(context) {
+InventoryManager::InventoryManager(GlobalContext& context)
+    : Model(context), Controller(context, Model), _globalContext(context) {
     SubscribeLoader();
 }
 
@@ -18,7 +19,7 @@ void InventoryManager::SubscribeLoader() {
 
 void InventoryManager::OnLoad() {
     Model.Load();
-    // The inventory controller's own load step follows here once the controller exists.
+    Controller.OnLoad();
 }
 
 void InventoryManager::SaveCurrentData() {

@@ -1,8 +1,9 @@
 #pragma once
 // Owns the inventory model and takes part in loading and saving: on the load event
 // the model takes the save store's weapon and spell lists and the armour container;
-// SaveCurrentData() writes the weapon records. The inventory actions (upgrades,
-// wearing, buying) come with the inventory controller.
+// SaveCurrentData() writes the weapon records. The inventory actions live in the
+// controller, which works on the same model.
+#include "game/economy/InventoryController.h"
 #include "game/economy/InventoryModel.h"
 #include "game/progress/ILoaderZelvans.h"
 
@@ -15,6 +16,7 @@ public:
     InventoryManager& operator=(const InventoryManager&) = delete;
 
     InventoryModel Model;
+    InventoryController Controller;
 
     void SubscribeLoader() override;
     void OnLoad() override;

@@ -11,6 +11,7 @@
 #include "game/config/ScenesConfig.h"
 #include "game/core/GlobalContext.h"
 #include "game/core/TimeService.h"
+#include "game/economy/ChestsManager.h"
 #include "game/economy/InventoryManager.h"
 #include "game/enemies/EnemiesController.h"
 #include "game/enemies/EnemiesModel.h"
@@ -80,8 +81,11 @@ void CampaignModeGameController::Activate() {
         };
     }
     if (!_spawnEvent) engine::Log::Error("CampaignModeGameController: no enemy spawner; spawns are not counted");
-    // Owning the weapons that became available is the inventory controller's
-    // CheckOpenWeapons, which is not in this build.
+    CheckOpenWeapons();
+}
+
+void CampaignModeGameController::CheckOpenWeapons() {
+    if (_globalContext.InventoryManager) _globalContext.InventoryManager->Controller.CheckOpenWeapons();
 }
 
 void CampaignModeGameController::Dispose() {
@@ -205,10 +209,7 @@ void CampaignModeGameController::WinCampaignLevel() {
         if (const GameLevelModel* level = _globalContext.CampaignConfig->GetGameLevel(worldId, _model.LevelID))
             CampaignBattleRules::AddLevelRewards(level->Rewards, _currencyData);
     PayCurrency(_currencyData);
-    if (_currencyData.GoldChest > 0 || _currencyData.DiamondChest > 0)
-        engine::Log::Error("CampaignModeGameController: the chests model is not in this build; " +
-                           std::to_string(_currencyData.GoldChest) + " gold and " +
-                           std::to_string(_currencyData.DiamondChest) + " diamond chests are not stored");
+    PayChests(_currencyData);
     // The win panel (SetWinCampaignData with the saved best stars) is not in this build.
     if (!record.IsCompleted && _globalContext.ScenesManager)
         _globalContext.ScenesManager->IsMapTransitionActivated = true;
@@ -232,9 +233,24 @@ void CampaignModeGameController::WinCampaignLevel() {
     SendLevelFinish(true);
     Flush();
 
-    // Owning newly unlocked weapons (CheckOpenWeapons) waits for the inventory controller.
+    CheckOpenWeapons();
     SetState(State::CampaignBattleWin);
     progressManager->Controller.VibrationPeek();
+}
+
+// The chests are saved at once: the level reward is marked received in the same win,
+// and a crash before the next full save would otherwise lose them for good.
+void CampaignModeGameController::PayChests(const CurrecyAddData& currency) {
+    if (currency.GoldChest <= 0 && currency.DiamondChest <= 0) return;
+    ChestsManager* chests = _globalContext.ChestsManager;
+    if (!chests) {
+        engine::Log::Error("CampaignModeGameController: no chests model; " + std::to_string(currency.GoldChest) +
+                           " gold and " + std::to_string(currency.DiamondChest) + " diamond chests are not stored");
+        return;
+    }
+    for (int i = 0; i < currency.GoldChest; ++i) chests->Model.AddChest(ChestItem::GoldChest);
+    for (int i = 0; i < currency.DiamondChest; ++i) chests->Model.AddChest(ChestItem::DiamondChest);
+    chests->Model.SaveCurrentData();
 }
 
 void CampaignModeGameController::PayCurrency(const CurrecyAddData& currency) {

@@ -52,6 +52,10 @@ public:
 
 private:
     void PayCurrency(const CurrecyAddData& currency);
+    // One AddChest per chest won, then the chests are saved.
+    void PayChests(const CurrecyAddData& currency);
+    // The inventory owns the weapons that became available.
+    void CheckOpenWeapons();
     void SendLevelFinish(bool isWin);
     void SetState(State state);
 

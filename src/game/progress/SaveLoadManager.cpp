@@ -435,7 +435,7 @@ bool SaveLoadManager::SavePvPData() {
 }
 
 bool SaveLoadManager::SaveChests() {
-    // The chests model is not in this build: the group is written back as it was loaded.
+    // The chests model holds these very maps after the load (handed over, not copied).
     return WriteGroup(Prefs(), "chests", [&](Writer& w) { WriteChests(w, ChestsDataContainer); });
 }
 
