@@ -13,9 +13,12 @@
 //    nothing changing: what any frame costs on this machine. Each run starts a fresh
 //    game, so the language's fonts are opened for the first time by its text system
 //    (the font files are in the OS cache after the first run; first_run_worst_ms is
-//    that run).
+//    that run). The *_own_ms counters are the same frames without the time spent in
+//    SDL's drawing calls (engine::RasterClock): the game's own work, which is what a
+//    phone's GPU renderer leaves on the CPU; idle_own_mean_ms is that of a still frame.
 #include "driver/Session.h"
 #include "engine/log/Log.h"
+#include "engine/render/RasterClock.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/TextSystem.h"
@@ -187,7 +190,29 @@ std::string SlotPath(GlobalContext& ctx, Language language) {
     return {};
 }
 
+// One frame's wall time and the part of it spent outside SDL's drawing calls (the
+// game's own work; the rest is the software renderer rasterizing, which a phone's GPU
+// does instead).
+struct FrameTime {
+    double ms = 0;
+    double ownMs = 0;
+};
+
+FrameTime TimedFrame(engine::App& app) {
+    engine::RasterClock::SetCounting(true);
+    const double raster0 = engine::RasterClock::Seconds();
+    const auto t0 = Clock::now();
+    app.Frame();
+    FrameTime f;
+    f.ms = Ms(t0);
+    f.ownMs = std::max(0.0, f.ms - (engine::RasterClock::Seconds() - raster0) * 1000.0);
+    return f;
+}
+
 struct SwitchFrames {
+    // The worst frame's own work (without the software rasterization), of all frames
+    // measured and of the frame of the tap.
+    double worstOwn = 0, firstOwn = 0, idleOwnMean = 0, pressOwn = 0, nextOwn = 0;
     double idle = 0;      // the worst of 30 frames before the tap, nothing changing
     double idleMean = 0;
     double first = 0;     // the frame of the tap (switch + first draw)
@@ -226,36 +251,38 @@ SwitchFrames MeasureSwitch(Language from, Language to, int run, int pressFrames,
         }
         for (int i = 0; i < 30; ++i) app.Frame();  // English on screen, the panel's pop done
         for (int i = 0; i < 30; ++i) {
-            auto t0 = Clock::now();
-            app.Frame();
-            const double ms = Ms(t0);
-            out.idle = std::max(out.idle, ms);
-            out.idleMean += ms / 30;
+            const FrameTime f = TimedFrame(app);
+            out.idle = std::max(out.idle, f.ms);
+            out.idleMean += f.ms / 30;
+            out.idleOwnMean += f.ownMs / 30;
+            out.worstOwn = std::max(out.worstOwn, f.ownMs);
         }
         std::optional<engine::Vec2> at = engine::ui::UiLocate(app.GetScene(), SlotPath(*session.Context(), to));
         if (!at) return out;
         app.Input().PointerDown(0, *at);
         double press = 0;
         for (int i = 0; i < pressFrames; ++i) {
-            auto t0 = Clock::now();
-            app.Frame();
-            press = std::max(press, Ms(t0));
+            const FrameTime f = TimedFrame(app);
+            press = std::max(press, f.ms);
+            out.pressOwn = std::max(out.pressOwn, f.ownMs);
+            out.worstOwn = std::max(out.worstOwn, f.ownMs);
         }
         app.Input().PointerUp(0, *at);
         const engine::text::CacheStats before = session.Context()->Platform->Texts->Stats();
-        auto t0 = Clock::now();
-        app.Frame();  // the click: LoadLanguage, the texts on screen refilled and drawn
-        out.first = Ms(t0);
+        const FrameTime click = TimedFrame(app);  // LoadLanguage, the texts on screen refilled and drawn
+        out.first = click.ms;
+        out.firstOwn = click.ownMs;
+        out.worstOwn = std::max(out.worstOwn, click.ownMs);
         const engine::text::CacheStats after = session.Context()->Platform->Texts->Stats();
         out.switchFontOpens = double(after.fontOpens - before.fontOpens);
         out.switchLayouts = double(after.layoutMisses - before.layoutMisses);
         out.switchRasterized = double(after.rasterized - before.rasterized);
         for (int i = 0; i < 60; ++i) {
-            t0 = Clock::now();
-            app.Frame();
-            const double ms = Ms(t0);
-            out.next = std::max(out.next, ms);
-            out.nextMean += ms / 60;
+            const FrameTime f = TimedFrame(app);
+            out.next = std::max(out.next, f.ms);
+            out.nextMean += f.ms / 60;
+            out.nextOwn = std::max(out.nextOwn, f.ownMs);
+            out.worstOwn = std::max(out.worstOwn, f.ownMs);
         }
         out.press = press;
         out.worst = std::max({out.idle, press, out.first, out.next});
@@ -270,6 +297,7 @@ void BM_LanguageSwitchFrames(benchmark::State& state, Language from, Language to
     engine::Log::SetStderrLevel(engine::LogLevel::Error);
     double worst = 0, first = 0, next = 0, idle = 0, idleMean = 0, nextMean = 0, press = 0, firstRun = -1;
     double worstMean = 0, firstMean = 0, opens = 0, layouts = 0, rasterized = 0, stale = 0;
+    double worstOwn = 0, firstOwnMean = 0, idleOwnMean = 0, pressOwn = 0, nextOwn = 0;
     int run = 0;
     for (auto _ : state) {
         SwitchFrames f = MeasureSwitch(from, to, run++, pressFrames, warm);
@@ -285,6 +313,11 @@ void BM_LanguageSwitchFrames(benchmark::State& state, Language from, Language to
         press = std::max(press, f.press);
         const double n = double(state.max_iterations);
         idleMean += f.idleMean / n;
+        worstOwn = std::max(worstOwn, f.worstOwn);
+        pressOwn = std::max(pressOwn, f.pressOwn);
+        nextOwn = std::max(nextOwn, f.nextOwn);
+        firstOwnMean += f.firstOwn / n;
+        idleOwnMean += f.idleOwnMean / n;
         nextMean += f.nextMean / n;
         worstMean += f.worst / n;
         firstMean += f.first / n;
@@ -308,6 +341,11 @@ void BM_LanguageSwitchFrames(benchmark::State& state, Language from, Language to
     state.counters["idle_mean_ms"] = idleMean;
     state.counters["next_mean_ms"] = nextMean;
     state.counters["first_run_worst_ms"] = firstRun;
+    state.counters["worst_own_ms"] = worstOwn;
+    state.counters["first_own_mean_ms"] = firstOwnMean;
+    state.counters["idle_own_mean_ms"] = idleOwnMean;
+    state.counters["press_own_ms"] = pressOwn;
+    state.counters["next_own_ms"] = nextOwn;
 }
 // A finger's tap (about 100 ms: six frames down) from English to each script, and back
 // to English from Japanese; the driver's tap-ui (one frame); "cold": without the

@@ -1,5 +1,7 @@
 #include "engine/render/Geometry.h"
 
+#include "engine/render/RasterClock.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -50,6 +52,7 @@ void GeometryBatch::Draw(SDL_Renderer* r, SDL_Texture* texture) const {
     if (indices.empty()) return;
     // Untextured geometry blends with the renderer's draw mode.
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    RasterClock::Scope raster;
     SDL_RenderGeometry(r, texture, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/RasterClock.h"
+
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
 
@@ -84,10 +86,14 @@ float Renderer::PixelDensity() const {
 
 void Renderer::Clear(Color c) {
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+    RasterClock::Scope raster;
     SDL_RenderClear(_renderer);
 }
 
-void Renderer::Present() { SDL_RenderPresent(_renderer); }
+void Renderer::Present() {
+    RasterClock::Scope raster;
+    SDL_RenderPresent(_renderer);
+}
 
 void Renderer::Update(const Scene& scene, float dt) {
     if (!(dt > 0)) return;
@@ -172,6 +178,7 @@ void Renderer::DrawSprite(const SpriteDraw& s, const Camera& camera) {
     SDL_SetTextureColorMod(tex, s.tint.r, s.tint.g, s.tint.b);
     SDL_SetTextureAlphaMod(tex, s.tint.a);
     // World angles are counter-clockwise with y up; SDL turns clockwise on screen.
+    RasterClock::Scope raster;
     SDL_RenderCopyExF(_renderer, tex, nullptr, &dst, -double(s.rotation), &centre, SDL_RendererFlip(flip));
 }
 

@@ -1,5 +1,7 @@
 #include "engine/text/TextSystem.h"
 
+#include "engine/render/RasterClock.h"
+
 #include "engine/log/Log.h"
 #include "engine/render/Renderer.h"
 
@@ -179,7 +181,7 @@ void TextSystem::Draw(std::string_view markup, const TextStyle& style, Rect rect
             float y = oy + run.baseline - Round(float(run.px) * 0.3f) - Round(thick / 2);
             SDL_SetRenderDrawColor(r, run.color.r, run.color.g, run.color.b, Scaled(run.color.a, alpha));
             SDL_FRect line{ox + run.x, y, run.width, thick};
-            SDL_RenderFillRectF(r, &line);
+            { RasterClock::Scope raster; SDL_RenderFillRectF(r, &line); }
         }
     }
     if (style.clip) SDL_RenderSetClipRect(r, hadClip ? &oldClip : nullptr);
@@ -227,7 +229,7 @@ void TextSystem::DrawRun(LaidRun& run, float ox, float oy, float alpha) {
     SDL_SetTextureColorMod(t->texture, run.color.r, run.color.g, run.color.b);
     SDL_SetTextureAlphaMod(t->texture, Scaled(run.color.a, alpha));
     SDL_Rect dst{int(ox + run.x), int(oy + run.baseline) - t->baseline, t->width, t->height};
-    SDL_RenderCopy(_renderer.Native(), t->texture, nullptr, &dst);
+    { RasterClock::Scope raster; SDL_RenderCopy(_renderer.Native(), t->texture, nullptr, &dst); }
 }
 
 void TextSystem::DrawIcon(const LaidRun& run, float ox, float oy, float alpha) {
@@ -238,12 +240,12 @@ void TextSystem::DrawIcon(const LaidRun& run, float ox, float oy, float alpha) {
     if (!t) {
         Color c = Renderer::kPlaceholder;
         SDL_SetRenderDrawColor(r, c.r, c.g, c.b, Scaled(255, alpha));
-        SDL_RenderFillRectF(r, &dst);
+        { RasterClock::Scope raster; SDL_RenderFillRectF(r, &dst); }
         return;
     }
     SDL_SetTextureColorMod(t, run.iconTint.r, run.iconTint.g, run.iconTint.b);
     SDL_SetTextureAlphaMod(t, Scaled(run.iconTint.a, alpha));
-    SDL_RenderCopyF(r, t, nullptr, &dst);
+    { RasterClock::Scope raster; SDL_RenderCopyF(r, t, nullptr, &dst); }
 }
 
 bool TextSystem::HasGlyph(const std::string& font, char32_t c) {

@@ -1,5 +1,7 @@
 // Plain text through SDL_ttf, for builds without the rich-text engine.
 #include "engine/assets/AssetStore.h"
+
+#include "engine/render/RasterClock.h"
 #include "engine/log/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/TextRenderer.h"
@@ -111,7 +113,7 @@ public:
                         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
                         SDL_SetTextureColorMod(t, style.color.r, style.color.g, style.color.b);
                         SDL_SetTextureAlphaMod(t, a);
-                        SDL_RenderCopyF(r, t, nullptr, &dst);
+                        { RasterClock::Scope raster; SDL_RenderCopyF(r, t, nullptr, &dst); }
                         SDL_DestroyTexture(t);
                     }
                 }

@@ -1,5 +1,7 @@
 #include "engine/ui/UiPainter.h"
 
+#include "engine/render/RasterClock.h"
+
 #include "engine/assets/AssetStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/TextRenderer.h"
@@ -84,7 +86,7 @@ void UiPainter::FillRect(Rect screen, Color color) {
     SDL_FRect r = ToSdl(screen);
     SDL_SetRenderDrawBlendMode(_renderer.Native(), SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(_renderer.Native(), color.r, color.g, color.b, color.a);
-    SDL_RenderFillRectF(_renderer.Native(), &r);
+    { RasterClock::Scope raster; SDL_RenderFillRectF(_renderer.Native(), &r); }
 }
 
 bool UiPainter::DrawSprite(std::string_view sprite, Rect screen, Color tint, Rect uv) {
@@ -103,7 +105,7 @@ bool UiPainter::DrawSprite(std::string_view sprite, Rect screen, Color tint, Rec
     SDL_FRect dst = ToSdl(screen);
     SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(tex, tint.a);
-    SDL_RenderCopyF(_renderer.Native(), tex, &src, &dst);
+    { RasterClock::Scope raster; SDL_RenderCopyF(_renderer.Native(), tex, &src, &dst); }
     return true;
 }
 
@@ -148,7 +150,7 @@ bool UiPainter::DrawSliced(std::string_view sprite, Rect screen, const Border& b
             SDL_FRect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
             SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
             if (dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) continue;
-            SDL_RenderCopyF(_renderer.Native(), tex, &src, &dst);
+            { RasterClock::Scope raster; SDL_RenderCopyF(_renderer.Native(), tex, &src, &dst); }
         }
     }
     return true;
