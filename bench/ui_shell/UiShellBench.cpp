@@ -348,14 +348,16 @@ void BM_LanguageSwitchFrames(benchmark::State& state, Language from, Language to
     state.counters["next_own_ms"] = nextOwn;
 }
 // A finger's tap (about 100 ms: six frames down) from English to each script, and back
-// to English from Japanese; the driver's tap-ui (one frame); "cold": without the
-// panel's font warmer and without the texts on screen laid out ahead during the press.
+// to English from Japanese; a long press (20 frames: everything on screen prepared
+// ahead); the driver's tap-ui (one frame); "cold": without the panel's font warmer and
+// without the texts on screen laid out ahead during the press.
 #define SWITCH(name, from, to, press, warm)                                                   \
     BENCHMARK_CAPTURE(BM_LanguageSwitchFrames, name, Language::from, Language::to, press, warm) \
         ->UseManualTime()                                                                     \
         ->Iterations(5)                                                                       \
         ->Unit(benchmark::kMillisecond)
 SWITCH(en_to_ja, en, ja, 6, true);
+SWITCH(en_to_ja_long, en, ja, 20, true);
 SWITCH(en_to_zh, en, zh, 6, true);
 SWITCH(en_to_ko, en, ko, 6, true);
 SWITCH(en_to_th, en, th, 6, true);
