@@ -2,17 +2,12 @@
 // spells they share, the helmet from the worn piece, the hit markers, the aim points,
 // the trajectory query and the start-up that makes the manager.
 #include "PlayerWorld.h"
+#include "../support/StartedMain.h"
 
-#include "engine/input/TouchInput.h"
 #include "engine/physics/PhysicsComponents.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/prefs/PreferenceStore.h"
 #include "engine/render/RenderComponents.h"
-#include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
-#include "engine/time/ClockSource.h"
-#include "engine/time/FrameClock.h"
 #include "game/combat/ColliderData.h"
 #include "game/combat/characters/CharacterDress.h"
 #include "game/combat/input/BattleQueries.h"
@@ -25,16 +20,10 @@
 #include "game/combat/trajectory/TrajectoryManager.h"
 #include "game/combat/trajectory/TrajectoryModel.h"
 #include "game/config/ScenesConfig.h"
-#include "game/core/GamePlatform.h"
-#include "game/core/Main.h"
-#include "game/core/TimeService.h"
 #include "game/economy/ArmorConfig.h"
 #include "game/progress/GlobalDataManager.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <unistd.h>
 
 using namespace player_test;
 using engine::Vec2;
@@ -196,28 +185,9 @@ TEST(BuildTest, ActivateRaisesOnActivateAndEnables) {
 
 TEST(BuildTest, StartUpMakesThePlayerManagerAndItsAimingQuery) {
     RegisterCharacterComponents();
-    const auto dir = std::filesystem::temp_directory_path() / ("player_start_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
     {
-        auto prefs = engine::PreferenceStore::Open(dir.string());
-        engine::Scene scene;
-        engine::PhysicsWorld physics(scene);
-        engine::RoutineScheduler routines;
-        engine::FrameClock clock;
-        engine::ManualClockSource clockSource;
-        engine::TouchInput input;
-        GamePlatform platform;
-        platform.Scene = &scene;
-        platform.Routines = &routines;
-        platform.Clock = &clock;
-        platform.ClockSource = &clockSource;
-        platform.Prefs = prefs.get();
-        platform.Input = &input;
-        engine::GameObject* mainObject = scene.CreateObject("Main");
-        mainObject->AddComponent<TimeService>(routines, clock, clockSource);
-        Main* main = mainObject->AddComponent<Main>(platform);
-        main->Start();
-        GlobalContext& ctx = main->Context();
+        test_support::StartedMain game("player_start");
+        GlobalContext& ctx = game.Context();
         ASSERT_NE(ctx.PlayerManager, nullptr);
         ASSERT_TRUE(ctx.InputManager->Queries.PlayerTrajectory) << "the hook is set";
         // Whether the first mode already built a fighter, the hook answers for it.
@@ -225,7 +195,6 @@ TEST(BuildTest, StartUpMakesThePlayerManagerAndItsAimingQuery) {
         EXPECT_EQ(ctx.InputManager->Queries.TrajectoryOf(ObjectSource::Player1),
                   one && one->TrajectoryManager ? one->TrajectoryManager->Model.get() : nullptr);
     }
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
