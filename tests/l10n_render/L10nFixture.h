@@ -4,6 +4,8 @@
 // table on an offscreen renderer of the phone-landscape reference size, and a UI
 // system drawing one root canvas.
 #include "../support/AudioStandIns.h"
+#include "engine/input/TouchInput.h"
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
@@ -16,6 +18,8 @@
 #include "game/config/ScenesConfig.h"
 #include "game/core/GamePlatform.h"
 #include "game/core/GlobalContext.h"
+#include "game/services/AudioConfig.h"
+#include "game/services/AudioManager.h"
 #include "game/services/LM.h"
 #include "game/services/SafeAreaManager.h"
 
@@ -24,9 +28,13 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace l10n {
 
@@ -101,6 +109,56 @@ public:
     engine::Scene scene;
     std::unique_ptr<engine::ui::UiSystem> ui;
     engine::ui::Canvas* canvas = nullptr;
+};
+
+// A fixture for the game's screens on an L10nWorld: a preference store in a fresh
+// temporary folder (closed and removed at the end) and the game's audio on recording
+// stand-ins. SetUp calls OpenStore first and InstallAudio once whatever the audio
+// reads at install (the settings model) is in the context.
+class ScreenFixture : public ::testing::Test {
+protected:
+    void OpenStore(const std::string& tag) {
+        ASSERT_NE(world.scenes, nullptr);
+        dataDir = std::filesystem::temp_directory_path() /
+                  (tag + "_" + std::to_string(::getpid()) + "_" + std::to_string(std::random_device{}()));
+        prefs = engine::PreferenceStore::Open(dataDir.string());
+        ASSERT_NE(prefs, nullptr);
+        world.platform.Prefs = prefs.get();
+    }
+    void InstallAudio() {
+        audioConfig = LoadConfigAsset<AudioConfig>("AudioConfig");
+        ASSERT_NE(audioConfig, nullptr);
+        world.context.AudioConfig = audioConfig.get();
+        audio = world.scene.CreateObject("Audio")->AddComponent<AudioManager>(output, vibration);
+        audio->Install(world.context);
+        world.context.AudioManager = audio;
+    }
+    void TearDown() override {
+        prefs.reset();
+        world.platform.Prefs = nullptr;
+        std::error_code ignored;
+        std::filesystem::remove_all(dataDir, ignored);
+    }
+    // The text the translation file has for an id in a language, decorated as Word
+    // does, read by an LM of its own (no store: it must not store the language).
+    std::string WordIn(Language language, int id) {
+        GamePlatform quiet;
+        GlobalContext ctx;
+        ctx.Platform = &quiet;
+        LM reader(ctx);
+        reader.Initialize(*world.scenes);
+        reader.LoadLanguage(language);
+        return reader.Word(id);
+    }
+
+    L10nWorld world;
+    std::filesystem::path dataDir;
+    std::unique_ptr<engine::PreferenceStore> prefs;
+    std::unique_ptr<AudioConfig> audioConfig;
+    RecordingOutput output;
+    NoVibration vibration;
+    AudioManager* audio = nullptr;
+    engine::TouchInput input;
 };
 
 }  // namespace l10n

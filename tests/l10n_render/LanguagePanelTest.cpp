@@ -19,30 +19,16 @@
 #include "game/ui/samples/LocalizedSampleScreen.h"
 #include "game/ui/samples/UiSampleScene.h"
 
-#include <filesystem>
-#include <random>
-#include <unistd.h>
-
 namespace l10n {
 namespace {
 
-namespace fs = std::filesystem;
-
-class LanguagePanel : public ::testing::Test {
+class LanguagePanel : public ScreenFixture {
 protected:
     void SetUp() override {
-        ASSERT_NE(world.scenes, nullptr);
-        dataDir = fs::temp_directory_path() /
-                  ("l10n_panel_" + std::to_string(::getpid()) + "_" + std::to_string(std::random_device{}()));
-        prefs = engine::PreferenceStore::Open(dataDir.string());
-        ASSERT_NE(prefs, nullptr);
-        world.platform.Prefs = prefs.get();
-        audioConfig = LoadConfigAsset<AudioConfig>("AudioConfig");
-        ASSERT_NE(audioConfig, nullptr);
-        world.context.AudioConfig = audioConfig.get();
-        audio = world.scene.CreateObject("Audio")->AddComponent<AudioManager>(output, vibration);
-        audio->Install(world.context);
-        world.context.AudioManager = audio;
+        OpenStore("l10n_panel");
+        if (HasFatalFailure()) return;
+        InstallAudio();
+        if (HasFatalFailure()) return;
         world.lm->LoadLanguage(Language::en);
         prefs->DeleteKey(LM::SAVED_LANGUAGE_KEY, engine::PrefVariant::Protected);
         input.SetScreenSize(L10nWorld::W, L10nWorld::H);
@@ -52,12 +38,6 @@ protected:
         for (int i = 0; i < 30; ++i) Frame();
         changes = 0;
         world.lm->OnChangeLanguage.Add([this] { ++changes; });
-    }
-    void TearDown() override {
-        prefs.reset();
-        world.platform.Prefs = nullptr;
-        std::error_code ignored;
-        fs::remove_all(dataDir, ignored);
     }
     void Frame() {
         input.BeginFrame();
@@ -81,16 +61,6 @@ protected:
     std::string PanelPath(const std::string& child) const {
         return "Canvas/LocalizedSample/SafeArea/PanelSlot/LanguageSelectPanel/" + child;
     }
-    // The text the translation file has for an id in a language, decorated as Word does.
-    std::string WordIn(Language language, int id) {
-        GamePlatform quiet;  // no store: reading another language must not store it
-        GlobalContext ctx;
-        ctx.Platform = &quiet;
-        LM reader(ctx);
-        reader.Initialize(*world.scenes);
-        reader.LoadLanguage(language);
-        return reader.Word(id);
-    }
     std::vector<Language> Ticked() const {
         std::vector<Language> on;
         for (LanguageItem* item : panel->Items)
@@ -98,14 +68,6 @@ protected:
         return on;
     }
 
-    L10nWorld world;
-    fs::path dataDir;
-    std::unique_ptr<engine::PreferenceStore> prefs;
-    std::unique_ptr<AudioConfig> audioConfig;
-    RecordingOutput output;
-    NoVibration vibration;
-    AudioManager* audio = nullptr;
-    engine::TouchInput input;
     UiSampleScene sample;
     LanguageSelectPanel* panel = nullptr;
     int changes = 0;

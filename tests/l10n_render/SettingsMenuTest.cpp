@@ -19,36 +19,23 @@
 #include "game/ui/samples/UiSampleScene.h"
 #include "game/ui/settings/SettingsMenu.h"
 
-#include <filesystem>
 #include <functional>
-#include <random>
-#include <unistd.h>
 
 namespace l10n {
 namespace {
 
-namespace fs = std::filesystem;
-
-class Settings : public ::testing::Test {
+class Settings : public ScreenFixture {
 protected:
     void SetUp() override {
-        ASSERT_NE(world.scenes, nullptr);
-        dataDir = fs::temp_directory_path() /
-                  ("l10n_settings_" + std::to_string(::getpid()) + "_" + std::to_string(std::random_device{}()));
-        prefs = engine::PreferenceStore::Open(dataDir.string());
-        ASSERT_NE(prefs, nullptr);
-        world.platform.Prefs = prefs.get();
+        OpenStore("l10n_settings");
+        if (HasFatalFailure()) return;
         player = LoadConfigAsset<PlayerConfig>("PlayerConfig");
         ASSERT_NE(player, nullptr);
         world.context.PlayerConfig = player.get();
         data = std::make_unique<GlobalDataManager>(world.context);
         world.context.GlobalDataManager = data.get();
-        audioConfig = LoadConfigAsset<AudioConfig>("AudioConfig");
-        ASSERT_NE(audioConfig, nullptr);
-        world.context.AudioConfig = audioConfig.get();
-        audio = world.scene.CreateObject("Audio")->AddComponent<AudioManager>(output, vibration);
-        audio->Install(world.context);
-        world.context.AudioManager = audio;
+        InstallAudio();
+        if (HasFatalFailure()) return;
         world.lm->LoadLanguage(Language::en);
         world.ui->Watch(world.lm->TextFeed());
         input.SetScreenSize(L10nWorld::W, L10nWorld::H);
@@ -61,12 +48,6 @@ protected:
         Tap("Canvas/LocalizedSample/SafeArea/Card/Settings");
         ASSERT_TRUE(menu->Owner().ActiveSelf()) << "the sample's settings button opens the menu";
         output.effects.clear();
-    }
-    void TearDown() override {
-        prefs.reset();
-        world.platform.Prefs = nullptr;
-        std::error_code ignored;
-        fs::remove_all(dataDir, ignored);
     }
     // A frame as the app runs it: touches and ticks, then the drawing.
     void Frame() {
@@ -83,27 +64,10 @@ protected:
         Frame();
     }
     void TapMenu(const std::string& child) { Tap("Canvas/SettingsMenu/" + child); }
-    std::string WordIn(Language language, int id) {
-        GamePlatform quiet;
-        GlobalContext ctx;
-        ctx.Platform = &quiet;
-        LM reader(ctx);
-        reader.Initialize(*world.scenes);
-        reader.LoadLanguage(language);
-        return reader.Word(id);
-    }
     SettingsDataModel& Model() { return data->SettingsModel; }
 
-    L10nWorld world;
-    fs::path dataDir;
-    std::unique_ptr<engine::PreferenceStore> prefs;
     std::unique_ptr<PlayerConfig> player;
     std::unique_ptr<GlobalDataManager> data;
-    std::unique_ptr<AudioConfig> audioConfig;
-    RecordingOutput output;
-    NoVibration vibration;
-    AudioManager* audio = nullptr;
-    engine::TouchInput input;
     UiSampleScene sample;
     SettingsMenu* menu = nullptr;
     std::vector<std::string> opened;
