@@ -18,6 +18,17 @@ struct ClipRecipe {
     std::function<Buffer(Rng&)> render;
 };
 
+// One sound effect of the catalogue (the other fields keep their defaults).
+inline void AddClip(std::vector<ClipRecipe>& out, std::string name, std::string about, double peakDb,
+                    std::function<Buffer(Rng&)> render) {
+    ClipRecipe c;
+    c.name = std::move(name);
+    c.about = std::move(about);
+    c.peakDb = peakDb;
+    c.render = std::move(render);
+    out.push_back(std::move(c));
+}
+
 void AddCombatClips(std::vector<ClipRecipe>& out);  // throws, hits, armour, deaths
 void AddGameClips(std::vector<ClipRecipe>& out);    // menus, rewards, forge, streaks, spells
 void AddMusicClips(std::vector<ClipRecipe>& out);

@@ -629,12 +629,7 @@ Buffer DeathYelp(Rng& r) {
 
 void AddCombatClips(std::vector<ClipRecipe>& v) {
     auto add = [&v](std::string name, std::string about, double peak, std::function<Buffer(Rng&)> f) {
-        ClipRecipe c;
-        c.name = std::move(name);
-        c.about = std::move(about);
-        c.peakDb = peak;
-        c.render = std::move(f);
-        v.push_back(std::move(c));
+        AddClip(v, std::move(name), std::move(about), peak, std::move(f));
     };
     add("anvil_throw", "deep heavy whoosh, tumbling", -2, ThrowAnvil);
     add("anvil_hit_1", "anvil clang with thud", -1, [](Rng& r) { return HitAnvil(r, 520, false); });

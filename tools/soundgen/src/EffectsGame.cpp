@@ -531,12 +531,7 @@ Buffer SpellBerserk(Rng& r) {
 
 void AddGameClips(std::vector<ClipRecipe>& v) {
     auto add = [&v](std::string name, std::string about, double peak, std::function<Buffer(Rng&)> f) {
-        ClipRecipe c;
-        c.name = std::move(name);
-        c.about = std::move(about);
-        c.peakDb = peak;
-        c.render = std::move(f);
-        v.push_back(std::move(c));
+        AddClip(v, std::move(name), std::move(about), peak, std::move(f));
     };
     add("button_click", "short soft click", -6, Click);
     add("select_level", "bubbly pop", -5, SelectLevel);
