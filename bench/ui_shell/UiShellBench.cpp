@@ -41,6 +41,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <thread>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -198,14 +199,35 @@ struct FrameTime {
     double ownMs = 0;
 };
 
-FrameTime TimedFrame(engine::App& app) {
+// The two renderers a switch is measured on: SDL's software renderer (the headless
+// driver's) and SDL's OpenGL ES 2 renderer, the one a phone uses, here on Mesa's
+// software GL (llvmpipe, several threads) through SDL's offscreen video driver.
+enum class Backend { Software, Gles2 };
+
+// With GL the frame's drawing may still be queued when Present returns; glFinish
+// makes the frame time include it (as if the GPU had to be done before the next
+// frame, which is stricter than a phone, where it overlaps the next frame's work).
+void FinishGl() {
+    using Finish = void (*)();
+    static Finish finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"));
+    if (finish) finish();
+}
+
+FrameTime TimedFrame(engine::App& app, Backend backend = Backend::Software) {
     engine::RasterClock::SetCounting(true);
     const double raster0 = engine::RasterClock::Seconds();
     const auto t0 = Clock::now();
     app.Frame();
+    if (backend == Backend::Gles2) {
+        engine::RasterClock::Scope finishing;  // the GL's own rasterization
+        FinishGl();
+    }
     FrameTime f;
     f.ms = Ms(t0);
     f.ownMs = std::max(0.0, f.ms - (engine::RasterClock::Seconds() - raster0) * 1000.0);
+    // Frames come at 60 Hz, as with vsync on a phone: a six-frame press lasts 100 ms
+    // of real time, which is what the font worker gets, however fast a frame draws.
+    std::this_thread::sleep_until(t0 + std::chrono::microseconds(16667));
     return f;
 }
 
@@ -228,18 +250,39 @@ struct SwitchFrames {
     bool ok = false;
 };
 
-SwitchFrames MeasureSwitch(Language from, Language to, int run, int pressFrames, bool warm) {
+// Which renderer the app got ("software", "opengles2", ...).
+std::string RendererName(engine::App& app) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(app.GetRenderer().Native(), &info) != 0 || !info.name) return {};
+    return info.name;
+}
+
+SwitchFrames MeasureSwitch(Language from, Language to, int run, int pressFrames, bool warm, Backend backend) {
     SwitchFrames out;
     const std::string dir = FreshDir(std::string(EnumName(to)), run);
+    const bool gles = backend == Backend::Gles2;
+    if (gles) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
     {
         driver::Session session;
         driver::Options o;
-        o.headless = true;
+        o.headless = !gles;
+        o.fixedDt = 1.0 / 60.0;
         o.dataDir = dir;
         o.scene = "ui-sample";
         o.lang = std::string(EnumName(from));
-        if (session.Start(o) != 0 || !session.Context() || !session.Context()->ScenesConfig) return out;
+        const bool started = session.Start(o) == 0 && session.Context() && session.Context()->ScenesConfig;
+        if (gles) {
+            SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+            SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+            SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        }
+        if (!started) return out;
         engine::App& app = session.App();
+        if (gles && RendererName(app) != "opengles2") return out;
         if (!warm) {
             // The panel without its font warmer nor the texts laid out ahead: the switch
             // frame opens every font and lays out every text itself.
@@ -251,7 +294,7 @@ SwitchFrames MeasureSwitch(Language from, Language to, int run, int pressFrames,
         }
         for (int i = 0; i < 30; ++i) app.Frame();  // English on screen, the panel's pop done
         for (int i = 0; i < 30; ++i) {
-            const FrameTime f = TimedFrame(app);
+            const FrameTime f = TimedFrame(app, backend);
             out.idle = std::max(out.idle, f.ms);
             out.idleMean += f.ms / 30;
             out.idleOwnMean += f.ownMs / 30;
@@ -262,14 +305,14 @@ SwitchFrames MeasureSwitch(Language from, Language to, int run, int pressFrames,
         app.Input().PointerDown(0, *at);
         double press = 0;
         for (int i = 0; i < pressFrames; ++i) {
-            const FrameTime f = TimedFrame(app);
+            const FrameTime f = TimedFrame(app, backend);
             press = std::max(press, f.ms);
             out.pressOwn = std::max(out.pressOwn, f.ownMs);
             out.worstOwn = std::max(out.worstOwn, f.ownMs);
         }
         app.Input().PointerUp(0, *at);
         const engine::text::CacheStats before = session.Context()->Platform->Texts->Stats();
-        const FrameTime click = TimedFrame(app);  // LoadLanguage, the texts on screen refilled and drawn
+        const FrameTime click = TimedFrame(app, backend);  // LoadLanguage, the texts on screen refilled and drawn
         out.first = click.ms;
         out.firstOwn = click.ownMs;
         out.worstOwn = std::max(out.worstOwn, click.ownMs);
@@ -278,7 +321,7 @@ SwitchFrames MeasureSwitch(Language from, Language to, int run, int pressFrames,
         out.switchLayouts = double(after.layoutMisses - before.layoutMisses);
         out.switchRasterized = double(after.rasterized - before.rasterized);
         for (int i = 0; i < 60; ++i) {
-            const FrameTime f = TimedFrame(app);
+            const FrameTime f = TimedFrame(app, backend);
             out.next = std::max(out.next, f.ms);
             out.nextMean += f.ms / 60;
             out.nextOwn = std::max(out.nextOwn, f.ownMs);
@@ -293,16 +336,18 @@ SwitchFrames MeasureSwitch(Language from, Language to, int run, int pressFrames,
     return out;
 }
 
-void BM_LanguageSwitchFrames(benchmark::State& state, Language from, Language to, int pressFrames, bool warm) {
+void BM_LanguageSwitchFrames(benchmark::State& state, Language from, Language to, int pressFrames, bool warm,
+                             Backend backend) {
     engine::Log::SetStderrLevel(engine::LogLevel::Error);
     double worst = 0, first = 0, next = 0, idle = 0, idleMean = 0, nextMean = 0, press = 0, firstRun = -1;
     double worstMean = 0, firstMean = 0, opens = 0, layouts = 0, rasterized = 0, stale = 0;
     double worstOwn = 0, firstOwnMean = 0, idleOwnMean = 0, pressOwn = 0, nextOwn = 0;
     int run = 0;
     for (auto _ : state) {
-        SwitchFrames f = MeasureSwitch(from, to, run++, pressFrames, warm);
+        SwitchFrames f = MeasureSwitch(from, to, run++, pressFrames, warm, backend);
         if (!f.ok) {
-            state.SkipWithError("the switch did not happen");
+            state.SkipWithError(backend == Backend::Gles2 ? "no switch on an OpenGL ES 2 renderer (offscreen EGL)"
+                                                          : "the switch did not happen");
             return;
         }
         if (firstRun < 0) firstRun = f.worst;
@@ -351,11 +396,12 @@ void BM_LanguageSwitchFrames(benchmark::State& state, Language from, Language to
 // to English from Japanese; a long press (20 frames: everything on screen prepared
 // ahead); the driver's tap-ui (one frame); "cold": without the panel's font warmer and
 // without the texts on screen laid out ahead during the press.
-#define SWITCH(name, from, to, press, warm)                                                   \
-    BENCHMARK_CAPTURE(BM_LanguageSwitchFrames, name, Language::from, Language::to, press, warm) \
-        ->UseManualTime()                                                                     \
-        ->Iterations(5)                                                                       \
+#define SWITCH_ON(backend, name, from, to, press, warm)                                                     \
+    BENCHMARK_CAPTURE(BM_LanguageSwitchFrames, name, Language::from, Language::to, press, warm, Backend::backend) \
+        ->UseManualTime()                                                                                    \
+        ->Iterations(5)                                                                                      \
         ->Unit(benchmark::kMillisecond)
+#define SWITCH(name, from, to, press, warm) SWITCH_ON(Software, name, from, to, press, warm)
 SWITCH(en_to_ja, en, ja, 6, true);
 SWITCH(en_to_ja_long, en, ja, 20, true);
 SWITCH(en_to_zh, en, zh, 6, true);
@@ -366,7 +412,17 @@ SWITCH(en_to_ru, en, ru, 6, true);
 SWITCH(ja_to_en, ja, en, 6, true);
 SWITCH(en_to_ja_one_frame_tap, en, ja, 1, true);
 SWITCH(en_to_ja_cold, en, ja, 6, false);
+// The same on the OpenGL ES 2 renderer.
+SWITCH_ON(Gles2, gles2_en_to_ja, en, ja, 6, true);
+SWITCH_ON(Gles2, gles2_en_to_zh, en, zh, 6, true);
+SWITCH_ON(Gles2, gles2_en_to_ko, en, ko, 6, true);
+SWITCH_ON(Gles2, gles2_en_to_hi, en, hi, 6, true);
+SWITCH_ON(Gles2, gles2_en_to_th, en, th, 6, true);
+SWITCH_ON(Gles2, gles2_ja_to_en, ja, en, 6, true);
+SWITCH_ON(Gles2, gles2_en_to_ja_one_frame_tap, en, ja, 1, true);
+SWITCH_ON(Gles2, gles2_en_to_ja_cold, en, ja, 6, false);
 #undef SWITCH
+#undef SWITCH_ON
 
 // The switch frame taken apart: LM.LoadLanguage alone (the translation file read and
 // parsed, the change event with the screens' refresh, the choice stored), then the
