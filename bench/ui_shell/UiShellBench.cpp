@@ -16,6 +16,8 @@
 //    that run). The *_own_ms counters are the same frames without the time spent in
 //    SDL's drawing calls (engine::RasterClock): the game's own work, which is what a
 //    phone's GPU renderer leaves on the CPU; idle_own_mean_ms is that of a still frame.
+//    The gles2_* cases run the same on SDL's OpenGL ES 2 renderer (the one a phone
+//    uses) over Mesa's software GL; they skip with an error where no EGL is found.
 #include "driver/Session.h"
 #include "engine/log/Log.h"
 #include "engine/render/RasterClock.h"
@@ -208,9 +210,9 @@ enum class Backend { Software, Gles2 };
 // makes the frame time include it (as if the GPU had to be done before the next
 // frame, which is stricter than a phone, where it overlaps the next frame's work).
 void FinishGl() {
+    // Looked up every time: each run's SDL loads the GL library anew, maybe elsewhere.
     using Finish = void (*)();
-    static Finish finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"));
-    if (finish) finish();
+    if (auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"))) finish();
 }
 
 FrameTime TimedFrame(engine::App& app, Backend backend = Backend::Software) {
