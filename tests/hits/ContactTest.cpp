@@ -574,4 +574,56 @@ TEST_F(Contact, WeaponsOutsideThePlayAreaGoBackToThePool) {
     }
 }
 
+// A landed weapon that only rolls, rocks or crawls is done after a while, not only one
+// that stops dead; one still moving fast is not. The speeds are held by hand, frame
+// after frame, as a body leaning on a swaying dummy would keep them.
+TEST_F(Contact, ASlowOrStillWeaponGoesBackToThePoolAfterItsTime) {
+    using C = ActiveThrowObjectsController;
+    const float dt = 1.0f / 60.0f;
+    const struct {
+        const char* name;
+        float speedA, speedB;  // alternating frame by frame
+        float backAfter;       // seconds; 0: never within 5 s
+    } cases[] = {
+        {"still", 0.1f, 0.1f, C::REST_TIME},
+        {"crawling", 1.0f, 1.0f, C::CRAWL_TIME},
+        {"rocking between still and crawling", 0.1f, 1.0f, C::CRAWL_TIME},
+        {"a fast frame in between starts the count again", 1.0f, 3.0f, 0.0f},
+        {"moving", 2.0f, 2.0f, 0.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ThrowObjectBase& anvil = Throw(Name::Anvil, ObjectSource::Player1, {0, 0}, {c.speedA, 0});
+        float t = 0;
+        int frame = 0;
+        while (anvil.Status() == Status::Active && t < 5.0f) {
+            anvil.ThrowRigidbody->SetVelocity({frame++ % 2 == 0 ? c.speedA : c.speedB, 0});
+            Hits().Tick(dt);
+            t += dt;
+        }
+        if (c.backAfter == 0.0f) {
+            EXPECT_EQ(anvil.Status(), Status::Active);
+        } else {
+            EXPECT_EQ(anvil.Status(), Status::Pool);
+            EXPECT_NEAR(t, c.backAfter, 2.5f * dt);
+        }
+        anvil.SetActiveStatus(Status::Pool);
+    }
+}
+
+TEST_F(Contact, AHeavyWeaponOnTheFloorRollsToAStopAndFliesFreeAgainWhenThrown) {
+    engine::GameObject* floor = world.scene.CreateObject("Floor");
+    floor->AddComponent<ColliderData>(ColliderType::Floor, ObjectSource::Enemy);
+    ThrowObjectBase& anvil = PlayerWeapon(Name::Anvil);
+    engine::Rigidbody2D& body = *anvil.ThrowRigidbody;
+    const float airLinear = body.LinearDrag(), airAngular = body.AngularDrag();
+    Hits().OnCollide(anvil, floor->GetTransform());
+    EXPECT_EQ(anvil.Status(), Status::Active);
+    EXPECT_FLOAT_EQ(body.LinearDrag(), ThrowObjectBase::FLOOR_LINEAR_DRAG);
+    EXPECT_FLOAT_EQ(body.AngularDrag(), ThrowObjectBase::FLOOR_ANGULAR_DRAG);
+    anvil.Throw({10, 5}, 0);
+    EXPECT_FLOAT_EQ(body.LinearDrag(), airLinear);
+    EXPECT_FLOAT_EQ(body.AngularDrag(), airAngular);
+}
+
 }  // namespace
