@@ -1,4 +1,5 @@
 #include "CombatWorld.h"
+#include "../support/ShippedConfig.h"
 
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
@@ -26,6 +27,8 @@
 #include <stdexcept>
 
 namespace combat_test {
+using test_support::AdoptShippedConfig;
+
 namespace {
 
 void RegisterOnce() {
@@ -38,14 +41,6 @@ void RegisterOnce() {
     RegisterThrowObjectComponents();
     RegisterTrajectoryViewComponent();
     RegisterWeaponsScrollViewComponents();
-}
-
-template <class T>
-T* Load(GlobalContext& ctx, const char* name) {
-    std::unique_ptr<T> config = LoadConfigAsset<T>(name);
-    if (!config) throw std::runtime_error(std::string("config missing: ") + name);
-    if constexpr (requires(T& t) { t.Load(); }) config->Load();
-    return ctx.Adopt(std::move(config));
 }
 
 }  // namespace
@@ -70,11 +65,11 @@ CombatWorld::CombatWorld() {
     GlobalContext& ctx = *_ctx;
     ctx.Platform = &platform;
     ctx.TimeService = time;
-    ctx.ScenesConfig = Load<ScenesConfig>(ctx, "ScenesConfig");
-    ctx.PlayerConfig = Load<PlayerConfig>(ctx, "PlayerConfig");
-    ctx.ThrowObjectsConfig = Load<ThrowObjectsConfig>(ctx, "ThrowObjectsConfig");
-    ctx.ArmorConfig = Load<ArmorConfig>(ctx, "ArmorConfig");
-    ctx.TwoPlayersScenariosConfig = Load<TwoPlayersScenariosConfig>(ctx, "TwoPlayersScenariosConfig");
+    ctx.ScenesConfig = AdoptShippedConfig<ScenesConfig>(ctx, "ScenesConfig");
+    ctx.PlayerConfig = AdoptShippedConfig<PlayerConfig>(ctx, "PlayerConfig");
+    ctx.ThrowObjectsConfig = AdoptShippedConfig<ThrowObjectsConfig>(ctx, "ThrowObjectsConfig");
+    ctx.ArmorConfig = AdoptShippedConfig<ArmorConfig>(ctx, "ArmorConfig");
+    ctx.TwoPlayersScenariosConfig = AdoptShippedConfig<TwoPlayersScenariosConfig>(ctx, "TwoPlayersScenariosConfig");
     ctx.LM = ctx.Adopt(std::make_unique<LM>(ctx));
 
     ctx.InputManager = ctx.Adopt(std::make_unique<InputManager>(ctx));

@@ -1,4 +1,5 @@
 #include "EnemyWorld.h"
+#include "../support/ShippedConfig.h"
 
 #include "engine/animation/AnimationComponents.h"
 #include "engine/scene/GameObject.h"
@@ -32,6 +33,8 @@
 #include <stdexcept>
 
 namespace enemies_test {
+using test_support::AdoptShippedConfig;
+
 namespace {
 
 void RegisterOnce() {
@@ -45,25 +48,17 @@ void RegisterOnce() {
     RegisterPlayerViewComponent();
 }
 
-template <class T>
-T* Load(GlobalContext& ctx, const char* name) {
-    std::unique_ptr<T> config = LoadConfigAsset<T>(name);
-    if (!config) throw std::runtime_error(std::string("config missing: ") + name);
-    if constexpr (requires(T& t) { t.Load(); }) config->Load();
-    return ctx.Adopt(std::move(config));
-}
-
 }  // namespace
 
 EnemyWorld::EnemyWorld() {
     RegisterOnce();
     GlobalContext& ctx = w.Ctx();
-    enemyConfig = Load<EnemyConfig>(ctx, "EnemyConfig");
+    enemyConfig = AdoptShippedConfig<EnemyConfig>(ctx, "EnemyConfig");
     ctx.EnemyConfig = enemyConfig;
-    infinity = Load<InfinityModeConfig>(ctx, "InfinityModeConfig");
+    infinity = AdoptShippedConfig<InfinityModeConfig>(ctx, "InfinityModeConfig");
     ctx.InfinityModeConfig = infinity;
     w.MakePool();
-    ctx.AudioConfig = Load<AudioConfig>(ctx, "AudioConfig");
+    ctx.AudioConfig = AdoptShippedConfig<AudioConfig>(ctx, "AudioConfig");
     ctx.AudioManager = w.scene.CreateObject("Audio")->AddComponent<AudioManager>(audio, vibration);
     ctx.AudioManager->Install(ctx);
 

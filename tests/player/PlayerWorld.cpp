@@ -1,4 +1,5 @@
 #include "PlayerWorld.h"
+#include "../support/ShippedConfig.h"
 
 #include "engine/animation/AnimationComponents.h"
 #include "engine/scene/GameObject.h"
@@ -76,10 +77,7 @@ PlayerWorld::PlayerWorld() {
     RegisterOnce();
     GlobalContext& ctx = world.Ctx();
     ctx.ArmorConfig = ctx.Adopt(TestArmor());
-    std::unique_ptr<AudioConfig> audioConfig = LoadConfigAsset<AudioConfig>("AudioConfig");
-    if (!audioConfig) throw std::runtime_error("config missing: AudioConfig");
-    audioConfig->Load();
-    ctx.AudioConfig = ctx.Adopt(std::move(audioConfig));
+    ctx.AudioConfig = test_support::AdoptShippedConfig<AudioConfig>(ctx, "AudioConfig");
     ctx.GlobalDataManager = ctx.Adopt(std::make_unique<GlobalDataManager>(ctx));
 
     audio = world.scene.CreateObject("Audio")->AddComponent<AudioManager>(audioOut, vibration);
