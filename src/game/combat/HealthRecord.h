@@ -1,6 +1,7 @@
 #pragma once
-// Health and armour kept as plain values, for the things that can be hit and have no
-// rule of their own about them (a worn helmet, an enemy's shield).
+// Health and armour kept as plain values: as they are for the things that can be hit
+// and have no rule of their own about them (a worn helmet, an enemy's shield), and
+// under an enemy's model, which adds its own health rule.
 #include "game/combat/IHealthy.h"
 
 class HealthRecord : public IHealthy {

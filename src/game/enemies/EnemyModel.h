@@ -2,7 +2,7 @@
 // An enemy's state in battle: health and armour, what it is, its attack timers, its
 // walk speeds, where it stands, its shield and helmet, and the weapons it throws.
 // RangeEnemyModel and PVPEnemyModel add the held weapon and the aim.
-#include "game/combat/IHealthy.h"
+#include "game/combat/HealthRecord.h"
 #include "game/combat/ObjectSource.h"
 #include "game/combat/ThrowObjectName.h"
 #include "game/combat/hits/Helmet.h"
@@ -21,7 +21,7 @@
 class Shield;
 class ThrowObjectBase;
 
-class EnemyModel : public IModel, public IHealthy {
+class EnemyModel : public IModel, public HealthRecord {
 public:
     EnemyModel() = default;
     EnemyModel(const EnemyModel&) = delete;
@@ -56,25 +56,12 @@ public:
     // Drops the health subscribers.
     void Dispose() { OnHealthChanged.Clear(); }
 
-    // IHealthy. The health setter keeps max(value, 0), no upper clamp, and always
-    // raises OnHealthChanged.
-    int ID() const override { return _id; }
-    void SetID(int id) override { _id = id; }
-    float Health() const override { return _health; }
+    // IHealthy, as a plain record except that the health setter keeps max(value, 0),
+    // no upper clamp, and always raises OnHealthChanged.
     void SetHealth(float health) override {
-        _health = std::max(health, 0.0f);
+        HealthRecord::SetHealth(std::max(health, 0.0f));
         OnHealthChanged.Raise();
     }
-    float FullHealth() const override { return _fullHealth; }
-    void SetFullHealth(float fullHealth) override { _fullHealth = fullHealth; }
-    float Armor() const override { return _armor; }
-    void SetArmor(float armor) override { _armor = armor; }
-
-private:
-    int _id = 0;
-    float _health = 0.0f;
-    float _fullHealth = 0.0f;
-    float _armor = 0.0f;
 };
 
 class RangeEnemyModel : public EnemyModel {
