@@ -35,6 +35,10 @@ public:
     static constexpr float THROW_OBJECT_LIMIT_MIN_X = -65.0f;
     static constexpr float THROW_OBJECT_LIMIT_MAX_X = 65.0f;
     static constexpr float THROW_OBJECT_LIMIT_MIN_Y = -40.0f;
+    // Past the sides or below the bottom: a flying weapon there is done.
+    static constexpr bool IsOutsideThrowLimits(float x, float y) {
+        return x > THROW_OBJECT_LIMIT_MAX_X || x < THROW_OBJECT_LIMIT_MIN_X || y < THROW_OBJECT_LIMIT_MIN_Y;
+    }
     static constexpr float MINIMAL_FORCE_TO_THROW = 0.01f;
     static constexpr int INVENTORY_ROW_ITEMS_COUNT = 3;
     static constexpr int INVENTORY_COLUMNS_DEFAULT_COUNT = 4;

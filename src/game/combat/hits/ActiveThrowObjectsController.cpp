@@ -58,10 +58,7 @@ engine::Vec2 BodyVelocity(const ThrowObjectBase& object) {
     return object.ThrowRigidbody && object.ThrowRigidbody->HasBody() ? object.ThrowRigidbody->Velocity() : engine::Vec2{};
 }
 
-bool IsOutOfPlayArea(engine::Vec2 p) {
-    return p.x > GlobalConstants::THROW_OBJECT_LIMIT_MAX_X || p.x < GlobalConstants::THROW_OBJECT_LIMIT_MIN_X ||
-           p.y < GlobalConstants::THROW_OBJECT_LIMIT_MIN_Y;
-}
+bool IsOutOfPlayArea(engine::Vec2 p) { return GlobalConstants::IsOutsideThrowLimits(p.x, p.y); }
 
 float OneWhenZero(float value) { return value == 0.0f ? 1.0f : value; }
 

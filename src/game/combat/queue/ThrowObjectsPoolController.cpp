@@ -39,8 +39,6 @@ void ThrowObjectsPoolController::Tick(float) {
         if (object->Status() != ThrowObjectStatus::Active) continue;
         const engine::Vec2 p = object->ThrowRigidbody ? object->ThrowRigidbody->Position()
                                                       : object->Owner().GetTransform().Position();
-        if (p.x > GlobalConstants::THROW_OBJECT_LIMIT_MAX_X || p.x < GlobalConstants::THROW_OBJECT_LIMIT_MIN_X ||
-            p.y < GlobalConstants::THROW_OBJECT_LIMIT_MIN_Y)
-            object->SetActiveStatus(ThrowObjectStatus::Pool);
+        if (GlobalConstants::IsOutsideThrowLimits(p.x, p.y)) object->SetActiveStatus(ThrowObjectStatus::Pool);
     }
 }
