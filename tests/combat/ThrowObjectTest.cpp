@@ -398,6 +398,24 @@ TEST_F(ThrowObjectTest, TumblersTurnBySpinDegreesPerSecondAndStopWhenTheyLand) {
     EXPECT_EQ(o.Owner().GetTransform().Rotation(), rotation) << "no more turning once stuck";
 }
 
+TEST_F(ThrowObjectTest, ATumblerThatLandsShowsItsFullWidthAndStopsTurningAboutTheVertical) {
+    ThrowObjectBase& o = world.Take(ThrowObjectName::Anvil);
+    auto& anvil = dynamic_cast<RotateTowardsAndAround&>(o);
+    auto* sprite = o.Owner().GetComponent<engine::SpriteRenderer>();
+    const float width = sprite->size.x;
+    o.SetPositionAndRotation({0, 30}, 0);
+    o.Throw({4, 6}, 120);
+    world.Frames(30);
+    ASSERT_LT(sprite->size.x, width * 0.9f) << "narrowed in flight";
+    o.Land();
+    EXPECT_EQ(o.Status(), ThrowObjectStatus::Active) << "it rolls on";
+    EXPECT_EQ(sprite->size.x, width);
+    EXPECT_FALSE(sprite->flipX);
+    world.Frames(30);
+    EXPECT_EQ(anvil.SpinAroundVertical(), 0.0f);
+    EXPECT_EQ(sprite->size.x, width);
+}
+
 TEST_F(ThrowObjectTest, RotateAroundHoldsLevelAndTumblesInFlight) {
     engine::GameObject* hand = world.scene.CreateObject("OneHandPoint");
     hand->GetTransform().SetRotation(33);

@@ -167,6 +167,7 @@ void ThrowObjectBase::Land() {
     if (!ThrowRigidbody || _status != ThrowObjectStatus::Active) return;
     ThrowRigidbody->SetLinearDrag(FLOOR_LINEAR_DRAG);
     ThrowRigidbody->SetAngularDrag(FLOOR_ANGULAR_DRAG);
+    OnLanded();
 }
 
 void ThrowObjectBase::Throw(engine::Vec2 velocity, float rotation) {

@@ -93,8 +93,8 @@ public:
     void Throw(engine::Vec2 velocity, float rotation);
 
     // On the floor a heavy weapon rolls to a stop: it gets a drag it never has in the
-    // air (a nearly round tumbling body would otherwise roll on for seconds). The next
-    // launch puts the template's drag back.
+    // air (a nearly round tumbling body would otherwise roll on for seconds), and its
+    // flight motion ends (OnLanded). The next launch puts the template's drag back.
     static constexpr float FLOOR_LINEAR_DRAG = 0.6f;
     static constexpr float FLOOR_ANGULAR_DRAG = 2.5f;
     void Land();
@@ -102,6 +102,8 @@ public:
     virtual void Dispose();
     virtual void Follow(float deltaTime);
     virtual void OnAfterThrow() {}
+    // The weapon met the floor and rolls on (heavy weapons only).
+    virtual void OnLanded() {}
     virtual void OnStatusChanged() {}
 
     // Back to the pool (a carrier that goes away hands its stuck weapons back).

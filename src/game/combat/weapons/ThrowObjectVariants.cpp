@@ -79,6 +79,11 @@ void RotateTowardsAndAround::OnAfterThrow() {
     StartFlight();
 }
 
+void RotateTowardsAndAround::OnLanded() {
+    ArrowObject::OnLanded();
+    RestoreSprites();
+}
+
 void RotateTowardsAndAround::FlightTick(float deltaTime) {
     _aroundVertical = std::fmod(_aroundVertical + _rotation * deltaTime, 360.0f);
     ShowAroundVertical();

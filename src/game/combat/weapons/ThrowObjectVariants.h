@@ -16,7 +16,8 @@
 //
 // The turn about the vertical axis is drawn by narrowing the sprites (cos of the
 // angle, mirrored past 90 degrees): there is no depth in the 2D renderer, and the
-// colliders keep their shape.
+// colliders keep their shape. A heavy weapon that lands ends its flight motion: it
+// rolls on by physics alone, drawn at its full width.
 #include "game/combat/weapons/ThrowObjectBase.h"
 
 #include <vector>
@@ -30,6 +31,7 @@ public:
     void Follow(float deltaTime) override;
     void OnAfterThrow() override;
     void OnStatusChanged() override;
+    void OnLanded() override { StopFlight(); }
 
 protected:
     virtual void FlightTick(float deltaTime);
@@ -52,6 +54,7 @@ class RotateTowardsAndAround : public RotateTowardsObject {
 public:
     void OnAfterThrow() override;
     void OnStatusChanged() override;
+    void OnLanded() override;
     float SpinAroundVertical() const { return _aroundVertical; }
 
 protected:
