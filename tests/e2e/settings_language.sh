@@ -6,22 +6,9 @@
 # so no text was left in English. Screenshots: settings_en.png, settings_ja.png.
 # Usage: tests/e2e/settings_language.sh PATH/TO/anvilarc [OUT_DIR]
 set -u
-game="$1"
-work="$(mktemp -d)"
+source "$(dirname "$0")/lib.sh"
 out="${2:-$work}"
 mkdir -p "$out"
-trap 'rm -rf "$work"' EXIT
-passed=0
-failed=0
-
-check() {  # check NAME COMMAND...
-  local name="$1"; shift
-  if "$@" >"$work/out.txt" 2>&1; then
-    passed=$((passed + 1)); echo "ok   $name"
-  else
-    failed=$((failed + 1)); echo "FAIL $name"; sed 's/^/     | /' "$work/out.txt" | tail -20
-  fi
-}
 
 menu="Canvas/SettingsMenu"
 panel="$menu/PanelSlot/LanguageSelectPanel"
@@ -81,5 +68,4 @@ panel_closed_at_open() {
 }
 check "settings open with the language panel closed" panel_closed_at_open
 
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish "e2e settings language: "
