@@ -36,13 +36,20 @@ TEST(SvgRaster, FitsTheLongerSideIntoTheBox) {
     struct Case {
         int w, h, box, outW, outH;
     };
-    const Case cases[] = {{10, 10, 64, 64, 64}, {20, 10, 64, 64, 32}, {10, 40, 100, 25, 100}, {30, 30, 8, 8, 8}};
+    // 2170 x 1000 is a backdrop's shape: at 1600 SDL_image rounds it to 1601 wide.
+    const Case cases[] = {{10, 10, 64, 64, 64},  {20, 10, 64, 64, 32},      {10, 40, 100, 25, 100},
+                          {30, 30, 8, 8, 8},     {2170, 1000, 1600, 1600, 738}, {2170, 1000, 1536, 1536, 708}};
     for (const auto& c : cases) {
         std::string error;
         SurfacePtr s = RasterizeSvg(SolidSvg("#00ff00", c.w, c.h), c.box, &error);
         ASSERT_NE(s, nullptr) << error;
         EXPECT_EQ(s->w, c.outW) << c.w << "x" << c.h << " in " << c.box;
         EXPECT_EQ(s->h, c.outH) << c.w << "x" << c.h << " in " << c.box;
+        // A shape that fills the picture fills the last column too: no clear edge.
+        const auto* row = static_cast<const uint8_t*>(s->pixels) + size_t(s->h / 2) * size_t(s->pitch);
+        uint32_t last = 0;
+        std::memcpy(&last, row + size_t(s->w - 1) * 4, 4);
+        EXPECT_EQ((last & s->format->Amask) >> s->format->Ashift, 255u) << c.w << "x" << c.h << " in " << c.box;
     }
 }
 

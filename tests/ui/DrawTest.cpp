@@ -208,6 +208,81 @@ TEST_F(CanvasDrawing, SlicedSpriteKeepsItsCornersAtAnySize) {
               CountNear(kRed, {50, 20, 12, 12}, 60) + CountNear(kBlue, {50, 20, 12, 12}, 60));
 }
 
+// Opaque art is copied without blending (far cheaper on the software renderer) and
+// art reaching past the screen is cut to it first: neither may change a pixel
+// beyond the stretch of less than a texel. The reference is SDL blending the whole
+// texture into the same rect (on the software renderer, through a scratch surface).
+TEST_F(CanvasDrawing, OpaqueAndOverhangingSpritesLookAsWhenBlendedWhole) {
+    const std::string gradient =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"16\" viewBox=\"0 0 32 16\">"
+        "<defs><linearGradient id=\"g\" x1=\"0%\" y1=\"0%\" x2=\"100%\" y2=\"100%\">"
+        "<stop offset=\"0%\" stop-color=\"#ff2040\"/><stop offset=\"100%\" stop-color=\"#20a0ff\"/></linearGradient></defs>"
+        "<rect x=\"0\" y=\"0\" width=\"32\" height=\"16\" fill=\"url(#g)\"/>"
+        "<circle cx=\"16\" cy=\"8\" r=\"5\" fill=\"#ffffff\"/></svg>";
+    WriteSprite("opaque", gradient);
+    WriteSprite("disc", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"20\" viewBox=\"0 0 20 20\">"
+                        "<circle cx=\"10\" cy=\"10\" r=\"10\" fill=\"#ffd040\"/></svg>");
+    const Color background{30, 90, 40, 255};
+    struct Case {
+        const char* what;
+        const char* sprite;
+        Rect rect;
+        int tolerance;
+    };
+    const Case cases[] = {
+        {"stretched, on screen", "opaque", {40, 30, 250, 130}, 0},
+        {"clear corners still blend", "disc", {40, 10, 180, 180}, 0},
+        {"a pixel wider than the screen on each side", "opaque", {-1.4f, 0, 402.8f, 200}, 6},
+        {"hanging off the top right", "opaque", {200, 120, 300, 150}, 6},
+    };
+    for (const auto& c : cases) {
+        scene.Clear();
+        canvas = engine::ui::CreateCanvas(scene, "Canvas", W, H, {float(W), float(H)});
+        Panel("Art", c.rect, kWhite)->sprite = c.sprite;
+        Draw(background);
+        const std::vector<uint32_t> painted = pixels;
+
+        SDL_Texture* tex = renderer->Sprites().Get(c.sprite, c.rect.w, c.rect.h);
+        ASSERT_NE(tex, nullptr);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        renderer->Clear(background);
+        SDL_FRect dst{c.rect.x, float(H) - c.rect.y - c.rect.h, c.rect.w, c.rect.h};
+        SDL_RenderCopyF(renderer->Native(), tex, nullptr, &dst);
+        ASSERT_EQ(SDL_RenderReadPixels(renderer->Native(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), W * 4), 0);
+        // Each painted pixel against the reference there or, where the cut moved
+        // the mapping, a pixel away.
+        auto distance = [](uint32_t a, uint32_t b) {
+            int d = 0;
+            for (int shift : {0, 8, 16}) d = std::max(d, std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)));
+            return d;
+        };
+        const int reach = c.tolerance > 0 ? 1 : 0;
+        int differing = 0, worst = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                int best = 255;
+                for (int dy = -reach; dy <= reach; ++dy)
+                    for (int dx = -reach; dx <= reach; ++dx) {
+                        int rx = std::clamp(x + dx, 0, W - 1), ry = std::clamp(y + dy, 0, H - 1);
+                        best = std::min(best, distance(painted[size_t(y) * W + x], pixels[size_t(ry) * W + rx]));
+                    }
+                worst = std::max(worst, best);
+                if (best > c.tolerance) ++differing;
+            }
+        if (c.tolerance == 0) {
+            EXPECT_EQ(differing, 0) << c.what << ": worst channel difference " << worst;
+        } else {
+            // The circle's anti-aliased rim shifts by a fraction of a pixel; a wrong
+            // cut would move the whole circle (white against the gradient: 150+).
+            EXPECT_LT(differing, W * H / 100) << c.what;
+            EXPECT_LE(worst, 48) << c.what;
+        }
+        pixels = painted;
+        if (c.rect.x + c.rect.w > W)
+            EXPECT_FALSE(Near(Pixel(W - 1, H - 1), background)) << c.what << ": the top right corner is covered";
+    }
+}
+
 TEST_F(CanvasDrawing, MissingSpriteDrawsThePlaceholderAndLogsOnce) {
     engine::LogCapture log;
     Image* img = Panel("Broken", {100, 50, 200, 100}, kWhite);

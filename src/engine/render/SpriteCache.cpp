@@ -15,10 +15,26 @@
 #include <sstream>
 
 namespace engine {
+namespace {
+
+// The renderer's own 32-bit format with alpha. SDL_image hands out ABGR8888; drawn
+// as such on a software target of ARGB8888, every copy converts each pixel on the
+// slow path (a stretched panel centre took 2.7 ms whether it blended or not).
+uint32_t PreferredFormat(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0)
+        for (uint32_t i = 0; i < info.num_texture_formats; ++i) {
+            uint32_t f = info.texture_formats[i];
+            if (!SDL_ISPIXELFORMAT_FOURCC(f) && SDL_ISPIXELFORMAT_ALPHA(f) && SDL_BYTESPERPIXEL(f) == 4) return f;
+        }
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
+}  // namespace
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer)
-    : _renderer(renderer), _owner(std::this_thread::get_id()), _workers(WorkerPool::DefaultSize()),
-      _inbox(std::make_shared<SpriteJobInbox>()) {}
+    : _renderer(renderer), _owner(std::this_thread::get_id()), _format(PreferredFormat(renderer)),
+      _workers(WorkerPool::DefaultSize()), _inbox(std::make_shared<SpriteJobInbox>()) {}
 
 SpriteCache::~SpriteCache() {
     _pool.reset();  // running jobs finish; nothing writes into the inbox after this
@@ -78,7 +94,7 @@ SpriteCache::Entry& SpriteCache::Lookup(std::string_view name) {
         e.png = true;
         SurfacePtr s(IMG_Load(pngPath.c_str()));
         ++_rasterizations;
-        SDL_Texture* t = s ? Upload(s.get(), pngPath) : nullptr;
+        SDL_Texture* t = s ? Upload(s.get(), pngPath, OpacityMap::Of(*s)) : nullptr;
         if (!s) Log::Error("sprite " + pngPath + ": cannot load: " + IMG_GetError());
         if (t) e.byBucket[0] = t;
         else e.failed = true;
@@ -89,9 +105,14 @@ SpriteCache::Entry& SpriteCache::Lookup(std::string_view name) {
     return e;
 }
 
-SDL_Texture* SpriteCache::Upload(SDL_Surface* surface, std::string_view what) {
+SDL_Texture* SpriteCache::Upload(SDL_Surface* surface, std::string_view what, OpacityMap opacity) {
     // Every texture is made here; SDL renderers must not be used from other threads.
     assert(std::this_thread::get_id() == _owner);
+    SurfacePtr converted;
+    if (surface->format->format != _format) {
+        converted.reset(SDL_ConvertSurfaceFormat(surface, _format, 0));
+        if (converted) surface = converted.get();
+    }
     SDL_Texture* t = SDL_CreateTextureFromSurface(_renderer, surface);
     if (!t) {
         Log::Error("sprite " + std::string(what) + ": cannot make a texture: " + SDL_GetError());
@@ -100,6 +121,7 @@ SDL_Texture* SpriteCache::Upload(SDL_Surface* surface, std::string_view what) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     // Buckets are larger than the drawn size; linear filtering keeps edges smooth.
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    _opacity[t] = std::move(opacity);
     return t;
 }
 
@@ -108,6 +130,7 @@ std::shared_ptr<SpriteJob> SpriteCache::MakeJob(std::string_view name, const Ent
     job->name = std::string(name);
     job->bucket = bucket;
     job->svg = e.svg;
+    job->format = _format;
     if (_disk) {
         job->cachePath = _disk->PathFor(name, bucket);
         job->sourceKey = SpriteDiskCache::SourceKey(*e.svg, bucket);
@@ -200,7 +223,7 @@ SDL_Texture* SpriteCache::Settle(SpriteJob& job) {
     std::string path = AssetStore::PathOf("sprites/" + job.name, ".svg");
     SDL_Texture* t = nullptr;
     if (!surface) Log::Error("sprite " + path + ": cannot rasterize: " + job.error);
-    else t = Upload(surface.get(), path);
+    else t = Upload(surface.get(), path, std::move(job.opacity));
     if (!t) {
         e.failed = true;
         e.svg.reset();
@@ -258,7 +281,14 @@ void SpriteCache::Release() {
         for (auto& [bucket, t] : e.byBucket) SDL_DestroyTexture(t);
     }
     _entries.clear();
+    _opacity.clear();
     _pendingCount = 0;
+}
+
+const OpacityMap& SpriteCache::OpacityOf(SDL_Texture* texture) const {
+    static const OpacityMap unknown;
+    auto it = _opacity.find(texture);
+    return it == _opacity.end() ? unknown : it->second;
 }
 
 SpriteCacheStats SpriteCache::Stats() const {

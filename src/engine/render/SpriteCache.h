@@ -14,6 +14,7 @@
 // Everything here is called on the renderer's thread; other threads get nullptr
 // and a log line.
 #include "engine/core/Math.h"
+#include "engine/render/OpacityMap.h"
 #include "engine/render/SpriteDiskCache.h"
 
 #include <SDL.h>
@@ -25,6 +26,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -89,6 +91,9 @@ public:
     // Preloads under way are cancelled.
     void Clear();
 
+    // Where a texture made here is fully opaque (an empty map for any other).
+    const OpacityMap& OpacityOf(SDL_Texture* texture) const;
+
     SpriteCacheStats Stats() const;
     // True once the name has been found missing or broken (already logged).
     bool HasFailed(std::string_view name) const;
@@ -106,7 +111,7 @@ private:
 
     bool OnOwnerThread(std::string_view what) const;
     Entry& Lookup(std::string_view name);
-    SDL_Texture* Upload(SDL_Surface* surface, std::string_view what);
+    SDL_Texture* Upload(SDL_Surface* surface, std::string_view what, OpacityMap opacity);
     std::shared_ptr<SpriteJob> MakeJob(std::string_view name, const Entry& e, int bucket) const;
     // Jobs for the requests' buckets, new ones handed to the workers.
     Jobs Queue(const std::vector<SpriteRequest>& sprites, float pixelsPerUnit);
@@ -117,7 +122,9 @@ private:
 
     SDL_Renderer* _renderer;
     std::thread::id _owner;
+    uint32_t _format;  // pixel format of the textures made here
     std::map<std::string, Entry, std::less<>> _entries;
+    std::unordered_map<SDL_Texture*, OpacityMap> _opacity;
     std::optional<SpriteDiskCache> _disk;
     int _rasterizations = 0;
     int _diskLoads = 0;

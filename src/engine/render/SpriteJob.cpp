@@ -5,6 +5,14 @@
 namespace engine {
 
 void SpriteJob::Run() {
+    Make();
+    if (!surface) return;
+    if (format && surface->format->format != format)
+        if (SurfacePtr converted{SDL_ConvertSurfaceFormat(surface.get(), format, 0)}) surface = std::move(converted);
+    opacity = OpacityMap::Of(*surface);
+}
+
+void SpriteJob::Make() {
     if (!cachePath.empty()) {
         DiskCacheRead read = SpriteDiskCache::Read(cachePath, sourceKey);
         if (!read.note.text.empty()) notes.push_back(std::move(read.note));

@@ -3,6 +3,7 @@
 // rasterize (and write the cache). Whoever claims the job first runs it, a worker
 // or the main thread when it needs the result now; a finished job a worker ran
 // goes to the inbox, where the main thread picks it up and makes the texture.
+#include "engine/render/OpacityMap.h"
 #include "engine/render/SpriteDiskCache.h"
 #include "engine/render/SvgRaster.h"
 
@@ -23,9 +24,11 @@ struct SpriteJob {
     std::shared_ptr<const std::string> svg;
     std::string cachePath;  // empty: no disk cache
     uint64_t sourceKey = 0;
+    uint32_t format = 0;  // pixels are converted to it here; 0 keeps the rasterizer's
 
     // Results, written by the thread that claimed the job.
     SurfacePtr surface;
+    OpacityMap opacity;  // of the surface, measured here rather than on the main thread
     bool fromDisk = false;
     std::string error;               // why rasterizing failed
     std::vector<DiskCacheNote> notes;  // for the log, written on the main thread
@@ -36,6 +39,8 @@ struct SpriteJob {
     bool settled = false;  // main thread only: turned into a texture, or dropped
 
 private:
+    void Make();
+
     std::atomic<bool> _claimed{false};
 };
 

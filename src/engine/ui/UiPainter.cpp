@@ -28,6 +28,29 @@ std::map<std::string, Vec2, std::less<>>& SizeCache() {
     return cache;
 }
 
+// SDL's software renderer stretches a copy that reaches past the target through a
+// temporary surface of the copy's whole size, made anew each time (a cover-fitted
+// backdrop one pixel wider than the screen cost 4 ms a frame). Cut to the target
+// first: the texels wholly on it, stretched over its visible part (less than a
+// texel's difference). False when nothing is on the target.
+bool CutToTarget(SDL_Rect& src, SDL_FRect& dst, float width, float height) {
+    const float x0 = std::max(0.0f, dst.x), y0 = std::max(0.0f, dst.y);
+    const float x1 = std::min(width, dst.x + dst.w), y1 = std::min(height, dst.y + dst.h);
+    if (x1 <= x0 || y1 <= y0) return false;
+    const bool scaled = src.w != int(std::lround(dst.w)) || src.h != int(std::lround(dst.h));
+    if (!scaled || (x0 == dst.x && y0 == dst.y && x1 == dst.x + dst.w && y1 == dst.y + dst.h)) return true;
+    const float kx = float(src.w) / dst.w, ky = float(src.h) / dst.h;  // texels per pixel
+    constexpr float kSlack = 1e-3f;
+    const int sx0 = src.x + int(std::ceil((x0 - dst.x) * kx - kSlack));
+    const int sx1 = src.x + int(std::floor((x1 - dst.x) * kx + kSlack));
+    const int sy0 = src.y + int(std::ceil((y0 - dst.y) * ky - kSlack));
+    const int sy1 = src.y + int(std::floor((y1 - dst.y) * ky + kSlack));
+    if (sx1 <= sx0 || sy1 <= sy0) return true;  // a sliver: leave it to SDL
+    src = {sx0, sy0, sx1 - sx0, sy1 - sy0};
+    dst = {x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
 }  // namespace
 
 Rect Intersect(const Rect& a, const Rect& b) {
@@ -105,7 +128,7 @@ bool UiPainter::DrawSprite(std::string_view sprite, Rect screen, Color tint, Rec
     SDL_FRect dst = ToSdl(screen);
     SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(tex, tint.a);
-    { RasterClock::Scope raster; SDL_RenderCopyF(_renderer.Native(), tex, &src, &dst); }
+    Copy(tex, src, dst, tint.a);
     return true;
 }
 
@@ -150,10 +173,22 @@ bool UiPainter::DrawSliced(std::string_view sprite, Rect screen, const Border& b
             SDL_FRect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
             SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
             if (dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) continue;
-            { RasterClock::Scope raster; SDL_RenderCopyF(_renderer.Native(), tex, &src, &dst); }
+            Copy(tex, src, dst, tint.a);
         }
     }
     return true;
+}
+
+void UiPainter::Copy(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst, uint8_t alpha) {
+    if (!CutToTarget(src, dst, float(_width), float(_height))) return;
+    // Opaque texels that nothing fades need no blending: the same pixels, and a
+    // plain copy on the software renderer. One texel more on each side, because a
+    // GPU's linear filter reads just past the rect.
+    const bool opaque = alpha == 255 && _renderer.Sprites().OpacityOf(texture).IsOpaque(
+                                            SDL_Rect{src.x - 1, src.y - 1, src.w + 2, src.h + 2});
+    if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    { RasterClock::Scope raster; SDL_RenderCopyF(_renderer.Native(), texture, &src, &dst); }
+    if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 void UiPainter::DrawRadial(std::string_view sprite, Rect screen, float amount, float startDeg, bool clockwise,

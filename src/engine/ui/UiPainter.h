@@ -81,6 +81,7 @@ public:
 
 private:
     void ApplyClip();
+    void Copy(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst, uint8_t alpha);
 
     Renderer& _renderer;
     int _width = 0, _height = 0;
