@@ -38,6 +38,34 @@ TEST_F(Caching, ASecondDrawOfTheSameLabelRasterizesNothing) {
     EXPECT_EQ(texts->Stats().rasterized, first.rasterized);
 }
 
+// Preparing step by step: a short label in one step; a paragraph laid out first,
+// then its lines a few at a time; once it says ready, drawing it makes nothing new
+// and looks as drawing it unprepared does.
+TEST_F(Caching, PreparingStepByStepEndsWithEverythingADrawNeeds) {
+    EXPECT_TRUE(texts->PrepareStep("Gold <sprite index=0> 1500", Style(), {300, 100}));
+    const std::string paragraph =
+        "Found a bug or stuck somewhere? Write to us with what happened, and the more you tell the sooner "
+        "we can fix it. We read every message and answer within a few days.";
+    int steps = 0;
+    long rasterizedBefore = texts->Stats().rasterized;
+    while (!texts->PrepareStep(paragraph, Style(), {300, 160}) && steps < 50) {
+        ++steps;
+        if (steps == 1) EXPECT_EQ(texts->Stats().rasterized, rasterizedBefore) << "the first step only lays out";
+    }
+    EXPECT_GE(steps, 2) << "a paragraph takes more than one step";
+    EXPECT_LT(steps, 50);
+    const CacheStats prepared = texts->Stats();
+    EXPECT_TRUE(texts->PrepareStep(paragraph, Style(), {300, 160})) << "ready stays ready";
+
+    DrawOnly(paragraph, Style(), {10, 0, 300, 160});
+    EXPECT_EQ(texts->Stats().rasterized, prepared.rasterized);
+    EXPECT_EQ(texts->Stats().layoutMisses, prepared.layoutMisses);
+    const std::vector<uint32_t> preparedFrame = pixels;
+    texts->ClearCaches();
+    DrawOnly(paragraph, Style(), {10, 0, 300, 160});
+    EXPECT_EQ(pixels, preparedFrame);
+}
+
 TEST_F(Caching, TexturesAreSharedAcrossColours) {
     Clear();
     texts->Draw("<color=red>Victory", Style(), {10, 10, 300, 100});

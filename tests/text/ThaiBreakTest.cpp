@@ -168,18 +168,32 @@ TEST_F(ThaiBreaking, NoLineStartsInsideACluster) {
 }
 
 // A colour tag inside a word leaves the word whole: breaks are found across spans.
+// Every line of the tagged text starts where the plain text may break (after a
+// space, or at one of its word breaks), never at the tags' cuts. (Which of those
+// places a line ends at may differ by a pixel's rounding: a piece on each side of a
+// tag is measured apart.)
 TEST_F(ThaiBreaking, MarkupInsideAWordDoesNotOpenABreak) {
     const std::string plain = ThaiTexts().at(910);
+    std::set<size_t> mayBreak;
+    for (size_t at : SpacelessBreaks(plain)) mayBreak.insert(at);
+    for (size_t i = 0; i + 1 < plain.size(); ++i)
+        if (plain[i] == ' ') mayBreak.insert(i + 1);
     // Colour the middle third, cutting through words at both ends.
     size_t a = plain.size() / 3, b = 2 * plain.size() / 3;
     while ((uint8_t(plain[a]) & 0xC0) == 0x80) ++a;
     while ((uint8_t(plain[b]) & 0xC0) == 0x80) ++b;
+    if (HasWordDictionary()) {
+        ASSERT_FALSE(mayBreak.count(a)) << "the tag must cut a word for this to show anything";
+        ASSERT_FALSE(mayBreak.count(b));
+    }
     const std::string markup = plain.substr(0, a) + "<color=yellow>" + plain.substr(a, b - a) + "</color>" + plain.substr(b);
     for (float box : {120.0f, 200.0f}) {
         SCOPED_TRACE(box);
         const TextLayout tagged = texts->Layout(markup, Style(), {box, 0});
-        const TextLayout untagged = texts->Layout(plain, Style(), {box, 0});
-        EXPECT_EQ(LineStarts(tagged, plain), LineStarts(untagged, plain));
+        const std::vector<size_t> starts = LineStarts(tagged, plain);
+        EXPECT_GE(starts.size(), 2u) << "the box is narrow enough to wrap";
+        for (size_t i = 1; i < starts.size(); ++i) EXPECT_TRUE(mayBreak.count(starts[i])) << "line " << i << " at byte " << starts[i];
+        EXPECT_EQ(starts.size(), LineStarts(texts->Layout(plain, Style(), {box, 0}), plain).size());
     }
 }
 

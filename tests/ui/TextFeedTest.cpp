@@ -26,11 +26,17 @@ public:
     void Draw(std::string_view markup, const engine::text::TextStyle&, const SDL_FRect&, float) override {
         drawn.emplace_back(markup);
     }
-    void Prepare(std::string_view markup, const engine::text::TextStyle& style, Vec2 box) override {
+    bool Prepare(std::string_view markup, const engine::text::TextStyle& style, Vec2 box, bool stepwise) override {
         prepared.emplace_back(markup);
         preparedBoxes.push_back(box);
         preparedPx.push_back(style.sizePx);
+        // A text marked long takes that many steps (each call one) when asked stepwise.
+        for (const auto& [part, steps] : stepsFor)
+            if (stepwise && markup.find(part) != std::string_view::npos) return ++stepsTaken[std::string(markup)] >= steps;
+        return true;
     }
+    std::map<std::string, int> stepsFor;    // markup part -> steps it needs
+    std::map<std::string, int> stepsTaken;  // markup -> steps so far
     void Clear() {
         drawn.clear();
         measured.clear();
@@ -190,6 +196,39 @@ TEST_F(FollowingTexts, AChangeDuringTheRefreshStartsItOver) {
     unitsPerFrame = 100;
     Frame();
     for (Text* t : hidden) EXPECT_TRUE(In(t->text, "ko")) << t->text;
+}
+
+// A long text is prepared a step per unit, across frames, from where it stopped; the
+// texts after it wait their turn, and a change on the way starts it over.
+TEST_F(FollowingTexts, ALongTextIsPreparedOverSeveralUnits) {
+    rec->stepsFor[":Panel1"] = 3;
+    unitsPerFrame = 2;
+    Frame();
+    Switch("ja");
+    Frame();
+    std::vector<std::vector<std::string>> frames;
+    for (int i = 0; i < 8; ++i) {
+        Frame();
+        if (rec->prepared.empty()) break;
+        frames.push_back(rec->prepared);
+    }
+    const std::vector<std::vector<std::string>> expected{
+        {"ja:Panel0", "ja:Panel1"}, {"ja:Panel1", "ja:Panel1"}, {"ja:Panel2", "ja:Panel3"}, {"ja:Off", "ja:Far0"},
+        {"ja:Far1"}};
+    EXPECT_EQ(frames, expected);
+    EXPECT_EQ(rec->stepsTaken["ja:Panel1"], 3);
+
+    // Switched while the long one is half done: everything again, the long one from its start.
+    Switch("ko");
+    Frame();
+    Frame();  // Panel0, and the first step of Panel1
+    Switch("en");
+    Frame();
+    unitsPerFrame = 100;
+    Frame();
+    for (Text* t : hidden) EXPECT_TRUE(In(t->text, "en")) << t->text;
+    EXPECT_EQ(rec->stepsTaken["ko:Panel1"], 1);
+    EXPECT_EQ(rec->stepsTaken["en:Panel1"], 3) << "started over, not finished from the ko steps";
 }
 
 TEST_F(FollowingTexts, FollowersComeAndGo) {

@@ -222,6 +222,11 @@ TTF_Font* FontLibrary::OpenChecked(Face& face, int px, long& index) {
     if (font) {
         if (synthetic) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
         TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
+        // Unhinted, as phones draw text: at the UI's sizes (18 px and up) hinting
+        // buys little, and running a TrueType font's hinting program made each
+        // first use of a glyph two to three times dearer (a Hindi paragraph took
+        // 7 ms to lay out instead of 2.5).
+        TTF_SetFontHinting(font, TTF_HINTING_NONE);
     }
     return font;
 }

@@ -20,6 +20,11 @@ std::unordered_map<const Renderer*, TextSystem*>& Registry() {
 
 float Round(float v) { return std::floor(v + 0.5f); }
 
+// UTF-8 lead bytes: markup tags count too, which errs on the side of smaller steps.
+int CodePoints(std::string_view utf8) {
+    return int(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (uint8_t(c) & 0xC0) != 0x80; }));
+}
+
 template <class T>
 void AppendBytes(std::string& key, const T& v) {
     char buf[sizeof(T)];
@@ -193,6 +198,30 @@ void TextSystem::Prepare(std::string_view markup, const TextStyle& style, Vec2 b
     _runs.BeginUse();
     for (LaidRun& run : CachedLayoutFor(markup, style, boxPx).runs)
         if (!run.icon) TextureOf(run);
+}
+
+bool TextSystem::PrepareStep(std::string_view markup, const TextStyle& style, Vec2 boxPx) {
+    if (markup.empty()) return true;
+    _fonts.Trim();
+    _runs.BeginUse();
+    // New glyphs are what costs (FreeType loads each one the first time, ~40 us for
+    // a CJK glyph), so a step is counted in code points laid out or rasterized.
+    const long misses = _layoutMisses;
+    TextLayout& layout = CachedLayoutFor(markup, style, boxPx);
+    int work = _layoutMisses != misses ? CodePoints(markup) : 0;
+    for (LaidRun& run : layout.runs) {
+        if (run.icon || HasTexture(run)) continue;
+        if (work >= kStepCodePoints) return false;
+        TextureOf(run);
+        work += CodePoints(run.text);
+    }
+    return true;
+}
+
+bool TextSystem::HasTexture(LaidRun& run) {
+    if (run.blank || run.text.empty()) return true;
+    if (run.texture && run.textureEpoch == _runs.Epoch()) return true;
+    return _runs.Find(RunKey(run)) != nullptr;
 }
 
 const RunTexture* TextSystem::TextureOf(LaidRun& run) {

@@ -81,6 +81,10 @@ public:
     // What Draw in a box of this size does before it draws: the layout and the run
     // textures, made now and cached, so that drawing the text later is cheap.
     void Prepare(std::string_view markup, const TextStyle& style, Vec2 boxPx);
+    // The same a piece at a time: the layout, then run textures, each step about
+    // kStepCodePoints of new glyph work (at least one piece). True once all is ready.
+    bool PrepareStep(std::string_view markup, const TextStyle& style, Vec2 boxPx);
+    static constexpr int kStepCodePoints = 64;
 
     // Whether the family's face (or its fallback when the family is missing) has a
     // glyph for c.
@@ -109,6 +113,8 @@ private:
         TextLayout layout;
     };
     TextLayout& CachedLayoutFor(std::string_view markup, const TextStyle& style, Vec2 box);
+    // Whether the run's texture is made (or the run has nothing to show).
+    bool HasTexture(LaidRun& run);
     float IconAspect(int index);
     // The run's texture from the cache, rasterized when missing; nullptr for runs
     // with nothing to show.

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine::ui {
@@ -51,6 +52,9 @@ public:
     bool Prepare(TextRenderer& renderer);
     // The same for other markup in this text's place (what it will show).
     bool PrepareMarkup(TextRenderer& renderer, const std::string& markup);
+    // One piece of Prepare (TextRenderer::Prepare, stepwise): true once the text is
+    // ready, or has nothing to prepare.
+    bool PrepareStep(TextRenderer& renderer, const std::string& markup);
 
     bool IsRaycastTarget() const override { return raycastTarget; }
     void Draw(UiPainter& p) override;
@@ -59,6 +63,8 @@ private:
     friend class TextFeed;
     // On the way to the screen: a stale text refills first.
     void RefillIfStale();
+    // Prepare's answer: nothing to prepare (no area, no markup), or whether it is ready.
+    std::optional<bool> PrepareIn(TextRenderer& renderer, const std::string& markup, bool stepwise);
 
     std::weak_ptr<TextFeed> _feed;
     std::function<std::string()> _source;

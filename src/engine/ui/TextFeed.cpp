@@ -10,6 +10,7 @@ namespace engine::ui {
 void TextFeed::Changed() {
     ++_version;
     _cursor = 0;
+    _midPrepare = false;
     _preview = nullptr;
 }
 
@@ -23,13 +24,20 @@ int TextFeed::PrepareAhead(WorkBudget& budget, TextRenderer& renderer) {
     Prune();
     int done = 0;
     for (const WidgetRef<Text>& f : _followers) {
-        if (!budget.Allows()) break;
         Text* text = f.Get();
         if (text->_drawnFrame != _frame || text->_preparedPreview == _previewId) continue;
-        text->_preparedPreview = _previewId;
-        text->PrepareMarkup(renderer, _preview(text->_source));
-        budget.Spend();
-        ++done;
+        const std::string markup = _preview(text->_source);
+        // A step at a time: a long text goes on in the next frame where it stopped.
+        while (budget.Allows()) {
+            const bool ready = text->PrepareStep(renderer, markup);
+            budget.Spend();
+            ++done;
+            if (ready) {
+                text->_preparedPreview = _previewId;
+                break;
+            }
+        }
+        if (!budget.Allows()) break;
     }
     return done;
 }
@@ -49,7 +57,10 @@ void TextFeed::Prune() {
     };
     const size_t before = _followers.size();
     _followers.erase(std::remove_if(_followers.begin(), _followers.end(), gone), _followers.end());
-    if (_followers.size() != before) _cursor = 0;
+    if (_followers.size() != before) {
+        _cursor = 0;
+        _midPrepare = false;
+    }
 }
 
 size_t TextFeed::StaleCount() {
@@ -69,13 +80,18 @@ int TextFeed::RefreshStale(WorkBudget& budget, TextRenderer* renderer) {
     int done = 0;
     // The cursor only moves forward between changes: texts before it are fresh
     // (or were refilled on the way to the screen).
-    for (; _cursor < _followers.size() && budget.Allows(); ++_cursor) {
+    while (_cursor < _followers.size() && budget.Allows()) {
         Text* text = _followers[_cursor].Get();
-        if (!text->Stale()) continue;
-        text->Refill();
-        if (renderer) text->Prepare(*renderer);
+        if (text->Stale()) text->Refill();
+        else if (!_midPrepare) {
+            ++_cursor;
+            continue;
+        }
+        // A step at a time: a long text goes on in the next unit, maybe next frame.
+        _midPrepare = renderer && !text->PrepareStep(*renderer, text->text);
         budget.Spend();
         ++done;
+        if (!_midPrepare) ++_cursor;
     }
     return done;
 }

@@ -43,9 +43,10 @@ public:
     size_t StaleCount();
     size_t FollowerCount();
 
-    // Refreshes stale followers while the budget allows, one unit each: refilled, and
-    // laid out and rasterized by `renderer` at the size they have now (when given and
-    // the text sits under a canvas). Returns how many were refreshed.
+    // Refreshes stale followers while the budget allows: refilled, and laid out and
+    // rasterized by `renderer` at the size they have now (when given and the text
+    // sits under a canvas), a unit per preparing step (one for a short text; a long
+    // one goes on where it stopped). Returns the units done.
     int RefreshStale(WorkBudget& budget, TextRenderer* renderer);
 
     // Refills that happened on the way to the screen (measuring or drawing) since
@@ -61,7 +62,7 @@ public:
     void Anticipate(Preview preview);
     bool Anticipating() const { return bool(_preview); }
     // Prepares, while the budget allows, the coming markup of followers drawn in the
-    // last frame (one unit each). Returns how many.
+    // last frame (a unit per preparing step, as above). Returns the units done.
     int PrepareAhead(WorkBudget& budget, TextRenderer& renderer);
 
     // Frames counted by the UI system that draws the followers (Text::Draw notes it).
@@ -77,6 +78,7 @@ private:
     uint64_t _version = 1;
     std::vector<WidgetRef<Text>> _followers;
     size_t _cursor = 0;  // where the budgeted refresh goes on next time
+    bool _midPrepare = false;  // the text at the cursor is refilled, its preparing unfinished
     int _drawRefills = 0;
     uint64_t _frame = 0;
     Preview _preview;

@@ -19,8 +19,12 @@ public:
     void Draw(std::string_view markup, const text::TextStyle& style, const SDL_FRect& rect, float alpha) override {
         System().Draw(markup, style, Rect{rect.x, rect.y, rect.w, rect.h}, alpha);
     }
-    void Prepare(std::string_view markup, const text::TextStyle& style, Vec2 boxPx) override {
-        System().Prepare(markup, style, boxPx);
+    bool Prepare(std::string_view markup, const text::TextStyle& style, Vec2 boxPx, bool stepwise) override {
+        if (!stepwise) {
+            System().Prepare(markup, style, boxPx);
+            return true;
+        }
+        return System().PrepareStep(markup, style, boxPx);
     }
 
 private:
