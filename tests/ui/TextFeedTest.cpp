@@ -8,7 +8,9 @@
 #include "engine/ui/TextRenderer.h"
 #include "engine/ui/WorkBudget.h"
 
+#include <chrono>
 #include <map>
+#include <thread>
 
 namespace uitest {
 namespace {
@@ -318,6 +320,30 @@ TEST(WorkBudgets, AUnitBudgetAllowsItsUnitsAndNoMore) {
         EXPECT_EQ(done, units);
         EXPECT_EQ(b.Left(), 0);
     }
+}
+
+// The time budget never starts a unit the time left could not hold, judged by the
+// last unit; quick units go on to the end of the slice. (Sleeps never come back
+// early, so these cannot fail on a slow machine.)
+TEST(WorkBudgets, ATimeBudgetStartsNoUnitLongerThanTheTimeLeft) {
+    engine::ui::TimeBudget slow(300);
+    ASSERT_TRUE(slow.Allows());
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    slow.Spend();
+    EXPECT_FALSE(slow.Allows()) << "100 ms left, the last unit took 200";
+
+    engine::ui::TimeBudget quick(300);
+    int units = 0;
+    while (quick.Allows() && units < 1000) {
+        quick.Spend();
+        ++units;
+    }
+    EXPECT_EQ(units, 1000) << "instant units fit many times";
+
+    engine::ui::TimeBudget none(0);
+    EXPECT_TRUE(none.Allows()) << "the first unit always runs";
+    none.Spend();
+    EXPECT_FALSE(none.Allows());
 }
 
 }  // namespace

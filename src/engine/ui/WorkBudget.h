@@ -28,19 +28,29 @@ private:
     int _left;
 };
 
-// Work may start until `milliseconds` after the budget was made; the first unit
-// always fits, so the work moves on however slow the frame is.
+// Work may start until `milliseconds` after the budget was made, and only while the
+// time left would fit another unit as long as the last one (units of one kind cost
+// alike; a layout of 2.5 ms started with 0.5 ms left would double the slice). The
+// first unit always fits, so the work moves on however slow the frame is.
 class TimeBudget final : public WorkBudget {
 public:
     using Clock = std::chrono::steady_clock;
     explicit TimeBudget(double milliseconds)
-        : _deadline(Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                       std::chrono::duration<double, std::milli>(milliseconds))) {}
-    bool Allows() const override { return !_started || Clock::now() < _deadline; }
-    void Spend() override { _started = true; }
+        : _mark(Clock::now()),
+          _deadline(_mark + std::chrono::duration_cast<Clock::duration>(
+                                std::chrono::duration<double, std::milli>(milliseconds))) {}
+    bool Allows() const override { return !_started || Clock::now() + _lastUnit < _deadline; }
+    void Spend() override {
+        const Clock::time_point now = Clock::now();
+        _lastUnit = now - _mark;  // the unit, and the little asking between units
+        _mark = now;
+        _started = true;
+    }
 
 private:
+    Clock::time_point _mark;  // when the budget was made or the last unit ended
     Clock::time_point _deadline;
+    Clock::duration _lastUnit{0};
     bool _started = false;
 };
 
