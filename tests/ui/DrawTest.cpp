@@ -2,6 +2,7 @@
 #include "UiFixture.h"
 
 #include "engine/log/Log.h"
+#include "engine/render/SpriteCache.h"
 
 #include <cmath>
 
@@ -281,6 +282,23 @@ TEST_F(CanvasDrawing, OpaqueAndOverhangingSpritesLookAsWhenBlendedWhole) {
         if (c.rect.x + c.rect.w > W)
             EXPECT_FALSE(Near(Pixel(W - 1, H - 1), background)) << c.what << ": the top right corner is covered";
     }
+}
+
+// A cover-fitted backdrop a fraction wider than the screen, drawn until its size
+// has settled and it is copied pixel for pixel: still no bare column or row.
+TEST_F(CanvasDrawing, ASettledBackdropCoversTheWholeScreen) {
+    WriteSprite("sky", SolidSvg("#3080ff", 2006, 1000));
+    renderer->Sprites().SetWorkerCount(0);
+    Panel("Backdrop", {-1.2f, -0.3f, 402.4f, 200.6f}, kWhite)->sprite = "sky";
+    const Color background{200, 30, 30, 255};
+    for (int frame = 0; frame < engine::SpriteCache::kSettleFrames + 2; ++frame) {
+        Draw(background);
+        ASSERT_EQ(CountNear(background, {0, 0, float(W), float(H)}, 40), 0) << "frame " << frame;
+    }
+    SDL_Texture* settled = renderer->Sprites().GetSettled("sky", 402.4f, 200.6f);
+    int tw = 0;
+    SDL_QueryTexture(settled, nullptr, nullptr, &tw, nullptr);
+    EXPECT_EQ(tw, 403) << "the last frames drew the settled texture";
 }
 
 TEST_F(CanvasDrawing, MissingSpriteDrawsThePlaceholderAndLogsOnce) {

@@ -176,14 +176,56 @@ SpriteCache::Jobs SpriteCache::Queue(const std::vector<SpriteRequest>& sprites, 
     if (_workers == 0 || fresh.empty()) return all;
     // The biggest first: the longest jobs start early and the small ones fill the gaps.
     std::stable_sort(fresh.begin(), fresh.end(), [](const auto& a, const auto& b) { return a->bucket > b->bucket; });
+    Dispatch(fresh);
+    return all;
+}
+
+void SpriteCache::Dispatch(const Jobs& jobs) {
     if (!_pool) _pool = std::make_unique<WorkerPool>(_workers);
-    for (auto& job : fresh)
+    for (const auto& job : jobs)
         _pool->Submit([job, inbox = _inbox] {
             if (!job->TryClaim()) return;  // the main thread took it, or it was cancelled
             job->Run();
             inbox->Push(job);
         });
-    return all;
+}
+
+SDL_Texture* SpriteCache::GetSettled(std::string_view name, float widthPx, float heightPx) {
+    SDL_Texture* bucketTexture = Get(name, widthPx, heightPx);
+    const int box = int(std::ceil(std::max(std::abs(widthPx), std::abs(heightPx)) - 0.01f));
+    if (!bucketTexture || box < kSettleMinPx || box > kMaxBucket) return bucketTexture;
+    Entry& e = Lookup(name);
+    if (e.png) return bucketTexture;
+    if (auto it = e.byBucket.find(box); it != e.byBucket.end()) {
+        if (e.exactBox != box) {
+            ForgetExact(e);  // the size it had before (a resized window)
+            e.exactBox = box;
+        }
+        return it->second;
+    }
+    if (e.settleBox != box) {
+        e.settleBox = box;
+        e.settleCount = 0;
+    }
+    if (++e.settleCount == kSettleFrames && !e.pending.count(box)) {
+        auto job = MakeJob(name, e, box);
+        e.pending.emplace(box, job);
+        ++_pendingCount;
+        if (_workers == 0) WaitFor({job});
+        else Dispatch({job});
+    }
+    return bucketTexture;
+}
+
+void SpriteCache::ForgetExact(Entry& e) {
+    // A size that is also a bucket stays: Get hands it out too.
+    if (e.exactBox == 0 || BucketFor(float(e.exactBox)) == e.exactBox) return;
+    if (auto it = e.byBucket.find(e.exactBox); it != e.byBucket.end()) {
+        _opacity.erase(it->second);
+        SDL_DestroyTexture(it->second);
+        e.byBucket.erase(it);
+    }
+    e.exactBox = 0;
 }
 
 void SpriteCache::WaitFor(const Jobs& jobs) {

@@ -66,6 +66,15 @@ public:
     // The texture for a sprite drawn at about widthPx x heightPx pixels, or nullptr.
     // Made on the spot when no preload has it (waiting for one that is under way).
     SDL_Texture* Get(std::string_view name, float widthPx, float heightPx);
+    // For a sprite drawn at one size frame after frame (a backdrop, a still panel's
+    // art): Get's texture at first, and once the size has held for kSettleFrames
+    // calls, one rasterized at that very size on a worker, so that copying it
+    // needs no stretching (on the software renderer a stretched full-screen copy
+    // costs ~3.5 ms, a plain one ~0.3). Below kSettleMinPx: always Get's. The
+    // settled texture of an older size is freed when a new one takes over.
+    SDL_Texture* GetSettled(std::string_view name, float widthPx, float heightPx);
+    static constexpr int kSettleFrames = 30;
+    static constexpr int kSettleMinPx = 256;
     // Makes ahead of time what Get will ask for at this pixels-per-unit
     // (Camera::PixelsPerUnit), in parallel; returns when every texture is there.
     // Plain names stand for 1x1-unit sprites:
@@ -106,6 +115,8 @@ private:
         bool png = false;
         bool failed = false;
         bool loaded = false;  // file looked up and read
+        int settleBox = 0, settleCount = 0;  // GetSettled: the size asked for, how many times in a row
+        int exactBox = 0;                    // the settled texture handed out (0: none)
     };
     using Jobs = std::vector<std::shared_ptr<SpriteJob>>;
 
@@ -117,6 +128,8 @@ private:
     Jobs Queue(const std::vector<SpriteRequest>& sprites, float pixelsPerUnit);
     // Runs unclaimed ones here, collects the rest, until all are settled.
     void WaitFor(const Jobs& jobs);
+    void Dispatch(const Jobs& jobs);  // to the workers
+    void ForgetExact(Entry& e);
     SDL_Texture* Settle(SpriteJob& job);
     void Release();
 

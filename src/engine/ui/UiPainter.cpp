@@ -33,6 +33,22 @@ std::map<std::string, Vec2, std::less<>>& SizeCache() {
 // backdrop one pixel wider than the screen cost 4 ms a frame). Cut to the target
 // first: the texels wholly on it, stretched over its visible part (less than a
 // texel's difference). False when nothing is on the target.
+// Within a pixel of the texels' own size (a settled sprite, cut to the screen):
+// copied pixel for pixel, which skips SDL's stretching. The texels grow to the
+// whole pixels asked for where the texture has them, so no edge is left bare.
+void SnapToTexels(SDL_Texture* texture, SDL_Rect& src, SDL_FRect& dst) {
+    if (std::abs(dst.w - float(src.w)) > 1.0f || std::abs(dst.h - float(src.h)) > 1.0f) return;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const float x = std::round(dst.x), y = std::round(dst.y);
+    const int w = int(std::round(dst.x + dst.w) - x), h = int(std::round(dst.y + dst.h) - y);
+    if (w > 0 && h > 0 && src.x + w <= tw && src.y + h <= th) {
+        src.w = w;
+        src.h = h;
+    }
+    dst = {x, y, float(src.w), float(src.h)};
+}
+
 bool CutToTarget(SDL_Rect& src, SDL_FRect& dst, float width, float height) {
     const float x0 = std::max(0.0f, dst.x), y0 = std::max(0.0f, dst.y);
     const float x1 = std::min(width, dst.x + dst.w), y1 = std::min(height, dst.y + dst.h);
@@ -116,7 +132,7 @@ bool UiPainter::DrawSprite(std::string_view sprite, Rect screen, Color tint, Rec
     tint = Apply(tint);
     if (tint.a == 0 || screen.w <= 0 || screen.h <= 0 || uv.w <= 0 || uv.h <= 0) return true;
     // Rasterize for the size the whole sprite would have on screen, not the part shown.
-    SDL_Texture* tex = _renderer.Sprites().Get(sprite, screen.w / uv.w, screen.h / uv.h);
+    SDL_Texture* tex = _renderer.Sprites().GetSettled(sprite, screen.w / uv.w, screen.h / uv.h);
     if (!tex) {
         FillRect(screen, Renderer::kPlaceholder);
         return false;
@@ -181,6 +197,7 @@ bool UiPainter::DrawSliced(std::string_view sprite, Rect screen, const Border& b
 
 void UiPainter::Copy(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst, uint8_t alpha) {
     if (!CutToTarget(src, dst, float(_width), float(_height))) return;
+    SnapToTexels(texture, src, dst);
     // Opaque texels that nothing fades need no blending: the same pixels, and a
     // plain copy on the software renderer. One texel more on each side, because a
     // GPU's linear filter reads just past the rect.
