@@ -279,8 +279,9 @@ TEST_F(CanvasDrawing, OpaqueAndOverhangingSpritesLookAsWhenBlendedWhole) {
             EXPECT_LE(worst, 48) << c.what;
         }
         pixels = painted;
-        if (c.rect.x + c.rect.w > W)
+        if (c.rect.x + c.rect.w > W) {
             EXPECT_FALSE(Near(Pixel(W - 1, H - 1), background)) << c.what << ": the top right corner is covered";
+        }
     }
 }
 

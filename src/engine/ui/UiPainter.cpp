@@ -144,7 +144,7 @@ bool UiPainter::DrawSprite(std::string_view sprite, Rect screen, Color tint, Rec
     SDL_FRect dst = ToSdl(screen);
     SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(tex, tint.a);
-    Copy(tex, src, dst, tint.a);
+    Copy(tex, src, dst, tint.a, true);
     return true;
 }
 
@@ -189,15 +189,15 @@ bool UiPainter::DrawSliced(std::string_view sprite, Rect screen, const Border& b
             SDL_FRect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
             SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
             if (dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) continue;
-            Copy(tex, src, dst, tint.a);
+            Copy(tex, src, dst, tint.a, false);  // the pieces meet on whole pixels as they are
         }
     }
     return true;
 }
 
-void UiPainter::Copy(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst, uint8_t alpha) {
+void UiPainter::Copy(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst, uint8_t alpha, bool snap) {
     if (!CutToTarget(src, dst, float(_width), float(_height))) return;
-    SnapToTexels(texture, src, dst);
+    if (snap) SnapToTexels(texture, src, dst);
     // Opaque texels that nothing fades need no blending: the same pixels, and a
     // plain copy on the software renderer. One texel more on each side, because a
     // GPU's linear filter reads just past the rect.

@@ -81,7 +81,8 @@ public:
 
 private:
     void ApplyClip();
-    void Copy(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst, uint8_t alpha);
+    // snap: a copy within a pixel of the texels' size may become pixel for pixel.
+    void Copy(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst, uint8_t alpha, bool snap);
 
     Renderer& _renderer;
     int _width = 0, _height = 0;
