@@ -69,23 +69,13 @@ void Text::RefillIfStale() {
     if (std::shared_ptr<TextFeed> feed = _feed.lock()) feed->NoteDrawRefill();
 }
 
-bool Text::Prepare(TextRenderer& renderer) { return PrepareMarkup(renderer, text); }
-
-bool Text::PrepareMarkup(TextRenderer& renderer, const std::string& markup) {
-    return PrepareIn(renderer, markup, false).has_value();
-}
-
 bool Text::PrepareStep(TextRenderer& renderer, const std::string& markup) {
-    return PrepareIn(renderer, markup, true).value_or(true);
-}
-
-std::optional<bool> Text::PrepareIn(TextRenderer& renderer, const std::string& markup, bool stepwise) {
-    if (markup.empty() || !CanvasOf(Owner())) return std::nullopt;
+    if (markup.empty() || !CanvasOf(Owner())) return true;
     const UiFrame frame = GetRect().Frame();
     const Rect r = frame.Screen();
     const float scale = std::abs(frame.scale.y);
-    if (r.w <= 0 || r.h <= 0 || scale <= 0) return std::nullopt;
-    return renderer.Prepare(richText ? markup : EscapeMarkup(markup), PixelStyle(scale), {r.w, r.h}, stepwise);
+    if (r.w <= 0 || r.h <= 0 || scale <= 0) return true;
+    return renderer.Prepare(richText ? markup : EscapeMarkup(markup), PixelStyle(scale), {r.w, r.h}, true);
 }
 
 void Text::Draw(UiPainter& p) {

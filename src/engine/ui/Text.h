@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace engine::ui {
@@ -47,13 +46,10 @@ public:
     bool Stale() const;
     // Writes the markup from the source now (nothing when not following).
     void Refill();
-    // Lays the text out and rasterizes it at the size its rect has now, without
-    // drawing (also when hidden). False when it has no area under a canvas.
-    bool Prepare(TextRenderer& renderer);
-    // The same for other markup in this text's place (what it will show).
-    bool PrepareMarkup(TextRenderer& renderer, const std::string& markup);
-    // One piece of Prepare (TextRenderer::Prepare, stepwise): true once the text is
-    // ready, or has nothing to prepare.
+    // Does the next piece of laying out and rasterizing this markup (the text's own,
+    // or what it will show) at the size the rect has now, without drawing (also when
+    // hidden; TextRenderer::Prepare, stepwise). True once it is ready, or when there
+    // is nothing to prepare (no markup, no area under a canvas).
     bool PrepareStep(TextRenderer& renderer, const std::string& markup);
 
     bool IsRaycastTarget() const override { return raycastTarget; }
@@ -63,8 +59,6 @@ private:
     friend class TextFeed;
     // On the way to the screen: a stale text refills first.
     void RefillIfStale();
-    // Prepare's answer: nothing to prepare (no area, no markup), or whether it is ready.
-    std::optional<bool> PrepareIn(TextRenderer& renderer, const std::string& markup, bool stepwise);
 
     std::weak_ptr<TextFeed> _feed;
     std::function<std::string()> _source;
