@@ -28,13 +28,13 @@ public:
     void Draw(std::string_view markup, const engine::text::TextStyle&, const SDL_FRect&, float) override {
         drawn.emplace_back(markup);
     }
-    bool Prepare(std::string_view markup, const engine::text::TextStyle& style, Vec2 box, bool stepwise) override {
+    bool Prepare(std::string_view markup, const engine::text::TextStyle& style, Vec2 box) override {
         prepared.emplace_back(markup);
         preparedBoxes.push_back(box);
         preparedPx.push_back(style.sizePx);
-        // A text marked long takes that many steps (each call one) when asked stepwise.
+        // A text marked long takes that many steps (each call one).
         for (const auto& [part, steps] : stepsFor)
-            if (stepwise && markup.find(part) != std::string_view::npos) return ++stepsTaken[std::string(markup)] >= steps;
+            if (markup.find(part) != std::string_view::npos) return ++stepsTaken[std::string(markup)] >= steps;
         return true;
     }
     std::map<std::string, int> stepsFor;    // markup part -> steps it needs

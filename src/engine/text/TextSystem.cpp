@@ -192,14 +192,6 @@ void TextSystem::Draw(std::string_view markup, const TextStyle& style, Rect rect
     if (style.clip) SDL_RenderSetClipRect(r, hadClip ? &oldClip : nullptr);
 }
 
-void TextSystem::Prepare(std::string_view markup, const TextStyle& style, Vec2 boxPx) {
-    if (markup.empty()) return;
-    _fonts.Trim();
-    _runs.BeginUse();
-    for (LaidRun& run : CachedLayoutFor(markup, style, boxPx).runs)
-        if (!run.icon) TextureOf(run);
-}
-
 bool TextSystem::PrepareStep(std::string_view markup, const TextStyle& style, Vec2 boxPx) {
     if (markup.empty()) return true;
     _fonts.Trim();

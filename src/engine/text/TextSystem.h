@@ -78,11 +78,10 @@ public:
     // Draws in screen pixels (top-left origin). rect.w <= 0: no wrapping, aligned at
     // rect.x; rect.h <= 0: no vertical alignment. alpha multiplies every colour's.
     void Draw(std::string_view markup, const TextStyle& style, Rect screenRectPx, float alpha = 1.0f);
-    // What Draw in a box of this size does before it draws: the layout and the run
-    // textures, made now and cached, so that drawing the text later is cheap.
-    void Prepare(std::string_view markup, const TextStyle& style, Vec2 boxPx);
-    // The same a piece at a time: the layout, then run textures, each step about
-    // kStepCodePoints of new glyph work (at least one piece). True once all is ready.
+    // What Draw in a box of this size does before it draws (the layout and the run
+    // textures, made and cached, so that drawing the text later is cheap), a piece
+    // at a time: the layout, then run textures, each step about kStepCodePoints of
+    // new glyph work (at least one piece). True once all is ready.
     bool PrepareStep(std::string_view markup, const TextStyle& style, Vec2 boxPx);
     static constexpr int kStepCodePoints = 64;
 

@@ -75,7 +75,7 @@ bool Text::PrepareStep(TextRenderer& renderer, const std::string& markup) {
     const Rect r = frame.Screen();
     const float scale = std::abs(frame.scale.y);
     if (r.w <= 0 || r.h <= 0 || scale <= 0) return true;
-    return renderer.Prepare(richText ? markup : EscapeMarkup(markup), PixelStyle(scale), {r.w, r.h}, true);
+    return renderer.Prepare(richText ? markup : EscapeMarkup(markup), PixelStyle(scale), {r.w, r.h});
 }
 
 void Text::Draw(UiPainter& p) {

@@ -48,7 +48,7 @@ public:
     void Refill();
     // Does the next piece of laying out and rasterizing this markup (the text's own,
     // or what it will show) at the size the rect has now, without drawing (also when
-    // hidden; TextRenderer::Prepare, stepwise). True once it is ready, or when there
+    // hidden; TextRenderer::Prepare). True once it is ready, or when there
     // is nothing to prepare (no markup, no area under a canvas).
     bool PrepareStep(TextRenderer& renderer, const std::string& markup);
 

@@ -19,11 +19,7 @@ public:
     void Draw(std::string_view markup, const text::TextStyle& style, const SDL_FRect& rect, float alpha) override {
         System().Draw(markup, style, Rect{rect.x, rect.y, rect.w, rect.h}, alpha);
     }
-    bool Prepare(std::string_view markup, const text::TextStyle& style, Vec2 boxPx, bool stepwise) override {
-        if (!stepwise) {
-            System().Prepare(markup, style, boxPx);
-            return true;
-        }
+    bool Prepare(std::string_view markup, const text::TextStyle& style, Vec2 boxPx) override {
         return System().PrepareStep(markup, style, boxPx);
     }
 

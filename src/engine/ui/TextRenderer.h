@@ -25,13 +25,11 @@ public:
     virtual Vec2 Measure(std::string_view markup, const text::TextStyle& style, float maxWidthPx) = 0;
     // Sets the text in the rect (SDL space: top-left origin, y down).
     virtual void Draw(std::string_view markup, const text::TextStyle& style, const SDL_FRect& rect, float alpha) = 0;
-    // Does ahead what drawing the text in a box of this size would do (layout,
-    // glyphs), so that the frame that draws it finds it ready; true when it is.
-    // Stepwise, it does the next piece only (a long paragraph of glyphs never seen
-    // takes milliseconds) and is called again until it says true. Nothing by default.
-    virtual bool Prepare(std::string_view markup, const text::TextStyle& style, Vec2 boxPx, bool stepwise = false) {
-        return true;
-    }
+    // Does ahead the next piece of what drawing the text in a box of this size would
+    // do (layout, glyphs; a long paragraph of glyphs never seen takes milliseconds),
+    // so that the frame that draws it finds it ready; called again until it says
+    // true. Nothing by default.
+    virtual bool Prepare(std::string_view markup, const text::TextStyle& style, Vec2 boxPx) { return true; }
 };
 
 // The best text renderer of this build for drawing on `renderer` (which must outlive
