@@ -295,6 +295,9 @@ SwitchFrames MeasureSwitch(Language from, Language to, int run, int pressFrames,
             }
         }
         for (int i = 0; i < 30; ++i) app.Frame();  // English on screen, the panel's pop done
+        // Those frames ran back to back; GL may still be drawing them, which the first
+        // measured frame would otherwise wait for.
+        if (gles) FinishGl();
         for (int i = 0; i < 30; ++i) {
             const FrameTime f = TimedFrame(app, backend);
             out.idle = std::max(out.idle, f.ms);

@@ -106,7 +106,9 @@ void Game::Start() {
 
     // One text system for the app's renderer, shared by every Text widget and
     // world-space label; then the UI layer over the scene.
-    _texts = std::make_unique<engine::text::TextSystem>(_app.GetRenderer());
+    engine::text::TextOptions textOptions;
+    textOptions.layoutWorker = true;  // a language switch's new glyphs load off the frame
+    _texts = std::make_unique<engine::text::TextSystem>(_app.GetRenderer(), textOptions);
     _texts->SetIconNames(TextIconNames());
     _platform.Texts = _texts.get();
     _ui = std::make_unique<engine::ui::UiSystem>(scene);

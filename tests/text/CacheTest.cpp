@@ -42,20 +42,22 @@ TEST_F(Caching, ASecondDrawOfTheSameLabelRasterizesNothing) {
 // then its lines a few at a time; once it says ready, drawing it makes nothing new
 // and looks as drawing it unprepared does.
 TEST_F(Caching, PreparingStepByStepEndsWithEverythingADrawNeeds) {
-    EXPECT_TRUE(texts->PrepareStep("Gold <sprite index=0> 1500", Style(), {300, 100}));
+    EXPECT_EQ(texts->PrepareStep("Gold <sprite index=0> 1500", Style(), {300, 100}), Prepared::Ready);
     const std::string paragraph =
         "Found a bug or stuck somewhere? Write to us with what happened, and the more you tell the sooner "
         "we can fix it. We read every message and answer within a few days.";
     int steps = 0;
     long rasterizedBefore = texts->Stats().rasterized;
-    while (!texts->PrepareStep(paragraph, Style(), {300, 160}) && steps < 50) {
+    while (texts->PrepareStep(paragraph, Style(), {300, 160}) == Prepared::Partly && steps < 50) {
         ++steps;
-        if (steps == 1) EXPECT_EQ(texts->Stats().rasterized, rasterizedBefore) << "the first step only lays out";
+        if (steps == 1) {
+            EXPECT_EQ(texts->Stats().rasterized, rasterizedBefore) << "the first step only lays out";
+        }
     }
     EXPECT_GE(steps, 2) << "a paragraph takes more than one step";
     EXPECT_LT(steps, 50);
     const CacheStats prepared = texts->Stats();
-    EXPECT_TRUE(texts->PrepareStep(paragraph, Style(), {300, 160})) << "ready stays ready";
+    EXPECT_EQ(texts->PrepareStep(paragraph, Style(), {300, 160}), Prepared::Ready) << "ready stays ready";
 
     DrawOnly(paragraph, Style(), {10, 0, 300, 160});
     EXPECT_EQ(texts->Stats().rasterized, prepared.rasterized);

@@ -28,14 +28,16 @@ public:
     void Draw(std::string_view markup, const engine::text::TextStyle&, const SDL_FRect&, float) override {
         drawn.emplace_back(markup);
     }
-    bool Prepare(std::string_view markup, const engine::text::TextStyle& style, Vec2 box) override {
+    engine::text::Prepared Prepare(std::string_view markup, const engine::text::TextStyle& style, Vec2 box) override {
+        using engine::text::Prepared;
         prepared.emplace_back(markup);
         preparedBoxes.push_back(box);
         preparedPx.push_back(style.sizePx);
         // A text marked long takes that many steps (each call one).
         for (const auto& [part, steps] : stepsFor)
-            if (markup.find(part) != std::string_view::npos) return ++stepsTaken[std::string(markup)] >= steps;
-        return true;
+            if (markup.find(part) != std::string_view::npos)
+                return ++stepsTaken[std::string(markup)] >= steps ? Prepared::Ready : Prepared::Partly;
+        return Prepared::Ready;
     }
     std::map<std::string, int> stepsFor;    // markup part -> steps it needs
     std::map<std::string, int> stepsTaken;  // markup -> steps so far

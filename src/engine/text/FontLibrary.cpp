@@ -98,10 +98,10 @@ FontLibrary::~FontLibrary() {
     }
     _jobSignal.notify_all();
     if (_worker.joinable()) _worker.join();
-    for (auto& [key, open] : _open) TTF_CloseFont(open.font);
+    for (auto& [key, open] : _open) Close(open.font);
     _open.clear();
     for (auto& face : _faces)
-        if (face->spare) TTF_CloseFont(face->spare);
+        if (face->spare) Close(face->spare);
     if (_ttfReady) TTF_Quit();
 }
 
@@ -197,7 +197,7 @@ TTF_Font* FontLibrary::OpenChecked(Face& face, int px, long& index) {
         expected = face.expectedName;
         synthetic = face.syntheticBold;
     }
-    std::lock_guard ft(_ftMutex);
+    std::lock_guard ft(FreeTypeMutex());
     TTF_Font* font = TTF_OpenFontIndex(path.c_str(), px, index);
     if (font && !expected.empty() && TTF_FontFaces(font) > 1) {
         const char* name = TTF_FontFaceFamilyName(font);
@@ -249,8 +249,13 @@ void FontLibrary::MarkBroken(Face& face) {
     face.broken = true;
 }
 
+std::mutex& FontLibrary::FreeTypeMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
 void FontLibrary::Close(TTF_Font* font) {
-    std::lock_guard ft(_ftMutex);
+    std::lock_guard ft(FreeTypeMutex());
     TTF_CloseFont(font);
 }
 
@@ -416,6 +421,37 @@ SDL_Surface* FontLibrary::Render(FaceId face, int px, Script script, const std::
     if (!font || utf8.empty()) return nullptr;
     TTF_SetFontScriptName(font, ScriptTag(script));
     return TTF_RenderUTF8_Blended(font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+}
+
+namespace {
+
+bool RowHasInk(const SDL_Surface* s, int y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
+    for (int x = 0; x < s->w; ++x)
+        if (row[x] >> 24) return true;
+    return false;
+}
+
+}  // namespace
+
+// SDL_ttf makes the surface one font height tall with the baseline at the ascent,
+// and grows it when marks reach past the ascent or descent; ink on the first row
+// means it grew at the top.
+int FontLibrary::BaselineOf(SDL_Surface* s, FaceId face, int px) {
+    const Metrics m = MetricsOf(face, px);
+    int extra = s->h - m.height;
+    if (extra <= 0 || s->format->BytesPerPixel != 4) return m.ascent;
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    bool top = RowHasInk(s, 0), bottom = RowHasInk(s, s->h - 1);
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    if (top && !bottom) return m.ascent + extra;
+    if (top && bottom) return m.ascent + extra / 2;
+    return m.ascent;
+}
+
+std::pair<std::string, bool> FontLibrary::FamilyOf(FaceId face) const {
+    if (face < 0 || size_t(face) >= _faces.size()) return {};
+    return {_faces[size_t(face)]->family, _faces[size_t(face)]->bold};
 }
 
 void FontLibrary::Preload(std::string_view family, const std::vector<float>& sizes, bool bold) {

@@ -23,10 +23,11 @@
 // dropped frame. So the game opens a language's fonts when it switches language
 // (Preload on the loading screen, or PreloadAsync and keep drawing).
 //
-// Threads: everything here is for the main thread, except that PreloadAsync opens
-// fonts on a worker. FreeType needs opening and closing faces serialised (one
-// FT_Library is shared); a font opened by the worker is handed over only when
-// ready, and never touched by the worker again.
+// Threads: a library is used by one thread (the main thread, or a text worker for
+// a library of its own), except that PreloadAsync opens fonts on a worker. FreeType
+// needs opening and closing faces serialised (one FT_Library is shared by all); a
+// font opened by the worker is handed over only when ready, and never touched by
+// the worker again.
 #include "engine/text/Unicode.h"
 
 #include <SDL_ttf.h>
@@ -42,6 +43,7 @@
 #include <string_view>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine::text {
@@ -104,6 +106,11 @@ public:
     int TextWidth(FaceId face, int px, Script script, std::string_view utf8);
     // The run rendered white on transparent (TTF_RenderUTF8_Blended), or nullptr.
     SDL_Surface* Render(FaceId face, int px, Script script, const std::string& utf8);
+    // Rows from the top of a surface Render made to its baseline.
+    int BaselineOf(SDL_Surface* rendered, FaceId face, int px);
+    // The family name and boldness a face was resolved for ("" for no face): what
+    // names it to another library.
+    std::pair<std::string, bool> FamilyOf(FaceId face) const;
 
     // Opens the family's regular (or bold) face at these sizes now and shapes a
     // sample, so the first frame that shows it does not pay for it.
@@ -197,8 +204,11 @@ private:
     std::unordered_map<std::string, int> _widths;
     uint64_t _clock = 0;
 
+    // FreeType face creation and destruction, for every library in the process:
+    // SDL_ttf shares one FT_Library among all fonts, and a second library (a text
+    // worker's) opens and closes faces on its own thread.
+    static std::mutex& FreeTypeMutex();
     mutable std::mutex _mapMutex;  // _open, Face::index/broken, _opens
-    std::mutex _ftMutex;           // FreeType face creation and destruction
     std::unordered_map<uint64_t, Open> _open;
     long _opens = 0;
 

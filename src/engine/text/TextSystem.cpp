@@ -56,33 +56,6 @@ std::string RunKey(const LaidRun& run) {
     return std::to_string(run.face) + ':' + std::to_string(run.px) + ':' + ScriptTag(run.script) + ':' + run.text;
 }
 
-bool RowHasInk(const SDL_Surface* s, int y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
-    for (int x = 0; x < s->w; ++x)
-        if (row[x] >> 24) return true;
-    return false;
-}
-
-// Where the baseline sits in a rendered run. SDL_ttf makes the surface one font
-// height tall with the baseline at the ascent, and grows it when marks reach past
-// the ascent or descent; ink on the first row means it grew at the top.
-int BaselineOf(SDL_Surface* s, const FontLibrary::Metrics& m) {
-    int extra = s->h - m.height;
-    if (extra <= 0 || s->format->BytesPerPixel != 4) return m.ascent;
-    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
-    bool top = RowHasInk(s, 0), bottom = RowHasInk(s, s->h - 1);
-    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-    if (top && !bottom) return m.ascent + extra;
-    if (top && bottom) return m.ascent + extra / 2;
-    return m.ascent;
-}
-
-bool OnlySpaces(const std::string& text) {
-    for (size_t pos = 0; pos < text.size();)
-        if (!IsBreakingSpace(DecodeUtf8(text, pos))) return false;
-    return true;
-}
-
 uint8_t Scaled(uint8_t a, float alpha) { return uint8_t(std::lround(std::clamp(alpha, 0.0f, 1.0f) * float(a))); }
 
 }  // namespace
@@ -93,6 +66,7 @@ TextSystem::TextSystem(Renderer& renderer, TextOptions options)
       _fonts(_options.fonts),
       _runs(renderer.Native(), _options.runCacheBytes) {
     _aspectFn = [this](int index) { return IconAspect(index); };
+    if (_options.layoutWorker) _worker = std::make_unique<TextWorker>(_options.fonts);
     SetIconNames(_options.iconNames);
     Registry()[&_renderer] = this;
 }
@@ -113,6 +87,7 @@ void TextSystem::SetIconNames(std::vector<std::string> names) {
     _iconAspects.assign(_iconNames.size(), 0.0f);
     _layouts.clear();  // icon counts and widths may have changed
     _layoutIndex.clear();
+    if (_worker) _worker->Drop();
 }
 
 float TextSystem::IconAspect(int index) {
@@ -131,15 +106,15 @@ std::vector<Span> TextSystem::Parse(std::string_view markup, const TextStyle& st
     return ParseRichText(markup, style, int(_iconNames.size()));
 }
 
-TextLayout& TextSystem::CachedLayoutFor(std::string_view markup, const TextStyle& style, Vec2 box) {
-    std::string key = LayoutKey(markup, style, box);
-    if (auto it = _layoutIndex.find(key); it != _layoutIndex.end()) {
-        ++_layoutHits;
-        _layouts.splice(_layouts.begin(), _layouts, it->second);
-        return it->second->layout;
-    }
-    ++_layoutMisses;
-    TextLayout layout = LayoutSpans(_fonts, _aspectFn, Parse(markup, style), style, box);
+TextLayout* TextSystem::FindLayout(const std::string& key) {
+    auto it = _layoutIndex.find(key);
+    if (it == _layoutIndex.end()) return nullptr;
+    ++_layoutHits;
+    _layouts.splice(_layouts.begin(), _layouts, it->second);
+    return &it->second->layout;
+}
+
+TextLayout& TextSystem::KeepLayout(std::string key, TextLayout layout) {
     _layouts.push_front({key, std::move(layout)});
     _layoutIndex[std::move(key)] = _layouts.begin();
     while (_layouts.size() > std::max<size_t>(1, _options.layoutCacheEntries)) {
@@ -147,6 +122,67 @@ TextLayout& TextSystem::CachedLayoutFor(std::string_view markup, const TextStyle
         _layouts.pop_back();
     }
     return _layouts.front().layout;
+}
+
+TextLayout& TextSystem::MakeLayout(std::string key, std::string_view markup, const TextStyle& style, Vec2 box) {
+    ++_layoutMisses;
+    return KeepLayout(std::move(key), LayoutSpans(_fonts, _aspectFn, Parse(markup, style), style, box));
+}
+
+TextLayout& TextSystem::CachedLayoutFor(std::string_view markup, const TextStyle& style, Vec2 box) {
+    std::string key = LayoutKey(markup, style, box);
+    if (TextLayout* hit = FindLayout(key)) return *hit;
+    if (_worker) {
+        if (std::optional<LaidText> laid = _worker->Take(key)) return Adopt(std::move(*laid));
+        _worker->Cancel(key);  // needed now: made here, the queued job would be wasted
+    }
+    return MakeLayout(std::move(key), markup, style, box);
+}
+
+LayoutJob TextSystem::JobFor(std::string key, std::string_view markup, const TextStyle& style, Vec2 box) {
+    LayoutJob job;
+    job.key = std::move(key);
+    job.spans = Parse(markup, style);
+    job.style = style;
+    job.box = box;
+    // Icon sizes come from their images, which only this thread may load.
+    for (const Span& span : job.spans) {
+        const bool known = std::any_of(job.iconAspects.begin(), job.iconAspects.end(),
+                                       [&](const auto& a) { return a.first == span.spriteIndex; });
+        if (span.IsSprite() && !known) job.iconAspects.emplace_back(span.spriteIndex, IconAspect(span.spriteIndex));
+    }
+    return job;
+}
+
+TextLayout& TextSystem::Adopt(LaidText laid) {
+    ++_workerLayouts;
+    TextLayout& layout = KeepLayout(std::move(laid.key), std::move(laid.layout));
+    for (size_t i = 0; i < layout.runs.size() && i < laid.runFaces.size(); ++i) {
+        const auto& [family, bold] = laid.runFaces[i];
+        if (!layout.runs[i].icon) layout.runs[i].face = family.empty() ? kNoFace : _fonts.Resolve(family, bold);
+    }
+    for (const RenderedRun& image : laid.images) {
+        LaidRun& run = layout.runs[image.run];
+        run.texture = _runs.Insert(RunKey(run), image.surface, image.baseline);  // finds one made meanwhile
+        run.textureEpoch = _runs.Epoch();
+    }
+    return layout;
+}
+
+bool TextSystem::AdoptFinished() {
+    if (!_worker) return false;
+    std::optional<LaidText> laid = _worker->TakeOldest();
+    if (!laid) return false;
+    // A text drawn meanwhile was laid out here; the worker's copy is not needed.
+    if (!_layoutIndex.count(laid->key)) {
+        _runs.BeginUse();
+        Adopt(std::move(*laid));
+    }
+    return true;
+}
+
+void TextSystem::WaitForWorker() {
+    if (_worker) _worker->WaitIdle();
 }
 
 Vec2 TextSystem::Measure(std::string_view markup, const TextStyle& style, float maxWidthPx) {
@@ -192,22 +228,34 @@ void TextSystem::Draw(std::string_view markup, const TextStyle& style, Rect rect
     if (style.clip) SDL_RenderSetClipRect(r, hadClip ? &oldClip : nullptr);
 }
 
-bool TextSystem::PrepareStep(std::string_view markup, const TextStyle& style, Vec2 boxPx) {
-    if (markup.empty()) return true;
+Prepared TextSystem::PrepareStep(std::string_view markup, const TextStyle& style, Vec2 boxPx) {
+    if (markup.empty()) return Prepared::Ready;
     _fonts.Trim();
     _runs.BeginUse();
+    std::string key = LayoutKey(markup, style, boxPx);
+    TextLayout* layout = FindLayout(key);
+    if (!layout && _worker) {
+        if (std::optional<LaidText> laid = _worker->Take(key)) {
+            layout = &Adopt(std::move(*laid));
+        } else {
+            if (!_worker->Busy(key)) _worker->Submit(JobFor(std::move(key), markup, style, boxPx));
+            return Prepared::OnWorker;
+        }
+    }
     // New glyphs are what costs (FreeType loads each one the first time, ~40 us for
     // a CJK glyph), so a step is counted in code points laid out or rasterized.
-    const long misses = _layoutMisses;
-    TextLayout& layout = CachedLayoutFor(markup, style, boxPx);
-    int work = _layoutMisses != misses ? CodePoints(markup) : 0;
-    for (LaidRun& run : layout.runs) {
+    int work = 0;
+    if (!layout) {
+        layout = &MakeLayout(std::move(key), markup, style, boxPx);
+        work = CodePoints(markup);
+    }
+    for (LaidRun& run : layout->runs) {
         if (run.icon || HasTexture(run)) continue;
-        if (work >= kStepCodePoints) return false;
+        if (work >= kStepCodePoints) return Prepared::Partly;
         TextureOf(run);
         work += CodePoints(run.text);
     }
-    return true;
+    return Prepared::Ready;
 }
 
 bool TextSystem::HasTexture(LaidRun& run) {
@@ -225,7 +273,7 @@ const RunTexture* TextSystem::TextureOf(LaidRun& run) {
     std::string key = RunKey(run);
     const RunTexture* t = _runs.Find(key);
     if (!t) {
-        if (OnlySpaces(run.text)) {
+        if (OnlyBreakingSpaces(run.text)) {
             run.blank = true;
             return nullptr;
         }
@@ -235,7 +283,7 @@ const RunTexture* TextSystem::TextureOf(LaidRun& run) {
             run.blank = true;  // zero-width text, or no font: nothing to show
             return nullptr;
         }
-        t = _runs.Insert(key, s, BaselineOf(s, _fonts.MetricsOf(run.face, run.px)));
+        t = _runs.Insert(key, s, _fonts.BaselineOf(s, run.face, run.px));
         SDL_FreeSurface(s);
         if (!t) return nullptr;
     }
@@ -315,6 +363,7 @@ CacheStats TextSystem::Stats() const {
     s.layouts = int(_layouts.size());
     s.layoutHits = _layoutHits;
     s.layoutMisses = _layoutMisses;
+    s.workerLayouts = _workerLayouts;
     s.openFonts = _fonts.OpenFonts();
     s.fontOpens = _fonts.FontOpens();
     return s;

@@ -12,14 +12,17 @@
 //   Vec2 size = texts.Measure(label, style, maxWidthPx);     // for the UI toolkit's layout
 //   texts.Draw(label, style, Rect{x, y, w, h});              // screen pixels, top-left origin
 // At a language switch: texts.Preload("NotoSansSC", {24, 32, 48}) (or PreloadAsync).
-// Everything is for the main thread (the renderer's).
+// Everything is for the main thread (the renderer's); with TextOptions::layoutWorker
+// texts prepared ahead are laid out on a thread of its own (TextWorker.h).
 #include "engine/core/Math.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/Icons.h"
 #include "engine/text/Layout.h"
+#include "engine/text/Prepared.h"
 #include "engine/text/RichText.h"
 #include "engine/text/RunCache.h"
 #include "engine/text/TextStyle.h"
+#include "engine/text/TextWorker.h"
 
 #include <list>
 #include <memory>
@@ -39,6 +42,9 @@ struct TextOptions {
     std::vector<std::string> iconNames = DefaultIconNames();  // names under assets/sprites/icons/
     size_t runCacheBytes = size_t(8) << 20;
     size_t layoutCacheEntries = 512;
+    // Texts prepared ahead (PrepareStep) are laid out and rendered on a thread of
+    // their own (TextWorker.h); the main thread only takes them in.
+    bool layoutWorker = false;
 };
 
 struct CacheStats {
@@ -49,7 +55,8 @@ struct CacheStats {
     long evictions = 0;    // run textures dropped for the budget
     int layouts = 0;       // layouts held
     long layoutHits = 0;
-    long layoutMisses = 0;
+    long layoutMisses = 0;  // laid out on the main thread
+    long workerLayouts = 0;  // laid out by the text worker and taken in
     int openFonts = 0;
     long fontOpens = 0;
 };
@@ -81,9 +88,16 @@ public:
     // What Draw in a box of this size does before it draws (the layout and the run
     // textures, made and cached, so that drawing the text later is cheap), a piece
     // at a time: the layout, then run textures, each step about kStepCodePoints of
-    // new glyph work (at least one piece). True once all is ready.
-    bool PrepareStep(std::string_view markup, const TextStyle& style, Vec2 boxPx);
+    // new glyph work (at least one piece). With the layout worker, the first step
+    // hands the text to it (OnWorker until it is done) and a later one takes it in.
+    Prepared PrepareStep(std::string_view markup, const TextStyle& style, Vec2 boxPx);
     static constexpr int kStepCodePoints = 64;
+    // Takes in the oldest text the worker has finished (its layout, and its runs'
+    // textures made from their images), so that the frames after a burst of
+    // preparing pay for it a text at a time. False when none was waiting.
+    bool AdoptFinished();
+    // Blocks until the layout worker has nothing left to do (tests, loading screens).
+    void WaitForWorker();
 
     // Whether the family's face (or its fallback when the family is missing) has a
     // glyph for c.
@@ -112,6 +126,16 @@ private:
         TextLayout layout;
     };
     TextLayout& CachedLayoutFor(std::string_view markup, const TextStyle& style, Vec2 box);
+    // The cached layout (a hit), or nullptr.
+    TextLayout* FindLayout(const std::string& key);
+    // Lays the text out here (a miss) and keeps it.
+    TextLayout& MakeLayout(std::string key, std::string_view markup, const TextStyle& style, Vec2 box);
+    TextLayout& KeepLayout(std::string key, TextLayout layout);
+    // What the worker needs to lay out the text as MakeLayout would.
+    LayoutJob JobFor(std::string key, std::string_view markup, const TextStyle& style, Vec2 box);
+    // Keeps a text the worker laid out, its faces named in this system's library and
+    // its runs' images uploaded.
+    TextLayout& Adopt(LaidText laid);
     // Whether the run's texture is made (or the run has nothing to show).
     bool HasTexture(LaidRun& run);
     float IconAspect(int index);
@@ -132,6 +156,8 @@ private:
     std::unordered_map<std::string, std::list<CachedLayout>::iterator> _layoutIndex;
     long _layoutHits = 0, _layoutMisses = 0;
     long _rasterized = 0;
+    long _workerLayouts = 0;
+    std::unique_ptr<TextWorker> _worker;  // last: it stops before the caches go
 };
 
 }  // namespace engine::text

@@ -194,4 +194,10 @@ bool ContinuesCluster(char32_t prev, char32_t cp) {
     return false;
 }
 
+bool OnlyBreakingSpaces(std::string_view utf8) {
+    for (size_t pos = 0; pos < utf8.size();)
+        if (!IsBreakingSpace(DecodeUtf8(utf8, pos))) return false;
+    return true;
+}
+
 }  // namespace engine::text

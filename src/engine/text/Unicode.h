@@ -47,6 +47,8 @@ bool IsNoBreakAfter(char32_t cp);
 bool IsDefaultIgnorable(char32_t cp);
 // Breakable white space (not the no-break spaces).
 bool IsBreakingSpace(char32_t cp);
+// Whether the text is only breaking spaces (or empty): nothing to draw.
+bool OnlyBreakingSpaces(std::string_view utf8);
 // True when cp cannot start a new cluster after prev: marks, vowel signs, the
 // consonant after a virama, the consonant after a Thai leading vowel, ...
 bool ContinuesCluster(char32_t prev, char32_t cp);

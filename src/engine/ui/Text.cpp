@@ -69,12 +69,12 @@ void Text::RefillIfStale() {
     if (std::shared_ptr<TextFeed> feed = _feed.lock()) feed->NoteDrawRefill();
 }
 
-bool Text::PrepareStep(TextRenderer& renderer, const std::string& markup) {
-    if (markup.empty() || !CanvasOf(Owner())) return true;
+text::Prepared Text::PrepareStep(TextRenderer& renderer, const std::string& markup) {
+    if (markup.empty() || !CanvasOf(Owner())) return text::Prepared::Ready;
     const UiFrame frame = GetRect().Frame();
     const Rect r = frame.Screen();
     const float scale = std::abs(frame.scale.y);
-    if (r.w <= 0 || r.h <= 0 || scale <= 0) return true;
+    if (r.w <= 0 || r.h <= 0 || scale <= 0) return text::Prepared::Ready;
     return renderer.Prepare(richText ? markup : EscapeMarkup(markup), PixelStyle(scale), {r.w, r.h});
 }
 

@@ -4,6 +4,7 @@
 // maxSizePx) are canvas units here; the widget scales them to output pixels, so text
 // grows and shrinks with the canvas. With richText off the text is shown as typed
 // (player names, what a player typed into a field).
+#include "engine/text/Prepared.h"
 #include "engine/text/TextStyle.h"
 #include "engine/ui/UiBehaviour.h"
 
@@ -48,9 +49,9 @@ public:
     void Refill();
     // Does the next piece of laying out and rasterizing this markup (the text's own,
     // or what it will show) at the size the rect has now, without drawing (also when
-    // hidden; TextRenderer::Prepare). True once it is ready, or when there
-    // is nothing to prepare (no markup, no area under a canvas).
-    bool PrepareStep(TextRenderer& renderer, const std::string& markup);
+    // hidden; TextRenderer::Prepare). Ready once it is, or when there is nothing
+    // to prepare (no markup, no area under a canvas).
+    text::Prepared PrepareStep(TextRenderer& renderer, const std::string& markup);
 
     bool IsRaycastTarget() const override { return raycastTarget; }
     void Draw(UiPainter& p) override;

@@ -29,13 +29,14 @@ int TextFeed::PrepareAhead(WorkBudget& budget, TextRenderer& renderer) {
         const std::string markup = _preview(text->_source);
         // A step at a time: a long text goes on in the next frame where it stopped.
         while (budget.Allows()) {
-            const bool ready = text->PrepareStep(renderer, markup);
+            const text::Prepared step = text->PrepareStep(renderer, markup);
             budget.Spend();
             ++done;
-            if (ready) {
+            if (step == text::Prepared::Ready) {
                 text->_preparedPreview = _previewId;
                 break;
             }
+            if (step == text::Prepared::OnWorker) break;  // asked again in the next frame
         }
         if (!budget.Allows()) break;
     }
@@ -88,7 +89,8 @@ int TextFeed::RefreshStale(WorkBudget& budget, TextRenderer* renderer) {
             continue;
         }
         // A step at a time: a long text goes on in the next unit, maybe next frame.
-        _midPrepare = renderer && !text->PrepareStep(*renderer, text->text);
+        // One handed to another thread is done here: the renderer takes it in.
+        _midPrepare = renderer && text->PrepareStep(*renderer, text->text) == text::Prepared::Partly;
         budget.Spend();
         ++done;
         if (!_midPrepare) ++_cursor;

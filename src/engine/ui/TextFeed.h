@@ -13,7 +13,9 @@
 // out and rasterized ahead, so that showing them later costs no more than any frame.
 // And when the change can be seen coming (a finger on a language's slot), the texts
 // on screen are laid out in the coming source ahead of it (Anticipate), within the
-// same budget, so the frame of the change mostly finds its work done.
+// same budget, so the frame of the change mostly finds its work done. (With the
+// game's text worker, laying out and rasterizing ahead happen on its thread and the
+// frames only take the results in.)
 #include "engine/core/Math.h"
 #include "engine/ui/UiBehaviour.h"
 
@@ -46,7 +48,8 @@ public:
     // Refreshes stale followers while the budget allows: refilled, and laid out and
     // rasterized by `renderer` at the size they have now (when given and the text
     // sits under a canvas), a unit per preparing step (one for a short text; a long
-    // one goes on where it stopped). Returns the units done.
+    // one goes on where it stopped; one the renderer hands to another thread is
+    // done). Returns the units done.
     int RefreshStale(WorkBudget& budget, TextRenderer* renderer);
 
     // Refills that happened on the way to the screen (measuring or drawing) since
@@ -62,7 +65,8 @@ public:
     void Anticipate(Preview preview);
     bool Anticipating() const { return bool(_preview); }
     // Prepares, while the budget allows, the coming markup of followers drawn in the
-    // last frame (a unit per preparing step, as above). Returns the units done.
+    // last frame (a unit per preparing step, as above; one on another thread is
+    // asked again next frame). Returns the units done.
     int PrepareAhead(WorkBudget& budget, TextRenderer& renderer);
 
     // Frames counted by the UI system that draws the followers (Text::Draw notes it).

@@ -19,9 +19,10 @@ public:
     void Draw(std::string_view markup, const text::TextStyle& style, const SDL_FRect& rect, float alpha) override {
         System().Draw(markup, style, Rect{rect.x, rect.y, rect.w, rect.h}, alpha);
     }
-    bool Prepare(std::string_view markup, const text::TextStyle& style, Vec2 boxPx) override {
+    text::Prepared Prepare(std::string_view markup, const text::TextStyle& style, Vec2 boxPx) override {
         return System().PrepareStep(markup, style, boxPx);
     }
+    bool TakePrepared() override { return System().AdoptFinished(); }
 
 private:
     // The game's text system for this renderer shares fonts and caches with the

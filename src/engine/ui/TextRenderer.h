@@ -5,6 +5,7 @@
 // comparisons. Sizes here are output pixels; Text widgets scale their canvas-unit
 // sizes before they get here.
 #include "engine/core/Math.h"
+#include "engine/text/Prepared.h"
 #include "engine/text/TextStyle.h"
 
 #include <SDL.h>
@@ -28,8 +29,13 @@ public:
     // Does ahead the next piece of what drawing the text in a box of this size would
     // do (layout, glyphs; a long paragraph of glyphs never seen takes milliseconds),
     // so that the frame that draws it finds it ready; called again until it says
-    // true. Nothing by default.
-    virtual bool Prepare(std::string_view markup, const text::TextStyle& style, Vec2 boxPx) { return true; }
+    // Ready (OnWorker: another thread is at it, ask in a later frame). Nothing by
+    // default.
+    virtual text::Prepared Prepare(std::string_view markup, const text::TextStyle& style, Vec2 boxPx) {
+        return text::Prepared::Ready;
+    }
+    // Takes in one text another thread finished preparing; false when none waits.
+    virtual bool TakePrepared() { return false; }
 };
 
 // The best text renderer of this build for drawing on `renderer` (which must outlive

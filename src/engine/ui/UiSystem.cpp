@@ -98,6 +98,9 @@ void UiSystem::RefreshHiddenTexts(Renderer& renderer) {
         std::shared_ptr<TextFeed> feed = weak.lock();
         // Texts that were drawn refilled on the way: this frame has paid for them.
         if (feed->TakeDrawRefills() > 0 || !budget) continue;
+        // Texts another thread prepared first: their textures are made here, and
+        // what is prepared next may find them ready.
+        while (budget->Allows() && Text(renderer).TakePrepared()) budget->Spend();
         feed->RefreshStale(*budget, &Text(renderer));
         feed->PrepareAhead(*budget, Text(renderer));
     }
