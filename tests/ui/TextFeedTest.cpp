@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <map>
+#include <set>
 #include <thread>
 
 namespace uitest {
@@ -33,11 +34,36 @@ public:
         prepared.emplace_back(markup);
         preparedBoxes.push_back(box);
         preparedPx.push_back(style.sizePx);
+        if (OnWorker(markup)) return Prepared::OnWorker;
         // A text marked long takes that many steps (each call one).
         for (const auto& [part, steps] : stepsFor)
             if (markup.find(part) != std::string_view::npos)
                 return ++stepsTaken[std::string(markup)] >= steps ? Prepared::Ready : Prepared::Partly;
         return Prepared::Ready;
+    }
+    // Texts marked for another thread stay there until Finish(); then the UI takes
+    // them in (TakePrepared) and the next ask finds them ready.
+    std::vector<std::string> workerParts;
+    std::set<std::string> onWorker, finished;
+    int toTake = 0, taken = 0;
+    bool OnWorker(std::string_view markup) {
+        for (const auto& part : workerParts)
+            if (markup.find(part) != std::string_view::npos && !finished.count(std::string(markup))) {
+                onWorker.insert(std::string(markup));
+                return true;
+            }
+        return false;
+    }
+    void Finish() {
+        finished.insert(onWorker.begin(), onWorker.end());
+        toTake += int(onWorker.size());
+        onWorker.clear();
+    }
+    bool TakePrepared() override {
+        if (toTake == 0) return false;
+        --toTake;
+        ++taken;
+        return true;
     }
     std::map<std::string, int> stepsFor;    // markup part -> steps it needs
     std::map<std::string, int> stepsTaken;  // markup -> steps so far
@@ -309,6 +335,45 @@ TEST_F(FollowingTexts, AnAnticipatedChangeIsLaidOutAheadForTheTextsOnScreen) {
         unitsPerFrame = 100;
         Frame();  // the hidden ones, refreshed now
     }
+}
+
+// A text another thread is preparing holds nothing back: the anticipation goes on
+// with the next text and asks again in the next frame, the hidden refresh counts it
+// done, and the UI takes the finished ones in before it prepares more.
+TEST_F(FollowingTexts, TextsOnAnotherThreadHoldNothingBack) {
+    rec->workerParts = {":Shown0", ":Panel0"};
+    unitsPerFrame = 3;
+    Frame();
+    feed->Anticipate([this](const std::function<std::string()>& source) {
+        const std::string now = language;
+        language = "ja";
+        std::string coming = source();
+        language = now;
+        return coming;
+    });
+    Frame();
+    EXPECT_EQ(rec->prepared, (std::vector<std::string>{"ja:Shown0", "ja:Shown1", "ja:Shown2"}));
+    Frame();
+    EXPECT_EQ(rec->prepared, std::vector<std::string>{"ja:Shown0"}) << "asked once a frame until it is done";
+    rec->Finish();
+    Frame();
+    EXPECT_EQ(rec->taken, 1);
+    EXPECT_EQ(rec->prepared, std::vector<std::string>{"ja:Shown0"});
+    Frame();
+    EXPECT_TRUE(rec->prepared.empty()) << "ready now";
+
+    Switch("ja");
+    Frame();  // the change: the texts on screen drawn, nothing refreshed
+    unitsPerFrame = 100;
+    Frame();
+    std::vector<std::string> want;
+    for (Text* t : hidden) want.push_back("ja:" + t->Owner().Name());
+    EXPECT_EQ(rec->prepared, want) << "each hidden text once, the one on the other thread too";
+    Frame();
+    EXPECT_TRUE(rec->prepared.empty());
+    rec->Finish();
+    Frame();
+    EXPECT_EQ(rec->taken, 2);
 }
 
 TEST(WorkBudgets, AUnitBudgetAllowsItsUnitsAndNoMore) {
