@@ -294,7 +294,9 @@ SwitchFrames MeasureSwitch(Language from, Language to, int run, int pressFrames,
                 p->PrepareOnPress = false;
             }
         }
-        for (int i = 0; i < 30; ++i) app.Frame();  // English on screen, the panel's pop done
+        // English on screen for a second and a half: the panel's pop done, its sliced
+        // sprites composed at their sizes (one a frame after 30 still frames).
+        for (int i = 0; i < 90; ++i) app.Frame();
         // Those frames ran back to back; GL may still be drawing them, which the first
         // measured frame would otherwise wait for.
         if (gles) FinishGl();

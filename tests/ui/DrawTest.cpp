@@ -2,6 +2,7 @@
 #include "UiFixture.h"
 
 #include "engine/log/Log.h"
+#include "engine/render/SliceCache.h"
 #include "engine/render/SpriteCache.h"
 
 #include <cmath>
@@ -300,6 +301,65 @@ TEST_F(CanvasDrawing, ASettledBackdropCoversTheWholeScreen) {
     int tw = 0;
     SDL_QueryTexture(settled, nullptr, nullptr, &tw, nullptr);
     EXPECT_EQ(tw, 403) << "the last frames drew the settled texture";
+}
+
+// A sliced panel that keeps its size is drawn from one texture composed at that size
+// once it has settled: the same pixels as its nine stretched pieces, blended over
+// what lies under it, tinted, faded or reaching past the screen; moving it keeps
+// the texture, and one whose size keeps changing is never composed.
+TEST_F(CanvasDrawing, ASettledSlicedPanelLooksAsItsPiecesDid) {
+    // Round translucent corners over a gradient middle: blending and stretching both show.
+    WriteSprite("card", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"40\" viewBox=\"0 0 40 40\">"
+                        "<defs><linearGradient id=\"g\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\">"
+                        "<stop offset=\"0\" stop-color=\"#20c040\"/><stop offset=\"1\" stop-color=\"#f0e020\"/>"
+                        "</linearGradient></defs>"
+                        "<rect x=\"0\" y=\"0\" width=\"40\" height=\"40\" rx=\"12\" fill=\"url(#g)\" "
+                        "stroke=\"#ffffff\" stroke-opacity=\"0.6\" stroke-width=\"3\"/></svg>");
+    WriteSprite("stripes", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"20\" viewBox=\"0 0 20 20\">"
+                           "<rect width=\"20\" height=\"20\" fill=\"#3040a0\"/>"
+                           "<rect width=\"10\" height=\"20\" fill=\"#a03040\"/></svg>");
+    renderer->Sprites().SetWorkerCount(0);
+    Panel("Under", {0, 0, 400, 200}, kWhite)->sprite = "stripes";
+    Image* card = Panel("Card", {37.3f, 21.6f, 281.4f, 143.2f}, kWhite);
+    card->sprite = "card";
+    card->type = ImageType::Sliced;
+    card->border = {14, 14, 14, 14};
+    auto frame = [&] {
+        Draw();
+        renderer->Present();
+    };
+    struct Case {
+        const char* what;
+        Color tint;
+        Vec2 at;
+    };
+    const Case cases[] = {
+        {"plain", kWhite, {37.3f, 21.6f}},
+        {"tinted and faded", {255, 160, 120, 170}, {37.3f, 21.6f}},
+        {"reaching past the right edge", kWhite, {211.0f, 30.4f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        renderer->Slices().Clear();
+        card->color = c.tint;
+        card->GetRect().anchoredPosition = c.at;
+        frame();
+        const std::vector<uint32_t> pieces = pixels;
+        for (int i = 0; i < engine::SliceCache::kSettleFrames; ++i) frame();
+        ASSERT_EQ(renderer->Slices().Composed(), 1);
+        EXPECT_EQ(pixels, pieces);
+    }
+
+    // Moved by whole pixels: the same texture; resized every frame: none.
+    card->GetRect().anchoredPosition = {80.3f, 40.6f};
+    frame();
+    EXPECT_EQ(renderer->Slices().Composed(), 1);
+    renderer->Slices().Clear();
+    for (int i = 0; i < 2 * engine::SliceCache::kSettleFrames; ++i) {
+        card->GetRect().sizeDelta = {200.0f + float(i % 2) * 3.0f, 120.0f};
+        frame();
+    }
+    EXPECT_EQ(renderer->Slices().Composed(), 0);
 }
 
 TEST_F(CanvasDrawing, MissingSpriteDrawsThePlaceholderAndLogsOnce) {

@@ -130,6 +130,10 @@ void App::HandleEvent(const SDL_Event& e) {
                 default: break;
             }
             break;
+        case SDL_RENDER_TARGETS_RESET:
+            // Render targets lost their pixels (a phone's GL context came back, D3D).
+            if (_renderer) _renderer->Slices().Clear();
+            break;
         case SDL_KEYDOWN:
             if (e.key.keysym.sym == SDLK_F11 ||
                 (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT) != 0)) {

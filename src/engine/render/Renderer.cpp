@@ -32,12 +32,14 @@ Renderer::Renderer(SDL_Renderer* renderer) : Renderer(renderer, nullptr) {}
 
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface)
     : _renderer(renderer), _surface(ownedSurface), _owns(ownedSurface != nullptr),
-      _sprites(std::make_unique<SpriteCache>(renderer)) {
+      _sprites(std::make_unique<SpriteCache>(renderer)),
+      _slices(std::make_unique<SliceCache>(renderer, _sprites->TextureFormat())) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
 Renderer::~Renderer() {
-    _sprites.reset();  // textures belong to the SDL renderer: free them first
+    _slices.reset();  // textures belong to the SDL renderer: free them first
+    _sprites.reset();
     if (_owns) {
         SDL_DestroyRenderer(_renderer);
         SDL_FreeSurface(_surface);
@@ -91,8 +93,11 @@ void Renderer::Clear(Color c) {
 }
 
 void Renderer::Present() {
-    RasterClock::Scope raster;
-    SDL_RenderPresent(_renderer);
+    {
+        RasterClock::Scope raster;
+        SDL_RenderPresent(_renderer);
+    }
+    _slices->EndFrame();
 }
 
 void Renderer::Update(const Scene& scene, float dt) {

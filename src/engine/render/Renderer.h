@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Geometry.h"
+#include "engine/render/SliceCache.h"
 #include "engine/render/SpriteCache.h"
 
 #include <SDL.h>
@@ -79,6 +80,8 @@ public:
     // A filled quad given by four world corners in order around it.
     void FillQuad(const std::array<Vec2, 4>& worldCorners, Color color, const Camera& camera);
     SpriteCache& Sprites() { return *_sprites; }
+    // Nine-slice sprites composed at their drawn size (Present() counts its frames).
+    SliceCache& Slices() { return *_slices; }
 
     // World corners of a sprite placement (bottom-left, bottom-right, top-right, top-left
     // before rotation and flips); used for culling and the placeholder.
@@ -95,6 +98,7 @@ private:
     SDL_Surface* _surface = nullptr;  // owned, with _renderer, when offscreen
     bool _owns = false;
     std::unique_ptr<SpriteCache> _sprites;
+    std::unique_ptr<SliceCache> _slices;
     std::vector<Drawable*> _queue;
     FrameStats _stats;
     GeometryBatch _scratch;

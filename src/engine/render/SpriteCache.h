@@ -102,6 +102,8 @@ public:
 
     // Where a texture made here is fully opaque (an empty map for any other).
     const OpacityMap& OpacityOf(SDL_Texture* texture) const;
+    // The pixel format of the textures made here (the renderer's own, with alpha).
+    uint32_t TextureFormat() const { return _format; }
 
     SpriteCacheStats Stats() const;
     // True once the name has been found missing or broken (already logged).

@@ -49,6 +49,10 @@ void SnapToTexels(SDL_Texture* texture, SDL_Rect& src, SDL_FRect& dst) {
     dst = {x, y, float(src.w), float(src.h)};
 }
 
+// The texels a copy of src reads: one more on each side, because a GPU's linear
+// filter reads just past the rect.
+SDL_Rect Grown(const SDL_Rect& src) { return {src.x - 1, src.y - 1, src.w + 2, src.h + 2}; }
+
 bool CutToTarget(SDL_Rect& src, SDL_FRect& dst, float width, float height) {
     const float x0 = std::max(0.0f, dst.x), y0 = std::max(0.0f, dst.y);
     const float x1 = std::min(width, dst.x + dst.w), y1 = std::min(height, dst.y + dst.h);
@@ -178,18 +182,35 @@ bool UiPainter::DrawSliced(std::string_view sprite, Rect screen, const Border& b
     }
     // Whole-pixel edges so the nine pieces meet without seams.
     SDL_FRect d = ToSdl(screen);
-    float dx[4] = {std::round(d.x), std::round(d.x + l), std::round(d.x + d.w - r), std::round(d.x + d.w)};
-    float dy[4] = {std::round(d.y), std::round(d.y + t), std::round(d.y + d.h - b), std::round(d.y + d.h)};
-    int sx[4] = {0, int(std::lround(border.left * tx)), tw - int(std::lround(border.right * tx)), tw};
-    int sy[4] = {0, int(std::lround(border.top * ty)), th - int(std::lround(border.bottom * ty)), th};
-    SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(tex, tint.a);
+    SliceGrid g;
+    const float dx[4] = {d.x, d.x + l, d.x + d.w - r, d.x + d.w}, dy[4] = {d.y, d.y + t, d.y + d.h - b, d.y + d.h};
+    for (int i = 0; i < 4; ++i) {
+        g.dx[i] = int(std::lround(dx[i]));
+        g.dy[i] = int(std::lround(dy[i]));
+    }
+    const int sx[4] = {0, int(std::lround(border.left * tx)), tw - int(std::lround(border.right * tx)), tw};
+    const int sy[4] = {0, int(std::lround(border.top * ty)), th - int(std::lround(border.bottom * ty)), th};
+    std::copy(sx, sx + 4, g.sx);
+    std::copy(sy, sy + 4, g.sy);
+    // Once the panel holds its size, its nine pieces come composed at that size.
+    SDL_Texture* composed = _renderer.Slices().Get(sprite, tex, g);
+    SDL_Texture* from = composed ? composed : tex;
+    SDL_SetTextureColorMod(from, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(from, tint.a);
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
-            SDL_FRect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            SDL_FRect dst{float(g.dx[col]), float(g.dy[row]), float(g.dx[col + 1] - g.dx[col]),
+                          float(g.dy[row + 1] - g.dy[row])};
             SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
             if (dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) continue;
-            Copy(tex, src, dst, tint.a, false);  // the pieces meet on whole pixels as they are
+            if (!composed) {
+                Copy(tex, src, dst, tint.a, false);  // the pieces meet on whole pixels as they are
+                continue;
+            }
+            // Opaque where the source piece is (as Copy judges it).
+            const bool opaque = tint.a == 255 && _renderer.Sprites().OpacityOf(tex).IsOpaque(Grown(src));
+            SDL_Rect piece{g.dx[col] - g.dx[0], g.dy[row] - g.dy[0], int(dst.w), int(dst.h)};
+            if (CutToTarget(piece, dst, float(_width), float(_height))) Blit(composed, piece, dst, opaque);
         }
     }
     return true;
@@ -199,10 +220,11 @@ void UiPainter::Copy(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst, uint8_t 
     if (!CutToTarget(src, dst, float(_width), float(_height))) return;
     if (snap) SnapToTexels(texture, src, dst);
     // Opaque texels that nothing fades need no blending: the same pixels, and a
-    // plain copy on the software renderer. One texel more on each side, because a
-    // GPU's linear filter reads just past the rect.
-    const bool opaque = alpha == 255 && _renderer.Sprites().OpacityOf(texture).IsOpaque(
-                                            SDL_Rect{src.x - 1, src.y - 1, src.w + 2, src.h + 2});
+    // plain copy on the software renderer.
+    Blit(texture, src, dst, alpha == 255 && _renderer.Sprites().OpacityOf(texture).IsOpaque(Grown(src)));
+}
+
+void UiPainter::Blit(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, bool opaque) {
     if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     { RasterClock::Scope raster; SDL_RenderCopyF(_renderer.Native(), texture, &src, &dst); }
     if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

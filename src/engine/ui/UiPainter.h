@@ -83,6 +83,8 @@ private:
     void ApplyClip();
     // snap: a copy within a pixel of the texels' size may become pixel for pixel.
     void Copy(SDL_Texture* texture, SDL_Rect src, SDL_FRect dst, uint8_t alpha, bool snap);
+    // The copy itself, unblended when the texels are known to be opaque.
+    void Blit(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst, bool opaque);
 
     Renderer& _renderer;
     int _width = 0, _height = 0;
