@@ -60,7 +60,8 @@ class L10nWorld {
 public:
     static constexpr int W = 1560, H = 720;
 
-    L10nWorld() {
+    // layoutWorker: texts prepared ahead are laid out on the text worker, as in the game.
+    explicit L10nWorld(bool layoutWorker = false) {
         engine::ui::RegisterUiComponents();
         RegisterSafeAreaComponents();
         engine::PrefabLibrary::ClearCache();
@@ -75,6 +76,7 @@ public:
         if (renderer) {
             engine::text::TextOptions options;
             options.iconNames = Game::TextIconNames();
+            options.layoutWorker = layoutWorker;
             texts = std::make_unique<engine::text::TextSystem>(*renderer, options);
             platform.Texts = texts.get();
         }

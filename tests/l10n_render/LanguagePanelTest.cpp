@@ -259,8 +259,10 @@ TEST(LanguageFontWarming, AFingerOnALanguageOpensItsFontsBeforeTheSwitch) {
 // Switches a fresh sample scene from English to `to` with a finger held on the slot
 // for 40 drawn frames (three texts prepared per frame); returns the layouts the frame
 // of the switch had to make itself, after checking that it drew the new language.
-long LayoutsMadeBySwitch(Language to, bool prepareOnPress) {
-    L10nWorld world;
+// With the layout worker the finger stays until the worker is done and its texts are
+// taken in (test frames come far faster than a screen's).
+long LayoutsMadeBySwitch(Language to, bool prepareOnPress, bool layoutWorker = false) {
+    L10nWorld world(layoutWorker);
     world.lm->LoadLanguage(Language::en);
     world.ui->Watch(world.lm->TextFeed());
     world.ui->SetRefreshBudget([] { return std::make_unique<engine::ui::UnitBudget>(3); });
@@ -285,6 +287,11 @@ long LayoutsMadeBySwitch(Language to, bool prepareOnPress) {
     if (!at) return -1;
     input.PointerDown(0, *at);
     for (int i = 0; i < 40; ++i) frame();
+    if (layoutWorker) {
+        world.texts->WaitForWorker();
+        for (int i = 0; i < 20; ++i) frame();
+        EXPECT_EQ(world.texts->Stats().workerLayouts > 0, prepareOnPress);
+    }
     world.texts->WaitForPreloads();
     EXPECT_EQ(world.lm->CurrentLanguage, Language::en) << "nothing switches before the tap";
     const long before = world.texts->Stats().layoutMisses;
@@ -302,11 +309,13 @@ long LayoutsMadeBySwitch(Language to, bool prepareOnPress) {
 // While the finger is on a language, the texts on screen are laid out in it ahead, so
 // the frame of the tap only draws what is made.
 TEST(LanguageFontWarming, AFingerOnALanguageLaysTheScreenOutInItAheadOfTheTap) {
-    for (Language to : {Language::ja, Language::th}) {
-        SCOPED_TRACE(EnumName(to));
-        EXPECT_EQ(LayoutsMadeBySwitch(to, true), 0);
-        EXPECT_GE(LayoutsMadeBySwitch(to, false), 12) << "without it, every label of the sample is laid out then";
-    }
+    for (bool worker : {false, true})
+        for (Language to : {Language::ja, Language::th}) {
+            SCOPED_TRACE(std::string(EnumName(to)) + (worker ? " on the layout worker" : ""));
+            EXPECT_EQ(LayoutsMadeBySwitch(to, true, worker), 0);
+            EXPECT_GE(LayoutsMadeBySwitch(to, false, worker), 12)
+                << "without it, every label of the sample is laid out then";
+        }
 }
 
 // Both weights go to the worker, the sizes on screen before those of hidden texts,

@@ -98,6 +98,7 @@ public:
     bool AdoptFinished();
     // Blocks until the layout worker has nothing left to do (tests, loading screens).
     void WaitForWorker();
+    bool HasLayoutWorker() const { return _worker != nullptr; }
 
     // Whether the family's face (or its fallback when the family is missing) has a
     // glyph for c.

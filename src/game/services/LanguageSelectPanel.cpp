@@ -233,7 +233,9 @@ void LanguageFontWarmer::AnticipateWhenWarm(LM& lm, Language language) {
 
 void LanguageFontWarmer::Tick(float) {
     if (!_anticipating) return;
-    if (texts)
+    // Laid out on this thread, the texts would open the fonts themselves: wait for
+    // the worker to open them. A text system with a layout worker has fonts of its own.
+    if (texts && !texts->HasLayoutWorker())
         for (const auto& [face, px] : _shownFonts)
             if (!texts->Fonts().IsOpen(face, px)) return;
     // The load may have happened meanwhile (a quick tap): then there is nothing to anticipate.
