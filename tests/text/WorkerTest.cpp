@@ -121,9 +121,10 @@ TEST_F(OnTheWorker, FinishedTextsAreTakenInOldestFirstAndOnlyOnce) {
     style.sizePx = 24;
     const std::vector<std::string> labels = {"Gold", "Jewels", "Honour"};
     for (const auto& l : labels) EXPECT_EQ(texts->PrepareStep(l, style, {300, 60}), Prepared::OnWorker);
-    EXPECT_EQ(texts->PrepareStep("Gold", style, {300, 60}), Prepared::OnWorker) << "asked again while it is busy";
+    // Asked again, it is still on the worker, or done and taken in right then.
+    const bool takenAtOnce = texts->PrepareStep("Gold", style, {300, 60}) == Prepared::Ready;
     texts->WaitForWorker();
-    int taken = 0;
+    int taken = takenAtOnce ? 1 : 0;
     while (texts->AdoptFinished()) ++taken;
     EXPECT_EQ(taken, 3) << "each text once, however often it was asked for";
     EXPECT_EQ(texts->Stats().workerLayouts, 3);
@@ -138,8 +139,9 @@ TEST_F(OnTheWorker, ATextNeededAtOnceIsMadeHereAndLeavesTheQueue) {
     TextStyle style;
     style.sizePx = 20;
     style.font = "NotoSansJP";
+    // Enough before it that the worker cannot get to it first, even on a slow machine.
     std::vector<std::string> paragraphs;
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < 64; ++i)
         paragraphs.push_back("第" + std::to_string(i) + "章：森の奥で古い剣を見つけた勇者は、村へ帰る道を急いだ。");
     for (const auto& p : paragraphs) ASSERT_EQ(texts->PrepareStep(p, style, {300, 150}), Prepared::OnWorker);
     const std::string now = "今すぐ必要な文章";
