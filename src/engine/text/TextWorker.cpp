@@ -24,21 +24,11 @@ LaidText::~LaidText() {
 }
 
 TextWorker::TextWorker(FontOptions fonts, size_t keepDone)
-    : _fonts(std::move(fonts)), _keepDone(std::max<size_t>(1, keepDone)) {
-    _thread = std::thread([this] {
-        Run();
-        SDL_TLSCleanup();  // SDL keeps an error buffer per thread; std::threads must free it
-    });
-}
+    : _fonts(std::move(fonts)), _keepDone(std::max<size_t>(1, keepDone)) {}
 
 TextWorker::~TextWorker() {
-    {
-        std::lock_guard lock(_mutex);
-        _stop = true;
-        _queue.clear();
-    }
-    _signal.notify_all();
-    if (_thread.joinable()) _thread.join();
+    std::lock_guard lock(_mutex);
+    _queue.clear();  // a job running now finishes; no other starts
 }
 
 void TextWorker::Submit(LayoutJob job) {
@@ -48,7 +38,7 @@ void TextWorker::Submit(LayoutJob job) {
         _busy.insert(job.key);
         _queue.push_back(std::move(job));
     }
-    _signal.notify_one();
+    _thread.Submit([this] { RunOldest(); });
 }
 
 bool TextWorker::Busy(const std::string& key) const {
@@ -108,33 +98,30 @@ long TextWorker::Laid() const {
     return _laid;
 }
 
-void TextWorker::Run() {
+void TextWorker::RunOldest() {
     std::unique_lock lock(_mutex);
-    for (;;) {
-        _signal.wait(lock, [&] { return _stop || !_queue.empty(); });
-        if (_stop) return;
-        LayoutJob job = std::move(_queue.front());
-        _queue.pop_front();
-        _running = true;
-        const uint64_t generation = _generation;
-        lock.unlock();
-        LaidText laid = Lay(job);
-        _fonts.Trim();
-        lock.lock();
-        _running = false;
-        ++_laid;
-        if (generation == _generation) {
-            _busy.erase(job.key);
-            _doneOrder.push_back(job.key);
-            _done[job.key] = std::move(laid);
-            // Oldest first: a text nobody took for this long is not coming back.
-            while (_done.size() > _keepDone && !_doneOrder.empty()) {
-                _done.erase(_doneOrder.front());
-                _doneOrder.pop_front();
-            }
+    if (_queue.empty()) return;
+    LayoutJob job = std::move(_queue.front());
+    _queue.pop_front();
+    _running = true;
+    const uint64_t generation = _generation;
+    lock.unlock();
+    LaidText laid = Lay(job);
+    _fonts.Trim();
+    lock.lock();
+    _running = false;
+    ++_laid;
+    if (generation == _generation) {
+        _busy.erase(job.key);
+        _doneOrder.push_back(job.key);
+        _done[job.key] = std::move(laid);
+        // Oldest first: a text nobody took for this long is not coming back.
+        while (_done.size() > _keepDone && !_doneOrder.empty()) {
+            _done.erase(_doneOrder.front());
+            _doneOrder.pop_front();
         }
-        if (_queue.empty()) _idle.notify_all();
     }
+    if (_queue.empty()) _idle.notify_all();
 }
 
 LaidText TextWorker::Lay(const LayoutJob& job) {

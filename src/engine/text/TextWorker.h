@@ -12,6 +12,7 @@
 // dropped (a text nobody asked for again). Everything here but the worker's loop is
 // for the main thread.
 #include "engine/core/Math.h"
+#include "engine/render/WorkerPool.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/Layout.h"
 #include "engine/text/RichText.h"
@@ -25,7 +26,6 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -88,23 +88,23 @@ public:
     long Laid() const;  // texts laid out since creation
 
 private:
-    void Run();
+    // On the worker: the oldest queued job (none when it was cancelled meanwhile).
+    void RunOldest();
     LaidText Lay(const LayoutJob& job);
 
     FontLibrary _fonts;  // the worker thread's only
     size_t _keepDone;
 
     mutable std::mutex _mutex;
-    std::condition_variable _signal, _idle;
+    std::condition_variable _idle;
     std::deque<LayoutJob> _queue;
     std::unordered_set<std::string> _busy;  // queued or being laid out
     std::unordered_map<std::string, LaidText> _done;
     std::deque<std::string> _doneOrder;  // oldest first; may name keys taken since
     uint64_t _generation = 0;  // Drop() moves it on; a result of an older one is thrown away
     bool _running = false;
-    bool _stop = false;
     long _laid = 0;
-    std::thread _thread;
+    WorkerPool _thread{1};  // last: it stops, finishing a running job, before the rest goes
 };
 
 }  // namespace engine::text
