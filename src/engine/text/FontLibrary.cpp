@@ -1,6 +1,7 @@
 #include "engine/text/FontLibrary.h"
 
 #include "engine/assets/AssetStore.h"
+#include "engine/text/FontFile.h"
 #include "engine/log/Log.h"
 
 #include <SDL.h>
@@ -186,6 +187,15 @@ std::string FontLibrary::Describe(FaceId face) const {
     return f.path + "#" + std::to_string(f.index) + (f.syntheticBold ? " (emboldened)" : "");
 }
 
+namespace {
+
+TTF_Font* OpenAt(const std::string& path, int px, long index) {
+    if (SDL_RWops* mapped = MappedFontFile(path)) return TTF_OpenFontIndexRW(mapped, 1, px, index);
+    return TTF_OpenFontIndex(path.c_str(), px, index);
+}
+
+}  // namespace
+
 TTF_Font* FontLibrary::OpenChecked(Face& face, int px, long& index) {
     if (!_ttfReady) return nullptr;
     std::string path, expected;
@@ -198,14 +208,14 @@ TTF_Font* FontLibrary::OpenChecked(Face& face, int px, long& index) {
         synthetic = face.syntheticBold;
     }
     std::lock_guard ft(FreeTypeMutex());
-    TTF_Font* font = TTF_OpenFontIndex(path.c_str(), px, index);
+    TTF_Font* font = OpenAt(path, px, index);
     if (font && !expected.empty() && TTF_FontFaces(font) > 1) {
         const char* name = TTF_FontFaceFamilyName(font);
         if (!name || expected != name) {
             // Not the face we were told: find it by name in the collection.
             long faces = TTF_FontFaces(font);
             for (long i = 0; i < faces; ++i) {
-                TTF_Font* other = TTF_OpenFontIndex(path.c_str(), px, i);
+                TTF_Font* other = OpenAt(path, px, i);
                 const char* n = other ? TTF_FontFaceFamilyName(other) : nullptr;
                 if (n && expected == n) {
                     Log::Warning("font " + path + ": '" + expected + "' is face " + std::to_string(i) + ", not " +

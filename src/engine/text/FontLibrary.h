@@ -12,16 +12,18 @@
 // closed by Trim(). A CJK face costs about 2.7 MB per open size (a Latin face about
 // 0.2 MB), which is what the cap bounds.
 //
-// But opening a CJK face again for one more size costs ~2.5 ms (the collection is
+// But opening a CJK face again for one more size costs time (the collection is
 // parsed anew), and best fit tries sizes nobody asked for, so a face that already has
 // a font of its own serves further sizes from one spare font that changes size
 // (~0.4 ms: the glyph cache starts over). A size the spare keeps coming back to
 // (kVisitsForOwnFont times) gets a font of its own, opened on the worker.
 //
-// First use of a CJK face (bench_text, desktop, file in the OS cache): about 3 ms to
-// open plus 2 ms for the first label; a phone is several times slower, which is a
-// dropped frame. So the game opens a language's fonts when it switches language
-// (Preload on the loading screen, or PreloadAsync and keep drawing).
+// Files are read through one shared memory mapping each (FontFile.h): FreeType then
+// parses and loads glyphs from memory, not through file reads and seeks. First use
+// of a CJK face (bench_text, desktop): 0.4 ms to open plus 0.4 ms for the first
+// label (0.8 + 0.9 read from the file); a phone is several times slower. So the game
+// opens a language's fonts when it switches language (Preload on the loading
+// screen, or PreloadAsync and keep drawing).
 //
 // Threads: a library is used by one thread (the main thread, or a text worker for
 // a library of its own), except that PreloadAsync opens fonts on a worker. FreeType
