@@ -108,8 +108,8 @@ void Game::Start() {
     // world-space label; then the UI layer over the scene.
     engine::text::TextOptions textOptions;
     textOptions.layoutWorker = true;  // a language switch's new glyphs load off the frame
+    textOptions.iconNames = TextIconNames();
     _texts = std::make_unique<engine::text::TextSystem>(_app.GetRenderer(), textOptions);
-    _texts->SetIconNames(TextIconNames());
     _platform.Texts = _texts.get();
     _ui = std::make_unique<engine::ui::UiSystem>(scene);
     _ui->Attach(_app);

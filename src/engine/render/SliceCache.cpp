@@ -88,9 +88,7 @@ SDL_Texture* SliceCache::Compose(SDL_Texture* source, const SliceGrid& g) {
         SDL_SetTextureAlphaMod(source, 255);
         for (int row = 0; row < 3; ++row)
             for (int col = 0; col < 3; ++col) {
-                SDL_Rect src{g.sx[col], g.sy[row], g.sx[col + 1] - g.sx[col], g.sy[row + 1] - g.sy[row]};
-                SDL_Rect dst{g.dx[col] - g.dx[0], g.dy[row] - g.dy[0], g.dx[col + 1] - g.dx[col],
-                             g.dy[row + 1] - g.dy[row]};
+                const SDL_Rect src = g.Source(col, row), dst = g.Composed(col, row);
                 if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) SDL_RenderCopy(_renderer, source, &src, &dst);
             }
         SDL_SetRenderTarget(_renderer, screen);

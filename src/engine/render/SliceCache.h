@@ -28,6 +28,20 @@ struct SliceGrid {
     int dx[4] = {}, dy[4] = {};
     int Width() const { return dx[3] - dx[0]; }
     int Height() const { return dy[3] - dy[0]; }
+    // Piece (col, row): its texels, its pixels on the screen, and where it sits in
+    // the grid composed at its size.
+    SDL_Rect Source(int col, int row) const {
+        return {sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+    }
+    SDL_Rect Screen(int col, int row) const {
+        return {dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+    }
+    SDL_Rect Composed(int col, int row) const {
+        SDL_Rect r = Screen(col, row);
+        r.x -= dx[0];
+        r.y -= dy[0];
+        return r;
+    }
 };
 
 class SliceCache {

@@ -28,11 +28,6 @@ std::map<std::string, Vec2, std::less<>>& SizeCache() {
     return cache;
 }
 
-// SDL's software renderer stretches a copy that reaches past the target through a
-// temporary surface of the copy's whole size, made anew each time (a cover-fitted
-// backdrop one pixel wider than the screen cost 4 ms a frame). Cut to the target
-// first: the texels wholly on it, stretched over its visible part (less than a
-// texel's difference). False when nothing is on the target.
 // Within a pixel of the texels' own size (a settled sprite, cut to the screen):
 // copied pixel for pixel, which skips SDL's stretching. The texels grow to the
 // whole pixels asked for where the texture has them, so no edge is left bare.
@@ -53,6 +48,11 @@ void SnapToTexels(SDL_Texture* texture, SDL_Rect& src, SDL_FRect& dst) {
 // filter reads just past the rect.
 SDL_Rect Grown(const SDL_Rect& src) { return {src.x - 1, src.y - 1, src.w + 2, src.h + 2}; }
 
+// SDL's software renderer stretches a copy that reaches past the target through a
+// temporary surface of the copy's whole size, made anew each time (a cover-fitted
+// backdrop one pixel wider than the screen cost 4 ms a frame). Cut to the target
+// first: the texels wholly on it, stretched over its visible part (less than a
+// texel's difference). False when nothing is on the target.
 bool CutToTarget(SDL_Rect& src, SDL_FRect& dst, float width, float height) {
     const float x0 = std::max(0.0f, dst.x), y0 = std::max(0.0f, dst.y);
     const float x1 = std::min(width, dst.x + dst.w), y1 = std::min(height, dst.y + dst.h);
@@ -182,16 +182,11 @@ bool UiPainter::DrawSliced(std::string_view sprite, Rect screen, const Border& b
     }
     // Whole-pixel edges so the nine pieces meet without seams.
     SDL_FRect d = ToSdl(screen);
-    SliceGrid g;
-    const float dx[4] = {d.x, d.x + l, d.x + d.w - r, d.x + d.w}, dy[4] = {d.y, d.y + t, d.y + d.h - b, d.y + d.h};
-    for (int i = 0; i < 4; ++i) {
-        g.dx[i] = int(std::lround(dx[i]));
-        g.dy[i] = int(std::lround(dy[i]));
-    }
-    const int sx[4] = {0, int(std::lround(border.left * tx)), tw - int(std::lround(border.right * tx)), tw};
-    const int sy[4] = {0, int(std::lround(border.top * ty)), th - int(std::lround(border.bottom * ty)), th};
-    std::copy(sx, sx + 4, g.sx);
-    std::copy(sy, sy + 4, g.sy);
+    auto px = [](float v) { return int(std::lround(v)); };
+    const SliceGrid g{{0, px(border.left * tx), tw - px(border.right * tx), tw},
+                      {0, px(border.top * ty), th - px(border.bottom * ty), th},
+                      {px(d.x), px(d.x + l), px(d.x + d.w - r), px(d.x + d.w)},
+                      {px(d.y), px(d.y + t), px(d.y + d.h - b), px(d.y + d.h)}};
     // Once the panel holds its size, its nine pieces come composed at that size.
     SDL_Texture* composed = _renderer.Slices().Get(sprite, tex, g);
     SDL_Texture* from = composed ? composed : tex;
@@ -199,9 +194,8 @@ bool UiPainter::DrawSliced(std::string_view sprite, Rect screen, const Border& b
     SDL_SetTextureAlphaMod(from, tint.a);
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
-            SDL_FRect dst{float(g.dx[col]), float(g.dy[row]), float(g.dx[col + 1] - g.dx[col]),
-                          float(g.dy[row + 1] - g.dy[row])};
-            SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+            const SDL_Rect src = g.Source(col, row), screenPiece = g.Screen(col, row);
+            SDL_FRect dst{float(screenPiece.x), float(screenPiece.y), float(screenPiece.w), float(screenPiece.h)};
             if (dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) continue;
             if (!composed) {
                 Copy(tex, src, dst, tint.a, false);  // the pieces meet on whole pixels as they are
@@ -209,7 +203,7 @@ bool UiPainter::DrawSliced(std::string_view sprite, Rect screen, const Border& b
             }
             // Opaque where the source piece is (as Copy judges it).
             const bool opaque = tint.a == 255 && _renderer.Sprites().OpacityOf(tex).IsOpaque(Grown(src));
-            SDL_Rect piece{g.dx[col] - g.dx[0], g.dy[row] - g.dy[0], int(dst.w), int(dst.h)};
+            SDL_Rect piece = g.Composed(col, row);
             if (CutToTarget(piece, dst, float(_width), float(_height))) Blit(composed, piece, dst, opaque);
         }
     }
