@@ -246,6 +246,10 @@ struct SwitchFrames {
     double worst = 0;     // the worst of all
     // What the frame of the switch did: fonts opened, layouts made, runs rasterized.
     double switchFontOpens = 0, switchLayouts = 0, switchRasterized = 0;
+    // Frames after the tap until the texts on screen show the new language (the
+    // switch held while they are laid out), and layouts made on the main thread in
+    // the 60 frames after the tap.
+    double heldFrames = 0, afterLayouts = 0;
     // Texts of the language still stale 60 frames after the switch (hidden ones not
     // yet refreshed ahead).
     double staleAfter = 0;
@@ -327,13 +331,17 @@ SwitchFrames MeasureSwitch(Language from, Language to, int run, int pressFrames,
         out.switchFontOpens = double(after.fontOpens - before.fontOpens);
         out.switchLayouts = double(after.layoutMisses - before.layoutMisses);
         out.switchRasterized = double(after.rasterized - before.rasterized);
+        const auto& feed = session.Context()->LM->TextFeed();
+        out.heldFrames = feed->Holding() ? 1 : 0;
         for (int i = 0; i < 60; ++i) {
             const FrameTime f = TimedFrame(app, backend);
+            if (feed->Holding()) out.heldFrames = i + 2;
             out.next = std::max(out.next, f.ms);
             out.nextMean += f.ms / 60;
             out.nextOwn = std::max(out.nextOwn, f.ownMs);
             out.worstOwn = std::max(out.worstOwn, f.ownMs);
         }
+        out.afterLayouts = double(session.Context()->Platform->Texts->Stats().layoutMisses - before.layoutMisses);
         out.press = press;
         out.worst = std::max({out.idle, press, out.first, out.next});
         out.ok = session.Context()->LM && session.Context()->LM->CurrentLanguage == to;
@@ -347,7 +355,7 @@ void BM_LanguageSwitchFrames(benchmark::State& state, Language from, Language to
                              Backend backend) {
     engine::Log::SetStderrLevel(engine::LogLevel::Error);
     double worst = 0, first = 0, next = 0, idle = 0, idleMean = 0, nextMean = 0, press = 0, firstRun = -1;
-    double worstMean = 0, firstMean = 0, opens = 0, layouts = 0, rasterized = 0, stale = 0;
+    double worstMean = 0, firstMean = 0, opens = 0, layouts = 0, rasterized = 0, stale = 0, held = 0, after = 0;
     double worstOwn = 0, firstOwnMean = 0, idleOwnMean = 0, pressOwn = 0, nextOwn = 0;
     int run = 0;
     for (auto _ : state) {
@@ -377,6 +385,8 @@ void BM_LanguageSwitchFrames(benchmark::State& state, Language from, Language to
         layouts = std::max(layouts, f.switchLayouts);
         rasterized = std::max(rasterized, f.switchRasterized);
         stale = std::max(stale, f.staleAfter);
+        held = std::max(held, f.heldFrames);
+        after = std::max(after, f.afterLayouts);
         state.SetIterationTime(f.worst / 1000.0);
     }
     state.counters["worst_mean_ms"] = worstMean;
@@ -385,6 +395,8 @@ void BM_LanguageSwitchFrames(benchmark::State& state, Language from, Language to
     state.counters["switch_layouts"] = layouts;
     state.counters["switch_rasterized"] = rasterized;
     state.counters["stale_after_60"] = stale;
+    state.counters["held_frames"] = held;
+    state.counters["main_layouts_60"] = after;
     state.counters["worst_ms"] = worst;
     state.counters["first_ms"] = first;
     state.counters["next_ms"] = next;

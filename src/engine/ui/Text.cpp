@@ -41,7 +41,7 @@ void Text::Follow(const std::shared_ptr<TextFeed>& feed, std::function<std::stri
     _feed = feed;
     _source = std::move(source);
     if (feed && feed != before) feed->Add(*this);
-    Refill();
+    Fill();  // a new source shows at once, held change or not
 }
 
 void Text::Unfollow() {
@@ -57,6 +57,13 @@ bool Text::Stale() const {
 }
 
 void Text::Refill() {
+    std::shared_ptr<TextFeed> feed = _feed.lock();
+    // What a held change brings waits for it, with the other texts on screen.
+    if (feed && feed->Holding() && _filledVersion == feed->Version()) return;
+    Fill();
+}
+
+void Text::Fill() {
     std::shared_ptr<TextFeed> feed = _feed.lock();
     if (!feed || !_source) return;
     text = _source();

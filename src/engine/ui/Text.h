@@ -45,7 +45,9 @@ public:
     bool Following() const;
     // Following a feed that changed since the markup was last written.
     bool Stale() const;
-    // Writes the markup from the source now (nothing when not following).
+    // Writes the markup from the source now (nothing when not following). While
+    // the feed holds a change back, a text filled before it keeps its markup: the
+    // change refills it when it goes through (TextFeed::HoldChanges).
     void Refill();
     // Does the next piece of laying out and rasterizing this markup (the text's own,
     // or what it will show) at the size the rect has now, without drawing (also when
@@ -60,6 +62,7 @@ private:
     friend class TextFeed;
     // On the way to the screen: a stale text refills first.
     void RefillIfStale();
+    void Fill();
 
     std::weak_ptr<TextFeed> _feed;
     std::function<std::string()> _source;

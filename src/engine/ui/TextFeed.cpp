@@ -8,15 +8,46 @@
 namespace engine::ui {
 
 void TextFeed::Changed() {
+    if (_holdFrames <= 0) {
+        LetThrough();
+        return;
+    }
+    // The sources give the new markup already; the texts keep the old until then.
+    // (A change while one is held starts the wait over, for this one.)
+    _held = true;
+    _heldFor = 0;
+    _preview = [](const std::function<std::string()>& source) { return source(); };
+    ++_previewId;
+}
+
+void TextFeed::LetThrough() {
     ++_version;
     _cursor = 0;
     _midPrepare = false;
     _preview = nullptr;
+    _held = false;
+}
+
+void TextFeed::HoldChanges(int frames) {
+    _holdFrames = std::max(0, frames);
+    if (_held && _holdFrames == 0) LetThrough();
 }
 
 void TextFeed::Anticipate(Preview preview) {
+    // Another change seen coming: the held one goes through first, as it is.
+    if (_held) LetThrough();
     _preview = std::move(preview);
     ++_previewId;
+}
+
+void TextFeed::Settle() {
+    if (!_held) return;
+    Prune();
+    const bool ready = std::all_of(_followers.begin(), _followers.end(), [this](const WidgetRef<Text>& f) {
+        const Text* text = f.Get();
+        return text->_drawnFrame != _frame || text->_preparedPreview == _previewId;
+    });
+    if (ready || ++_heldFor >= _holdFrames) LetThrough();
 }
 
 int TextFeed::PrepareAhead(WorkBudget& budget, TextRenderer& renderer) {

@@ -16,6 +16,13 @@
 // same budget, so the frame of the change mostly finds its work done. (With the
 // game's text worker, laying out and rasterizing ahead happen on its thread and the
 // frames only take the results in.)
+//
+// A feed may hold a change back instead (HoldChanges): the texts on screen go on
+// showing what they showed while they are prepared in the new source, the way an
+// anticipated change is, and all show the new one together in the frame after they
+// are ready, or once the held frames run out. So the frame of the change lays out
+// nothing even when nobody saw it coming. The UI system that watches the feed lets
+// it through (Settle); a feed nobody watches must not hold.
 #include "engine/core/Math.h"
 #include "engine/ui/UiBehaviour.h"
 
@@ -38,8 +45,20 @@ public:
     TextFeed& operator=(const TextFeed&) = delete;
 
     uint64_t Version() const { return _version; }
-    // The source changed: every follower is stale from now on.
+    // The source changed: every follower is stale from now on (or, when changes are
+    // held, once the change is let through).
     void Changed();
+
+    // Changes wait up to `frames` frames (UiSystem draws) for the texts on screen to
+    // be prepared in the new source, and until then the texts show what they showed
+    // (0, the default: they show the new source in the frame of the change).
+    void HoldChanges(int frames);
+    // A change is held back now.
+    bool Holding() const { return _held; }
+    // After a frame's drawing and preparing (UiSystem): lets a held change through
+    // when every text drawn in this frame is prepared in it, or when its frames are
+    // up. The texts show it from the next frame on.
+    void Settle();
 
     // Followers that still show an older version (destroyed texts are dropped).
     size_t StaleCount();
@@ -78,6 +97,8 @@ private:
     void Add(Text& text);
     void NoteDrawRefill() { ++_drawRefills; }
     void Prune();
+    // Every follower is stale from now on.
+    void LetThrough();
 
     uint64_t _version = 1;
     std::vector<WidgetRef<Text>> _followers;
@@ -87,6 +108,9 @@ private:
     uint64_t _frame = 0;
     Preview _preview;
     uint64_t _previewId = 0;  // which preview the followers' prepared marks refer to
+    int _holdFrames = 0;
+    bool _held = false;  // a change waits: its preview is the source itself
+    int _heldFor = 0;    // frames settled since it came
 };
 
 }  // namespace engine::ui

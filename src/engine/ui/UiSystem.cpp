@@ -96,14 +96,19 @@ void UiSystem::RefreshHiddenTexts(Renderer& renderer) {
         _makeBudget ? _makeBudget() : std::make_unique<TimeBudget>(kRefreshMilliseconds);
     for (const auto& weak : _feeds) {
         std::shared_ptr<TextFeed> feed = weak.lock();
-        // Texts that were drawn refilled on the way: this frame has paid for them.
-        if (feed->TakeDrawRefills() > 0 || !budget) continue;
-        // Texts another thread prepared first: their textures are made here, and
-        // what is prepared next may find them ready.
-        while (budget->Allows() && Text(renderer).TakePrepared()) budget->Spend();
-        feed->RefreshStale(*budget, &Text(renderer));
-        feed->PrepareAhead(*budget, Text(renderer));
+        RefreshFeed(*feed, budget.get(), renderer);
+        feed->Settle();
     }
+}
+
+void UiSystem::RefreshFeed(TextFeed& feed, WorkBudget* budget, Renderer& renderer) {
+    // Texts that were drawn refilled on the way: this frame has paid for them.
+    if (feed.TakeDrawRefills() > 0 || !budget) return;
+    // Texts another thread prepared first: their textures are made here, and what
+    // is prepared next may find them ready.
+    while (budget->Allows() && Text(renderer).TakePrepared()) budget->Spend();
+    feed.RefreshStale(*budget, &Text(renderer));
+    feed.PrepareAhead(*budget, Text(renderer));
 }
 
 void UiSystem::HandleRawEvent(const SDL_Event& e) {

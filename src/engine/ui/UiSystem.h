@@ -65,7 +65,8 @@ public:
     // drawn (hidden, off screen) are refreshed within the frame's work budget, and
     // with what is left the texts on screen are prepared for a change the feed
     // anticipates; neither in a frame that already refilled texts of that feed on
-    // screen. A feed that goes away is forgotten.
+    // screen. Then a change the feed holds goes through once the texts drawn are
+    // ready in it (TextFeed::Settle). A feed that goes away is forgotten.
     void Watch(const std::shared_ptr<TextFeed>& feed);
     // The budget each frame gets (default: kRefreshMilliseconds of time).
     void SetRefreshBudget(std::function<std::unique_ptr<WorkBudget>()> makeBudget);
@@ -86,6 +87,7 @@ private:
     ScopedSubscription<> _onFocusLost;
     std::vector<UiBehaviour*> _widgets;
     void RefreshHiddenTexts(Renderer& renderer);
+    void RefreshFeed(TextFeed& feed, WorkBudget* budget, Renderer& renderer);
 
     std::unique_ptr<TextRenderer> _text;
     Renderer* _textFor = nullptr;

@@ -46,7 +46,16 @@ LM::LM(GlobalContext& globalContext)
 
 void LM::Initialize(ScenesConfig& scenesConfig) {
     _scenesConfig = &scenesConfig;
-    if (GamePlatform* platform = _globalContext.Platform; platform && platform->Ui) platform->Ui->Watch(_textFeed);
+    LoadStartLanguage();
+    if (GamePlatform* platform = _globalContext.Platform; platform && platform->Ui) {
+        platform->Ui->Watch(_textFeed);
+        // A switch shows on screen once its texts are laid out (mostly on the text
+        // worker), a frame or a few later, rather than all laid out in one frame.
+        _textFeed->HoldChanges(SWITCH_HOLD_FRAMES);
+    }
+}
+
+void LM::LoadStartLanguage() {
     if (std::optional<Language> forced = ForcedLanguage()) {
         // A run with a forced language leaves the player's own choice as it was.
         Load(*forced, false);

@@ -16,6 +16,8 @@
 // Texts on screen follow the language through the manager's text feed (Follow): a
 // load makes every follower stale; those drawn next refill in that frame, hidden ones
 // when they are shown or, ahead of that, a few per frame (engine::ui::TextFeed).
+// Under the game's UI a load is held until the texts on screen are laid out in the
+// new language (at most SWITCH_HOLD_FRAMES frames); they keep the old texts meanwhile.
 #include "game/core/GuardedEvent.h"
 #include "game/services/Language.h"
 #include "game/services/LanguageFontType.h"
@@ -38,6 +40,8 @@ class TextFeed;
 class LM {
 public:
     static constexpr const char* SAVED_LANGUAGE_KEY = "saved_language_key";
+    // A quarter of a second at 60 Hz: what the texts of a slow switch may lag behind.
+    static constexpr int SWITCH_HOLD_FRAMES = 15;
 
     explicit LM(GlobalContext& globalContext);
     LM(const LM&) = delete;
@@ -104,6 +108,7 @@ private:
     };
 
     void Load(Language language, bool storeChoice);
+    void LoadStartLanguage();
     void ReadTranslation(Language language, std::map<int, std::string>& into) const;
     std::optional<Language> ForcedLanguage() const;
     std::optional<Language> SavedLanguage() const;
