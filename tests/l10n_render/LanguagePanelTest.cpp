@@ -11,6 +11,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextFeed.h"
 #include "engine/ui/UiLocate.h"
 #include "engine/ui/WorkBudget.h"
 #include "game/services/AudioConfig.h"
@@ -18,6 +19,8 @@
 #include "game/services/LanguageSelectPanel.h"
 #include "game/ui/samples/LocalizedSampleScreen.h"
 #include "game/ui/samples/UiSampleScene.h"
+
+#include <map>
 
 namespace l10n {
 namespace {
@@ -203,6 +206,14 @@ TEST_F(LanguagePanel, SlotsAndLanguagesNeedNotMatch) {
     }
 }
 
+// The sample panel's slot of a language (slots follow the scenes config).
+std::string SampleSlotPath(const ScenesConfig& scenes, Language language) {
+    std::string slot;
+    for (size_t i = 0; i < scenes.LocalizationItemsData.size(); ++i)
+        if (scenes.LocalizationItemsData[i].Language == language) slot = "Slot" + std::to_string(i);
+    return "Canvas/LocalizedSample/SafeArea/PanelSlot/LanguageSelectPanel/Items/" + slot;
+}
+
 // Switches a fresh sample scene from English to `to` with a finger held on the slot
 // for `pressFrames`; returns how many fonts the switch frame itself had to open.
 long FontsOpenedBySwitch(Language to, int pressFrames, bool warm) {
@@ -221,11 +232,7 @@ long FontsOpenedBySwitch(Language to, int pressFrames, bool warm) {
     };
     for (int i = 0; i < 30; ++i) frame();
     world.Draw();
-    std::string slot;
-    for (size_t i = 0; i < world.scenes->LocalizationItemsData.size(); ++i)
-        if (world.scenes->LocalizationItemsData[i].Language == to) slot = "Slot" + std::to_string(i);
-    std::optional<engine::Vec2> at =
-        engine::ui::UiLocate(world.scene, "Canvas/LocalizedSample/SafeArea/PanelSlot/LanguageSelectPanel/Items/" + slot);
+    std::optional<engine::Vec2> at = engine::ui::UiLocate(world.scene, SampleSlotPath(*world.scenes, to));
     EXPECT_TRUE(at.has_value());
     if (!at) return -1;
     input.PointerDown(0, *at);
@@ -278,11 +285,7 @@ long LayoutsMadeBySwitch(Language to, bool prepareOnPress, bool layoutWorker = f
         world.Draw();
     };
     for (int i = 0; i < 30; ++i) frame();
-    std::string slot;
-    for (size_t i = 0; i < world.scenes->LocalizationItemsData.size(); ++i)
-        if (world.scenes->LocalizationItemsData[i].Language == to) slot = "Slot" + std::to_string(i);
-    std::optional<engine::Vec2> at =
-        engine::ui::UiLocate(world.scene, "Canvas/LocalizedSample/SafeArea/PanelSlot/LanguageSelectPanel/Items/" + slot);
+    std::optional<engine::Vec2> at = engine::ui::UiLocate(world.scene, SampleSlotPath(*world.scenes, to));
     EXPECT_TRUE(at.has_value());
     if (!at) return -1;
     input.PointerDown(0, *at);
@@ -315,6 +318,68 @@ TEST(LanguageFontWarming, AFingerOnALanguageLaysTheScreenOutInItAheadOfTheTap) {
             EXPECT_EQ(LayoutsMadeBySwitch(to, true, worker), 0);
             EXPECT_GE(LayoutsMadeBySwitch(to, false, worker), 12)
                 << "without it, every label of the sample is laid out then";
+        }
+}
+
+// A tap barely seen coming (a finger on the slot for one frame, as the driver's tap-ui),
+// with the switch held as in the game: the sample shows English until every label is
+// ready and then the new language in one frame that lays nothing out; the layouts are
+// the worker's (without it, a budget's worth a frame, the frame of the tap too).
+TEST(LanguageFontWarming, AHeldSwitchShowsTheNewLanguageAtOnceWhenItIsLaidOut) {
+    for (bool worker : {false, true})
+        for (Language to : {Language::ja, Language::th}) {
+            SCOPED_TRACE(std::string(EnumName(to)) + (worker ? " on the layout worker" : ""));
+            L10nWorld world(worker);
+            world.lm->LoadLanguage(Language::en);
+            world.ui->Watch(world.lm->TextFeed());
+            world.lm->TextFeed()->HoldChanges(100);  // test frames come faster than the worker
+            world.ui->SetRefreshBudget([] { return std::make_unique<engine::ui::UnitBudget>(3); });
+            UiSampleScene sample = UiSampleScene::Build(*world.canvas, world.context);
+            ASSERT_NE(sample.Panel, nullptr);
+            engine::TouchInput input;
+            input.SetScreenSize(L10nWorld::W, L10nWorld::H);
+            auto frame = [&] {
+                input.BeginFrame();
+                world.ui->Update(input.Touches(), 1.0f / 60.0f);
+                world.Draw();
+            };
+            for (int i = 0; i < 30; ++i) frame();
+            if (worker) world.texts->WaitForWorker();  // the hidden English texts
+            for (int i = 0; i < 30; ++i) frame();
+            std::map<std::string, std::string> english;
+            for (const auto& [name, label] : sample.Screen->Labels()) english[name] = label->text;
+            std::optional<engine::Vec2> at = engine::ui::UiLocate(world.scene, SampleSlotPath(*world.scenes, to));
+            ASSERT_TRUE(at.has_value());
+            input.PointerDown(0, *at);
+            frame();  // the one frame of the driver's tap-ui
+            long before = world.texts->Stats().layoutMisses;
+            input.PointerUp(0, *at);
+            frame();
+            ASSERT_EQ(world.lm->CurrentLanguage, to);
+            // Laid out on the main thread: none with the worker, else the budget's three.
+            auto laidOutHere = [&](long made, int frame) {
+                if (worker) EXPECT_EQ(made, 0) << "frame " << frame;
+                else EXPECT_LE(made, 3) << "frame " << frame;
+            };
+            laidOutHere(world.texts->Stats().layoutMisses - before, 1);
+            if (worker) world.texts->WaitForWorker();
+
+            int frames = 1;
+            while (world.lm->TextFeed()->Holding() && frames < 100) {
+                for (const auto& [name, label] : sample.Screen->Labels())
+                    EXPECT_EQ(label->text, english[name]) << name << " changed before the others, frame " << frames;
+                before = world.texts->Stats().layoutMisses;
+                frame();
+                ++frames;
+                laidOutHere(world.texts->Stats().layoutMisses - before, frames);
+            }
+            EXPECT_FALSE(world.lm->TextFeed()->Holding()) << "never let through";
+            before = world.texts->Stats().layoutMisses;
+            frame();
+            EXPECT_EQ(world.texts->Stats().layoutMisses, before) << "the frame that shows the language laid texts out";
+            for (const auto& [name, label] : sample.Screen->Labels()) EXPECT_NE(label->text, english[name]) << name;
+            EXPECT_EQ(sample.Screen->Title->text, world.lm->Word(LocalizedSampleScreen::TitleId));
+            EXPECT_EQ(sample.Panel->TitleText->text, world.lm->Word(LanguageSelectPanel::TitleTextId));
         }
 }
 

@@ -1,6 +1,7 @@
 // Texts that follow a feed (the game's language): after a change, the texts on screen
 // show the new source in that very frame, a hidden text shows it the moment it is
-// shown, and the hidden ones are refreshed ahead a budgeted number per frame.
+// shown, and the hidden ones are refreshed ahead a budgeted number per frame. A feed
+// that holds its changes shows them once the texts on screen are prepared in them.
 #include "UiFixture.h"
 
 #include "engine/ui/Text.h"
@@ -374,6 +375,78 @@ TEST_F(FollowingTexts, TextsOnAnotherThreadHoldNothingBack) {
     rec->Finish();
     Frame();
     EXPECT_EQ(rec->taken, 2);
+}
+
+// A held change: the texts on screen keep what they show (a refill too) while they
+// are prepared in the new source, and all show it in the frame after the last is
+// ready; hidden texts are refreshed in the frames after. A text that starts following meanwhile
+// shows its source at once.
+TEST_F(FollowingTexts, AHeldChangeShowsOnceTheTextsOnScreenAreReady) {
+    feed->HoldChanges(10);
+    rec->workerParts = {":Shown0"};
+    unitsPerFrame = 100;
+    Frame();
+    Switch("ja");
+    EXPECT_TRUE(feed->Holding());
+    EXPECT_EQ(feed->StaleCount(), 0u) << "nothing is stale until the change goes through";
+    for (int i = 0; i < 3; ++i) {
+        Frame();
+        ASSERT_EQ(rec->drawn.size(), visible.size());
+        for (const auto& m : rec->drawn) EXPECT_TRUE(In(m, "en")) << "frame " << i << ": " << m;
+        EXPECT_TRUE(feed->Holding()) << "Shown0 is still on the other thread";
+    }
+    visible[1]->Refill();
+    EXPECT_EQ(visible[1]->text, "en:Shown1") << "a refill waits for the change";
+    Text* added = Label("Added", {10, 130, 120, 30});
+    EXPECT_EQ(added->text, "ja:Added");
+
+    rec->Finish();
+    Frame();
+    for (const auto& m : rec->drawn) EXPECT_TRUE(In(m, "en") || m == "ja:Added") << m;
+    EXPECT_FALSE(feed->Holding()) << "all prepared: let through";
+    Frame();
+    ASSERT_EQ(rec->drawn.size(), visible.size() + 1);
+    for (const auto& m : rec->drawn) EXPECT_TRUE(In(m, "ja")) << m;
+    Frame();
+    for (Text* t : hidden) EXPECT_TRUE(In(t->text, "ja")) << "refreshed after the frame that showed it: " << t->text;
+}
+
+// A held change goes through after its frames whatever is still being prepared, and
+// at once when another change is anticipated or the holding is switched off; a new
+// change while one is held replaces it.
+TEST_F(FollowingTexts, AHeldChangeGoesThroughWhenItsFramesAreUp) {
+    rec->workerParts = {":Shown0"};  // never finished
+    unitsPerFrame = 100;
+    for (int frames : {1, 3, 6}) {
+        SCOPED_TRACE(std::to_string(frames) + " frames");
+        feed->HoldChanges(frames);
+        Frame();
+        const std::string before = language;
+        Switch(language == "ja" ? "ko" : "ja");
+        for (int i = 0; i < frames; ++i) {
+            Frame();
+            for (const auto& m : rec->drawn) EXPECT_TRUE(In(m, before)) << "frame " << i << ": " << m;
+        }
+        Frame();
+        for (const auto& m : rec->drawn) EXPECT_TRUE(In(m, language)) << m;
+    }
+
+    feed->HoldChanges(5);
+    Switch("de");
+    Frame();
+    Switch("fr");
+    EXPECT_TRUE(feed->Holding());
+    feed->Anticipate([](const std::function<std::string()>& source) { return "it:" + source(); });
+    EXPECT_FALSE(feed->Holding()) << "a change seen coming lets the held one through";
+    Frame();
+    for (const auto& m : rec->drawn) EXPECT_TRUE(In(m, "fr")) << "never the replaced de: " << m;
+
+    Switch("es");
+    EXPECT_TRUE(feed->Holding());
+    feed->HoldChanges(0);
+    EXPECT_FALSE(feed->Holding());
+    Frame();
+    for (const auto& m : rec->drawn) EXPECT_TRUE(In(m, "es")) << m;
 }
 
 TEST(WorkBudgets, AUnitBudgetAllowsItsUnitsAndNoMore) {
