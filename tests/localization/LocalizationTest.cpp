@@ -5,6 +5,9 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextFeed.h"
 #include "game/config/ConfigLoader.h"
 #include "game/config/ScenesConfig.h"
 #include "game/core/GamePlatform.h"
@@ -410,6 +413,48 @@ TEST(LocalizationSession, TheDriversLangOptionReachesTheGame) {
         EXPECT_EQ(session.Context()->LM->CurrentLanguage, Language::ko);
         EXPECT_FALSE(session.Context()->LM->Words.empty());
         EXPECT_EQ(session.Context()->LM->Word(-1), "<font=\"NotoSansKR\">");
+    }
+    std::error_code ignored;
+    fs::remove_all(dir, ignored);
+}
+
+// In the game a switch is held until the texts on screen are laid out in the new
+// language: right after the load they still show the old one, and within the held
+// frames they all show the new one.
+TEST(LocalizationSession, InTheGameASwitchShowsWhenTheScreenIsLaidOutInIt) {
+    const fs::path dir = TempPath("localization_hold");
+    {
+        driver::Options o;
+        o.headless = true;
+        o.dataDir = dir.string();
+        o.scene = "ui-sample";
+        o.lang = "en";
+        driver::Session session;
+        ASSERT_EQ(session.Start(o), 0);
+        ASSERT_NE(session.Context(), nullptr);
+        LM& lm = *session.Context()->LM;
+        for (int i = 0; i < 30; ++i) session.App().Frame();
+        const std::string ja = lm.FontPrefix(Language::ja);
+        auto textsInJapanese = [&] {
+            int n = 0;
+            session.App().GetScene().ForEach([&](engine::GameObject& obj) {
+                const auto* text = obj.GetComponent<engine::ui::Text>();
+                n += text && obj.ActiveInHierarchy() && text->text.find(ja) != std::string::npos;
+            });
+            return n;
+        };
+        const int before = textsInJapanese();  // the panel names Japanese in its own script
+        lm.LoadLanguage(Language::ja);
+        EXPECT_TRUE(lm.TextFeed()->Holding());
+        int frames = 0;
+        while (lm.TextFeed()->Holding() && frames <= LM::SWITCH_HOLD_FRAMES) {
+            EXPECT_EQ(textsInJapanese(), before) << "frame " << frames;
+            session.App().Frame();
+            ++frames;
+        }
+        EXPECT_FALSE(lm.TextFeed()->Holding()) << "held past its frames";
+        session.App().Frame();
+        EXPECT_GE(textsInJapanese(), before + 10) << "the sample's labels";
     }
     std::error_code ignored;
     fs::remove_all(dir, ignored);
