@@ -21,9 +21,6 @@ int WorkerPool::DefaultSize() {
 
 WorkerPool::WorkerPool(int threads) {
     for (int i = 0; i < std::max(1, threads); ++i) _threads.emplace_back([this] {
-        // Work that waits for no frame gives way to the frame's threads (the main
-        // one, and a software GL's rasterizers) when the cores are all busy.
-        SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
         Work();
         SDL_TLSCleanup();  // SDL keeps an error buffer per thread; std::threads must free it
     });

@@ -493,7 +493,6 @@ void FontLibrary::Enqueue(Face* face, FaceId id, int px) {
         std::lock_guard lock(_jobMutex);
         _jobs.push_back({face, id, px});
         if (!_worker.joinable()) _worker = std::thread([this] {
-            SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);  // as WorkerPool's threads
             Worker();
             SDL_TLSCleanup();  // SDL keeps an error buffer per thread; std::threads must free it
         });
