@@ -214,6 +214,30 @@ std::string SampleSlotPath(const ScenesConfig& scenes, Language language) {
     return "Canvas/LocalizedSample/SafeArea/PanelSlot/LanguageSelectPanel/Items/" + slot;
 }
 
+// A fresh sample scene in English whose UI refreshes the language's texts three a
+// frame; Frame() routes the touches of `input` and draws.
+struct SampleInEnglish {
+    explicit SampleInEnglish(bool layoutWorker) : world(layoutWorker) {
+        world.lm->LoadLanguage(Language::en);
+        world.ui->Watch(world.lm->TextFeed());
+        world.ui->SetRefreshBudget([] { return std::make_unique<engine::ui::UnitBudget>(3); });
+        sample = UiSampleScene::Build(*world.canvas, world.context);
+        input.SetScreenSize(L10nWorld::W, L10nWorld::H);
+    }
+    void Frame() {
+        input.BeginFrame();
+        world.ui->Update(input.Touches(), 1.0f / 60.0f);
+        world.Draw();
+    }
+    std::optional<engine::Vec2> Slot(Language language) {
+        return engine::ui::UiLocate(world.scene, SampleSlotPath(*world.scenes, language));
+    }
+
+    L10nWorld world;
+    UiSampleScene sample;
+    engine::TouchInput input;
+};
+
 // Switches a fresh sample scene from English to `to` with a finger held on the slot
 // for `pressFrames`; returns how many fonts the switch frame itself had to open.
 long FontsOpenedBySwitch(Language to, int pressFrames, bool warm) {
@@ -269,26 +293,23 @@ TEST(LanguageFontWarming, AFingerOnALanguageOpensItsFontsBeforeTheSwitch) {
 // With the layout worker the finger stays until the worker is done and its texts are
 // taken in (test frames come far faster than a screen's).
 long LayoutsMadeBySwitch(Language to, bool prepareOnPress, bool layoutWorker = false) {
-    L10nWorld world(layoutWorker);
-    world.lm->LoadLanguage(Language::en);
-    world.ui->Watch(world.lm->TextFeed());
-    world.ui->SetRefreshBudget([] { return std::make_unique<engine::ui::UnitBudget>(3); });
-    UiSampleScene sample = UiSampleScene::Build(*world.canvas, world.context);
+    SampleInEnglish rig(layoutWorker);
+    L10nWorld& world = rig.world;
+    UiSampleScene& sample = rig.sample;
+    engine::TouchInput& input = rig.input;
     EXPECT_NE(sample.Panel, nullptr);
     if (!sample.Panel) return -1;
     sample.Panel->PrepareOnPress = prepareOnPress;
-    engine::TouchInput input;
-    input.SetScreenSize(L10nWorld::W, L10nWorld::H);
-    auto frame = [&] {
-        input.BeginFrame();
-        world.ui->Update(input.Touches(), 1.0f / 60.0f);
-        world.Draw();
-    };
+    auto frame = [&] { rig.Frame(); };
     for (int i = 0; i < 30; ++i) frame();
-    std::optional<engine::Vec2> at = engine::ui::UiLocate(world.scene, SampleSlotPath(*world.scenes, to));
+    std::optional<engine::Vec2> at = rig.Slot(to);
     EXPECT_TRUE(at.has_value());
     if (!at) return -1;
     input.PointerDown(0, *at);
+    frame();
+    // The fonts open on a background thread, which a busy machine may hold back for
+    // longer than these quick frames: the texts are laid out ahead once they are open.
+    world.texts->WaitForPreloads();
     for (int i = 0; i < 40; ++i) frame();
     if (layoutWorker) {
         world.texts->WaitForWorker();
@@ -329,26 +350,19 @@ TEST(LanguageFontWarming, AHeldSwitchShowsTheNewLanguageAtOnceWhenItIsLaidOut) {
     for (bool worker : {false, true})
         for (Language to : {Language::ja, Language::th}) {
             SCOPED_TRACE(std::string(EnumName(to)) + (worker ? " on the layout worker" : ""));
-            L10nWorld world(worker);
-            world.lm->LoadLanguage(Language::en);
-            world.ui->Watch(world.lm->TextFeed());
+            SampleInEnglish rig(worker);
+            L10nWorld& world = rig.world;
+            UiSampleScene& sample = rig.sample;
+            engine::TouchInput& input = rig.input;
             world.lm->TextFeed()->HoldChanges(100);  // test frames come faster than the worker
-            world.ui->SetRefreshBudget([] { return std::make_unique<engine::ui::UnitBudget>(3); });
-            UiSampleScene sample = UiSampleScene::Build(*world.canvas, world.context);
             ASSERT_NE(sample.Panel, nullptr);
-            engine::TouchInput input;
-            input.SetScreenSize(L10nWorld::W, L10nWorld::H);
-            auto frame = [&] {
-                input.BeginFrame();
-                world.ui->Update(input.Touches(), 1.0f / 60.0f);
-                world.Draw();
-            };
+            auto frame = [&] { rig.Frame(); };
             for (int i = 0; i < 30; ++i) frame();
             if (worker) world.texts->WaitForWorker();  // the hidden English texts
             for (int i = 0; i < 30; ++i) frame();
             std::map<std::string, std::string> english;
             for (const auto& [name, label] : sample.Screen->Labels()) english[name] = label->text;
-            std::optional<engine::Vec2> at = engine::ui::UiLocate(world.scene, SampleSlotPath(*world.scenes, to));
+            std::optional<engine::Vec2> at = rig.Slot(to);
             ASSERT_TRUE(at.has_value());
             input.PointerDown(0, *at);
             frame();  // the one frame of the driver's tap-ui
