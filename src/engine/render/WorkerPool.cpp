@@ -1,5 +1,7 @@
 #include "engine/render/WorkerPool.h"
 
+#include "engine/core/BackgroundThread.h"
+
 #include <SDL.h>
 #include <algorithm>
 
@@ -21,6 +23,7 @@ int WorkerPool::DefaultSize() {
 
 WorkerPool::WorkerPool(int threads) {
     for (int i = 0; i < std::max(1, threads); ++i) _threads.emplace_back([this] {
+        MarkBackgroundThread();
         Work();
         SDL_TLSCleanup();  // SDL keeps an error buffer per thread; std::threads must free it
     });

@@ -1,6 +1,7 @@
 #include "engine/text/FontLibrary.h"
 
 #include "engine/assets/AssetStore.h"
+#include "engine/core/BackgroundThread.h"
 #include "engine/text/FontFile.h"
 #include "engine/log/Log.h"
 
@@ -493,6 +494,7 @@ void FontLibrary::Enqueue(Face* face, FaceId id, int px) {
         std::lock_guard lock(_jobMutex);
         _jobs.push_back({face, id, px});
         if (!_worker.joinable()) _worker = std::thread([this] {
+            MarkBackgroundThread();
             Worker();
             SDL_TLSCleanup();  // SDL keeps an error buffer per thread; std::threads must free it
         });
