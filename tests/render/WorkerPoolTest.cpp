@@ -1,5 +1,5 @@
-// Worker threads do work no frame waits for: on Linux they run as SCHED_IDLE, so a
-// worker put on the frame's core gives it up to the frame's thread at once, and the
+// Worker threads do work no frame waits for: on Linux they run as SCHED_BATCH, so
+// handing them a job mid-frame does not let them preempt the frame's thread, and the
 // thread that made the pool keeps its own policy.
 #include "engine/render/WorkerPool.h"
 
@@ -13,7 +13,7 @@
 
 namespace {
 
-#if defined(__linux__) && defined(SCHED_IDLE)
+#if defined(__linux__) && defined(SCHED_BATCH)
 TEST(WorkerPool, ItsThreadsRunAsBackgroundWork) {
     const int before = sched_getscheduler(0);
     engine::WorkerPool pool(2);
@@ -21,7 +21,7 @@ TEST(WorkerPool, ItsThreadsRunAsBackgroundWork) {
         std::promise<int> policy;
         std::future<int> seen = policy.get_future();
         pool.Submit([&policy] { policy.set_value(sched_getscheduler(0)); });
-        EXPECT_EQ(seen.get(), SCHED_IDLE) << "task " << i;
+        EXPECT_EQ(seen.get(), SCHED_BATCH) << "task " << i;
     }
     EXPECT_EQ(sched_getscheduler(0), before) << "the submitting thread is left as it was";
 }

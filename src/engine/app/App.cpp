@@ -1,5 +1,6 @@
 #include "engine/app/App.h"
 
+#include "engine/core/BackgroundThread.h"
 #include "engine/log/Log.h"
 #include "engine/render/Screenshot.h"
 
@@ -166,6 +167,7 @@ void App::Draw() {
 
 bool App::Frame() {
     if (!_renderer) return false;
+    NoteFrameCore();  // background threads keep off this core
     PollEvents();
     _input.BeginFrame();
 

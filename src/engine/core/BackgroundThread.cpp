@@ -1,5 +1,7 @@
 #include "engine/core/BackgroundThread.h"
 
+#include <atomic>
+
 #ifdef __linux__
 #include <pthread.h>
 #include <sched.h>
@@ -7,17 +9,38 @@
 
 namespace engine {
 
+namespace {
+std::atomic<int> frameCore{-1};  // -1: no frame made yet, or no way to tell
+}  // namespace
+
 void MarkBackgroundThread() {
-#if defined(__linux__) && (defined(SCHED_IDLE) || defined(SCHED_BATCH))
+#if defined(__linux__) && defined(SCHED_BATCH)
     sched_param param{};
-    param.sched_priority = 0;  // the only one either policy takes
+    param.sched_priority = 0;  // the only one SCHED_BATCH takes
     // Best effort: a refusal leaves the thread as it was, which is only slower.
-#ifdef SCHED_IDLE
-    if (pthread_setschedparam(pthread_self(), SCHED_IDLE, &param) == 0) return;
-#endif
-#ifdef SCHED_BATCH
     pthread_setschedparam(pthread_self(), SCHED_BATCH, &param);
 #endif
+}
+
+void NoteFrameCore() {
+#ifdef __linux__
+    frameCore.store(sched_getcpu(), std::memory_order_relaxed);
+#endif
+}
+
+void StepOffFrameCore() {
+#ifdef __linux__
+    const int frame = frameCore.load(std::memory_order_relaxed);
+    if (frame < 0 || sched_getcpu() != frame) return;
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0 || !CPU_ISSET(frame, &allowed) ||
+        CPU_COUNT(&allowed) < 2)
+        return;
+    cpu_set_t others = allowed;
+    CPU_CLR(frame, &others);
+    // Leaving the mask moves the thread at once; putting the core back leaves it where
+    // it went, so the frame's thread may still move anywhere.
+    if (sched_setaffinity(0, sizeof others, &others) == 0) sched_setaffinity(0, sizeof allowed, &allowed);
 #endif
 }
 

@@ -1,19 +1,25 @@
 #pragma once
 // Threads that do work no frame waits for (sprite rasterization, font opening, text
-// layout ahead) call this first. On Linux and Android the thread becomes SCHED_IDLE:
-// it runs on any core nothing else wants, and yields a core at once to the frame's
-// thread. Woken by the frame's thread, the scheduler often puts it on that thread's
-// core; as an ordinary or SCHED_BATCH thread it then took one or two scheduler ticks
-// (4-8 ms at 250 Hz) from the frame before either was moved (measured on the language
-// switch). SCHED_BATCH is the fallback where SCHED_IDLE is refused. Elsewhere it does
-// nothing.
+// layout ahead) keep off the core of the thread that makes the frames.
 //
-// The cost: on a machine whose every core is busy such a thread barely runs, so the
-// main thread takes its results when they are ready rather than waiting (a text the
-// worker has not finished is laid out where it is drawn). The one wait left is for a
-// font the preload thread is opening when a text needs it now.
+// Handing such a thread a job wakes it, and the scheduler often queues the woken
+// thread on the waker's core even with other cores idle. At the next tick it took that
+// core from the frame: 4-8 ms of a frame's 16 at 250 Hz before the load balancer moved
+// one of them (seen in scheduler traces of a language switch). So:
+// - `MarkBackgroundThread` (once, first thing on the thread) makes it SCHED_BATCH on
+//   Linux and Android: waking it never preempts the waker; it keeps its fair share.
+// - `NoteFrameCore` (the frame's thread, every frame) publishes the core it runs on.
+// - `StepOffFrameCore` (the background thread, before each job) moves the thread to
+//   another allowed core when it finds itself on that one; it costs two system calls
+//   then, and a core-number read otherwise.
+// SCHED_IDLE would keep the frame's core free without the step, but a thread of that
+// class holding a lock the frame needs (the FreeType lock while a font opens) barely
+// runs on a machine with no core to spare: a frame then waited 4.8 s for it.
+// Elsewhere these do nothing.
 namespace engine {
 
 void MarkBackgroundThread();
+void NoteFrameCore();
+void StepOffFrameCore();
 
 }  // namespace engine
