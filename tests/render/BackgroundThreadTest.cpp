@@ -30,7 +30,7 @@ bool RunOnly(std::initializer_list<int> cores) {
     return sched_setaffinity(0, sizeof set, &set) == 0;
 }
 
-TEST(BackgroundThread, StepsOffTheFrameCore) {
+TEST(BackgroundThread, MakingWayForTheFrameLeavesItsCore) {
     const std::vector<int> cores = AllowedCores();
     if (cores.size() < 2) GTEST_SKIP() << "one core: nowhere to step to";
     const int frame = cores[0], other = cores[1];
@@ -40,7 +40,7 @@ TEST(BackgroundThread, StepsOffTheFrameCore) {
         ASSERT_TRUE(RunOnly({frame, other}));
         ASSERT_EQ(sched_getcpu(), frame);
         engine::NoteFrameCore();  // this thread makes the frames, for a moment
-        engine::StepOffFrameCore();
+        engine::MakeWayForFrame();
         EXPECT_EQ(sched_getcpu(), other);
         cpu_set_t after;
         ASSERT_EQ(sched_getaffinity(0, sizeof after, &after), 0);
@@ -48,13 +48,13 @@ TEST(BackgroundThread, StepsOffTheFrameCore) {
             << "the frame's core is given back";
 
         // Elsewhere, nothing moves.
-        engine::StepOffFrameCore();
+        engine::MakeWayForFrame();
         EXPECT_EQ(sched_getcpu(), other);
 
         // With one core allowed there is nowhere to go, and the thread stays.
         ASSERT_TRUE(RunOnly({other}));
         engine::NoteFrameCore();
-        engine::StepOffFrameCore();
+        engine::MakeWayForFrame();
         EXPECT_EQ(sched_getcpu(), other);
         cpu_set_t single;
         ASSERT_EQ(sched_getaffinity(0, sizeof single, &single), 0);

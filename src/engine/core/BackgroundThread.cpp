@@ -28,8 +28,12 @@ void NoteFrameCore() {
 #endif
 }
 
-void StepOffFrameCore() {
+void MakeWayForFrame() {
 #ifdef __linux__
+    // A thread the scheduler queued behind this one (a woken renderer thread, or the
+    // frame's own) runs now instead of at the next tick: SCHED_BATCH does not let it
+    // preempt, and a job can run for ticks.
+    sched_yield();
     const int frame = frameCore.load(std::memory_order_relaxed);
     if (frame < 0 || sched_getcpu() != frame) return;
     cpu_set_t allowed;

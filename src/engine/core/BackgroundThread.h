@@ -9,9 +9,11 @@
 // - `MarkBackgroundThread` (once, first thing on the thread) makes it SCHED_BATCH on
 //   Linux and Android: waking it never preempts the waker; it keeps its fair share.
 // - `NoteFrameCore` (the frame's thread, every frame) publishes the core it runs on.
-// - `StepOffFrameCore` (the background thread, before each job) moves the thread to
-//   another allowed core when it finds itself on that one; it costs two system calls
-//   then, and a core-number read otherwise.
+// - `MakeWayForFrame` (the background thread, before each job) first yields, so that
+//   a thread queued behind it on its core runs (Mesa's software GL rasterizer threads
+//   waited a tick there, and the frame waited for them); then it moves the thread to
+//   another allowed core when it finds itself on the frame's. A system call, and two
+//   more on the frame's core.
 // SCHED_IDLE would keep the frame's core free without the step, but a thread of that
 // class holding a lock the frame needs (the FreeType lock while a font opens) barely
 // runs on a machine with no core to spare: a frame then waited 4.8 s for it.
@@ -20,6 +22,6 @@ namespace engine {
 
 void MarkBackgroundThread();
 void NoteFrameCore();
-void StepOffFrameCore();
+void MakeWayForFrame();
 
 }  // namespace engine

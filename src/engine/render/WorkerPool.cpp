@@ -57,7 +57,7 @@ void WorkerPool::Work() {
             task = std::move(_queue.front());
             _queue.pop_front();
         }
-        StepOffFrameCore();
+        MakeWayForFrame();
         task();
     }
 }

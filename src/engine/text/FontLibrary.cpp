@@ -536,7 +536,7 @@ void FontLibrary::Worker() {
             std::lock_guard lock(_mapMutex);
             if (_open.count(Key(job.id, job.px)) || job.face->broken) continue;
         }
-        StepOffFrameCore();
+        MakeWayForFrame();
         long index = 0;
         // Opening only: the font is not shaped with here, so the main thread may
         // draw with other fonts meanwhile.
