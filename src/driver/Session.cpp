@@ -1,6 +1,7 @@
 #include "driver/Session.h"
 
 #include "engine/log/Log.h"
+#include "engine/prefs/DataDirLock.h"
 #include "game/core/Main.h"
 
 #include <SDL.h>
@@ -33,6 +34,18 @@ GlobalContext* Session::Context() {
 }
 
 int Session::Start(const Options& o) {
+    // The data folder first: a second game on it stops before it opens a window or
+    // touches the saves.
+    _dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(_dataDir, ec);
+    std::string why;
+    _lock = engine::DataDirLock::Acquire(_dataDir, why);
+    if (!_lock) {
+        engine::Log::Error("driver: " + why + "; this one stops without touching its saves");
+        return 1;
+    }
+
     engine::AppOptions ao;
     ao.headless = o.headless;
     ao.width = o.width;
@@ -47,9 +60,6 @@ int Session::Start(const Options& o) {
     }
     if (!_app.Init(ao)) return 1;
 
-    _dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
-    std::error_code ec;
-    std::filesystem::create_directories(_dataDir, ec);
     engine::Log::SetFile(_dataDir + "/game.log");
     // Rasterized sprites are kept here, so later starts read them instead of rasterizing.
     _app.GetRenderer().Sprites().SetDiskCache(_dataDir + "/cache/sprites");
@@ -96,7 +106,15 @@ int Session::Start(const Options& o) {
 
     _game = std::make_unique<Game>(_app, _platform);
     _game->Start();
+    if (!_game->Started()) {
+        engine::Log::Error("driver: the game's start-up stopped (see above)");
+        return 1;
+    }
+    // This start read the saves without a fault: what a damaged store goes back to.
+    if (_prefs && _prefs->OpenedCleanly()) _prefs->KeepLastGoodCopy();
     return 0;
 }
+
+bool Session::AnalyticsFailed() const { return _analytics && _analytics->WriteFailed(); }
 
 }  // namespace driver

@@ -73,6 +73,12 @@ std::vector<std::string> Game::TextIconNames() {
     return names;
 }
 
+bool Game::Started() const { return _main && _main->IsStarted(); }
+
+bool Game::IsKnownScene(const std::string& name) {
+    return name == UiSampleScene::SceneName || name == "gallery" || Sandbox::IsKnownSandboxScene(name);
+}
+
 Game::~Game() {
     if (_quitHandle) _app.OnQuit.Remove(_quitHandle);
     if (_updateHandle) _app.OnUpdate.Remove(_updateHandle);

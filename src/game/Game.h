@@ -27,6 +27,12 @@ public:
 
     // Creates the scene objects and runs the start-up sequence.
     void Start();
+    // The start-up sequence ran to its end.
+    bool Started() const;
+
+    // A scene the driver's --scene may ask for: "ui-sample", "gallery", "sandbox" or
+    // "sandbox:WEAPON" with a weapon's member name (e.g. "sandbox:Anvil").
+    static bool IsKnownScene(const std::string& name);
 
     // The inline text icons' files in the order of the Icons enum (the text system's table).
     static std::vector<std::string> TextIconNames();

@@ -1,6 +1,7 @@
 #include "engine/app/App.h"
 
 #include "engine/core/BackgroundThread.h"
+#include "engine/core/StopSignal.h"
 #include "engine/log/Log.h"
 #include "engine/render/Screenshot.h"
 
@@ -34,6 +35,10 @@ bool App::Init(const AppOptions& options) {
     // would count each finger twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // SIGTERM and SIGINT stop the run through the quit handler at any time, also while
+    // no events are read (SDL's own handlers would only queue an event).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    InstallStopSignalHandlers();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         Log::Error(std::string("app: SDL could not start: ") + SDL_GetError());
         return false;
@@ -159,7 +164,7 @@ void App::Draw() {
     _renderer->DrawScene(_scene, _camera);
     OnDrawOverlay.Invoke(*_renderer);
     if (!_pendingScreenshot.empty()) {
-        engine::SaveScreenshot(_renderer->Native(), _pendingScreenshot);
+        if (!engine::SaveScreenshot(_renderer->Native(), _pendingScreenshot)) _screenshotFailed = true;
         _pendingScreenshot.clear();
     }
     _renderer->Present();
@@ -167,6 +172,11 @@ void App::Draw() {
 
 bool App::Frame() {
     if (!_renderer) return false;
+    if (const int signal = PendingStopSignal(); signal && !_quit) {
+        Log::Warning("app: stopped by signal " + std::to_string(signal) + "; quitting (the quit handler saves)");
+        RequestQuit();
+    }
+    if (_quit) return false;
     NoteFrameCore();  // background threads keep off this core
     PollEvents();
     _input.BeginFrame();
@@ -195,7 +205,11 @@ bool App::SaveScreenshot(const std::string& path) {
     if (!_renderer) return false;
     // An offscreen surface still holds the last frame; a window's back buffer is
     // undefined after presenting, so a window saves during the next frame's draw.
-    if (_renderer->OffscreenSurface()) return engine::SaveScreenshot(_renderer->Native(), path);
+    if (_renderer->OffscreenSurface()) {
+        if (engine::SaveScreenshot(_renderer->Native(), path)) return true;
+        _screenshotFailed = true;
+        return false;
+    }
     _pendingScreenshot = path;
     return true;
 }

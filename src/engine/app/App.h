@@ -52,7 +52,8 @@ public:
     // false when that is impossible (no display, no renderer).
     bool Init(const AppOptions& options);
 
-    // Runs one frame; false once a quit was requested.
+    // Runs one frame; false once a quit was requested (then no frame runs). A SIGTERM
+    // or SIGINT requests the quit.
     bool Frame();
     // Runs frames until a quit is requested.
     void Run();
@@ -75,8 +76,11 @@ public:
     int HeightPx() const;
 
     void SetClearColor(Color c) { _clearColor = c; }
-    // Writes the last drawn frame as a PNG (a window: the next drawn frame).
+    // Writes the last drawn frame as a PNG (a window: the next drawn frame, so false
+    // only says that it failed at once; ScreenshotFailed tells the rest).
     bool SaveScreenshot(const std::string& path);
+    // True once any screenshot of this run could not be written (logged).
+    bool ScreenshotFailed() const { return _screenshotFailed; }
 
     Event<> OnFocusLost;
     Event<> OnFocusGained;
@@ -111,6 +115,7 @@ private:
     bool _quitRaised = false;
     bool _focused = true;
     std::string _pendingScreenshot;
+    bool _screenshotFailed = false;
 };
 
 }  // namespace engine

@@ -7,6 +7,12 @@
 // does not rasterize is logged once and reported as nullptr from then on; the
 // caller draws a placeholder.
 //
+// A wait for sprites (Get, Preload, FinishPreloads) gives up after the wait limit
+// passes with no sprite finished, or at a stop signal: what is not done by then is
+// logged and reported as nullptr (a placeholder is drawn) until it arrives through
+// Pump. With workers, this thread rasterizes only SVGs of kMainThreadSvgBytes or less
+// itself, so one it took cannot outlast the limit.
+//
 // Rasterizing is slow, so Preload and PreloadAsync hand it to worker threads;
 // textures are only ever made on the thread that created the cache (the
 // renderer's), because SDL renderers are single-threaded. With a disk cache set,
@@ -92,6 +98,10 @@ public:
     // Worker threads for preloads (WorkerPool::DefaultSize() unless set); 0 runs
     // them all on the calling thread. Takes effect for the next preload.
     void SetWorkerCount(int workers);
+    // How long a wait goes on without a sprite finishing (kWaitLimitSeconds unless set).
+    void SetWaitLimit(double seconds);
+    static constexpr double kWaitLimitSeconds = 10.0;
+    static constexpr size_t kMainThreadSvgBytes = 1 << 20;
     // Keeps rasterized pixels in this folder (made when needed); empty turns it off.
     void SetDiskCache(std::string dir);
     std::string DiskCacheDir() const { return _disk ? _disk->Dir() : std::string(); }
@@ -128,8 +138,13 @@ private:
     std::shared_ptr<SpriteJob> MakeJob(std::string_view name, const Entry& e, int bucket) const;
     // Jobs for the requests' buckets, new ones handed to the workers.
     Jobs Queue(const std::vector<SpriteRequest>& sprites, float pixelsPerUnit);
-    // Runs unclaimed ones here, collects the rest, until all are settled.
+    // Runs unclaimed ones here, collects the rest, until all are settled or the wait
+    // gives up on them (GiveUp).
     void WaitFor(const Jobs& jobs);
+    // The next job, from the small end, this thread rasterizes itself (claimed).
+    SpriteJob* TakeHere(const Jobs& jobs, size_t& next);
+    void GiveUp(const Jobs& jobs);
+    void DropPool();
     void Dispatch(const Jobs& jobs);  // to the workers
     void ForgetExact(Entry& e);
     SDL_Texture* Settle(SpriteJob& job);
@@ -145,6 +160,8 @@ private:
     int _diskLoads = 0;
     int _pendingCount = 0;
     int _workers;
+    double _waitLimit = kWaitLimitSeconds;
+    int _overdueCount = 0;  // jobs a wait gave up on
     std::shared_ptr<SpriteJobInbox> _inbox;
     std::unique_ptr<WorkerPool> _pool;  // made at the first preload
 };

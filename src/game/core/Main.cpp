@@ -1,5 +1,6 @@
 #include "game/core/Main.h"
 
+#include "engine/core/Saturating.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/GameObject.h"
@@ -39,6 +40,7 @@
 #include "game/economy/InventoryManager.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/progress/SaveLoadManager.h"
+#include "game/progress/SaveReader.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/Media.h"
 #include "game/services/AudioManager.h"
@@ -182,6 +184,7 @@ void Main::Start() {
     CalcUserSessions();
     // 26. The daily visit count.
     ctx.EnergyManager->RecalculateEntriesToday();
+    _started = true;
 }
 
 void Main::OnDestroy() {
@@ -202,8 +205,8 @@ void Main::CalcUserSessions() {
     engine::PreferenceStore* prefs = _platform.Prefs;
     if (!prefs) return;
     if (prefs->HasKey(kSessionsKey, engine::PrefVariant::Protected)) {
-        int sessions = prefs->GetInt(kSessionsKey, 0, engine::PrefVariant::Protected);
-        prefs->SetInt(kSessionsKey, sessions + 1, engine::PrefVariant::Protected);
+        const int sessions = SaveReader(prefs).Count(kSessionsKey, 0);
+        prefs->SetInt(kSessionsKey, engine::SaturatingAdd(sessions, 1), engine::PrefVariant::Protected);
     } else {
         prefs->SetInt(kSessionsKey, 0, engine::PrefVariant::Protected);
     }
@@ -212,5 +215,6 @@ void Main::CalcUserSessions() {
 void Main::OnApplicationQuit() {
     // 1. A running PvP battle is recorded as lost; that comes with the PvP mode.
     // 2. Everything is saved.
-    if (_context && _context->SaveLoadManager) _context->SaveLoadManager->SaveAll();
+    SaveLoadManager* store = _context ? _context->SaveLoadManager : nullptr;
+    if (store && store->HasExecutedLoad()) store->SaveAll();
 }

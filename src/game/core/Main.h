@@ -26,7 +26,11 @@ public:
 
     // The start-up sequence; runs to its end within this call.
     void Start();
-    // The quit handler: called when the application is about to quit.
+    // Start ran to its end (it stops early without the configuration assets).
+    bool IsStarted() const { return _started; }
+    // The quit handler: called when the application is about to quit. Saves only
+    // what was loaded: before the models took their saved values there is nothing of
+    // the player's to write, and writing their defaults would replace the saves.
     void OnApplicationQuit();
 
     // The start counter in the protected store: 0 after the first start, then +1 per start.
@@ -38,4 +42,5 @@ private:
     void SendFirstStartEvent();
 
     GamePlatform& _platform;
+    bool _started = false;
 };

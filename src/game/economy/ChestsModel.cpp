@@ -1,5 +1,6 @@
 #include "game/economy/ChestsModel.h"
 
+#include "engine/core/Saturating.h"
 #include "engine/log/Log.h"
 #include "game/core/GlobalContext.h"
 #include "game/progress/SaveLoadManager.h"
@@ -37,7 +38,8 @@ void ChestsModel::OnLoad() {
 }
 
 void ChestsModel::AddChest(ChestItem chest) {
-    (*_chestsCount)[chest] += 1;
+    int& count = (*_chestsCount)[chest];
+    count = engine::SaturatingAdd(count, 1);
     OnChestCountChanged.Raise();
     SetUncheckedChestsCount(StockSum());
 }

@@ -1,5 +1,6 @@
 #include "game/economy/EnergyManager.h"
 
+#include "engine/core/Saturating.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/core/GlobalConstants.h"
@@ -32,7 +33,7 @@ void EnergyManager::OnLoad() {
     // both visit counts as 0.
     LastEnergyGive = c.LastOnlineTime;
     EntriesCountToday = c.EntriesCountToday;
-    EntriesCountAll = c.EntriesCountAll + 1;
+    EntriesCountAll = engine::SaturatingAdd(c.EntriesCountAll, 1);
     SetEnergy(c.Energy);
     if (!_isInitialized) {
         _isInitialized = true;
@@ -107,9 +108,10 @@ void EnergyManager::TryToBuyEnergyForJewels() {
         _globalContext.SaveLoadManager ? _globalContext.SaveLoadManager->Prefs() : nullptr;
     std::optional<engine::PreferenceStore::Group> tx;
     if (prefs) tx.emplace(prefs->BeginGroup());
-    progress->Model.SetJewels(progress->Model.Jewels() - GlobalConstants::ENERGY_SHOP_JEWELS_BUY_COST);
+    progress->Model.SetJewels(
+        engine::SaturatingSub(progress->Model.Jewels(), GlobalConstants::ENERGY_SHOP_JEWELS_BUY_COST));
     progress->Model.SaveCurrentData();
-    SetEnergy(_energy + GlobalConstants::ENERGY_SHOP_ENERGY_COUNT_FOR_JEWELS);
+    SetEnergy(engine::SaturatingAdd(_energy, GlobalConstants::ENERGY_SHOP_ENERGY_COUNT_FOR_JEWELS));
     if (tx) tx->Commit();
 }
 
@@ -126,7 +128,7 @@ void EnergyManager::RecalculateEntriesToday() {
     const auto a = last.ToCivil();
     const auto b = now.ToCivil();
     // Month and day only: the same calendar day a year later continues the count.
-    EntriesCountToday = (a.month == b.month && a.day == b.day) ? c.EntriesCountToday + 1 : 1;
+    EntriesCountToday = (a.month == b.month && a.day == b.day) ? engine::SaturatingAdd(c.EntriesCountToday, 1) : 1;
     if (Media::Instance) {
         if (AMAnalatics* analytics = Media::Instance->AMAnalytics()) {
             const GlobalDataModel* m = _globalContext.GlobalDataManager ? &_globalContext.GlobalDataManager->Model : nullptr;

@@ -1,5 +1,6 @@
 #include "game/modes/CampaignModeGameController.h"
 
+#include "engine/core/Saturating.h"
 #include "engine/log/Log.h"
 #include "game/combat/hits/ActiveThrowObjectsController.h"
 #include "game/combat/player/Player.h"
@@ -153,7 +154,7 @@ void CampaignModeGameController::TryRestorePlayer(bool byAds) {
         SetState(State::DonateShop);
         return;
     }
-    progress.SetJewels(progress.Jewels() - cost);
+    progress.SetJewels(engine::SaturatingSub(progress.Jewels(), cost));
     ExecuteRestore();
 }
 
@@ -255,9 +256,10 @@ void CampaignModeGameController::PayChests(const CurrecyAddData& currency) {
 
 void CampaignModeGameController::PayCurrency(const CurrecyAddData& currency) {
     GlobalDataModel& progress = _globalContext.GlobalDataManager->Model;
-    if (currency.Gold > 0) progress.SetGold(progress.Gold() + currency.Gold);
-    if (currency.Jewels > 0) progress.SetJewels(progress.Jewels() + currency.Jewels);
-    if (currency.Honor > 0) progress.SetHonor(progress.Honor() + currency.Honor);
+    using engine::SaturatingAdd;
+    if (currency.Gold > 0) progress.SetGold(SaturatingAdd(progress.Gold(), currency.Gold));
+    if (currency.Jewels > 0) progress.SetJewels(SaturatingAdd(progress.Jewels(), currency.Jewels));
+    if (currency.Honor > 0) progress.SetHonor(SaturatingAdd(progress.Honor(), currency.Honor));
 }
 
 void CampaignModeGameController::SendLevelFinish(bool isWin) {

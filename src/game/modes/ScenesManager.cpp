@@ -1,5 +1,6 @@
 #include "game/modes/ScenesManager.h"
 
+#include "engine/core/Saturating.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/ClockSource.h"
@@ -161,7 +162,7 @@ void ScenesManager::SetUpCampaign() {
     GlobalContext& ctx = *_globalContext;
     SettingsDataModel* settings = ctx.GlobalDataManager ? &ctx.GlobalDataManager->SettingsModel : nullptr;
     // The counter setters save the settings themselves.
-    if (settings) settings->SetCampaignStartCount(settings->CampaignStartCount() + 1);
+    if (settings) settings->SetCampaignStartCount(engine::SaturatingAdd(settings->CampaignStartCount(), 1));
     PrepareFighters();
     if (ctx.EnemyManager) {
         if (CurrentCampaignLevel) ctx.EnemyManager->LoadLevel(*CurrentCampaignLevel);
@@ -172,11 +173,13 @@ void ScenesManager::SetUpCampaign() {
     if (ctx.EnemyManager && ctx.EnemyManager->Model) ctx.EnemyManager->Model->PlayActive(true);
     if (ctx.GlobalDataManager) {
         std::vector<CampaignLevel>& levels = ctx.GlobalDataManager->Model.CurrentLevels();
-        if (CurrentCampaignLevelId >= 0 && CurrentCampaignLevelId < static_cast<int>(levels.size()))
-            levels[CurrentCampaignLevelId].LevelPlayedCount += 1;
-        else
+        if (CurrentCampaignLevelId >= 0 && CurrentCampaignLevelId < static_cast<int>(levels.size())) {
+            int& played = levels[CurrentCampaignLevelId].LevelPlayedCount;
+            played = engine::SaturatingAdd(played, 1);
+        } else {
             engine::Log::Error("ScenesManager: campaign level " + std::to_string(CurrentCampaignLevelId) +
                                " has no saved record; its play is not counted");
+        }
     }
     SendStartAnalytics(settings ? settings->CampaignStartCount() : 0);
 }
@@ -193,7 +196,7 @@ void ScenesManager::SetUpCampaignMap() {
 void ScenesManager::SetUpInfinity() {
     GlobalContext& ctx = *_globalContext;
     SettingsDataModel* settings = ctx.GlobalDataManager ? &ctx.GlobalDataManager->SettingsModel : nullptr;
-    if (settings) settings->SetInfinityStartCount(settings->InfinityStartCount() + 1);
+    if (settings) settings->SetInfinityStartCount(engine::SaturatingAdd(settings->InfinityStartCount(), 1));
     PrepareFighters();
     if (ctx.EnemyManager) ctx.EnemyManager->LoadLevelInfinity();
     if (ctx.GameplayManager) ctx.GameplayManager->ActivateMode(Mode::Infinity);
@@ -205,7 +208,7 @@ void ScenesManager::SetUpInfinity() {
 void ScenesManager::SetUpTwoPlayers() {
     GlobalContext& ctx = *_globalContext;
     SettingsDataModel* settings = ctx.GlobalDataManager ? &ctx.GlobalDataManager->SettingsModel : nullptr;
-    if (settings) settings->SetTwoPlayersStartCount(settings->TwoPlayersStartCount() + 1);
+    if (settings) settings->SetTwoPlayersStartCount(engine::SaturatingAdd(settings->TwoPlayersStartCount(), 1));
     PrepareFighters();
     if (ctx.GameplayManager) ctx.GameplayManager->ActivateMode(Mode::TwoPlayers);
     SetState(State::TwoPlayersBattle);
@@ -216,7 +219,7 @@ void ScenesManager::SetUpTwoPlayers() {
 void ScenesManager::SetUpPvP() {
     GlobalContext& ctx = *_globalContext;
     SettingsDataModel* settings = ctx.GlobalDataManager ? &ctx.GlobalDataManager->SettingsModel : nullptr;
-    if (settings) settings->SetPVPStartCount(settings->PVPStartCount() + 1);
+    if (settings) settings->SetPVPStartCount(engine::SaturatingAdd(settings->PVPStartCount(), 1));
     PrepareFighters();
     if (ctx.EnemyManager) ctx.EnemyManager->LoadPvP();
     if (ctx.GameplayManager) ctx.GameplayManager->ActivateMode(Mode::PvP);
@@ -246,7 +249,7 @@ void ScenesManager::SetUpMainMenu() {
 
 void ScenesManager::CountBattlePlayed() {
     if (GlobalDataManager* progress = _globalContext->GlobalDataManager)
-        progress->SettingsModel.SetGamesCountPlayed(progress->SettingsModel.GamesCountPlayed() + 1);
+        progress->SettingsModel.SetGamesCountPlayed(engine::SaturatingAdd(progress->SettingsModel.GamesCountPlayed(), 1));
 }
 
 void ScenesManager::SendStartAnalytics(int startCount) {
