@@ -11,9 +11,10 @@ namespace engine {
 
 class DataDirLock {
 public:
-    // The lock of dir, or nullptr with the reason in why: another process holds it,
-    // or the folder cannot be opened.
-    static std::unique_ptr<DataDirLock> Acquire(const std::string& dir, std::string& why);
+    // The lock of dir, or nullptr with the reason in why: another holder has it
+    // (*heldByAnother is then set), or the folder cannot be opened.
+    static std::unique_ptr<DataDirLock> Acquire(const std::string& dir, std::string& why,
+                                                bool* heldByAnother = nullptr);
     ~DataDirLock();
     DataDirLock(const DataDirLock&) = delete;
     DataDirLock& operator=(const DataDirLock&) = delete;

@@ -1,6 +1,7 @@
 #include "engine/prefs/PreferenceStore.h"
 
 #include "engine/log/Log.h"
+#include "engine/prefs/DataDirLock.h"
 #include "engine/prefs/KeyFile.h"
 #include "engine/prefs/LastGoodCopy.h"
 #include "engine/prefs/StoreFiles.h"
@@ -459,10 +460,13 @@ struct PreferenceStore::Impl {
     }
 
     // Reads the database as it is and closes it again (the caches keep every entry):
-    // nothing in the data folder is created, moved or written. An open store's -wal is
-    // read through its -shm; without a -shm (which SQLite would make) a private copy of
-    // the two files is read instead.
-    bool LoadReadOnly(std::vector<RawPlainRow>& plainRows, std::vector<RawProtectedRow>& protRows) {
+    // nothing in the data folder is created, moved or written. Committed entries may
+    // still sit in the -wal: while a game runs (othersMayWrite) they are read as SQLite
+    // shares them between processes, through the game's -shm; otherwise (a game that
+    // was killed) from a private copy of the two files, since reading them in place
+    // would make or rewrite the -shm.
+    bool LoadReadOnly(std::vector<RawPlainRow>& plainRows, std::vector<RawProtectedRow>& protRows,
+                      bool othersMayWrite) {
         std::error_code ec;
         if (!fs::is_regular_file(dbPath, ec)) {
             Log::Error("prefs: there is no preference store in " + dataDir + " (no " + dbPath + ")");
@@ -472,7 +476,7 @@ struct PreferenceStore::Impl {
         std::optional<PrivateCopy> copy;
         std::string uri = FileUri(dbPath) + "?mode=ro";
         if (!fs::exists(dbPath + "-wal", ec)) uri += "&immutable=1";
-        else if (!fs::exists(dbPath + "-shm", ec)) uri = FileUri((copy.emplace(dbPath)).DatabasePath()) + "?mode=ro";
+        else if (!othersMayWrite) uri = FileUri(copy.emplace(dbPath).DatabasePath()) + "?mode=ro";
         std::string failedOp = "open (read-only)";
         int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
         if (rc == SQLITE_OK) {
@@ -912,15 +916,22 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& dataDi
     if (!readOnly) return nullptr;
     Log::Warning("prefs: " + impl->dbPath + " cannot be written; the saved progress is used read-only and " +
                  "nothing is saved this run");
-    return OpenReadOnly(dataDir);
+    return OpenReadOnly(dataDir, false);  // this process is the one that would write
 }
 
 std::unique_ptr<PreferenceStore> PreferenceStore::OpenReadOnly(const std::string& dataDir) {
+    std::string why;
+    bool held = false;
+    auto lock = DataDirLock::Acquire(dataDir, why, &held);
+    return OpenReadOnly(dataDir, held);
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::OpenReadOnly(const std::string& dataDir, bool othersMayWrite) {
     auto impl = NewImpl(dataDir);
     if (!impl) return nullptr;
     std::vector<RawPlainRow> plainRows;
     std::vector<RawProtectedRow> protRows;
-    if (!impl->LoadReadOnly(plainRows, protRows)) return nullptr;
+    if (!impl->LoadReadOnly(plainRows, protRows, othersMayWrite)) return nullptr;
     impl->readOnly = true;
     impl->TakeRows(plainRows, protRows, false);
     return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(impl)));

@@ -146,6 +146,7 @@ private:
     struct Impl;
     explicit PreferenceStore(std::unique_ptr<Impl> impl);
     static std::unique_ptr<Impl> NewImpl(const std::string& dataDir);
+    static std::unique_ptr<PreferenceStore> OpenReadOnly(const std::string& dataDir, bool othersMayWrite);
     std::unique_ptr<Impl> _impl;
 };
 

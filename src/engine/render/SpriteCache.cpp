@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -30,6 +31,13 @@ uint32_t PreferredFormat(SDL_Renderer* renderer) {
             if (!SDL_ISPIXELFORMAT_FOURCC(f) && SDL_ISPIXELFORMAT_ALPHA(f) && SDL_BYTESPERPIXEL(f) == 4) return f;
         }
     return SDL_PIXELFORMAT_ARGB8888;
+}
+
+// 10, 0.5: the shortest text that reads back as the number.
+std::string SecondsText(double seconds) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, seconds).ptr;
+    return std::string(text, end);
 }
 
 }  // namespace
@@ -277,7 +285,7 @@ void SpriteCache::GiveUp(const Jobs& jobs) {
         if (signal)
             Log::Warning("sprite " + path + ": not waited for, the run is stopping");
         else
-            Log::Warning("sprite " + path + ": not ready after " + std::to_string(_waitLimit) +
+            Log::Warning("sprite " + path + ": not ready after " + SecondsText(_waitLimit) +
                          " s; drawn as a placeholder until it is");
     }
 }

@@ -101,7 +101,7 @@ public:
     // How long a wait goes on without a sprite finishing (kWaitLimitSeconds unless set).
     void SetWaitLimit(double seconds);
     static constexpr double kWaitLimitSeconds = 10.0;
-    static constexpr size_t kMainThreadSvgBytes = 1 << 20;
+    static constexpr size_t kMainThreadSvgBytes = 64 * 1024;  // the shipped ones are a third of it
     // Keeps rasterized pixels in this folder (made when needed); empty turns it off.
     void SetDiskCache(std::string dir);
     std::string DiskCacheDir() const { return _disk ? _disk->Dir() : std::string(); }
