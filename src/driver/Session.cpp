@@ -87,6 +87,8 @@ int Session::Start(const Options& o) {
     _platform.ClockSource = _clockSource.get();
     _platform.Prefs = _prefs.get();
     _platform.Input = &_app.Input();
+    _platform.Keys = &_app.Keys();
+    _platform.Pads = &_app.Pads();
     _platform.Analytics = _analytics.get();
     _platform.DataDir = _dataDir;
     _platform.ForcedLanguage = o.lang;

@@ -222,6 +222,73 @@ TEST_F(Lists, InertiaCoastsAfterAFlingAndStops) {
     Step();
 }
 
+TEST_F(Lists, AFlingLeavesAtTheFingersSpeedAndAFingerThatRestedLeavesNone) {
+    ScrollView* sv = MakeView();
+    RecyclingList* list = MakeList(sv, {0, 40}, {0, 10});
+    RecordingAdapter items(400);
+    list->SetAdapter(&items);
+    Step();
+    // A flick: 20 px a frame at 60 frames a second, let go while moving.
+    Down({100, 20});
+    Step();
+    float y = 20;
+    for (int i = 0; i < 8; ++i) {
+        Move({100, y += 20});
+        Step();
+    }
+    Up({100, y += 20});
+    Step();
+    EXPECT_NEAR(sv->Velocity().y, 1200.0f, 60.0f) << "the finger's speed, not a fraction of it";
+    for (int i = 0; i < 600; ++i) Step();
+    ASSERT_EQ(sv->Velocity().y, 0);
+
+    // The same drag, but the finger rests a fifth of a second before letting go.
+    Down({100, 20});
+    Step();
+    y = 20;
+    for (int i = 0; i < 8; ++i) {
+        Move({100, y += 20});
+        Step();
+    }
+    for (int i = 0; i < 12; ++i) Step();
+    const float rested = sv->ScrollOffset().y;
+    Up({100, y});
+    Step();
+    EXPECT_EQ(sv->Velocity().y, 0) << "a finger at rest flings nothing";
+    for (int i = 0; i < 30; ++i) Step();
+    EXPECT_EQ(sv->ScrollOffset().y, rested);
+}
+
+TEST_F(Lists, ACoastSlowsEveryFrameAndStopsDeadAtTheEnd) {
+    ScrollView* sv = MakeView();
+    RecyclingList* list = MakeList(sv, {0, 40}, {0, 10});
+    RecordingAdapter items(20);  // 990 tall: 790 of range
+    list->SetAdapter(&items);
+    Step();
+    sv->SetScrollOffset({0, 500});
+    Down({100, 20});
+    Step();
+    float y = 20;
+    for (int i = 0; i < 6; ++i) {
+        Move({100, y += 25});
+        Step();
+    }
+    Up({100, y += 25});
+    Step();
+    float speed = sv->Velocity().y;
+    ASSERT_GT(speed, 0);
+    int frames = 0;
+    while (sv->Velocity().y != 0 && frames < 600) {
+        Step();
+        ++frames;
+        EXPECT_LT(sv->Velocity().y, speed) << "frame " << frames;
+        EXPECT_LE(sv->ScrollOffset().y, sv->Range().y + 0.01f) << "never past the end";
+        speed = sv->Velocity().y;
+    }
+    EXPECT_NEAR(sv->ScrollOffset().y, sv->Range().y, 0.01f) << "the fling was enough to reach the end";
+    EXPECT_LT(frames, 60) << "and it stopped there, not after slowing to nothing";
+}
+
 TEST_F(Lists, MouseWheelScrollsTheListUnderThePointer) {
     ScrollView* sv = MakeView();
     sv->scrollSensitivity = 30;

@@ -15,6 +15,7 @@ App::~App() {
     // The scene goes first: its components may hold textures of the renderer.
     _scene.Clear();
     _renderer.reset();
+    _pads.CloseAll();
     if (_windowRenderer) SDL_DestroyRenderer(_windowRenderer);
     if (_window) SDL_DestroyWindow(_window);
     if (_sdlStarted) {
@@ -40,6 +41,10 @@ bool App::Init(const AppOptions& options) {
     }
     _sdlStarted = true;
     IMG_Init(IMG_INIT_PNG);
+    // Gamepads only for a window: a run without a display takes the driver's pad
+    // lines, and scanning the machine's devices would only slow its start.
+    if (!_options.headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::Warning(std::string("app: no gamepads (") + SDL_GetError() + ")");
 
     if (_options.headless) {
         _renderer = Renderer::CreateOffscreen(_options.width, _options.height);
@@ -84,8 +89,10 @@ void App::SetFocus(bool focused) {
     if (focused == _focused) return;
     _focused = focused;
     if (!focused) {
-        // A finger that was down when the app lost focus will never send its up.
+        // A finger or key that was down when the app lost focus will never send its up.
         _input.CancelAll();
+        _keys.ReleaseAll();
+        _pads.ReleaseAll();
         OnFocusLost.Invoke();
     } else {
         OnFocusGained.Invoke();
@@ -106,7 +113,8 @@ void App::RequestQuit() {
 }
 
 void App::HandleEvent(const SDL_Event& e) {
-    if (_input.HandleEvent(e)) return;
+    if (_input.HandleEvent(e) || _pads.HandleEvent(e)) return;
+    _keys.HandleEvent(e);  // text fields still get the key below
     switch (e.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING:
@@ -170,6 +178,8 @@ bool App::Frame() {
     NoteFrameCore();  // background threads keep off this core
     PollEvents();
     _input.BeginFrame();
+    _keys.BeginFrame();
+    _pads.BeginFrame();
 
     uint64_t now = SDL_GetPerformanceCounter();
     double real = double(now - _lastCounter) / double(SDL_GetPerformanceFrequency());

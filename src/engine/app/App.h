@@ -4,8 +4,9 @@
 // app never calls into the game.
 //
 // One frame, in order:
-//   1. SDL events: lifecycle, resize, fullscreen toggle (F11 / Alt+Enter), pointer input
-//   2. touches of this frame are built (TouchInput::BeginFrame)
+//   1. SDL events: lifecycle, resize, fullscreen toggle (F11 / Alt+Enter), pointer,
+//      keyboard and gamepad input (pads are opened as they are plugged in)
+//   2. touches, keys and pad buttons of this frame are built (BeginFrame)
 //   3. frame time advances (fixed delta in the driver, else the real frame time);
 //      OnTimeAdvanced lets clocks that follow the frames (the driver's) move first
 //   4. routines resume (the game's per-frame tick is one of them)
@@ -14,6 +15,8 @@
 //   7. objects destroyed during the frame are freed
 #include "engine/core/Math.h"
 #include "engine/events/Event.h"
+#include "engine/input/GamepadInput.h"
+#include "engine/input/KeyboardInput.h"
 #include "engine/input/TouchInput.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -69,6 +72,8 @@ public:
     Camera& MainCamera() { return _camera; }
     Renderer& GetRenderer() { return *_renderer; }
     TouchInput& Input() { return _input; }
+    KeyboardInput& Keys() { return _keys; }
+    GamepadInput& Pads() { return _pads; }
     FrameClock& Clock() { return _clock; }
     RoutineScheduler& Routines() { return _routines; }
     int WidthPx() const;
@@ -102,6 +107,8 @@ private:
     Scene _scene;
     Camera _camera;
     TouchInput _input;
+    KeyboardInput _keys;
+    GamepadInput _pads;
     FrameClock _clock;
     RoutineScheduler _routines;
     Color _clearColor{40, 44, 52, 255};
