@@ -70,6 +70,18 @@ protected:
         GameObject* r = list.RowFor(index);
         return r ? r->GetComponent<RectTransform>()->ScreenRect() : Rect{-1, -1, -1, -1};
     }
+    // A finger drags up from (100, 20) by `step` a frame for `frames` frames; returns
+    // where it is, still down.
+    float DragUp(float step, int frames) {
+        Down({100, 20});
+        Step();
+        float y = 20;
+        for (int i = 0; i < frames; ++i) {
+            Move({100, y += step});
+            Step();
+        }
+        return y;
+    }
     static std::vector<int> Range(int from, int to) {
         std::vector<int> v;
         for (int i = from; i < to; ++i) v.push_back(i);
@@ -229,13 +241,7 @@ TEST_F(Lists, AFlingLeavesAtTheFingersSpeedAndAFingerThatRestedLeavesNone) {
     list->SetAdapter(&items);
     Step();
     // A flick: 20 px a frame at 60 frames a second, let go while moving.
-    Down({100, 20});
-    Step();
-    float y = 20;
-    for (int i = 0; i < 8; ++i) {
-        Move({100, y += 20});
-        Step();
-    }
+    float y = DragUp(20, 8);
     Up({100, y += 20});
     Step();
     EXPECT_NEAR(sv->Velocity().y, 1200.0f, 60.0f) << "the finger's speed, not a fraction of it";
@@ -243,13 +249,7 @@ TEST_F(Lists, AFlingLeavesAtTheFingersSpeedAndAFingerThatRestedLeavesNone) {
     ASSERT_EQ(sv->Velocity().y, 0);
 
     // The same drag, but the finger rests a fifth of a second before letting go.
-    Down({100, 20});
-    Step();
-    y = 20;
-    for (int i = 0; i < 8; ++i) {
-        Move({100, y += 20});
-        Step();
-    }
+    y = DragUp(20, 8);
     for (int i = 0; i < 12; ++i) Step();
     const float rested = sv->ScrollOffset().y;
     Up({100, y});
@@ -266,14 +266,8 @@ TEST_F(Lists, ACoastSlowsEveryFrameAndStopsDeadAtTheEnd) {
     list->SetAdapter(&items);
     Step();
     sv->SetScrollOffset({0, 500});
-    Down({100, 20});
-    Step();
-    float y = 20;
-    for (int i = 0; i < 6; ++i) {
-        Move({100, y += 25});
-        Step();
-    }
-    Up({100, y += 25});
+    const float y = DragUp(25, 6);
+    Up({100, y + 25});
     Step();
     float speed = sv->Velocity().y;
     ASSERT_GT(speed, 0);

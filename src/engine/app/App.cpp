@@ -42,7 +42,8 @@ bool App::Init(const AppOptions& options) {
     _sdlStarted = true;
     IMG_Init(IMG_INIT_PNG);
     // Gamepads only for a window: a run without a display takes the driver's pad
-    // lines, and scanning the machine's devices would only slow its start.
+    // lines alone, and scanning the machine's devices would only slow its start.
+    _pads.realPads = !_options.headless;
     if (!_options.headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         Log::Warning(std::string("app: no gamepads (") + SDL_GetError() + ")");
 

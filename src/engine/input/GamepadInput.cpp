@@ -85,21 +85,26 @@ void GamepadInput::Button(Pad& pad, PadButton button, bool down) {
     Release(button);
 }
 
+bool GamepadInput::Reads(int instanceId) const {
+    return realPads || SDL_GameControllerFromInstanceID(instanceId) == nullptr;
+}
+
 bool GamepadInput::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
         case SDL_CONTROLLERDEVICEADDED:
-            Open(e.cdevice.which);
+            if (realPads) Open(e.cdevice.which);
             return true;
         case SDL_CONTROLLERDEVICEREMOVED:
             Remove(e.cdevice.which);
             return true;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
-            if (std::optional<PadButton> b = PadButtonFromSdl(e.cbutton.button))
+            if (std::optional<PadButton> b = PadButtonFromSdl(e.cbutton.button); b && Reads(e.cbutton.which))
                 Button(_pads[e.cbutton.which], *b, e.type == SDL_CONTROLLERBUTTONDOWN);
             return true;
         case SDL_CONTROLLERAXISMOTION:
-            if (e.caxis.axis < kAxes) _pads[e.caxis.which].axes[e.caxis.axis] = Normalised(e.caxis.value);
+            if (e.caxis.axis < kAxes && Reads(e.caxis.which))
+                _pads[e.caxis.which].axes[e.caxis.axis] = Normalised(e.caxis.value);
             return true;
         default:
             return false;

@@ -4,7 +4,8 @@
 // for each; the buttons of all pads count as one pad's (a button is held while any
 // pad holds it), and each stick and trigger reads the pad that pushes it furthest.
 // Events from a pad that SDL did not open (the headless driver's `pad` lines) count
-// the same.
+// the same. Without realPads (a run without a display) only those count: a pad
+// plugged into the machine is left alone, so a scripted run replays the same anywhere.
 //
 // Sticks read -1..1 on each axis with y UP, after a round dead zone (a resting
 // stick reads zero); triggers read 0..1.
@@ -42,6 +43,8 @@ public:
     // Pads that SDL opened and that are still plugged in.
     int Connected() const;
 
+    bool realPads = true;
+
     // How far a stick must lean before it reads anything.
     static constexpr float kDeadZone = 0.2f;
 
@@ -55,6 +58,8 @@ private:
     void Open(int deviceIndex);
     void Remove(int instanceId);
     void Button(Pad& pad, PadButton button, bool down);
+    // Whether events from this pad count.
+    bool Reads(int instanceId) const;
 
     std::map<int, Pad> _pads;  // by joystick instance id
 };
