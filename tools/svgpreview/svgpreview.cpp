@@ -21,6 +21,10 @@
 //       cells on a row instead). SET:HEAD_SVG swaps the
 //       head for another sprite (path relative to CHARACTERS_DIR, without .svg).
 //
+//   svgpreview crop -o out.png -x X -y Y -W W -H H [--scale F] IN.png
+//       Cuts a rectangle out of a screenshot (and scales it, nearest pixel), to look
+//       at a sprite where the game drew it at its real size.
+//
 //   svgpreview scene -o out.png -a ASSETS_SPRITES_DIR [--backdrop meadow] [--floor floor]
 //                    [--player default] [--enemy knight] [-W 1302 -H 600] [--span 65]
 //       A mock battle screen (backdrop, floor, fighters, a thrown weapon on its arc,
@@ -556,9 +560,34 @@ int cmdScene(const Args& a) {
     return savePng(canvas.get(), a.get("-o", "scene.png")) ? 0 : 1;
 }
 
+// ---------------------------------------------------------------- crop
+int cmdCrop(const Args& a) {
+    if (a.pos.empty()) {
+        std::fprintf(stderr, "crop: no input file\n");
+        return 2;
+    }
+    SDL_Surface* loaded = IMG_Load(a.pos[0].c_str());
+    if (!loaded) {
+        std::fprintf(stderr, "crop: cannot read %s: %s\n", a.pos[0].c_str(), IMG_GetError());
+        return 1;
+    }
+    Surface in(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0));
+    SDL_FreeSurface(loaded);
+    SDL_Rect r{a.geti("-x", 0), a.geti("-y", 0), a.geti("-W", in->w), a.geti("-H", in->h)};
+    float scale = std::stof(a.get("--scale", "1"));
+    Surface out = makeCanvas(std::max(1, (int)(r.w * scale)), std::max(1, (int)(r.h * scale)));
+    SDL_SetSurfaceBlendMode(in.get(), SDL_BLENDMODE_NONE);
+    SDL_Rect d{0, 0, out->w, out->h};
+    if (SDL_BlitScaled(in.get(), &r, out.get(), &d) != 0) {
+        std::fprintf(stderr, "crop: %s\n", SDL_GetError());
+        return 1;
+    }
+    return savePng(out.get(), a.get("-o", "crop.png")) ? 0 : 1;
+}
+
 void usage() {
     std::fprintf(stderr,
-                 "usage: svgpreview sheet|lint|rig|scene [options] FILES...\n"
+                 "usage: svgpreview sheet|lint|rig|scene|crop [options] FILES...\n"
                  "  see the comment at the top of tools/svgpreview/svgpreview.cpp\n");
 }
 
@@ -583,6 +612,7 @@ int main(int argc, char** argv) {
     else if (cmd == "lint") rc = cmdLint(a);
     else if (cmd == "rig") rc = cmdRig(a);
     else if (cmd == "scene") rc = cmdScene(a);
+    else if (cmd == "crop") rc = cmdCrop(a);
     else usage();
     IMG_Quit();
     SDL_Quit();
