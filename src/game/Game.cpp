@@ -63,7 +63,7 @@ std::vector<std::string> Game::TextIconNames() {
             case Icons::DiamondChest: return "diamond_chest";
             case Icons::Star: return "star";
             case Icons::Clock: return "clock";
-            case Icons::Experience: return "star";  // no experience art yet: the star stands in
+            case Icons::Experience: return "experience";
             case Icons::ColorBox: return "color_box";
         }
         return "gold";

@@ -12,7 +12,8 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 import kit  # noqa: E402
 
-MODULES = ["title_field"]
+MODULES = ["title_field", "widgets", "campaign_map", "main_menu", "battle_hud", "battle_end",
+           "tutorial", "world_map", "icons"]
 
 if __name__ == "__main__":
     for name in sys.argv[1:] or MODULES:

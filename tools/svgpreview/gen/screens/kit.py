@@ -11,7 +11,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
-from svgkit import OUTLINE, num, shade, tint  # noqa: E402,F401
+from svgkit import OUTLINE, document, num, shade, tint  # noqa: E402,F401
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", "..", ".."))
 SPRITES = os.path.join(ROOT, "assets", "sprites")
@@ -80,16 +80,16 @@ class Doc:
     def add(self, s):
         (self._stack[-1] if self._stack else self.body).append(s)
 
-    def _paint(self, fill, stroke, sw, opacity, extra):
+    def _paint(self, fill, stroke, sw, opacity, extra, cap="round"):
         s = ' fill="%s"' % fill
         if stroke:
-            s += ' stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round"' % (stroke, num(sw))
+            s += ' stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="%s"' % (stroke, num(sw), cap)
         if opacity is not None and opacity < 1:
             s += ' opacity="%s"' % num_op(opacity)
         return s + extra
 
-    def path(self, d, fill="none", stroke=None, sw=6, opacity=None, extra=""):
-        self.add('<path d="%s"%s/>' % (d, self._paint(fill, stroke, sw, opacity, extra)))
+    def path(self, d, fill="none", stroke=None, sw=6, opacity=None, extra="", cap="round"):
+        self.add('<path d="%s"%s/>' % (d, self._paint(fill, stroke, sw, opacity, extra, cap)))
 
     def line(self, d, color, sw=4, opacity=None):
         self.path(d, "none", color, sw, opacity)
@@ -112,17 +112,7 @@ class Doc:
 
     # ---- output
     def svg(self, comment=None):
-        out = ['<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">'
-               % (num(self.w), num(self.h), num(self.w), num(self.h))]
-        if comment:
-            out.append("  <!-- %s -->" % comment)
-        if self.defs:
-            out.append("  <defs>")
-            out += ["    " + d for d in self.defs]
-            out.append("  </defs>")
-        out += ["  " + b for b in self.body]
-        out.append("</svg>")
-        return "\n".join(out) + "\n"
+        return document(self.w, self.h, self.defs, self.body, comment)
 
     def write(self, rel, comment=None):
         """Writes assets/sprites/<rel>.svg."""
@@ -279,10 +269,13 @@ def panel(d, x, y, w, h, r, face=CREAM, rim=RIM, sw=7):
            "none", "#ffffff", 3, 0.7)
 
 
-def dark_plate(d, x, y, w, h, r, opacity=0.72, rim="#f1dcae"):
-    """A dark translucent plate for heads-up texts over the field."""
+def dark_plate(d, x, y, w, h, r, opacity=0.72, rim="#f1dcae", gloss=True):
+    """A dark translucent plate for texts and buttons over the field."""
+    d.path(rrect(x, y + 4, w, h, r), OUTLINE, opacity=0.25)
     d.path(rrect(x, y, w, h, r), "#1c140f", opacity=opacity)
-    d.path(rrect(x + 2, y + 2, w - 4, h - 4, r - 2), "none", rim, 3, 0.55)
+    d.path(rrect(x + 3, y + 3, w - 6, h - 6, r - 3), "none", rim, 3, 0.5)
+    if gloss:
+        d.path(rrect(x + r * 0.6, y + 6, w - r * 1.2, 8, 4), "#ffffff", opacity=0.12)
 
 
 def gold_material(d):
@@ -407,3 +400,108 @@ def burst(d, cx, cy, r, n=16, color="#fff3b0", opacity=0.75, rot=0, width=None):
 
 def sparkle(d, cx, cy, s, color="#ffffff"):
     d.path(star(cx, cy, s, s * 0.22, 4, -90), color)
+
+
+_embeds = [0]
+
+
+def embed(d, rel, transform=""):
+    """Draws another sprite file (assets/sprites/<rel>.svg) into d, its ids renamed so
+    they cannot clash, inside a group with the given transform."""
+    with open(os.path.join(SPRITES, rel + ".svg")) as f:
+        text = f.read()
+    _embeds[0] += 1
+    prefix = "e%d_" % _embeds[0]
+    text = re.sub(r'id="([^"]+)"', lambda m: 'id="%s%s"' % (prefix, m.group(1)), text)
+    text = re.sub(r"url\(#([^)]+)\)", lambda m: "url(#%s%s)" % (prefix, m.group(1)), text)
+    text = re.sub(r"<!--.*?-->", "", text, flags=re.S)
+    defs = re.findall(r"<defs>(.*?)</defs>", text, flags=re.S)
+    body = re.sub(r"<defs>.*?</defs>", "", text, flags=re.S)
+    body = re.sub(r"^.*?<svg[^>]*>", "", body, flags=re.S)
+    body = re.sub(r"</svg>\s*$", "", body, flags=re.S)
+    for block in defs:
+        d.defs.append(block.strip())
+    d.add('<g transform="%s">%s</g>' % (transform, " ".join(body.split())))
+
+
+def chest(d, cx, cy, w, h, wood="#9a5a2e", metal=GOLD, gem=None, opened=False, inside="#fff3a0"):
+    """A treasure chest about w wide and h tall, standing on y = cy + h / 2.
+
+    opened: the lid stands back and the inside glows."""
+    sw = max(3, w * 0.035)
+    left, right = cx - w / 2, cx + w / 2
+    seam = cy - h * 0.02          # where the lid meets the box
+    bottom = cy + h / 2
+    top = cy - h / 2
+    d.ellipse(cx + w * 0.04, bottom, w * 0.55, h * 0.08, OUTLINE, opacity=0.28)
+    band_x = (left + w * 0.2, right - w * 0.2)
+    if opened:
+        # the lid, seen from inside, leaning back above the box
+        lid_top = top - h * 0.18
+        lid = ("M%s,%s L%s,%s C%s,%s %s,%s %s,%s L%s,%s Z" % (
+            num(left + w * 0.04), num(seam - h * 0.06), num(left - w * 0.02), num(lid_top + h * 0.2),
+            num(left + w * 0.1), num(lid_top - h * 0.06), num(right - w * 0.1), num(lid_top - h * 0.06),
+            num(right + w * 0.02), num(lid_top + h * 0.2), num(right - w * 0.04), num(seam - h * 0.06)))
+        d.path(lid, d.mat(shade(wood, 0.7), 0.3, 0.6), OUTLINE, sw)
+        d.path(lid, "none", shade(metal, 0.8), sw * 0.9, 0.0)
+        for bx in band_x:
+            d.line("M%s,%s L%s,%s" % (num(bx + (bx - cx) * 0.08), num(lid_top), num(bx), num(seam - h * 0.06)),
+                   d.mat(metal, 0.5, 0.6), sw * 1.6)
+        # glow pouring out
+        glow(d, cx, seam - h * 0.05, w * 0.62, inside, 0.9)
+        d.path("M%s,%s L%s,%s L%s,%s L%s,%s Z" % (num(left + w * 0.06), num(seam), num(left + w * 0.14),
+                                                  num(seam - h * 0.14), num(right - w * 0.14), num(seam - h * 0.14),
+                                                  num(right - w * 0.06), num(seam)), shade(wood, 0.45), OUTLINE, sw)
+        d.ellipse(cx, seam - h * 0.07, w * 0.34, h * 0.06, inside, opacity=0.95)
+    else:
+        lid = ("M%s,%s L%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s L%s,%s Z" % (
+            num(left), num(seam), num(left), num(top + h * 0.16),
+            num(left), num(top + h * 0.02), num(cx - w * 0.3), num(top), num(cx), num(top),
+            num(cx + w * 0.3), num(top), num(right), num(top + h * 0.02), num(right), num(top + h * 0.16),
+            num(right), num(seam)))
+        drop(d, lid, dy=h * 0.04, opacity=0.2)
+        d.path(lid, d.mat(wood, 0.4, 0.6), OUTLINE, sw)
+        d.line("M%s,%s C%s,%s %s,%s %s,%s" % (num(left + w * 0.08), num(top + h * 0.14), num(left + w * 0.1),
+                                              num(top + h * 0.05), num(cx - w * 0.25), num(top + h * 0.03),
+                                              num(cx - w * 0.05), num(top + h * 0.03)), "#ffffff", sw * 0.8, 0.45)
+        for bx in band_x:
+            d.path(rrect(bx - w * 0.05, top + h * 0.005, w * 0.1, seam - top, w * 0.03), d.mat(metal, 0.55, 0.6),
+                   OUTLINE, sw * 0.7)
+    body = rrect(left, seam, w, bottom - seam, w * 0.04)
+    d.path(body, d.mat(wood, 0.35, 0.6), OUTLINE, sw)
+    for k in (1, 2):
+        yy = seam + (bottom - seam) * k / 3
+        d.line("M%s,%s L%s,%s" % (num(left + sw), num(yy), num(right - sw), num(yy)), shade(wood, 0.62), sw * 0.55)
+    for bx in band_x:
+        d.path(rrect(bx - w * 0.05, seam, w * 0.1, bottom - seam, w * 0.02), d.mat(metal, 0.55, 0.6), OUTLINE,
+               sw * 0.7)
+    d.path(rrect(left - w * 0.01, seam - h * 0.03, w * 1.02, h * 0.08, h * 0.03), d.mat(metal, 0.55, 0.6), OUTLINE,
+           sw * 0.8)
+    # the lock plate
+    lp = rrect(cx - w * 0.1, seam - h * 0.04, w * 0.2, h * 0.24, w * 0.04)
+    d.path(lp, d.mat(metal, 0.6, 0.6), OUTLINE, sw * 0.8)
+    if gem:
+        d.path(poly([(cx, seam + h * 0.0), (cx + w * 0.06, seam + h * 0.08), (cx, seam + h * 0.16),
+                     (cx - w * 0.06, seam + h * 0.08)]), d.mat(gem, 0.6, 0.5), OUTLINE, sw * 0.5)
+    else:
+        d.circle(cx, seam + h * 0.06, w * 0.025, OUTLINE)
+        d.path(poly([(cx - w * 0.012, seam + h * 0.07), (cx + w * 0.012, seam + h * 0.07),
+                     (cx + w * 0.018, seam + h * 0.14), (cx - w * 0.018, seam + h * 0.14)]), OUTLINE)
+    d.line("M%s,%s L%s,%s" % (num(left + w * 0.06), num(seam + h * 0.1), num(left + w * 0.06), num(bottom - h * 0.06)),
+           "#ffffff", sw * 0.6, 0.3)
+
+
+def gear(d, cx, cy, r, base=STEEL, teeth=8):
+    sw = max(3, r * 0.1)
+    pts = []
+    for i in range(teeth * 4):
+        a = math.radians(360.0 * i / (teeth * 4) - 90 + 360.0 / teeth / 8)
+        rr = r if (i % 4) in (0, 1) else r * 0.78
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    shape = poly(pts)
+    drop(d, shape, dy=r * 0.08, opacity=0.25)
+    d.path(shape, d.mat(base, 0.5, 0.6), OUTLINE, sw)
+    d.circle(cx, cy, r * 0.42, shade(base, 0.75), OUTLINE, sw * 0.8)
+    d.circle(cx, cy, r * 0.2, "#3a3a3a", OUTLINE, sw * 0.6)
+    d.line("M%s,%s A%s,%s 0 0 1 %s,%s" % (num(cx - r * 0.62), num(cy - r * 0.2), num(r * 0.65), num(r * 0.65),
+                                          num(cx - r * 0.1), num(cy - r * 0.64)), "#ffffff", sw * 0.7, 0.6)
