@@ -1,4 +1,4 @@
-#include "engine/animation/JsonFields.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "game/modes/BackgroundController.h"
@@ -6,7 +6,7 @@
 void RegisterBackgroundControllerComponent() {
     engine::PrefabLibrary::RegisterComponent(
         "BackgroundController", [](engine::GameObject& obj, const nlohmann::json& data, const std::string& file) {
-            engine::animdata::FieldReader f(data, file, "BackgroundController");
+            engine::FieldReader f(data, file, "BackgroundController");
             f.CheckKnown({"type", "BackSprites", "Shine", "Shadow"});
             auto* backdrop = obj.AddComponent<BackgroundController>();
             if (f.Has("BackSprites")) {

@@ -1,7 +1,8 @@
 #pragma once
-// Reading the animation module's JSON assets: every bad field is logged with the
-// file and a path to the field ("keys[2].pose.torso"), then skipped, so one typo
-// costs one pose and a log line rather than the whole asset.
+// Reading the fields of a JSON asset or template component (skeletons, clips, the
+// game's components): every bad field is logged with the file and a path to the
+// field ("keys[2].pose.torso"), then skipped, so one typo costs one field and a log
+// line rather than the whole asset.
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Math.h"
 
@@ -11,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace engine::animdata {
+namespace engine {
 
 class FieldReader {
 public:
@@ -98,4 +99,4 @@ private:
     bool _ok = true;
 };
 
-}  // namespace engine::animdata
+}  // namespace engine
