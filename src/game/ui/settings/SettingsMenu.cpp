@@ -13,9 +13,9 @@
 #include "game/core/GlobalContext.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/progress/SaveLoadManager.h"
-#include "game/services/AudioManager.h"
-#include "game/services/LanguageSelectPanel.h"
+#include "game/services/audio/AudioManager.h"
 #include "game/services/LM.h"
+#include "game/ui/settings/LanguageSelectPanel.h"
 #include "game/ui/State.h"
 #include "game/ui/StateMachine.h"
 

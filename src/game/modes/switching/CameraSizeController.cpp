@@ -1,4 +1,4 @@
-#include "game/modes/CameraSizeController.h"
+#include "game/modes/switching/CameraSizeController.h"
 
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"

@@ -3,8 +3,8 @@
 // the model takes the save store's weapon and spell lists and the armour container;
 // SaveCurrentData() writes the weapon records. The inventory actions live in the
 // controller, which works on the same model.
-#include "game/economy/InventoryController.h"
-#include "game/economy/InventoryModel.h"
+#include "game/economy/inventory/InventoryController.h"
+#include "game/economy/inventory/InventoryModel.h"
 #include "game/progress/ILoaderZelvans.h"
 
 class GlobalContext;

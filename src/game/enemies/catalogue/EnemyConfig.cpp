@@ -1,4 +1,4 @@
-#include "game/enemies/EnemyConfig.h"
+#include "game/enemies/catalogue/EnemyConfig.h"
 
 #include "game/config/JsonRecord.h"
 

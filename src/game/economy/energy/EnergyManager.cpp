@@ -1,4 +1,4 @@
-#include "game/economy/EnergyManager.h"
+#include "game/economy/energy/EnergyManager.h"
 
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferenceStore.h"

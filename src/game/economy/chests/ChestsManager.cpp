@@ -1,4 +1,4 @@
-#include "game/economy/ChestsManager.h"
+#include "game/economy/chests/ChestsManager.h"
 
 #include "engine/log/Log.h"
 #include "game/core/GlobalContext.h"

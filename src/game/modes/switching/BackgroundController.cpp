@@ -1,4 +1,4 @@
-#include "game/modes/BackgroundController.h"
+#include "game/modes/switching/BackgroundController.h"
 
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
@@ -8,7 +8,7 @@
 #include "game/config/ScenesConfig.h"
 #include "game/core/GlobalContext.h"
 #include "game/core/RandomSeed.h"
-#include "game/modes/ScenesManager.h"
+#include "game/modes/switching/ScenesManager.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/ui/StateMachine.h"
 

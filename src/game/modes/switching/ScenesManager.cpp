@@ -1,30 +1,32 @@
-#include "game/modes/ScenesManager.h"
+#include "game/modes/switching/ScenesManager.h"
 
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/FrameClock.h"
-#include "game/combat/PlayerConfig.h"
+#include "game/combat/effects/WorldSpaceObjectsManager.h"
 #include "game/combat/input/BattleQueries.h"
 #include "game/combat/player/Player.h"
 #include "game/combat/player/PlayerManager.h"
+#include "game/combat/PlayerConfig.h"
+#include "game/combat/queue/ThrowObjectsPoolManager.h"
 #include "game/core/GamePlatform.h"
 #include "game/core/GlobalConstants.h"
 #include "game/core/GlobalContext.h"
 #include "game/core/TimeService.h"
 #include "game/core/UIMonoInstaller.h"
-#include "game/economy/EnergyManager.h"
+#include "game/economy/energy/EnergyManager.h"
 #include "game/enemies/EnemiesModel.h"
 #include "game/enemies/EnemyManager.h"
-#include "game/modes/BackgroundController.h"
-#include "game/modes/CameraSizeController.h"
 #include "game/modes/CampaignConfig.h"
-#include "game/modes/GameplayManager.h"
 #include "game/modes/IModeControll.h"
-#include "game/modes/ModeStartAnalytics.h"
+#include "game/modes/switching/BackgroundController.h"
+#include "game/modes/switching/CameraSizeController.h"
+#include "game/modes/switching/GameplayManager.h"
+#include "game/modes/switching/ModeStartAnalytics.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/progress/SaveLoadManager.h"
-#include "game/services/AnalyticsManager.h"
+#include "game/services/analytics/AnalyticsManager.h"
 #include "game/services/Media.h"
 #include "game/ui/StateMachine.h"
 
@@ -65,6 +67,11 @@ std::function<Mode()> ScenesManager::CurrentModeQuery() const {
 
 void ScenesManager::ProvideQueries(BattleQueries& queries) {
     queries.CurrentMode = CurrentModeQuery();
+    std::weak_ptr<ScenesManager*> self = _self;
+    queries.CampaignLevel = [self]() -> const GameLevelModel* {
+        auto scenes = self.lock();
+        return scenes ? (*scenes)->CurrentCampaignLevel : nullptr;
+    };
 }
 
 bool ScenesManager::IsBattleMode(Mode mode) {
@@ -118,6 +125,10 @@ bool ScenesManager::TryChargeEntry(Mode mode) {
 
 void ScenesManager::DisableAll() {
     GlobalContext& ctx = *_globalContext;
+    // The thrown weapons back in the pool and the loose helmets off the field before
+    // anyone else hears of the change.
+    if (ThrowObjectsPoolManager* pool = ctx.ThrowObjectsPoolManager) pool->Controller->OnModeChanging();
+    if (WorldSpaceObjectsManager* world = ctx.WorldSpaceObjectsManager) world->Controller.OnModeChanging();
     OnModeChanging.Raise();
     if (IModeControll* players = ctx.PlayerManager) players->Disable();
     if (IModeControll* enemies = ctx.EnemyManager) enemies->Disable();

@@ -1,4 +1,4 @@
-#include "game/enemies/EnemyRandom.h"
+#include "game/enemies/catalogue/EnemyRandom.h"
 
 #include "game/core/RandomSeed.h"
 

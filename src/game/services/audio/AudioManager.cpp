@@ -1,4 +1,4 @@
-#include "game/services/AudioManager.h"
+#include "game/services/audio/AudioManager.h"
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/Vibration.h"

@@ -1,18 +1,19 @@
-#include "game/modes/GameplayManager.h"
+#include "game/modes/switching/GameplayManager.h"
 
 #include "engine/log/Log.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/combat/input/InputManager.h"
 #include "game/combat/player/Player.h"
 #include "game/combat/player/PlayerManager.h"
 #include "game/combat/player/PlayerView.h"
 #include "game/combat/weapons/ThrowObjectBase.h"
 #include "game/core/GlobalContext.h"
-#include "game/modes/ScenesManager.h"
-#include "game/services/AudioManager.h"
+#include "game/modes/switching/ScenesManager.h"
+#include "game/services/audio/AudioManager.h"
 
-#if __has_include("game/modes/CampaignModeGameController.h") && __has_include("game/modes/CampaignModeGameModel.h")
-#include "game/modes/CampaignModeGameController.h"
-#include "game/modes/CampaignModeGameModel.h"
+#if __has_include("game/modes/campaign/CampaignModeGameController.h") && __has_include("game/modes/campaign/CampaignModeGameModel.h")
+#include "game/modes/campaign/CampaignModeGameController.h"
+#include "game/modes/campaign/CampaignModeGameModel.h"
 #define GAMEPLAY_HAS_CAMPAIGN_BATTLE 1
 #else
 #define GAMEPLAY_HAS_CAMPAIGN_BATTLE 0
@@ -23,9 +24,18 @@ namespace {
 constexpr engine::Vec2 kFallWithoutObject{1.0f, 1.0f};
 }  // namespace
 
-GameplayManager::GameplayManager(GlobalContext& globalContext) : _globalContext(globalContext) {}
+// The hits and the melee enemies sit below the modes; they report a fallen fighter
+// through the input service's battle queries.
+GameplayManager::GameplayManager(GlobalContext& globalContext) : _globalContext(globalContext) {
+    if (InputManager* input = _globalContext.InputManager)
+        input->Queries.DestroyPlayer = [this](Player& player, ThrowObjectBase* throwObject, bool byMeele) {
+            DestroyPlayer(player, throwObject, byMeele);
+        };
+}
 
-GameplayManager::~GameplayManager() = default;
+GameplayManager::~GameplayManager() {
+    if (InputManager* input = _globalContext.InputManager) input->Queries.DestroyPlayer = nullptr;
+}
 
 Mode GameplayManager::CurrentMode() const {
     return _globalContext.ScenesManager ? _globalContext.ScenesManager->CurrentMode : Mode::None;

@@ -1,4 +1,4 @@
-#include "game/modes/ModeStartAnalytics.h"
+#include "game/modes/switching/ModeStartAnalytics.h"
 
 #include <string>
 

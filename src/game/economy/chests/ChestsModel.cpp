@@ -1,4 +1,4 @@
-#include "game/economy/ChestsModel.h"
+#include "game/economy/chests/ChestsModel.h"
 
 #include "engine/log/Log.h"
 #include "game/core/GlobalContext.h"

@@ -3,11 +3,11 @@
 // throws and how well it aims; the melee weapons and the shields enemies carry.
 // Loaded by name ("EnemyConfig"), then Load() builds the lookup maps.
 #include "game/combat/ThrowObjectName.h"
-#include "game/enemies/EnemyName.h"
-#include "game/enemies/EnemyType.h"
-#include "game/enemies/HazardType.h"
-#include "game/enemies/MeleeWeapon.h"
-#include "game/enemies/ShieldName.h"
+#include "game/enemies/catalogue/EnemyName.h"
+#include "game/enemies/catalogue/EnemyType.h"
+#include "game/enemies/catalogue/HazardType.h"
+#include "game/enemies/catalogue/MeleeWeapon.h"
+#include "game/enemies/catalogue/ShieldName.h"
 
 #include <map>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "game/economy/InventoryManager.h"
+#include "game/economy/inventory/InventoryManager.h"
 
 #include "engine/log/Log.h"
 #include "game/core/GlobalContext.h"

@@ -1,6 +1,6 @@
-#include "game/enemies/ArmorChanceState.h"
+#include "game/enemies/catalogue/ArmorChanceState.h"
 
-#include "game/enemies/EnemyRandom.h"
+#include "game/enemies/catalogue/EnemyRandom.h"
 
 namespace {
 constexpr int kMaybeBelow = 50;

@@ -1,4 +1,4 @@
-#include "game/economy/InventoryModel.h"
+#include "game/economy/inventory/InventoryModel.h"
 
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferenceStore.h"

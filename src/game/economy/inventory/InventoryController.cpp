@@ -1,9 +1,9 @@
-#include "game/economy/InventoryController.h"
+#include "game/economy/inventory/InventoryController.h"
 
 #include "engine/log/Log.h"
 #include "game/core/GlobalContext.h"
-#include "game/economy/InventoryManager.h"
-#include "game/economy/InventoryModel.h"
+#include "game/economy/inventory/InventoryManager.h"
+#include "game/economy/inventory/InventoryModel.h"
 #include "game/progress/GlobalDataManager.h"
 
 InventoryController::InventoryController(GlobalContext& context, InventoryModel& model)

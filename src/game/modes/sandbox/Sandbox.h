@@ -21,7 +21,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "game/combat/ThrowObjectName.h"
-#include "game/enemies/EnemyPositionName.h"
+#include "game/enemies/catalogue/EnemyPositionName.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/combat/Sandbox.h"
+#include "game/modes/sandbox/Sandbox.h"
 
 #include "engine/app/App.h"
 #include "engine/log/Log.h"
@@ -17,9 +17,9 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/enemies/EnemyModel.h"
-#include "game/modes/CameraSizeController.h"
 #include "game/modes/CampaignConfig.h"
-#include "game/modes/ScenesManager.h"
+#include "game/modes/switching/CameraSizeController.h"
+#include "game/modes/switching/ScenesManager.h"
 #include "game/ui/StateMachine.h"
 
 #include <vector>

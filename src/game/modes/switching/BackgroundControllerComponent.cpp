@@ -1,7 +1,7 @@
 #include "engine/assets/FieldReader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
-#include "game/modes/BackgroundController.h"
+#include "game/modes/switching/BackgroundController.h"
 
 void RegisterBackgroundControllerComponent() {
     engine::PrefabLibrary::RegisterComponent(

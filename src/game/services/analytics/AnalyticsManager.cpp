@@ -1,14 +1,14 @@
-#include "game/services/AnalyticsManager.h"
+#include "game/services/analytics/AnalyticsManager.h"
 
-#include "game/combat/ThrowObjectModel.h"
 #include "game/combat/player/Player.h"
 #include "game/combat/player/PlayerManager.h"
 #include "game/combat/player/PlayerModel.h"
+#include "game/combat/ThrowObjectModel.h"
 #include "game/config/EnumNames.h"
 #include "game/core/GlobalConstants.h"
 #include "game/core/GlobalContext.h"
 #include "game/core/TimeService.h"
-#include "game/economy/InventoryManager.h"
+#include "game/economy/inventory/InventoryManager.h"
 #include "game/progress/GlobalDataManager.h"
 
 #include <cstdlib>

@@ -1,19 +1,19 @@
-#include "game/services/LanguageSelectPanel.h"
+#include "game/ui/settings/LanguageSelectPanel.h"
 
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/RichText.h"
 #include "engine/text/TextSystem.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/PanelAnimator.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "game/config/ScenesConfig.h"
 #include "game/core/GamePlatform.h"
 #include "game/core/GlobalContext.h"
-#include "game/services/AudioManager.h"
+#include "game/services/audio/AudioManager.h"
 #include "game/services/LM.h"
 
 #include <cmath>

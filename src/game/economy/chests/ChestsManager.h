@@ -2,7 +2,7 @@
 // Creates the chests model at start-up and takes part in loading and saving. The
 // opening flow (free timers, jewel prices, the ten-chest bundle) comes with the chest
 // menu's controller.
-#include "game/economy/ChestsModel.h"
+#include "game/economy/chests/ChestsModel.h"
 #include "game/progress/ILoaderZelvans.h"
 
 class GlobalContext;
