@@ -13,6 +13,7 @@ namespace {
 driver::Options HeadlessOptions(const std::string& dataDir) {
     driver::Options o;
     o.headless = true;
+    o.drawEveryFrame = true;  // the frames are what is measured
     o.dataDir = dataDir;
     return o;
 }

@@ -6,7 +6,8 @@
 //   - right after the frame time moves (App::OnTimeAdvanced, after the touches of
 //     the frame are built and before the routines run the game's tick), the touches
 //     are routed and every widget ticks with the unscaled frame time;
-//   - App::OnDrawOverlay draws the canvases over the scene;
+//   - App::OnDrawOverlay draws the canvases over the scene (App::OnUndrawnFrame:
+//     a frame nobody looks at lets the held text changes through, see FrameUndrawn);
 //   - App::OnRawEvent brings key, text and wheel events;
 //   - App::OnResized resizes the root canvases.
 // Without an app (tests, tools) call Update, Draw and HandleRawEvent yourself.
@@ -50,6 +51,10 @@ public:
     // Routes this frame's touches, then ticks every active widget.
     void Update(const std::vector<Touch>& touches, float unscaledDt);
     void Draw(Renderer& renderer);
+    // A frame went undrawn: no text was on screen, so a change a watched feed holds
+    // has nothing to wait for and goes through, as it would once the texts drawn
+    // were ready.
+    void FrameUndrawn();
     void HandleRawEvent(const SDL_Event& e);
 
     UiInput& Input() { return _input; }
@@ -82,6 +87,7 @@ private:
     App* _app = nullptr;
     ScopedSubscription<const FrameClock&> _onTime;
     ScopedSubscription<Renderer&> _onDraw;
+    ScopedSubscription<> _onUndrawn;
     ScopedSubscription<const SDL_Event&> _onRaw;
     ScopedSubscription<int, int> _onResize;
     ScopedSubscription<> _onFocusLost;
