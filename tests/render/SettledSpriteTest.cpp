@@ -8,12 +8,6 @@ namespace {
 
 using engine::SpriteCache;
 
-std::pair<int, int> SizeOf(SDL_Texture* t) {
-    int w = 0, h = 0;
-    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-    return {w, h};
-}
-
 TEST_F(SpriteLoadFixture, ASizeThatHoldsGetsItsOwnTexture) {
     WriteSprite("wide", SolidSvg("#446688", 40, 20));
     for (int workers : {0, 2}) {
