@@ -10,6 +10,7 @@
 #include "driver/ModeCommand.h"
 #include "driver/Script.h"
 #include "driver/Session.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/log/Log.h"
 #include "engine/render/RasterClock.h"
 
@@ -28,6 +29,7 @@ constexpr int kSettleFrames = 600;  // the camera's glide, the first throws, siz
 
 void BM_DrawCampaignBattleFrame(benchmark::State& state) {
     engine::Log::SetStderrLevel(engine::LogLevel::Error);
+    engine::AssetStore::SetRoot((std::filesystem::path(GAME_SOURCE_DIR) / "assets").string());  // the shipped game's
     const auto dir = std::filesystem::temp_directory_path() / ("battle_frame_bench_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     {
