@@ -31,14 +31,14 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiLocate.h"
 #include "engine/ui/UiSystem.h"
-#include "game/Game.h"
 #include "game/config/ConfigLoader.h"
 #include "game/config/ScenesConfig.h"
 #include "game/core/GamePlatform.h"
 #include "game/core/GlobalContext.h"
 #include "game/core/StringExtentions.h"
+#include "game/Game.h"
 #include "game/services/LM.h"
-#include "game/services/LanguageSelectPanel.h"
+#include "game/ui/settings/LanguageSelectPanel.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #include "driver/Runner.h"
 
-#include "driver/ModeCommand.h"
 #include "driver/Bot.h"
+#include "driver/ModeCommand.h"
 #include "driver/Script.h"
 #include "driver/Session.h"
 #include "driver/StateDump.h"
@@ -9,11 +9,11 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/ui/UiLocate.h"
 #include "engine/time/ClockSource.h"
-#include "game/Game.h"
-#include "game/core/Main.h"
+#include "engine/ui/UiLocate.h"
 #include "game/core/RandomSeed.h"
+#include "game/core/startup/Main.h"
+#include "game/Game.h"
 #include "outside/analytics/AnalyticsClient.h"
 
 #include <SDL.h>

@@ -1,7 +1,7 @@
 #include "driver/Session.h"
 
 #include "engine/log/Log.h"
-#include "game/core/Main.h"
+#include "game/core/startup/Main.h"
 
 #include <SDL.h>
 

@@ -14,6 +14,8 @@
 #include "game/core/GlobalContext.h"
 #include "game/services/LM.h"
 
+#include "../support/ScopedEnv.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -31,24 +33,6 @@ namespace fs = std::filesystem;
 fs::path TempPath(const std::string& tag) {
     return fs::temp_directory_path() / (tag + "_" + std::to_string(::getpid()) + "_" + std::to_string(std::random_device{}()));
 }
-
-// Sets (or, with nullptr, removes) an environment variable for the life of the object.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : _name(name) {
-        if (const char* old = std::getenv(name)) _old = old;
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (_old) setenv(_name, _old->c_str(), 1);
-        else unsetenv(_name);
-    }
-
-private:
-    const char* _name;
-    std::optional<std::string> _old;
-};
 
 // The device's language as SDL reads it on Linux.
 struct SystemLocale {

@@ -225,4 +225,19 @@ void Renderer::CopyUnscaled(SDL_Texture* texture, const SDL_FRect& dst, uint8_t 
     if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
+bool Renderer::DrawSpriteFill(std::string_view sprite, const Rect& screenRect, float fill, Color tint) {
+    SDL_Texture* tex = _sprites->Get(sprite, screenRect.w, screenRect.h);
+    if (!tex) return false;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    // At least one texel, so a nearly empty bar still shows its end.
+    SDL_Rect src{0, 0, std::max(1, int(std::lround(float(tw) * fill))), th};
+    SDL_FRect dst{screenRect.x, screenRect.y, screenRect.w * float(src.w) / float(std::max(tw, 1)), screenRect.h};
+    SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(tex, tint.a);
+    RasterClock::Scope raster;
+    SDL_RenderCopyF(_renderer, tex, &src, &dst);
+    return true;
+}
+
 }  // namespace engine

@@ -77,6 +77,10 @@ public:
 
     // Drawing helpers for drawables.
     void DrawSprite(const SpriteDraw& sprite, const Camera& camera);
+    // The left `fill` (0..1) of a sprite drawn at the width it has when full, over a
+    // screen rect (pixels, y down) as wide as the whole sprite: a bar's fill. False,
+    // drawing nothing, when the sprite does not exist.
+    bool DrawSpriteFill(std::string_view sprite, const Rect& screenRect, float fill, Color tint);
     // A filled quad given by four world corners in order around it.
     void FillQuad(const std::array<Vec2, 4>& worldCorners, Color color, const Camera& camera);
     SpriteCache& Sprites() { return *_sprites; }

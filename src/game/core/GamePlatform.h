@@ -1,6 +1,6 @@
 #pragma once
 // The platform services the game uses, gathered in one place. The app fills it at
-// start-up (real SDL/SQLite services, or the headless driver's stand-ins).
+// start-up (the real device services, or the headless driver's stand-ins).
 #include <string>
 
 namespace engine {

@@ -1,6 +1,7 @@
 #include "game/ui/settings/SettingsMenu.h"
 
 #include "engine/log/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -12,16 +13,13 @@
 #include "game/core/GlobalContext.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/progress/SaveLoadManager.h"
-#include "game/services/AudioManager.h"
+#include "game/services/audio/AudioManager.h"
 #include "game/services/LM.h"
-#include "game/services/LanguageSelectPanel.h"
+#include "game/ui/settings/LanguageSelectPanel.h"
 #include "game/ui/State.h"
 #include "game/ui/StateMachine.h"
 
-#include <SDL.h>
-
 #include <cstdio>
-#include <cstring>
 
 #ifndef GAME_TERMS_URL
 #define GAME_TERMS_URL "https://anvilarc.example/terms"
@@ -37,12 +35,6 @@ std::string Hex8(engine::Color c) {
     char hex[9];
     std::snprintf(hex, sizeof hex, "%02X%02X%02X%02X", unsigned(c.r), unsigned(c.g), unsigned(c.b), unsigned(c.a));
     return hex;
-}
-
-// A run without a display opens no browser.
-bool Headless() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    return !driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0;
 }
 
 }  // namespace
@@ -110,8 +102,11 @@ void SettingsMenu::OnAttach() {
 
     OpenUrl = [](const std::string& url) {
         engine::Log::Info("SettingsMenu: opening " + url);
-        if (!Headless() && SDL_OpenURL(url.c_str()) != 0)
-            engine::Log::Warning(std::string("SettingsMenu: the browser does not open: ") + SDL_GetError());
+        // A run without a display opens no browser.
+        if (engine::platform::IsHeadless()) return;
+        std::string error;
+        if (!engine::platform::OpenUrl(url, &error))
+            engine::Log::Warning("SettingsMenu: the browser does not open: " + error);
     };
 }
 
