@@ -14,7 +14,7 @@ any other, and the three pieces of one tile share everything that crosses them.
 import math
 import random
 
-from kit import (OUTLINE, Doc, drop, glow, padlock, poly, rrect, shade, skull, star, tint, up)
+from kit import OUTLINE, Doc, drop, glow, poly, rrect, shade, skull, star, tint, up
 
 PIECE_W, PIECE_H = 640, 1400
 TILE_W = 3 * PIECE_W

@@ -21,7 +21,6 @@ def hand():
     drop(d, shape, dy=6)
     d.path(shape, d.mat(skin, 0.4, 0.7), OUTLINE, 6)
     d.line(up("M.12,-.45 L.12,-.2 M.46,-.42 L.46,-.15 M.8,-.32 L.8,-.08", 70, 118, 62), shade(skin, 0.65), 4)
-    d.path(up("M-.78,.55 C-.5,.9 .1,.95 .4,.82 L.42,1.02 L-.72,1.02 Z", 70, 118, 62), "none")
     d.path(rrect(40, 178, 86, 30, 10), d.mat("#3a8ee8", 0.4, 0.6), OUTLINE, 5)
     d.line(up("M-.05,-1.55 L-.05,-.7", 70, 118, 62), "#ffffff", 5, 0.6)
     d.write("ui/tutorial/hand", "fingertip at (62, 16)")
