@@ -3,7 +3,7 @@
 ui/pvp/portrait_0 .. portrait_7  160 x 160: PvPConfig's PlayersIcons, by index: 0 no helmet,
     1 knight, 2 military, 3 pubg, 4 adik, 5 biker, 6 squid, 7 squid guard
     (the fighter's own head of that set, in a round frame)
-ui/pvp/row, row_player   640 x 100 nine-slice [60, 40, 60, 40]: a league row, and the
+ui/pvp/row, row_player   640 x 100 nine-slice [112, 40, 60, 40]: a league row, and the
     player's own (the portrait at the left end, 80 across centred at (64, 48))
 ui/pvp/medal_1, medal_2, medal_3  80 x 96: the top three places' ribbons (the number on the disc)
 ui/pvp/trophy            220 x 240: the rating's cup
@@ -40,7 +40,7 @@ def row(name, face, rim):
     d.path(shape, d.lin([(0, tint(face, 0.3)), (100, face)]), rim, 4)
     d.path(rrect(20, 12, 600, 12, 6), "#ffffff", opacity=0.25)
     d.circle(64, 48, 42, shade(face, 0.75), opacity=0.6)
-    d.write("ui/pvp/" + name, "league row; slice [60, 40, 60, 40]")
+    d.write("ui/pvp/" + name, "league row; slice [112, 40, 60, 40]")
 
 
 def medal(place, metal):

@@ -4,7 +4,7 @@ ui/tutorial/hand         180 x 220: a pointing hand; the fingertip (the touch po
                          (62, 16), pivot (0.344, 0.927)
 ui/tutorial/press_ring   160 x 160: rings where the finger presses (pulse it)
 ui/tutorial/swipe_arc    320 x 220: the dotted arc of an aim drag, arrow at its end
-ui/tutorial/hint_bubble  360 x 170 nine-slice [60, 70, 60, 40]: a speech bubble, its tail
+ui/tutorial/hint_bubble  360 x 170 nine-slice [120, 70, 60, 40]: a speech bubble, its tail
                          in the bottom-left corner; text box inside y 24..120
 """
 import math
@@ -57,7 +57,7 @@ def hint_bubble():
     drop(d, body, dy=6)
     d.path(body, d.lin([(0, "#ffffff"), (100, "#f1e6d0")]), OUTLINE, 6)
     d.path(rrect(30, 16, 300, 10, 5), "#ffffff", opacity=0.9)
-    d.write("ui/tutorial/hint_bubble", "slice [60, 70, 60, 40]; text inside y 24..120")
+    d.write("ui/tutorial/hint_bubble", "slice [120, 70, 60, 40]; text inside y 24..120")
 
 
 def build():
