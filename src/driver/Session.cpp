@@ -38,6 +38,8 @@ int Session::Start(const Options& o) {
     ao.width = o.width;
     ao.height = o.height;
     ao.fullscreen = o.fullscreen;
+    // Nothing looks at a headless frame but a screenshot; the rules never depend on drawing.
+    ao.drawOnDemand = o.headless && !o.drawEveryFrame;
     // Headless runs step a fixed 1/60 s by default so scripts replay exactly;
     // --fixed-dt 0 asks for the real frame time.
     if (o.fixedDt) {

@@ -147,8 +147,9 @@ void Game::Start() {
     if (gallery) Gallery::Build(_app, _platform, _main->_context.get());
     if (Sandbox::IsSandboxScene(_platform.SceneName) && _main->_context)
         Sandbox::Build(_app, *_main->_context, _platform.SceneName);
-    // The first screen's sprites rasterize in parallel now instead of one by one in the first frame.
-    engine::PreloadSceneSprites(_app.GetRenderer(), scene, _app.MainCamera());
+    // The first screen's sprites rasterize in parallel now instead of one by one in the
+    // first frame. A run that draws only for its screenshots makes them when one is taken.
+    if (!_app.DrawsOnDemand()) engine::PreloadSceneSprites(_app.GetRenderer(), scene, _app.MainCamera());
 }
 
 engine::GameObject* Game::BuildField() {

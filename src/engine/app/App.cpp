@@ -71,6 +71,7 @@ bool App::Init(const AppOptions& options) {
         }
         _renderer = std::make_unique<Renderer>(_windowRenderer);
     }
+    if (DrawsOnDemand()) _renderer->SetSettleAtOnce(true);
     UpdateOutputSize();
     _lastCounter = SDL_GetPerformanceCounter();
     return true;
@@ -162,7 +163,8 @@ void App::PollEvents() {
     while (SDL_PollEvent(&e)) HandleEvent(e);
 }
 
-void App::Draw() {
+void App::DrawFrame() {
+    if (!_renderer) return;
     _renderer->Clear(_clearColor);
     _renderer->FitCamera(_camera);
     _renderer->DrawScene(_scene, _camera);
@@ -172,6 +174,7 @@ void App::Draw() {
         _pendingScreenshot.clear();
     }
     _renderer->Present();
+    _lastFrameDrawn = true;
 }
 
 bool App::Frame() {
@@ -192,7 +195,12 @@ bool App::Frame() {
     _routines.Tick(_clock);
     OnUpdate.Invoke(_clock.deltaTime);
     Renderer::Update(_scene, _clock.deltaTime);
-    Draw();
+    if (DrawsOnDemand()) {
+        _lastFrameDrawn = false;
+        OnUndrawnFrame.Invoke();
+    } else {
+        DrawFrame();
+    }
     _scene.FlushDestroyed();
     return !_quit;
 }
@@ -206,7 +214,10 @@ bool App::SaveScreenshot(const std::string& path) {
     if (!_renderer) return false;
     // An offscreen surface still holds the last frame; a window's back buffer is
     // undefined after presenting, so a window saves during the next frame's draw.
-    if (_renderer->OffscreenSurface()) return engine::SaveScreenshot(_renderer->Native(), path);
+    if (_renderer->OffscreenSurface()) {
+        if (!_lastFrameDrawn) DrawFrame();
+        return engine::SaveScreenshot(_renderer->Native(), path);
+    }
     _pendingScreenshot = path;
     return true;
 }

@@ -11,7 +11,8 @@
 //      OnTimeAdvanced lets clocks that follow the frames (the driver's) move first
 //   4. routines resume (the game's per-frame tick is one of them)
 //   5. OnUpdate(scaled delta): engine systems that move things (physics, effects)
-//   6. drawing: scene by sorting order, then OnDrawOverlay (UI), then present
+//   6. drawing: scene by sorting order, then OnDrawOverlay (UI), then present;
+//      with drawOnDemand, skipped (OnUndrawnFrame instead) until something looks
 //   7. objects destroyed during the frame are freed
 #include "engine/core/Math.h"
 #include "engine/events/Event.h"
@@ -42,6 +43,10 @@ struct AppOptions {
     std::string title = "Anvil Arc";
     // Every frame advances by exactly this many seconds; unset: real frame time.
     std::optional<double> fixedDelta;
+    // Offscreen only: frames are not drawn unless something looks at them (a
+    // screenshot draws the state of the last frame first). Nothing the game decides
+    // may depend on drawing, so a run plays the same either way, much faster.
+    bool drawOnDemand = false;
 };
 
 class App {
@@ -80,8 +85,12 @@ public:
     int HeightPx() const;
 
     void SetClearColor(Color c) { _clearColor = c; }
-    // Writes the last drawn frame as a PNG (a window: the next drawn frame).
+    // Writes the last frame as a PNG (a window: the next drawn frame). With
+    // drawOnDemand the last frame is drawn for it, unless it already was.
     bool SaveScreenshot(const std::string& path);
+    // Draws the state the last frame left, without advancing anything.
+    void DrawFrame();
+    bool DrawsOnDemand() const { return _options.drawOnDemand && _renderer && _renderer->OffscreenSurface(); }
 
     Event<> OnFocusLost;
     Event<> OnFocusGained;
@@ -92,12 +101,12 @@ public:
     Event<const FrameClock&> OnTimeAdvanced;  // right after the frame time moved, before routines
     Event<float> OnUpdate;             // scaled delta time
     Event<Renderer&> OnDrawOverlay;    // screen-space drawing after the scene
+    Event<> OnUndrawnFrame;            // a frame that nothing looked at went undrawn
     Event<const SDL_Event&> OnRawEvent;  // text input and keys for the UI
 
 private:
     void PollEvents();
     void HandleEvent(const SDL_Event& e);
-    void Draw();
     void UpdateOutputSize();
 
     AppOptions _options;
@@ -117,6 +126,7 @@ private:
     bool _quit = false;
     bool _quitRaised = false;
     bool _focused = true;
+    bool _lastFrameDrawn = false;
     std::string _pendingScreenshot;
 };
 

@@ -29,6 +29,7 @@ void UiSystem::Attach(App& app) {
     _onTime = ScopedSubscription<const FrameClock&>(
         app.OnTimeAdvanced, [this](const FrameClock& clock) { Update(_app->Input().Touches(), float(clock.unscaledDeltaTime)); });
     _onDraw = ScopedSubscription<Renderer&>(app.OnDrawOverlay, [this](Renderer& r) { Draw(r); });
+    _onUndrawn = ScopedSubscription<>(app.OnUndrawnFrame, [this] { FrameUndrawn(); });
     _onRaw = ScopedSubscription<const SDL_Event&>(app.OnRawEvent, [this](const SDL_Event& e) { HandleRawEvent(e); });
     _onResize = ScopedSubscription<int, int>(app.OnResized, [this](int w, int h) {
         _density = _app->GetRenderer().PixelDensity();
@@ -41,6 +42,7 @@ void UiSystem::Attach(App& app) {
 void UiSystem::Detach() {
     _onTime.Reset();
     _onDraw.Reset();
+    _onUndrawn.Reset();
     _onRaw.Reset();
     _onResize.Reset();
     _onFocusLost.Reset();
@@ -92,6 +94,15 @@ void UiSystem::Draw(Renderer& renderer) {
     SDL_RenderSetClipRect(renderer.Native(), nullptr);
     _navigation.Draw(painter);
     RefreshHiddenTexts(renderer);
+}
+
+void UiSystem::FrameUndrawn() {
+    std::erase_if(_feeds, [](const std::weak_ptr<TextFeed>& f) { return f.expired(); });
+    for (const auto& weak : _feeds) {
+        std::shared_ptr<TextFeed> feed = weak.lock();
+        feed->NextFrame();
+        feed->Settle();
+    }
 }
 
 void UiSystem::Watch(const std::shared_ptr<TextFeed>& feed) {

@@ -11,7 +11,8 @@
 //     and pads of the frame are built and before the routines run the game's tick),
 //     the touches are routed, the keys and pads work the focus and the back action,
 //     and every widget ticks with the unscaled frame time;
-//   - App::OnDrawOverlay draws the canvases over the scene;
+//   - App::OnDrawOverlay draws the canvases over the scene (App::OnUndrawnFrame:
+//     a frame nobody looks at lets the held text changes through, see FrameUndrawn);
 //   - App::OnRawEvent brings key, text and wheel events;
 //   - App::OnResized resizes the root canvases.
 // Without an app (tests, tools) call Update, Draw and HandleRawEvent yourself (and
@@ -63,6 +64,10 @@ public:
     // keys and pads, then ticks every active widget.
     void Update(const std::vector<Touch>& touches, float unscaledDt);
     void Draw(Renderer& renderer);
+    // A frame went undrawn: no text was on screen, so a change a watched feed holds
+    // has nothing to wait for and goes through, as it would once the texts drawn
+    // were ready.
+    void FrameUndrawn();
     void HandleRawEvent(const SDL_Event& e);
 
     UiInput& Input() { return _input; }
@@ -102,6 +107,7 @@ private:
     App* _app = nullptr;
     ScopedSubscription<const FrameClock&> _onTime;
     ScopedSubscription<Renderer&> _onDraw;
+    ScopedSubscription<> _onUndrawn;
     ScopedSubscription<const SDL_Event&> _onRaw;
     ScopedSubscription<int, int> _onResize;
     ScopedSubscription<> _onFocusLost;

@@ -13,7 +13,7 @@ ui/safe_screen/revive_heart   320 x 300: the heart with wings over the continue 
 """
 import math
 
-from kit import (OUTLINE, Doc, drop, glow, heart_path, poly, rrect, shade, sparkle, star, star_shape, tint, up)
+from kit import OUTLINE, Doc, drop, glow, heart_path, poly, shade, sparkle, star_shape, tint, up
 
 
 def laurel(d, cx, cy, flip, size=100, leaf="#5cc236"):

@@ -1,7 +1,7 @@
 """The heads-up screens of a battle (campaign, infinity, PvP, two players) and the
 pause panel's pictures.
 
-ui/battle_hud/health_frame   440 x 72 nine-slice [64, 20, 24, 20]: the health trough with
+ui/battle_hud/health_frame   440 x 72 nine-slice [72, 20, 24, 20]: the health trough with
     a heart on its left end; the fill (widgets/bar_fill_green, _red for the opponent)
     goes in x 60..428, y 20..52
 ui/battle_hud/pause_button   112 x 120 round button with the pause bars

@@ -13,7 +13,9 @@ sys.path.insert(0, os.path.dirname(__file__))
 import kit  # noqa: E402
 
 MODULES = ["title_field", "widgets", "campaign_map", "main_menu", "battle_hud", "battle_end",
-           "tutorial", "world_map", "icons"]
+           "tutorial", "world_map", "icons", "chests", "inventory",
+           "forge", "recycle", "gold_shop", "donate_shop", "pvp",
+           "two_players", "dialogs", "energy_shop", "advert"]
 
 if __name__ == "__main__":
     for name in sys.argv[1:] or MODULES:

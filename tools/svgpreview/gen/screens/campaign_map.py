@@ -14,7 +14,7 @@ any other, and the three pieces of one tile share everything that crosses them.
 import math
 import random
 
-from kit import (OUTLINE, Doc, drop, glow, padlock, poly, rrect, shade, skull, star, tint, up)
+from kit import OUTLINE, Doc, drop, glow, poly, rrect, shade, skull, star, tint, up
 
 PIECE_W, PIECE_H = 640, 1400
 TILE_W = 3 * PIECE_W
@@ -279,7 +279,7 @@ FLORA = {
 }
 SIZES = {"tree": (70, 95), "pine": (80, 110), "bush": (30, 42), "rock": (26, 48), "flowers": (22, 30),
          "tuft": (18, 26), "stump": (24, 30), "pond": (70, 95), "cliff": (70, 100), "house": (52, 62),
-         "pebbles": (26, 36), "spire": (55, 75), "mushrooms": (20, 26), "fence": (26, 32), "reeds": (30, 40)}
+         "pebbles": (26, 36), "spire": (55, 75), "mushrooms": (20, 26), "fence": (40, 50), "reeds": (30, 40)}
 RIVER = {"water": (1130, 1270)}     # the water tile's river, in tile x
 
 

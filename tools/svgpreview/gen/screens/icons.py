@@ -10,7 +10,7 @@ icons/experience, damage_heavy, damage_light, damage_magic  24 x 24 inline text 
 """
 import math
 
-from kit import (GOLD, OUTLINE, Doc, drop, embed, gem, glow, heart_path, poly, rrect, shade, sparkle, star, tint, up)
+from kit import GOLD, OUTLINE, Doc, drop, embed, gem, glow, poly, rrect, shade, sparkle, star, tint, up
 
 SETS = ["adik", "pubg", "biker", "military", "knight", "squid", "squid_guard"]
 
@@ -105,7 +105,6 @@ def time_lord():
     glass = "M46,34 H114 C114,62 92,70 86,80 C92,90 114,98 114,126 H46 C46,98 68,90 74,80 C68,70 46,62 46,34 Z"
     d.path(glass, d.lin([(0, "#e8f6ff", 0.9), (100, "#9ad0f0", 0.9)], 0, 0, 100, 0), OUTLINE, 5)
     d.path("M56,46 H104 C102,58 88,66 80,74 C72,66 58,58 56,46 Z", d.mat("#ffcc22", 0.5, 0.6))
-    d.path("M80,84 L80,110 M62,120 C70,106 90,106 98,120 Z", "none")
     d.path("M62,122 C68,108 92,108 98,122 Z", d.mat("#ffcc22", 0.5, 0.6))
     d.line("M80,82 L80,112", "#ffcc22", 4)
     d.line("M54,42 C56,56 64,62 70,68", "#ffffff", 4, 0.8)

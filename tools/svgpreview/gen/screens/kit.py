@@ -443,7 +443,6 @@ def chest(d, cx, cy, w, h, wood="#9a5a2e", metal=GOLD, gem=None, opened=False, i
             num(left + w * 0.1), num(lid_top - h * 0.06), num(right - w * 0.1), num(lid_top - h * 0.06),
             num(right + w * 0.02), num(lid_top + h * 0.2), num(right - w * 0.04), num(seam - h * 0.06)))
         d.path(lid, d.mat(shade(wood, 0.7), 0.3, 0.6), OUTLINE, sw)
-        d.path(lid, "none", shade(metal, 0.8), sw * 0.9, 0.0)
         for bx in band_x:
             d.line("M%s,%s L%s,%s" % (num(bx + (bx - cx) * 0.08), num(lid_top), num(bx), num(seam - h * 0.06)),
                    d.mat(metal, 0.5, 0.6), sw * 1.6)
@@ -505,3 +504,27 @@ def gear(d, cx, cy, r, base=STEEL, teeth=8):
     d.circle(cx, cy, r * 0.2, "#3a3a3a", OUTLINE, sw * 0.6)
     d.line("M%s,%s A%s,%s 0 0 1 %s,%s" % (num(cx - r * 0.62), num(cy - r * 0.2), num(r * 0.65), num(r * 0.65),
                                           num(cx - r * 0.1), num(cy - r * 0.64)), "#ffffff", sw * 0.7, 0.6)
+
+
+def shop_tile(d, w, h, base, header=90):
+    """A shop's card: a coloured frame, a lit well for the picture, a header band."""
+    card = rrect(6, 6, w - 12, h - 16, 32)
+    drop(d, card, dy=8)
+    d.path(card, d.vmat(shade(base, 0.75), 0.25, 0.6), OUTLINE, 7)
+    well = rrect(18, header + 12, w - 36, h - header - 40, 22)
+    d.path(well, d.lin([(0, tint(base, 0.7)), (60, tint(base, 0.4)), (100, tint(base, 0.15))]))
+    d.ellipse(w / 2, header + (h - header) * 0.42, (w - 36) * 0.45, (h - header) * 0.36,
+              d.rad([(0, "#ffffff", 0.6), (100, "#ffffff", 0)]))
+    d.path(well, "none", shade(base, 0.5), 4)
+    d.path(rrect(18, 16, w - 36, header - 10, 20), d.lin([(0, tint(base, 0.25)), (100, shade(base, 0.7))]),
+           OUTLINE, 5)
+    d.path(rrect(34, 22, w - 68, 12, 6), "#ffffff", opacity=0.3)
+
+
+def shop_tiles(folder, base):
+    """A shop's two cards, ui/<folder>/tile_big (320 x 440) and tile_mini (240 x 320)."""
+    for name, w, h, header, sliced in (("tile_big", 320, 440, 96, "[50, 70, 50, 110]"),
+                                       ("tile_mini", 240, 320, 80, "[44, 60, 44, 90]")):
+        d = Doc(w, h)
+        shop_tile(d, w, h, base, header)
+        d.write("ui/%s/%s" % (folder, name), "slice %s; title in y 16..%d" % (sliced, header))

@@ -4,7 +4,7 @@ ui/tutorial/hand         180 x 220: a pointing hand; the fingertip (the touch po
                          (62, 16), pivot (0.344, 0.927)
 ui/tutorial/press_ring   160 x 160: rings where the finger presses (pulse it)
 ui/tutorial/swipe_arc    320 x 220: the dotted arc of an aim drag, arrow at its end
-ui/tutorial/hint_bubble  360 x 170 nine-slice [60, 70, 60, 40]: a speech bubble, its tail
+ui/tutorial/hint_bubble  360 x 170 nine-slice [120, 70, 60, 40]: a speech bubble, its tail
                          in the bottom-left corner; text box inside y 24..120
 """
 import math
@@ -21,7 +21,6 @@ def hand():
     drop(d, shape, dy=6)
     d.path(shape, d.mat(skin, 0.4, 0.7), OUTLINE, 6)
     d.line(up("M.12,-.45 L.12,-.2 M.46,-.42 L.46,-.15 M.8,-.32 L.8,-.08", 70, 118, 62), shade(skin, 0.65), 4)
-    d.path(up("M-.78,.55 C-.5,.9 .1,.95 .4,.82 L.42,1.02 L-.72,1.02 Z", 70, 118, 62), "none")
     d.path(rrect(40, 178, 86, 30, 10), d.mat("#3a8ee8", 0.4, 0.6), OUTLINE, 5)
     d.line(up("M-.05,-1.55 L-.05,-.7", 70, 118, 62), "#ffffff", 5, 0.6)
     d.write("ui/tutorial/hand", "fingertip at (62, 16)")
@@ -58,7 +57,7 @@ def hint_bubble():
     drop(d, body, dy=6)
     d.path(body, d.lin([(0, "#ffffff"), (100, "#f1e6d0")]), OUTLINE, 6)
     d.path(rrect(30, 16, 300, 10, 5), "#ffffff", opacity=0.9)
-    d.write("ui/tutorial/hint_bubble", "slice [60, 70, 60, 40]; text inside y 24..120")
+    d.write("ui/tutorial/hint_bubble", "slice [120, 70, 60, 40]; text inside y 24..120")
 
 
 def build():
