@@ -215,6 +215,7 @@ int RunGame(const Options& o) {
     if (app.ScreenshotFailed()) return 1;  // also a script's, in a window (written late)
     if (!o.dumpState.empty() && !WriteStateDump(o.dumpState, app, ctx)) return 1;
     app.RequestQuit();
+    if (const int signal = engine::PendingStopSignal()) return 128 + signal;  // came while writing them
     if (session.AnalyticsFailed()) return 1;
     return 0;
 }

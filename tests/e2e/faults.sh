@@ -119,9 +119,9 @@ second_game_and_stop_signals() {
 }
 check "a second game on a folder exits 1 untouched; SIGTERM and SIGINT save and end the run" second_game_and_stop_signals
 
-# --- sprites that take too long: start-up goes on with placeholders, and a stop
-# signal in the middle of it still saves at once. Each backdrop here would take the
-# rasterizer minutes.
+# --- sprites that take too long: the frame goes on with placeholders, and a stop
+# signal in the middle of the wait still saves at once. Each backdrop here would take
+# the rasterizer minutes. (Headless frames draw only when a screenshot looks at one.)
 heavy_backdrops() {
   local a="$1" f
   copy_assets "$a"
@@ -142,24 +142,27 @@ slow_sprites() {
   local d="$work/slow" a="$work/slow_assets"
   heavy_backdrops "$a" || return 1
   GAME_ASSETS="$a" expect_rc 0 timeout 200 "$game" --headless --seed 7 --data-dir "$d" --frames 5 \
-    --dump-state "$work/slow.json" 2>"$d.err" || return 1
-  grep -q "backdrops/.*\.svg: not ready after 10 s; drawn as a placeholder" "$d.err" &&
-    json "$work/slow.json" 'j["Mode"] == "MainMenu"'
+    --screenshot "$work/slow.png" 2>"$d.err" || return 1
+  [ "$(grep -c "backdrops/.*\.svg: not ready after 10 s; drawn as a placeholder" "$d.err")" -eq 1 ] &&
+    python3 -c "import sys; assert open(sys.argv[1], 'rb').read(8) == b'\x89PNG\r\n\x1a\n'" "$work/slow.png"
 }
-check "sprites that take too long are logged and drawn as placeholders; start-up goes on" slow_sprites
+check "a sprite that takes too long is logged once and drawn as a placeholder; the frame goes on" slow_sprites
 
-stop_during_slow_start() {
+stop_while_waiting_for_sprites() {
   local d="$work/slow_stop" a="$work/slow_assets"
   [ -d "$a" ] || heavy_backdrops "$a" || return 1
-  GAME_ASSETS="$a" timeout 60 "$game" --headless --seed 7 --data-dir "$d" --frames 5 2>"$d.err" &
+  printf 'wait 2\nscreenshot %s\nwait 1000000\n' "$work/stop.png" >"$work/stop.txt"
+  GAME_ASSETS="$a" timeout 60 "$game" --headless --seed 7 --data-dir "$d" --script "$work/stop.txt" 2>"$d.err" &
   local pid=$!
   wait_for_line "$d/game.log" "audio: device open" || { kill -KILL $pid; return 1; }
+  sleep 1  # into the screenshot's wait for the backdrop
   kill -TERM $pid
   wait $pid; local rc=$?
   [ "$rc" -eq 143 ] || { echo "exit code $rc, wanted 143 (124: the stop waited for the sprites)"; return 1; }
+  grep -q "not waited for, the run is stopping" "$d.err" || { echo "the signal came outside the wait"; return 1; }
   [ "$(prefs_value "$d" gold_)" = 0 ] || { echo "no save"; return 1; }
 }
-check "SIGTERM while start-up waits for sprites saves and ends the run" stop_during_slow_start
+check "SIGTERM while a frame waits for sprites saves and ends the run" stop_while_waiting_for_sprites
 
 # --- a read-only folder gives the saved profile, read-only
 read_only_folder() {

@@ -45,6 +45,7 @@ TEST_F(SpriteWait, ASpriteNotReadyWithinTheLimitIsAPlaceholderUntilItArrives) {
     EXPECT_EQ(cache.Get("slow", kFull, kFull), nullptr);
     EXPECT_EQ(log.Count("sprites/slow.svg: not ready after"), 1);
     EXPECT_EQ(cache.Get("slow", kFull, kFull), nullptr) << "no second wait for a sprite given up on";
+    EXPECT_EQ(cache.Get("slow", kFull / 2, kFull / 2), nullptr) << "nor for another size of it";
     EXPECT_EQ(log.Count("sprites/slow.svg: not ready after"), 1) << "logged once";
     EXPECT_NE(cache.Get("quick", 64, 64), nullptr) << "the others load as ever";
     EXPECT_EQ(cache.Stats().failures, 0);

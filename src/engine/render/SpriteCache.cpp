@@ -316,6 +316,9 @@ void SpriteCache::WaitFor(const Jobs& jobs) {
             deadline = Clock::now() + limit;
             continue;
         }
+        // Another size of a sprite given up on would be as slow: it is not waited for.
+        for (const auto& job : jobs)
+            if (!job->settled && !job->overdue && SlowSprite(job->name)) MarkOverdue(*job);
         if (std::all_of(jobs.begin(), jobs.end(), [](const auto& j) { return j->settled || j->overdue; })) return;
         if (PendingStopSignal() || Clock::now() >= deadline) return GiveUp(jobs);
         // The rest are running on workers; a stop signal is looked at now and then.
@@ -326,8 +329,9 @@ void SpriteCache::WaitFor(const Jobs& jobs) {
 SpriteJob* SpriteCache::TakeHere(const Jobs& jobs, size_t& next) {
     while (next > 0) {
         const std::shared_ptr<SpriteJob>& job = jobs[--next];
-        // One rasterization here must not outlast the wait's limit: big ones go to the workers.
-        if (_workers > 0 && job->svg && job->svg->size() > kMainThreadSvgBytes) {
+        // One rasterization here must not outlast the wait's limit: big ones (and sprites
+        // found slow) go to the workers.
+        if (_workers > 0 && ((job->svg && job->svg->size() > kMainThreadSvgBytes) || SlowSprite(job->name))) {
             if (!job->dispatched) Dispatch({job});
             continue;
         }
@@ -336,12 +340,22 @@ SpriteJob* SpriteCache::TakeHere(const Jobs& jobs, size_t& next) {
     return nullptr;
 }
 
+void SpriteCache::MarkOverdue(SpriteJob& job) {
+    job.overdue = true;
+    ++_overdueCount;
+    if (auto it = _entries.find(job.name); it != _entries.end()) it->second.slow = true;
+}
+
+bool SpriteCache::SlowSprite(const std::string& name) const {
+    auto it = _entries.find(name);
+    return it != _entries.end() && it->second.slow;
+}
+
 void SpriteCache::GiveUp(const Jobs& jobs) {
     const int signal = PendingStopSignal();
     for (const auto& job : jobs) {
         if (job->settled || job->overdue) continue;
-        job->overdue = true;
-        ++_overdueCount;
+        MarkOverdue(*job);
         const std::string path = AssetStore::PathOf("sprites/" + job->name, ".svg");
         if (signal)
             Log::Warning("sprite " + path + ": not waited for, the run is stopping");

@@ -11,7 +11,7 @@
 // A wait for sprites (Get, Preload, FinishPreloads) gives up after the wait limit
 // passes with no sprite finished, or at a stop signal: what is not done by then is
 // logged and reported as nullptr (a placeholder is drawn) until it arrives through
-// Pump. With workers, this thread rasterizes only SVGs of kMainThreadSvgBytes or less
+// Pump; the other sizes of such a sprite are made on the workers, never waited for. With workers, this thread rasterizes only SVGs of kMainThreadSvgBytes or less
 // itself, so one it took cannot outlast the limit.
 //
 // Rasterizing is slow, so Preload and PreloadAsync hand it to worker threads;
@@ -151,6 +151,7 @@ private:
         int settleBox = 0, settleCount = 0;  // GetSettled: the size asked for, how many times in a row
         int exactBox = 0;                    // the settled texture handed out (0: none)
         std::map<std::pair<int, int>, ExactSize> exact;  // GetExact's, by width and height
+        bool slow = false;  // a wait gave up on one of its sizes: the others are not waited for
     };
     using Jobs = std::vector<std::shared_ptr<SpriteJob>>;
 
@@ -170,6 +171,8 @@ private:
     // The next job, from the small end, this thread rasterizes itself (claimed).
     SpriteJob* TakeHere(const Jobs& jobs, size_t& next);
     void GiveUp(const Jobs& jobs);
+    void MarkOverdue(SpriteJob& job);
+    bool SlowSprite(const std::string& name) const;
     void DropPool();
     void Dispatch(const Jobs& jobs);  // to the workers
     void ForgetExact(Entry& e);
