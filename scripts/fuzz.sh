@@ -41,7 +41,7 @@ run() {  # run TARGET DICT
   # Parallel jobs write fuzz-<n>.log into the current folder: the build folder's.
   if (cd "$dir" && rm -f fuzz-*.log && "./$target" "corpus/$target" "${flags[@]}" >"$log" 2>&1); then
     local runs
-    runs=$(cat "$log" "$dir"/fuzz-*.log 2>/dev/null | grep -o 'stat::number_of_executed_units: *[0-9]*' |
+    runs=$(shopt -s nullglob; grep -ho 'stat::number_of_executed_units: *[0-9]*' "$log" "$dir"/fuzz-*.log |
       awk '{ total += $NF } END { print total + 0 }')
     echo "$target: $runs inputs, no crash"
   else

@@ -11,7 +11,8 @@
 // A wait for sprites (Get, Preload, FinishPreloads) gives up after the wait limit
 // passes with no sprite finished, or at a stop signal: what is not done by then is
 // logged and reported as nullptr (a placeholder is drawn) until it arrives through
-// Pump; the other sizes of such a sprite are made on the workers, never waited for. With workers, this thread rasterizes only SVGs of kMainThreadSvgBytes or less
+// Pump; the other sizes of such a sprite are made on the workers, never waited for.
+// With workers, this thread rasterizes only SVGs of kMainThreadSvgBytes or less
 // itself, so one it took cannot outlast the limit.
 //
 // Rasterizing is slow, so Preload and PreloadAsync hand it to worker threads;

@@ -98,7 +98,8 @@ ExpAddData GlobalDataController::CalculateExpInfinity(int kills) {
         ExpAddData d;
         d.PreviousLevel = d.ResultLevel = _model.Level();
         d.ResultExp = _model.Exp();
-        d.PreviousNormalizedExp = d.ResultNormalizedExp = Ratio(_model.Exp(), GetExpByLevel(SaturatingAdd(_model.Level(), 1)));
+        const int needed = GetExpByLevel(SaturatingAdd(_model.Level(), 1));
+        d.PreviousNormalizedExp = d.ResultNormalizedExp = Ratio(_model.Exp(), needed);
         return d;
     }
     return ApplyGrant(ClampToInt(10LL * kills + 40));

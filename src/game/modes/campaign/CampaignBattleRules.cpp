@@ -50,7 +50,9 @@ void AddLevelRewards(const std::vector<RewardModel>& rewards, CurrecyAddData& cu
             case RewardType::Jewels: currency.Jewels = SaturatingAdd(currency.Jewels, reward.Count); break;
             case RewardType::Honor: currency.Honor = SaturatingAdd(currency.Honor, reward.Count); break;
             case RewardType::GoldChest: currency.GoldChest = SaturatingAdd(currency.GoldChest, reward.Count); break;
-            case RewardType::DiamondChest: currency.DiamondChest = SaturatingAdd(currency.DiamondChest, reward.Count); break;
+            case RewardType::DiamondChest:
+                currency.DiamondChest = SaturatingAdd(currency.DiamondChest, reward.Count);
+                break;
         }
     }
 }

@@ -259,8 +259,10 @@ void ScenesManager::SetUpMainMenu() {
 }
 
 void ScenesManager::CountBattlePlayed() {
-    if (GlobalDataManager* progress = _globalContext->GlobalDataManager)
-        progress->SettingsModel.SetGamesCountPlayed(engine::SaturatingAdd(progress->SettingsModel.GamesCountPlayed(), 1));
+    if (GlobalDataManager* progress = _globalContext->GlobalDataManager) {
+        SettingsDataModel& settings = progress->SettingsModel;
+        settings.SetGamesCountPlayed(engine::SaturatingAdd(settings.GamesCountPlayed(), 1));
+    }
 }
 
 void ScenesManager::SendStartAnalytics(int startCount) {
