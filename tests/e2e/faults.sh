@@ -159,7 +159,7 @@ stop_while_waiting_for_sprites() {
   kill -TERM $pid
   wait $pid; local rc=$?
   [ "$rc" -eq 143 ] || { echo "exit code $rc, wanted 143 (124: the stop waited for the sprites)"; return 1; }
-  grep -q "not waited for, the run is stopping" "$d.err" || { echo "the signal came outside the wait"; return 1; }
+  grep -q "not waited for, the run is stopping" "$d.err" || { echo "the signal came outside the wait"; grep -v INFO "$d.err"; return 1; }
   [ "$(prefs_value "$d" gold_)" = 0 ] || { echo "no save"; return 1; }
 }
 check "SIGTERM while a frame waits for sprites saves and ends the run" stop_while_waiting_for_sprites

@@ -151,9 +151,13 @@ TEST(PreferenceStore, TheLastGoodCopyIsACompleteDatabaseOfItsOwn) {
     auto s = OpenOk(dir);
     ASSERT_TRUE(s->SetInt("coins", 7));
     ASSERT_TRUE(s->KeepLastGoodCopy());
-    ASSERT_TRUE(s->SetInt("coins", 8));
+    ASSERT_TRUE(s->SetInt("coins", 8)) << "the store writes on while the copy is made";
+    ASSERT_TRUE(s->LastGoodCopyWritten());
     ASSERT_TRUE(s->KeepLastGoodCopy()) << "a second copy replaces the first";
+    ASSERT_TRUE(s->SetInt("coins", 9));
+    ASSERT_TRUE(s->LastGoodCopyWritten());
     EXPECT_FALSE(fs::exists(dir.File("prefs.db.last-good-journal")));
+    EXPECT_FALSE(fs::exists(dir.File("prefs.db.last-good.tmp")));
     prefs_test::RawDb copy(dir.File("prefs.db.last-good"));
     EXPECT_EQ(copy.Count("plain"), 1);
     sqlite3_stmt* q = nullptr;

@@ -48,31 +48,61 @@ bool BackUp(sqlite3* source, const std::string& target, std::string& why) {
     return rc == SQLITE_OK;
 }
 
+// The source: a connection of its own with a read transaction open, so the copy is of
+// this moment whatever the store writes after it.
+sqlite3* PinnedSource(const std::string& dbPath, std::string& why) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "BEGIN; SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) return db;
+    why = "read " + dbPath + ": " + SqliteText(db, rc);
+    sqlite3_close_v2(db);
+    return nullptr;
+}
+
 }  // namespace
 
-std::string LastGoodPath(const std::string& dbPath) { return dbPath + ".last-good"; }
+std::string LastGoodCopy::PathFor(const std::string& dbPath) { return dbPath + ".last-good"; }
 
-bool WriteLastGood(sqlite3* db, const std::string& dbPath, const std::string& dir, std::string& why) {
-    const std::string target = LastGoodPath(dbPath);
-    const std::string tmp = target + ".tmp-" + std::to_string(::getpid());
-    std::error_code ec;
-    std::filesystem::remove(tmp, ec);  // a leftover of this pid's crashed predecessor
-    bool ok = BackUp(db, tmp, why) && SyncFile(tmp, why);
-    if (ok && ::rename(tmp.c_str(), target.c_str()) != 0) {
-        why = "rename " + tmp + ": " + ErrnoText(errno);
-        ok = false;
-    }
-    if (!ok) {
-        std::filesystem::remove(tmp, ec);
-        std::filesystem::remove(tmp + "-journal", ec);
-        return false;
-    }
-    SyncDirectory(dir);
-    return true;
+std::unique_ptr<LastGoodCopy> LastGoodCopy::Begin(const std::string& dbPath, const std::string& dir, std::string& why) {
+    sqlite3* source = PinnedSource(dbPath, why);
+    if (!source) return nullptr;
+    std::unique_ptr<LastGoodCopy> copy(new LastGoodCopy());
+    copy->_thread = std::thread([copy = copy.get(), source, dbPath, dir] {
+        const std::string target = PathFor(dbPath);
+        const std::string tmp = target + ".tmp";  // one game per folder: one copy at a time
+        std::error_code ec;
+        std::filesystem::remove(tmp, ec);  // a leftover of a copy cut short
+        bool ok = BackUp(source, tmp, copy->_why) && SyncFile(tmp, copy->_why);
+        sqlite3_exec(source, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(source);
+        if (ok && ::rename(tmp.c_str(), target.c_str()) != 0) {
+            copy->_why = "rename " + tmp + ": " + ErrnoText(errno);
+            ok = false;
+        }
+        if (ok) {
+            SyncDirectory(dir);
+        } else {
+            std::filesystem::remove(tmp, ec);
+            std::filesystem::remove(tmp + "-journal", ec);
+        }
+        copy->_ok = ok;
+    });
+    return copy;
+}
+
+bool LastGoodCopy::Wait(std::string& why) {
+    if (_thread.joinable()) _thread.join();
+    if (!_ok) why = _why;
+    return _ok;
+}
+
+LastGoodCopy::~LastGoodCopy() {
+    if (_thread.joinable()) _thread.join();
 }
 
 bool RestoreLastGood(const std::string& dbPath, const std::string& dir, std::string& why) {
-    const std::string source = LastGoodPath(dbPath);
+    const std::string source = LastGoodCopy::PathFor(dbPath);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(source, ec)) {
         why = "there is no last good copy (" + source + ")";

@@ -206,7 +206,21 @@ struct PreferenceStore::Impl {
     bool loggedRefusedWrite = false;
     std::vector<Undo> undo;
 
+    std::unique_ptr<LastGoodCopy> lastGood;  // a copy under way
+
+    // Waits for the copy under way; false when there is none or it did not get into
+    // place (logged).
+    bool FinishLastGoodCopy() {
+        if (!lastGood) return false;
+        std::string why;
+        const bool ok = lastGood->Wait(why);
+        if (!ok) Log::Error("prefs: cannot keep a last good copy of " + dbPath + ": " + why);
+        lastGood.reset();
+        return ok;
+    }
+
     ~Impl() {
+        if (lastGood) FinishLastGoodCopy();
         if (depth > 0) {
             Log::Warning("prefs: store closed with an open group; rolling it back (" + dbPath + ")");
             RollbackTx();
@@ -434,7 +448,7 @@ struct PreferenceStore::Impl {
 
     // The last good copy in place of a damaged database (already moved aside), read.
     bool RestoreFromLastGood(std::vector<RawPlainRow>& plainRows, std::vector<RawProtectedRow>& protRows) {
-        const std::string copy = LastGoodPath(dbPath);
+        const std::string copy = LastGoodCopy::PathFor(dbPath);
         const std::string saved = FileTime(copy);
         std::string why;
         if (!RestoreLastGood(dbPath, dataDir, why)) {
@@ -1056,11 +1070,15 @@ bool PreferenceStore::Group::Commit() {
 
 bool PreferenceStore::KeepLastGoodCopy() {
     if (_impl->readOnly || !_impl->db || _impl->depth > 0) return false;
+    _impl->FinishLastGoodCopy();
     std::string why;
-    if (WriteLastGood(_impl->db, _impl->dbPath, _impl->dataDir, why)) return true;
+    _impl->lastGood = LastGoodCopy::Begin(_impl->dbPath, _impl->dataDir, why);
+    if (_impl->lastGood) return true;
     Log::Error("prefs: cannot keep a last good copy of " + _impl->dbPath + ": " + why);
     return false;
 }
+
+bool PreferenceStore::LastGoodCopyWritten() { return _impl->FinishLastGoodCopy(); }
 
 bool PreferenceStore::OpenedCleanly() const { return _impl->openedCleanly; }
 bool PreferenceStore::ReadOnly() const { return _impl->readOnly; }

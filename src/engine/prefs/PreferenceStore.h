@@ -130,9 +130,13 @@ public:
     // Open found no damage and every protected entry authenticated.
     bool OpenedCleanly() const;
     // Saves the database as it is now as prefs.db.last-good (SQLite's online backup,
-    // through a temporary file and a rename). Called after a start-up that loaded
-    // cleanly; false (logged) when it could not be written.
+    // through a temporary file and a rename), on a thread of its own; the store goes
+    // on meanwhile and waits for it when it closes. Called after a start-up that loaded
+    // cleanly; false (logged) when the copy cannot begin.
     bool KeepLastGoodCopy();
+    // Waits for the copy under way: true when it is in place; false when none was
+    // begun since the last wait, or it failed (logged).
+    bool LastGoodCopyWritten();
     // Writes are refused (OpenReadOnly, or a folder that cannot be written).
     bool ReadOnly() const;
 
