@@ -4,6 +4,7 @@
 
 #include "game/combat/ThrowObjectModel.h"
 #include "game/economy/inventory/InventoryManager.h"
+#include "game/modes/league/PvPManager.h"
 #include "game/modes/switching/ScenesManager.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/progress/SaveLoadManager.h"
@@ -57,7 +58,7 @@ protected:
         helmet.Level = 3;
         helmet.ID = 77;
         world.Ctx().GlobalDataManager->Model.SetArmor(ArmorType::Helmet, helmet);
-        world.Ctx().SaveLoadManager->PVPDataContainer.Rating = 1234;
+        world.Ctx().PvPManager->Model.Rating = 1234;
         world.PastGuard();
     }
 

@@ -1,0 +1,23 @@
+#include "game/modes/league/LeagueRating.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace {
+constexpr int kRatingSteps = 20000;
+
+int Step(int rating, int lowerLimit) {
+    const int by = rating <= lowerLimit ? lowerLimit : rating;
+    return by == 0 ? 0 : kRatingSteps / by;
+}
+}  // namespace
+
+int RatingAfterBattle(int rating, int lowerLimit, float levelCoef, bool isWin) {
+    const int step = Step(rating, lowerLimit);
+    // Kept inside int range before the cast: a wild coefficient must not overflow it.
+    const float loss = std::clamp(levelCoef * static_cast<float>(step), -2147483648.0f, 2147483520.0f);
+    const int64_t change = isWin ? step : -static_cast<int64_t>(loss);
+    const int64_t after = static_cast<int64_t>(rating) + change;
+    return static_cast<int>(std::clamp<int64_t>(after, 0, std::numeric_limits<int>::max()));
+}
