@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <unordered_set>
 
 namespace {
 
@@ -16,19 +17,15 @@ int DrawInt(std::mt19937& random, int min, int maxExclusive) {
     return std::uniform_int_distribution<int>(min, maxExclusive - 1)(random);
 }
 
-bool NameTaken(const std::vector<PVPPlayersData>& players, const std::string& name) {
-    return std::any_of(players.begin(), players.end(), [&](const PVPPlayersData& p) { return p.Name == name; });
-}
-
 // A nickname not in the table yet: a random line, with a number from 0 to 998
 // appended when the line is taken; nullopt when that is taken too.
 std::optional<std::string> DrawName(const std::vector<std::string>& nicknames,
-                                    const std::vector<PVPPlayersData>& players, std::mt19937& random) {
+                                    const std::unordered_set<std::string>& taken, std::mt19937& random) {
     std::string name = nicknames.empty() ? std::string()
                                          : nicknames[static_cast<size_t>(DrawInt(random, 0, static_cast<int>(nicknames.size())))];
-    if (!NameTaken(players, name)) return name;
+    if (!taken.count(name)) return name;
     name += std::to_string(DrawInt(random, 0, 999));
-    if (NameTaken(players, name)) return std::nullopt;
+    if (taken.count(name)) return std::nullopt;
     return name;
 }
 
@@ -40,9 +37,9 @@ int DrawIconId(const PvPConfig& config, const LeagueRange& band, std::mt19937& r
     return DrawInt(random, band.Helmets == 1 ? 0 : 1, icons);
 }
 
-// Enough tries for any list that can name a league at all: a list of n lines names
-// up to 1000 n players.
-constexpr int kNameTriesPerPlayer = 10000;
+// Plenty for any list that can name the league (the last free number of a line
+// takes some thousand draws at worst); a list that cannot gives up instead of hanging.
+constexpr int kNameTriesPerPlayer = 1000;
 
 }  // namespace
 
@@ -58,10 +55,12 @@ PvPLeague GenerateLeaguePlayers(const PvPConfig& config, const LeagueRange& band
     PvPLeague league;
     league.RangeId = band.RangeId;
     const int count = std::max(config.PlayersCountInLeague, 0);
+    std::unordered_set<std::string> taken;
     int tries = kNameTriesPerPlayer * count;
     while (static_cast<int>(league.LeaguePlayers.size()) < count && tries-- > 0) {
-        std::optional<std::string> name = DrawName(nicknames, league.LeaguePlayers, random);
+        std::optional<std::string> name = DrawName(nicknames, taken, random);
         if (!name) continue;
+        taken.insert(*name);
         const int k = static_cast<int>(league.LeaguePlayers.size());
         PVPPlayersData row;
         row.Name = std::move(*name);

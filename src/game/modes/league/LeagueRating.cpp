@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 namespace {
 constexpr int kRatingSteps = 20000;
@@ -18,6 +17,6 @@ int RatingAfterBattle(int rating, int lowerLimit, float levelCoef, bool isWin) {
     // Kept inside int range before the cast: a wild coefficient must not overflow it.
     const float loss = std::clamp(levelCoef * static_cast<float>(step), -2147483648.0f, 2147483520.0f);
     const int64_t change = isWin ? step : -static_cast<int64_t>(loss);
-    const int64_t after = static_cast<int64_t>(rating) + change;
-    return static_cast<int>(std::clamp<int64_t>(after, 0, std::numeric_limits<int>::max()));
+    // Bad data (a negative coefficient) must not wrap the rating round.
+    return static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(rating) + change, 0, INT32_MAX));
 }
