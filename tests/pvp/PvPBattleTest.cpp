@@ -2,6 +2,7 @@
 // the result moving the rating and paying the league's rewards, the two reports,
 // the save, giving up and quitting as defeats.
 #include "../modes/ModesWorld.h"
+#include "../support/AnalyticsParamsReading.h"
 
 #include "engine/prefs/PreferenceStore.h"
 #include "game/combat/player/Player.h"
@@ -31,6 +32,9 @@
 #include <vector>
 
 using namespace modes_test;
+using test_support::As;
+using test_support::Keys;
+using test_support::ValueAt;
 using outside::AnalyticsNestedMap;
 using outside::AnalyticsParams;
 using outside::AnalyticsValue;
@@ -41,20 +45,8 @@ constexpr auto kProtected = engine::PrefVariant::Protected;
 // The countdown (4.7 s) and a frame to spare.
 constexpr double kCountdown = 4.75;
 
-std::vector<std::string> Keys(const AnalyticsParams& params) {
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : params) keys.push_back(key);
-    return keys;
-}
-
-const AnalyticsValue& At(const AnalyticsParams& params, const std::string& key) {
-    for (const auto& [k, v] : params)
-        if (k == key) return v;
-    throw std::runtime_error("no key " + key);
-}
-
-int Int(const AnalyticsParams& p, const std::string& key) { return std::get<int>(At(p, key)); }
-std::string Text(const AnalyticsParams& p, const std::string& key) { return std::get<std::string>(At(p, key)); }
+int Int(const AnalyticsParams& p, const std::string& key) { return As<int>(p, key); }
+std::string Text(const AnalyticsParams& p, const std::string& key) { return As<std::string>(p, key); }
 
 class PvPBattle : public ::testing::Test {
 protected:
@@ -143,9 +135,9 @@ TEST_F(PvPBattle, ThreeWonRoundsWinTheDuelAndMoveTheRatingByTheRule) {
     EXPECT_EQ(Int(end, "new_rating"), 540);
     EXPECT_EQ(Int(end, "old_rating"), 500);
     EXPECT_EQ(Text(end, "status"), "win");
-    EXPECT_TRUE(std::holds_alternative<std::string>(At(end, "armors")) ||
-                std::holds_alternative<AnalyticsNestedMap>(At(end, "armors")));
-    EXPECT_TRUE(std::holds_alternative<AnalyticsNestedMap>(At(end, "weapons")));
+    EXPECT_TRUE(std::holds_alternative<std::string>(ValueAt(end, "armors")) ||
+                std::holds_alternative<AnalyticsNestedMap>(ValueAt(end, "armors")));
+    EXPECT_TRUE(std::holds_alternative<AnalyticsNestedMap>(ValueAt(end, "weapons")));
     EXPECT_EQ(Text(end, "league"), "0-600");
     EXPECT_EQ(Int(end, "pvp_matches_played"), 1);
 
@@ -161,7 +153,7 @@ TEST_F(PvPBattle, ThreeWonRoundsWinTheDuelAndMoveTheRatingByTheRule) {
     EXPECT_EQ(Text(finish, "level_random"), "0");
     EXPECT_EQ(Text(finish, "level_type"), "normal");
     EXPECT_EQ(Text(finish, "result"), "win");
-    EXPECT_NEAR(std::get<double>(At(finish, "time")), 3 * kCountdown, 0.5);
+    EXPECT_NEAR(As<double>(finish, "time"), 3 * kCountdown, 0.5);
     EXPECT_EQ(Text(finish, "progress"), "100%");
 }
 
