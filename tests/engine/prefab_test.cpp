@@ -1,5 +1,6 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/log/Log.h"
+#include "engine/scene/ComponentReader.h"
 #include "engine/scene/Prefab.h"
 
 #include <gtest/gtest.h>
@@ -26,8 +27,11 @@ protected:
         AssetStore::SetRoot(_dir.string());
         PrefabLibrary::ClearCache();
         PrefabLibrary::RegisterComponent("Marker", [](GameObject& o, const nlohmann::json& j, const std::string& file) {
-            o.AddComponent<Marker>()->label = engine::JsonField<std::string>(j, "label", "?", file);
-            return true;
+            engine::ComponentReader f(j, file, "Marker");
+            auto* marker = o.AddComponent<Marker>();
+            marker->label = "?";
+            f.Req("label", marker->label);
+            return f.Ok();
         });
     }
     void TearDown() override {
@@ -73,8 +77,8 @@ TEST_F(PrefabTest, BadDataIsLoggedWithFileAndFieldAndBuildGoesOn) {
     ASSERT_NE(b, nullptr);
     EXPECT_TRUE(log.Contains("Broken.json: field 'position'"));
     EXPECT_TRUE(log.Contains("unknown component 'Nope'"));
-    EXPECT_TRUE(log.Contains("field 'label' is missing"));
-    EXPECT_TRUE(log.Contains("field 'children' holds a non-object entry"));
+    EXPECT_TRUE(log.Contains("field 'Marker.label' is missing"));
+    EXPECT_TRUE(log.Contains("field 'children[0]' has the wrong type (expected an object)"));
     EXPECT_NE(b->Find("ok"), nullptr);
     EXPECT_EQ(b->GetComponent<Marker>()->label, "?");
 }

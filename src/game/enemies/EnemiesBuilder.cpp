@@ -1,5 +1,6 @@
 #include "game/enemies/EnemiesBuilder.h"
 
+#include "engine/assets/FieldReader.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
@@ -110,8 +111,8 @@ CharacterBase* EnemiesBuilder::MakeBody(const std::string& templateName, engine:
     // take the size they are built at.
     nlohmann::json scaled = *desc;
     engine::Vec2 templateScale{1.0f, 1.0f};
-    if (scaled.contains("scale") && scaled["scale"].is_array() && scaled["scale"].size() == 2)
-        templateScale = {scaled["scale"][0].get<float>(), scaled["scale"][1].get<float>()};
+    if (auto authored = desc->find("scale"); authored != desc->end())
+        engine::FieldReader(*authored, "templates/" + templateName).Read(*authored, templateScale, "scale");
     scaled["scale"] = {templateScale.x * scale, templateScale.y * scale};
     engine::GameObject* obj = engine::PrefabLibrary::Build(*scene, scaled, "templates/" + templateName);
     if (!obj) return nullptr;

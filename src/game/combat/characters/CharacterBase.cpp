@@ -1,7 +1,7 @@
 #include "game/combat/characters/CharacterBase.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/animation/JsonFields.h"
+#include "engine/scene/ComponentReader.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider2D.h"
@@ -274,10 +274,9 @@ void CharacterBase::Play_Idle() {
 }
 
 bool CharacterBase::ReadTemplate(CharacterBase& character, const nlohmann::json& data, const std::string& file) {
-    engine::animdata::FieldReader f(data, file, "CharacterBase");
-    f.CheckKnown({"type", "bow"});
+    engine::ComponentReader f(data, file, "CharacterBase");
     std::string bow = character.BowTemplate;
-    if (f.Read("bow", bow) && bow != character.BowTemplate) {
+    if (f.Opt("bow", bow) && bow != character.BowTemplate) {
         if (character.BowObject) {
             character.BowObject->SetActive(false);
             character.BowObject->Destroy();
