@@ -24,7 +24,7 @@
 #include "game/enemies/EnemyConfig.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/enemies/EnemyModel.h"
-#include "game/enemies/EnemyRandom.h"
+#include "game/core/RandomSource.h"
 #include "game/enemies/MeleeEnemyController.h"
 #include "game/enemies/PVPEnemyController.h"
 #include "game/enemies/RangeEnemyController.h"
@@ -313,7 +313,7 @@ TEST_F(BuilderTest, CampaignDressFollowsEachPartsChance) {
 }
 
 TEST_F(BuilderTest, MaybeWearsASetAboutHalfTheTime) {
-    EnemyRandomEngine().seed(7);
+    GameRandom(RandomConcern::Enemies).Reseed(7);
     const std::vector<ArmorSetName> sets{ArmorSetName::Knight, ArmorSetName::Pubg};
     int worn = 0;
     std::set<ArmorSetName> seen;

@@ -1,8 +1,8 @@
 #include "game/modes/InfinityModeConfig.h"
 
 #include "engine/assets/FieldTable.h"
-#include "game/config/ConfigRandom.h"
 #include "game/config/ConfigValues.h"
+#include "game/core/RandomSource.h"
 #include "game/modes/SpawnBands.h"
 
 const ::InfinityModeEnemyList* InfinityModeConfig::GetCurrentRange(int spawnedEnemies) const {
@@ -19,12 +19,14 @@ const InfinityModeEnemyDress* InfinityModeConfig::GetCurrentDress(int spawnedEne
 
 float InfinityModeConfig::GetDamageMultiplierBySpawns(int spawns) const {
     const auto* band = GetCurrentRange(spawns);
-    return band ? UniformClosed(band->DamageModifierRange.x, band->DamageModifierRange.y) : 1.0f;
+    return band ? GameRandom(RandomConcern::Weapons).Float(band->DamageModifierRange.x, band->DamageModifierRange.y) : 1.0f;
 }
 
 float InfinityModeConfig::GetpenetrationPowerMultiplierBySpawns(int spawns) const {
     const auto* band = GetCurrentRange(spawns);
-    return band ? UniformClosed(band->PenetratingPowerModifierRange.x, band->PenetratingPowerModifierRange.y) : 1.0f;
+    return band ? GameRandom(RandomConcern::Weapons).Float(band->PenetratingPowerModifierRange.x,
+                                                          band->PenetratingPowerModifierRange.y)
+                : 1.0f;
 }
 
 void DeclareFields(engine::FieldTable<InfinityModeConfig>& t) {

@@ -6,19 +6,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "game/core/GlobalContext.h"
+#include "game/core/RandomSource.h"
 #include "game/core/TimeService.h"
 
-#include <random>
-
-namespace {
-
-// The game never seeds its generators: every run draws the same sequence.
-std::minstd_rand& SpinRandom() {
-    static std::minstd_rand rng;
-    return rng;
-}
-
-}  // namespace
 
 void PoolableWorldObject::OnAttach() { RBody = Owner().GetComponent<engine::Rigidbody2D>(); }
 
@@ -40,7 +30,7 @@ void PoolableWorldObject::SetVelocity(float vx, float vy) {
     RBody->SetVelocity({vx, vy});
     RBody->SetRotation(START_ROTATION);
     RBody->WakeUp();
-    _rotatePower = float(std::uniform_int_distribution<int>(MIN_ROTATE_POWER, MAX_ROTATE_POWER)(SpinRandom()));
+    _rotatePower = float(GameRandom(RandomConcern::LooseHelmets).Int(MIN_ROTATE_POWER, MAX_ROTATE_POWER + 1));
     StopSpin();
     if (_globalContext && _globalContext->TimeService)
         _spin = _globalContext->TimeService->OnTick.Add([this, alive = std::weak_ptr<const bool>(_alive)](float dt) {
