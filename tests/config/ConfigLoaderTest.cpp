@@ -300,7 +300,8 @@ TEST(PlayersNicknames, BadEntriesAreSkippedEmptyOnesKeptMissingFileGivesNothing)
     {
         engine::LogCapture log;
         EXPECT_TRUE(LoadPlayersNicknames().empty());
-        EXPECT_TRUE(log.Contains("field 'Nicknames' is missing or not a list"));
+        EXPECT_TRUE(log.Contains("field 'Nicknames' is missing"));
+        EXPECT_TRUE(log.Contains("field 'Names' is not a known field"));
     }
     assets.Remove("pvp/playersNicknames.json");
     {

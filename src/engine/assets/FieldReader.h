@@ -4,7 +4,8 @@
 // wrong type or out of range is logged as "<file>: field '<path>' <problem>" and keeps
 // the value it had, its default, so one bad value costs one field and a log line and
 // never the asset. Every number is checked against its type (3e9 does not fit an int,
-// 1e300 no float) and against the limits declared with its field. Keys nobody asked
+// 1e300 no float) and against the limits declared with its field; outside them it
+// keeps its default, or is clamped where the limits say so. Keys nobody asked
 // for are logged when the reader goes away: they are almost always typos that would
 // otherwise fall back to a default without a word. Keys starting with '_' and "note"
 // are comments for the people who edit the data.
@@ -165,6 +166,7 @@ bool FieldReader::Read(const nlohmann::json& v, T& out, const std::string& path,
     if constexpr (std::is_same_v<T, bool>) {
         return ReadBool(v, out, path);
     } else if constexpr (std::is_integral_v<T>) {
+        static_assert(sizeof(T) < sizeof(long long) || std::is_signed_v<T>, "whole numbers are read through long long");
         long long n = static_cast<long long>(out);
         if (!ReadWhole(v, n, std::numeric_limits<T>::min(), static_cast<long long>(std::numeric_limits<T>::max()), path,
                        limits))

@@ -68,7 +68,8 @@ public:
     // Loads a config as the start-up does, counting every warning or error the
     // reader logs as a problem of that asset, and takes in every asset its fields name.
     template <class T>
-    std::unique_ptr<T> Load(const std::string& name) {
+    std::unique_ptr<T> Load() {
+        const std::string name = T::AssetClass;
         std::unique_ptr<T> config;
         Logged(name, [&] {
             config = LoadConfigAsset<T>(name);
@@ -263,7 +264,7 @@ void CheckUnlock(Checker& c, const Assets& a, const std::string& asset, const st
 void CheckScenes(Checker& c, const Assets& a) {
     if (!a.Scenes) return;
     const auto& s = *a.Scenes;
-    const std::string n = "ScenesConfig";
+    const std::string n = ScenesConfig::AssetClass;
     CheckCoverage<EnemyPositionName>(c, n, Name(&ScenesConfig::EnemyPositionsData), s.EnemyPositionsData,
                                      [](const EnemyPosition& p) { return p.Name; });
     for (const auto& [name, pos] : s.EnemyPositionsByName)
@@ -286,7 +287,7 @@ void CheckScenes(Checker& c, const Assets& a) {
 void CheckPlayer(Checker& c, const Assets& a) {
     if (!a.Player) return;
     const auto& p = *a.Player;
-    const std::string n = "PlayerConfig";
+    const std::string n = PlayerConfig::AssetClass;
     if (p.DefaultPlayerHealth.BaseStat <= 0)
         c.Problem(n, Name(&PlayerConfig::DefaultPlayerHealth) + "." + Name(&UpgradableStat::BaseStat) + " must be above 0");
     if (!(p.ForceMax > p.ForceMin))
@@ -313,7 +314,7 @@ void CheckPlayer(Checker& c, const Assets& a) {
 void CheckWeapons(Checker& c, const Assets& a) {
     if (!a.Weapons) return;
     const auto& cfg = *a.Weapons;
-    const std::string n = "ThrowObjectsConfig";
+    const std::string n = ThrowObjectsConfig::AssetClass;
     const std::string list = Name(&ThrowObjectsConfig::ThrowObjects);
     CheckCoverage<ThrowObjectName>(c, n, list, cfg.ThrowObjects, [](const ThrowObjectData& d) { return d.Name; });
     bool anyDefault = false;
@@ -338,7 +339,7 @@ void CheckWeapons(Checker& c, const Assets& a) {
 void CheckEnemies(Checker& c, const Assets& a) {
     if (!a.Enemies) return;
     const auto& cfg = *a.Enemies;
-    const std::string n = "EnemyConfig";
+    const std::string n = EnemyConfig::AssetClass;
     const std::string list = Name(&EnemyConfig::EnemyDatas), melee = Name(&EnemyConfig::MeleeWeaponModels);
     CheckCoverage<EnemyName>(c, n, list, cfg.EnemyDatas, [](const EnemyData& e) { return e.Name; });
     CheckCoverage<ShieldName>(c, n, Name(&EnemyConfig::ShieldDatas), cfg.ShieldDatas,
@@ -374,7 +375,7 @@ void CheckEnemies(Checker& c, const Assets& a) {
 void CheckArmor(Checker& c, const Assets& a) {
     if (!a.Armor) return;
     const auto& cfg = *a.Armor;
-    const std::string n = "ArmorConfig";
+    const std::string n = ArmorConfig::AssetClass;
     const std::string list = Name(&ArmorConfig::ArmorDatas), ranks = Name(&ArmorConfig::LevelsByRankList);
     CheckCoverage<ArmorName>(c, n, list, cfg.ArmorDatas, [](const ArmorData& d) { return d.ArmorName; });
     CheckCoverage<Rank>(c, n, ranks, cfg.LevelsByRankList, [](const RankData& r) { return r.Rank; });
@@ -416,7 +417,7 @@ void CheckArmor(Checker& c, const Assets& a) {
 void CheckSpells(Checker& c, const Assets& a) {
     if (!a.Spells) return;
     const auto& cfg = *a.Spells;
-    const std::string n = "SpellsConfig";
+    const std::string n = SpellsConfig::AssetClass;
     const std::string list = Name(&SpellsConfig::SpellDatas);
     CheckCoverage<SpellName>(c, n, list, cfg.SpellDatas, [](const SpellData& s) { return s.Name; });
     for (size_t i = 0; i < cfg.SpellDatas.size(); ++i) {
@@ -465,7 +466,7 @@ void CheckEnemyList(Checker& c, const Assets& a, const std::string& n, const std
 void CheckInfinity(Checker& c, const Assets& a) {
     if (!a.Infinity) return;
     const auto& cfg = *a.Infinity;
-    const std::string n = "InfinityModeConfig";
+    const std::string n = InfinityModeConfig::AssetClass;
     const std::string enemies = Name(&InfinityModeConfig::InfinityModeEnemyList),
                       helmets = Name(&InfinityModeConfig::EnemyHelmetsData);
     CheckBands(c, n, enemies, Bounds(cfg.InfinityModeEnemyList));
@@ -508,7 +509,7 @@ void CheckCampaignLevel(Checker& c, const Assets& a, const std::string& n, const
 void CheckCampaign(Checker& c, const Assets& a) {
     if (!a.Campaign) return;
     const auto& cfg = *a.Campaign;
-    const std::string n = "CampaignConfig";
+    const std::string n = CampaignConfig::AssetClass;
     if (static_cast<int>(cfg.CampaignWorlds.size()) > CampaignConfig::MaxWorlds)
         c.Problem(n, "has " + std::to_string(cfg.CampaignWorlds.size()) + " worlds; at most " +
                          std::to_string(CampaignConfig::MaxWorlds) +
@@ -542,7 +543,7 @@ void CheckCampaign(Checker& c, const Assets& a) {
 
 void CheckLeague(Checker& c, const Assets& a, const PvPConfig& cfg, size_t i) {
     using L = LeagueRange;
-    const std::string n = "PvPConfig";
+    const std::string n = PvPConfig::AssetClass;
     const auto& r = cfg.LeagueRanges[i];
     const std::string w = At(Name(&PvPConfig::LeagueRanges), i);
     const std::string rating = Name(&L::Rating);
@@ -582,7 +583,7 @@ void CheckLeague(Checker& c, const Assets& a, const PvPConfig& cfg, size_t i) {
 void CheckPvP(Checker& c, const Assets& a, const std::vector<std::string>& nicknames) {
     if (!a.PvP) return;
     const auto& cfg = *a.PvP;
-    const std::string n = "PvPConfig";
+    const std::string n = PvPConfig::AssetClass;
     for (size_t i = 0; i < cfg.LeagueRanges.size(); ++i) CheckLeague(c, a, cfg, i);
     if (!cfg.LeagueRanges.empty()) {
         const float r = static_cast<float>(cfg.DefaultPVPRating);
@@ -619,7 +620,7 @@ void CheckPvP(Checker& c, const Assets& a, const std::vector<std::string>& nickn
 void CheckTwoPlayers(Checker& c, const Assets& a) {
     if (!a.TwoPlayers) return;
     const auto& cfg = *a.TwoPlayers;
-    const std::string n = "TwoPlayersScenariosConfig";
+    const std::string n = TwoPlayersScenariosConfig::AssetClass;
     const std::string list = Name(&TwoPlayersScenariosConfig::Scenarios);
     CheckCoverage<TwoPlayerScenarioName>(c, n, list, cfg.Scenarios, [](const TwoPlayersModeScenario& s) { return s.Name; },
                                          false);
@@ -637,7 +638,7 @@ void CheckTwoPlayers(Checker& c, const Assets& a) {
 void CheckChests(Checker& c, const Assets& a) {
     if (!a.Chests) return;
     const auto& cfg = *a.Chests;
-    const std::string n = "ChestsConfig";
+    const std::string n = ChestsConfig::AssetClass;
     const std::string list = Name(&ChestsConfig::ChestDatas);
     CheckCoverage<ChestItem>(c, n, list, cfg.ChestDatas, [](const ChestData& d) { return d.ItemType; });
     for (size_t i = 0; i < cfg.ChestDatas.size(); ++i) {
@@ -664,7 +665,7 @@ void CheckChests(Checker& c, const Assets& a) {
 void CheckDonateItems(Checker& c, const Assets& a, const std::string& list, const std::vector<DonateShopItemModel>& items,
                       bool sets) {
     using D = DonateShopItemModel;
-    const std::string n = "ShopConfig";
+    const std::string n = ShopConfig::AssetClass;
     CheckCoverage<PurchasesList>(c, n, list, items, [](const D& d) { return d.Key; }, false);
     std::set<PurchasesList> keys;
     for (size_t i = 0; i < items.size(); ++i) {
@@ -692,7 +693,7 @@ void CheckDonateItems(Checker& c, const Assets& a, const std::string& list, cons
 void CheckShop(Checker& c, const Assets& a) {
     if (!a.Shop) return;
     const auto& cfg = *a.Shop;
-    const std::string n = "ShopConfig";
+    const std::string n = ShopConfig::AssetClass;
     const std::string list = Name(&ShopConfig::Items);
     CheckCoverage<GoldShopPurchases>(c, n, list, cfg.Items, [](const GoldShopItemModel& i) { return i.Key; });
     for (size_t i = 0; i < cfg.Items.size(); ++i) {
@@ -711,19 +712,19 @@ int ValidateAssets(std::ostream& out) {
     Checker c(out);
     Assets a;
     // The start-up's order; Load() is called on the configs that have one, as the start-up does.
-    a.Scenes = c.Load<ScenesConfig>("ScenesConfig");
-    a.Player = c.Load<PlayerConfig>("PlayerConfig");
-    a.Weapons = c.Load<ThrowObjectsConfig>("ThrowObjectsConfig");
-    a.Enemies = c.Load<EnemyConfig>("EnemyConfig");
-    a.Armor = c.Load<ArmorConfig>("ArmorConfig");
-    a.Spells = c.Load<SpellsConfig>("SpellsConfig");
-    a.Infinity = c.Load<InfinityModeConfig>("InfinityModeConfig");
-    a.Campaign = c.Load<CampaignConfig>("CampaignConfig");
-    a.Chests = c.Load<ChestsConfig>("ChestsConfig");
-    a.PvP = c.Load<PvPConfig>("PvPConfig");
-    a.Audio = c.Load<AudioConfig>("AudioConfig");
-    a.Shop = c.Load<ShopConfig>("ShopConfig");
-    a.TwoPlayers = c.Load<TwoPlayersScenariosConfig>("TwoPlayersScenariosConfig");
+    a.Scenes = c.Load<ScenesConfig>();
+    a.Player = c.Load<PlayerConfig>();
+    a.Weapons = c.Load<ThrowObjectsConfig>();
+    a.Enemies = c.Load<EnemyConfig>();
+    a.Armor = c.Load<ArmorConfig>();
+    a.Spells = c.Load<SpellsConfig>();
+    a.Infinity = c.Load<InfinityModeConfig>();
+    a.Campaign = c.Load<CampaignConfig>();
+    a.Chests = c.Load<ChestsConfig>();
+    a.PvP = c.Load<PvPConfig>();
+    a.Audio = c.Load<AudioConfig>();
+    a.Shop = c.Load<ShopConfig>();
+    a.TwoPlayers = c.Load<TwoPlayersScenariosConfig>();
 
     std::vector<std::string> nicknames;
     c.Logged(std::string(PlayersNicknamesAsset), [&] { nicknames = LoadPlayersNicknames(); });
