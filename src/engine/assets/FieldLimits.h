@@ -50,7 +50,6 @@ struct Limits {
         return l;
     }
 
-    bool HasRange() const { return lowest > -std::numeric_limits<double>::infinity() || highest < std::numeric_limits<double>::infinity(); }
     bool Allows(double v) const { return (aboveLowest ? v > lowest : v >= lowest) && v <= highest; }
     double Clamp(double v) const { return v < lowest ? lowest : v > highest ? highest : v; }
     // "above 0", "at least 1", "at most 9", "from 0 to 100".

@@ -122,8 +122,12 @@ bool FieldReader::ReadFloat(const nlohmann::json& v, float& out, const std::stri
 
 bool FieldReader::FitFloat(double d, float& out, const std::string& path, const Limits& limits, bool single) {
     // Built only for a log line: most numbers are fine.
-    auto must = [single] { return std::string(single ? "is out of range: it must be " : "is out of range: each number must be "); };
-    auto keeps = [single, &out] { return single ? "; it keeps its default " + NumberText(out) : std::string("; it keeps its default"); };
+    auto must = [single] {
+        return std::string(single ? "is out of range: it must be " : "is out of range: each number must be ");
+    };
+    auto keeps = [single, &out] {
+        return single ? "; it keeps its default " + NumberText(out) : std::string("; it keeps its default");
+    };
     if (!(std::fabs(d) <= FLT_MAX)) {
         BadAt(path, must() + "a number within ±" + NumberText(FLT_MAX) + ", not " + ValueText(d) + keeps());
         return false;
@@ -136,7 +140,8 @@ bool FieldReader::FitFloat(double d, float& out, const std::string& path, const 
             return false;
         }
         const float clamped = static_cast<float>(limits.Clamp(f));
-        BadAt(path, must() + limits.RangeText() + ", not " + NumberText(f) + "; it is clamped to " + NumberText(clamped));
+        BadAt(path,
+              must() + limits.RangeText() + ", not " + NumberText(f) + "; it is clamped to " + NumberText(clamped));
         f = clamped;
     }
     out = f;

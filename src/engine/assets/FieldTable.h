@@ -154,15 +154,14 @@ private:
 
     template <class Stored, class M, class Convert>
     void AddAs(const char* name, M T::*member, Presence presence, Convert convert, const Limits& limits) {
-        _entries.push_back(
-            {name, presence, limits, &(Sample().*member),
-             [member, convert](FieldReader& r, const nlohmann::json& v, T& out, const std::string& path, const Limits& l) {
-                 Stored stored{};
-                 if (!r.Read(v, stored, path, l)) return false;
-                 out.*member = convert(stored);
-                 return true;
-             },
-             nullptr});
+        auto read = [member, convert](FieldReader& r, const nlohmann::json& v, T& out, const std::string& path,
+                                      const Limits& l) {
+            Stored stored{};
+            if (!r.Read(v, stored, path, l)) return false;
+            out.*member = convert(stored);
+            return true;
+        };
+        _entries.push_back({name, presence, limits, &(Sample().*member), read, nullptr});
     }
 
     std::vector<Entry> _entries;

@@ -46,7 +46,8 @@ std::string Place(std::string_view text, std::size_t index) {
         if (text[i] == '\n') ++line, column = 1;
         else ++column;
     }
-    return "byte " + std::to_string(index + 1) + " (line " + std::to_string(line) + ", column " + std::to_string(column) + ")";
+    return "byte " + std::to_string(index + 1) + " (line " + std::to_string(line) + ", column " +
+           std::to_string(column) + ")";
 }
 
 // nlohmann's own text after its "[json.exception...] parse error at line L, column C: ".
@@ -77,7 +78,8 @@ std::optional<nlohmann::json> ParseJson(std::string_view text, std::string_view 
         Log::Error("asset " + std::string(file) + ": the number " + error.Token + " at " + Place(current, start) +
                    " is too large to read; the field that holds it keeps its default");
         if (patched.empty()) patched = std::string(text);
-        patched.replace(start, error.Token.size(), error.Token.front() == '-' ? "-1.7976931348623157e308" : "1.7976931348623157e308");
+        const char* largest = error.Token.front() == '-' ? "-1.7976931348623157e308" : "1.7976931348623157e308";
+        patched.replace(start, error.Token.size(), largest);
         current = patched;
     }
 }

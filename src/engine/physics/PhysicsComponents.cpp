@@ -15,7 +15,8 @@ namespace {
 bool MakeRigidbody(GameObject& obj, const nlohmann::json& data, const std::string& file) {
     ComponentReader f(data, file, "Rigidbody2D");
     BodyType type = BodyType::Dynamic;
-    f.OptChoice("bodyType", type, {{"dynamic", BodyType::Dynamic}, {"kinematic", BodyType::Kinematic}, {"static", BodyType::Static}});
+    f.OptChoice("bodyType", type,
+                {{"dynamic", BodyType::Dynamic}, {"kinematic", BodyType::Kinematic}, {"static", BodyType::Static}});
     auto* rb = obj.AddComponent<Rigidbody2D>(type);
     float mass = 0, linearDrag = 0, angularDrag = 0, gravityScale = 1, angularVelocity = 0;
     bool simulated = true, freezeRotation = false, bullet = false;
@@ -76,7 +77,8 @@ bool MakeCapsule(GameObject& obj, const nlohmann::json& data, const std::string&
     Vec2 size{0.5f, 1.0f};
     f.Opt("size", size, Above(0));
     CapsuleDirection direction = CapsuleDirection::Vertical;
-    f.OptChoice("direction", direction, {{"vertical", CapsuleDirection::Vertical}, {"horizontal", CapsuleDirection::Horizontal}});
+    f.OptChoice("direction", direction,
+                {{"vertical", CapsuleDirection::Vertical}, {"horizontal", CapsuleDirection::Horizontal}});
     obj.AddComponent<CapsuleCollider2D>(size, direction, ReadColliderSettings(f));
     return f.Ok();
 }

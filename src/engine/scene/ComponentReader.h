@@ -10,7 +10,8 @@ namespace engine {
 
 class ComponentReader : public FieldReader {
 public:
-    ComponentReader(const nlohmann::json& data, const std::string& file, const char* type) : FieldReader(data, file, type) {
+    ComponentReader(const nlohmann::json& data, const std::string& file, const char* type)
+        : FieldReader(data, file, type) {
         Known({"type"});
     }
 };

@@ -24,7 +24,8 @@ struct FieldValue<E> {
 
 template <>
 struct FieldValue<Vector3> {
-    static bool Read(FieldReader& r, const nlohmann::json& v, Vector3& out, const std::string& path, const Limits& limits) {
+    static bool Read(FieldReader& r, const nlohmann::json& v, Vector3& out, const std::string& path,
+                     const Limits& limits) {
         float xyz[3] = {out.x, out.y, 0.0f};
         std::size_t count = 0;
         if (!r.ReadFloats(v, xyz, 2, 3, count, path, limits, "[x, y, z]")) return false;
