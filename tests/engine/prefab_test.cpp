@@ -92,3 +92,22 @@ TEST_F(PrefabTest, MissingAndMalformedTemplatesGiveNullAndALogLine) {
     EXPECT_TRUE(log.Contains("Malformed.json: malformed JSON"));
     EXPECT_TRUE(_scene.Roots().empty());
 }
+
+// A name that is not a text threw out of the builder; a misspelt key was silently
+// ignored. Both are now a log line each, and the tree is built.
+TEST_F(PrefabTest, BadNamesAndMisspeltKeysAreLoggedAndTheTreeIsBuilt) {
+    Write("Odd", R"({"name": 5, "positon": [1, 2], "_about": "a comment",
+        "children": [{"name": true, "scale": [2, 2]}, {"name": "Tail", "rotation": 1e999}]})");
+    engine::LogCapture log;
+    GameObject* o = PrefabLibrary::Instantiate(_scene, "Odd", {0, 0});
+    ASSERT_NE(o, nullptr);
+    EXPECT_TRUE(log.Contains("Odd.json: field 'name' has the wrong type (expected a text)"));
+    EXPECT_TRUE(log.Contains("Odd.json: field 'positon' is not a known field"));
+    EXPECT_TRUE(log.Contains("Odd.json: field 'children[0].name' has the wrong type"));
+    EXPECT_TRUE(log.Contains("Odd.json: field 'children[1].rotation' is out of range"));
+    EXPECT_FALSE(log.Contains("_about"));
+    ASSERT_EQ(o->Children().size(), 2u);
+    EXPECT_EQ(o->Children()[0]->GetTransform().localScale, (engine::Vec2{2, 2}));
+    EXPECT_EQ(o->Children()[1]->Name(), "Tail");
+    EXPECT_EQ(o->Children()[1]->GetTransform().localRotation, 0.0f);
+}
