@@ -7,7 +7,7 @@
 #include "../combat/CombatWorld.h"
 #include "../support/AudioStandIns.h"
 #include "game/combat/effects/SeasonalState.h"
-#include "game/enemies/EnemyName.h"
+#include "game/enemies/catalogue/EnemyName.h"
 #include "game/modes/CampaignConfig.h"
 
 #include <memory>

@@ -7,9 +7,9 @@
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/combat/ThrowObjectsConfig.h"
 #include "game/combat/characters/CharacterBase.h"
 #include "game/combat/queue/ThrowObjectsPoolManager.h"
+#include "game/combat/ThrowObjectsConfig.h"
 #include "game/combat/weapons/ThrowObjectBase.h"
 #include "game/config/ScenesConfig.h"
 #include "game/core/AnimationService.h"
@@ -19,7 +19,7 @@
 #include "game/enemies/EnemyAim.h"
 #include "game/enemies/EnemyModel.h"
 #include "game/enemies/PlayerAimPoints.h"
-#include "game/services/AudioManager.h"
+#include "game/services/audio/AudioManager.h"
 
 #include <random>
 #include <string>

@@ -5,7 +5,7 @@
 #include "engine/assets/FieldTableFwd.h"
 #include "game/economy/ArmorName.h"
 #include "game/economy/ArmorSetName.h"
-#include "game/enemies/EnemyName.h"
+#include "game/enemies/catalogue/EnemyName.h"
 #include "game/modes/CampaignBackgroundType.h"
 #include "game/modes/CampaignType.h"
 #include "game/modes/RewardModel.h"

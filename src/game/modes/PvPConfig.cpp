@@ -2,7 +2,7 @@
 
 #include "engine/assets/FieldTable.h"
 #include "game/config/ConfigValues.h"
-#include "game/enemies/ArmorChanceState.h"
+#include "game/enemies/catalogue/ArmorChanceState.h"
 
 void PvPConfig::Load() {
     PlayersIconsByIconId.clear();

@@ -1,22 +1,22 @@
 #include "game/combat/characters/CharacterBase.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/scene/ComponentReader.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/ComponentReader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
-#include "game/combat/ColliderData.h"
-#include "game/combat/IPoolReturnable.h"
 #include "game/combat/characters/CharacterDress.h"
 #include "game/combat/characters/Ragdoll.h"
-#include "game/combat/player/PlayerView.h"
+#include "game/combat/ColliderData.h"
 #include "game/combat/hits/Shield.h"
+#include "game/combat/IPoolReturnable.h"
+#include "game/combat/player/PlayerView.h"
 
 #include <functional>
 

@@ -3,8 +3,8 @@
 #include "engine/scene/ComponentReader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
-#include "game/combat/IPoolReturnable.h"
 #include "game/combat/characters/CharacterBase.h"
+#include "game/combat/IPoolReturnable.h"
 #include "game/enemies/EnemyController.h"
 
 #include <functional>

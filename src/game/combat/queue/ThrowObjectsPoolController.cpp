@@ -7,7 +7,6 @@
 #include "game/core/GlobalConstants.h"
 #include "game/core/GlobalContext.h"
 #include "game/core/TimeService.h"
-#include "game/modes/ScenesManager.h"
 
 ThrowObjectsPoolController::ThrowObjectsPoolController(ThrowObjectsPoolModel& model, GlobalContext& globalContext)
     : _model(model), _globalContext(globalContext) {
@@ -16,12 +15,6 @@ ThrowObjectsPoolController::ThrowObjectsPoolController(ThrowObjectsPoolModel& mo
         std::weak_ptr<const bool> alive = _alive;
         time->OnTick.Add([this, alive](float dt) {
             if (!alive.expired()) Tick(dt);
-        });
-    }
-    if (ScenesManager* scenes = globalContext.ScenesManager) {
-        std::weak_ptr<const bool> alive = _alive;
-        scenes->OnModeChanging.Add([this, alive] {
-            if (!alive.expired()) OnModeChanging();
         });
     }
 }
