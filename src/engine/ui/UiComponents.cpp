@@ -111,7 +111,7 @@ bool MakeCanvas(GameObject& obj, const Json& data, const std::string& file) {
     f.Opt("referenceResolution", c->referenceResolution);
     f.Opt("match", c->matchWidthOrHeight);
     f.OptChoice("scaleMode", c->scaleMode,
-               {{"scale-with-screen", CanvasScaleMode::ScaleWithScreenSize}, {"constant", CanvasScaleMode::ConstantPixelSize}});
+                {{"scale-with-screen", CanvasScaleMode::ScaleWithScreenSize}, {"constant", CanvasScaleMode::ConstantPixelSize}});
     f.Opt("scaleFactor", c->scaleFactor);
     f.Opt("sortOrder", c->sortOrder);
     f.Opt("overrideSorting", c->overrideSorting);
@@ -148,12 +148,12 @@ bool MakeImage(GameObject& obj, const Json& data, const std::string& file) {
     ReadBorder(f, "border", img->border);
     if (f.Has("border")) img->type = ImageType::Sliced;  // a border is only there to slice
     f.OptChoice("imageType", img->type,
-               {{"simple", ImageType::Simple}, {"sliced", ImageType::Sliced}, {"filled", ImageType::Filled}});
+                {{"simple", ImageType::Simple}, {"sliced", ImageType::Sliced}, {"filled", ImageType::Filled}});
     f.Opt("pixelsPerUnit", img->pixelsPerUnitMultiplier);
     f.OptChoice("fillMethod", img->fillMethod,
-               {{"horizontal", FillMethod::Horizontal}, {"vertical", FillMethod::Vertical}, {"radial", FillMethod::Radial360}});
+                {{"horizontal", FillMethod::Horizontal}, {"vertical", FillMethod::Vertical}, {"radial", FillMethod::Radial360}});
     f.OptChoice("fillOrigin", img->fillOrigin,
-               {{"left", FillOrigin::Left}, {"right", FillOrigin::Right}, {"bottom", FillOrigin::Bottom}, {"top", FillOrigin::Top}});
+                {{"left", FillOrigin::Left}, {"right", FillOrigin::Right}, {"bottom", FillOrigin::Bottom}, {"top", FillOrigin::Top}});
     f.Opt("fillAmount", img->fillAmount);
     f.Opt("fillClockwise", img->fillClockwise);
     f.Opt("raycastTarget", img->raycastTarget);
@@ -172,9 +172,9 @@ bool MakeText(GameObject& obj, const Json& data, const std::string& file) {
     ReadAlpha(f, s.color);
     f.Opt("bold", s.bold);
     f.OptChoice("align", s.hAlign,
-               {{"left", text::HAlign::Left}, {"center", text::HAlign::Center}, {"right", text::HAlign::Right}});
+                {{"left", text::HAlign::Left}, {"center", text::HAlign::Center}, {"right", text::HAlign::Right}});
     f.OptChoice("valign", s.vAlign,
-               {{"top", text::VAlign::Top}, {"middle", text::VAlign::Middle}, {"bottom", text::VAlign::Bottom}});
+                {{"top", text::VAlign::Top}, {"middle", text::VAlign::Middle}, {"bottom", text::VAlign::Bottom}});
     f.Opt("wrap", s.wrap);
     f.Opt("bestFit", s.bestFit);
     f.Opt("minSize", s.minSizePx);
@@ -190,7 +190,7 @@ bool MakeText(GameObject& obj, const Json& data, const std::string& file) {
 void ReadSelectable(ComponentReader& f, Selectable& s) {
     f.Opt("interactable", s.interactable);
     f.OptChoice("transition", s.transition,
-               {{"none", Transition::None}, {"tint", Transition::ColorTint}, {"sprite", Transition::SpriteSwap}});
+                {{"none", Transition::None}, {"tint", Transition::ColorTint}, {"sprite", Transition::SpriteSwap}});
     f.Opt("normalColor", s.normalColor);
     f.Opt("pressedColor", s.pressedColor);
     f.Opt("disabledColor", s.disabledColor);
@@ -225,7 +225,7 @@ bool MakeSlider(GameObject& obj, const Json& data, const std::string& file) {
     f.Opt("max", s->maxValue);
     f.Opt("wholeNumbers", s->wholeNumbers);
     f.OptChoice("direction", s->direction,
-               {{"left-to-right", SliderDirection::LeftToRight}, {"right-to-left", SliderDirection::RightToLeft},
+                {{"left-to-right", SliderDirection::LeftToRight}, {"right-to-left", SliderDirection::RightToLeft},
                 {"bottom-to-top", SliderDirection::BottomToTop}, {"top-to-bottom", SliderDirection::TopToBottom}});
     f.Opt("fill", s->fillRect);
     f.Opt("handle", s->handleRect);
@@ -255,7 +255,7 @@ bool MakeAspectRatioFitter(GameObject& obj, const Json& data, const std::string&
     RectOf(obj);
     auto* a = obj.AddComponent<AspectRatioFitter>();
     f.OptChoice("mode", a->mode,
-               {{"none", AspectMode::None}, {"width-controls-height", AspectMode::WidthControlsHeight},
+                {{"none", AspectMode::None}, {"width-controls-height", AspectMode::WidthControlsHeight},
                 {"height-controls-width", AspectMode::HeightControlsWidth}, {"fit-in-parent", AspectMode::FitInParent},
                 {"envelope-parent", AspectMode::EnvelopeParent}});
     f.Opt("aspect", a->aspectRatio, Above(0));
@@ -316,7 +316,7 @@ bool MakePanelAnimator(GameObject& obj, const Json& data, const std::string& fil
         FieldReader c(*it, file, path);
         PanelClip clip;
         c.OptChoice("effect", clip.effect,
-                   {{"scale-pop", PanelEffect::ScalePop}, {"fade", PanelEffect::Fade},
+                    {{"scale-pop", PanelEffect::ScalePop}, {"fade", PanelEffect::Fade},
                     {"slide-left", PanelEffect::SlideFromLeft}, {"slide-right", PanelEffect::SlideFromRight},
                     {"slide-top", PanelEffect::SlideFromTop}, {"slide-bottom", PanelEffect::SlideFromBottom}});
         c.Opt("duration", clip.duration);
