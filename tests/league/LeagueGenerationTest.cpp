@@ -1,6 +1,7 @@
 // Making a league over one band: one computer player per equal slice of the band,
 // distinct names drawn from the nickname list, portraits by the band's helmet rule,
 // the player's own row, highest rating first.
+#include "game/core/RandomSource.h"
 #include "game/modes/league/LeagueGeneration.h"
 #include "game/modes/PvPConfig.h"
 
@@ -15,6 +16,12 @@
 namespace {
 
 constexpr int kIcons = 8;
+
+RandomSource Seeded(uint32_t seed) {
+    RandomSource random;
+    random.Reseed(seed);
+    return random;
+}
 
 PvPConfig Config(int players) {
     PvPConfig config;
@@ -61,7 +68,7 @@ TEST(LeagueSlices, ABandOf1000CutInTenGivesEachPlayerAHundredWide) {
 }
 
 TEST(LeagueGeneration, OneComputerPlayerInEverySliceAndThePlayerSortedIn) {
-    std::mt19937 random(11);
+    RandomSource random = Seeded(11);
     const PvPLeague league = GenerateLeaguePlayers(Config(10), Band(1000, 2000), kNames, Me(1450), random);
     EXPECT_EQ(league.RangeId, 3);
     ASSERT_EQ(league.LeaguePlayers.size(), 11u);
@@ -88,7 +95,7 @@ TEST(LeagueGeneration, OneComputerPlayerInEverySliceAndThePlayerSortedIn) {
 }
 
 TEST(LeagueGeneration, NamesAreDistinctAndATakenNicknameGetsANumber) {
-    std::mt19937 random(5);
+    RandomSource random = Seeded(5);
     const PvPLeague league = GenerateLeaguePlayers(Config(9), Band(0, 600), {"Solo"}, Me(500), random);
     const auto computers = Computers(league);
     ASSERT_EQ(computers.size(), 9u);
@@ -107,7 +114,7 @@ TEST(LeagueGeneration, NamesAreDistinctAndATakenNicknameGetsANumber) {
 
 TEST(LeagueGeneration, EmptyLinesAndAnEmptyListStillNameEveryone) {
     for (const std::vector<std::string>& list : {std::vector<std::string>{}, std::vector<std::string>{"", "Bob"}}) {
-        std::mt19937 random(3);
+        RandomSource random = Seeded(3);
         const PvPLeague league = GenerateLeaguePlayers(Config(9), Band(0, 600), list, Me(500), random);
         std::set<std::string> names;
         for (const PVPPlayersData* p : Computers(league)) names.insert(p->Name);
@@ -117,7 +124,7 @@ TEST(LeagueGeneration, EmptyLinesAndAnEmptyListStillNameEveryone) {
 
 TEST(LeagueGeneration, AListThatCannotNameTheLeagueGivesASmallerOneInsteadOfHanging) {
     // An empty list names "" and "0" to "998": a thousand players at most.
-    std::mt19937 random(9);
+    RandomSource random = Seeded(9);
     const PvPLeague league = GenerateLeaguePlayers(Config(1001), Band(0, 100000), {}, Me(500), random);
     EXPECT_EQ(Computers(league).size(), 1000u);
     EXPECT_EQ(league.LeaguePlayers.size(), 1001u) << "the player is still in it";
@@ -133,7 +140,7 @@ class Portraits : public ::testing::TestWithParam<PortraitCase> {};
 
 TEST_P(Portraits, FollowTheBandsHelmetRule) {
     const PortraitCase c = GetParam();
-    std::mt19937 random(21);
+    RandomSource random = Seeded(21);
     std::set<int> seen;
     for (int i = 0; i < 20; ++i) {
         const PvPLeague league = GenerateLeaguePlayers(Config(9), Band(0, 600, c.helmets), kNames, Me(300), random);
@@ -151,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(ByHelmets, Portraits,
 
 TEST(LeagueGeneration, ASliceTooNarrowToDrawFromGivesItsLowestRating) {
     // 10 wide in ten slices: each range [k + 1, k) is empty.
-    std::mt19937 random(1);
+    RandomSource random = Seeded(1);
     const PvPLeague league = GenerateLeaguePlayers(Config(10), Band(0, 10), kNames, Me(0), random);
     std::vector<int> ratings;
     for (const PVPPlayersData* p : Computers(league)) ratings.push_back(p->Rating);

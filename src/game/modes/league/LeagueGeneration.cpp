@@ -1,7 +1,7 @@
 #include "game/modes/league/LeagueGeneration.h"
 
 #include "engine/log/Log.h"
-#include "game/core/RandomSeed.h"
+#include "game/core/RandomSource.h"
 #include "game/modes/PvPConfig.h"
 
 #include <algorithm>
@@ -11,30 +11,24 @@
 
 namespace {
 
-// Uniform over [min, maxExclusive); min when the range is empty.
-int DrawInt(std::mt19937& random, int min, int maxExclusive) {
-    if (maxExclusive - 1 <= min) return min;
-    return std::uniform_int_distribution<int>(min, maxExclusive - 1)(random);
-}
-
 // A nickname not in the table yet: a random line, with a number from 0 to 998
 // appended when the line is taken; nullopt when that is taken too.
 std::optional<std::string> DrawName(const std::vector<std::string>& nicknames,
-                                    const std::unordered_set<std::string>& taken, std::mt19937& random) {
+                                    const std::unordered_set<std::string>& taken, RandomSource& random) {
     std::string name = nicknames.empty() ? std::string()
-                                         : nicknames[static_cast<size_t>(DrawInt(random, 0, static_cast<int>(nicknames.size())))];
+                                         : nicknames[static_cast<size_t>(random.Int(0, static_cast<int>(nicknames.size())))];
     if (!taken.count(name)) return name;
-    name += std::to_string(DrawInt(random, 0, 999));
+    name += std::to_string(random.Int(0, 999));
     if (taken.count(name)) return std::nullopt;
     return name;
 }
 
 // 0 (bare head) when the band's players wear no helmets, any portrait when half of
 // them do, a helmeted one (1 and up) when all do.
-int DrawIconId(const PvPConfig& config, const LeagueRange& band, std::mt19937& random) {
+int DrawIconId(const PvPConfig& config, const LeagueRange& band, RandomSource& random) {
     const int icons = static_cast<int>(config.PlayersIcons.size());
     if (band.Helmets == 0) return 0;
-    return DrawInt(random, band.Helmets == 1 ? 0 : 1, icons);
+    return random.Int(band.Helmets == 1 ? 0 : 1, icons);
 }
 
 // Plenty for any list that can name the league (the last free number of a line
@@ -51,7 +45,7 @@ std::pair<int, int> ComputerRatingRange(const LeagueRange& band, int count, int 
 
 PvPLeague GenerateLeaguePlayers(const PvPConfig& config, const LeagueRange& band,
                                 const std::vector<std::string>& nicknames, PVPPlayersData player,
-                                std::mt19937& random) {
+                                RandomSource& random) {
     PvPLeague league;
     league.RangeId = band.RangeId;
     const int count = std::max(config.PlayersCountInLeague, 0);
@@ -66,7 +60,7 @@ PvPLeague GenerateLeaguePlayers(const PvPConfig& config, const LeagueRange& band
         row.Name = std::move(*name);
         row.IconId = DrawIconId(config, band, random);
         const auto [first, last] = ComputerRatingRange(band, count, k);
-        row.Rating = DrawInt(random, first, last);
+        row.Rating = random.Int(first, last);
         league.LeaguePlayers.push_back(std::move(row));
     }
     if (static_cast<int>(league.LeaguePlayers.size()) < count)
@@ -80,9 +74,4 @@ PvPLeague GenerateLeaguePlayers(const PvPConfig& config, const LeagueRange& band
 void SortLeague(std::vector<PVPPlayersData>& players) {
     std::stable_sort(players.begin(), players.end(),
                      [](const PVPPlayersData& a, const PVPPlayersData& b) { return a.Rating > b.Rating; });
-}
-
-std::mt19937& LeagueRandomEngine() {
-    static std::mt19937 engine{NextRandomSeed()};
-    return engine;
 }

@@ -4,12 +4,12 @@
 // rule allows, plus the player's own row; sorted by rating, highest first.
 #include "game/modes/PvPLeague.h"
 
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 class PvPConfig;
+class RandomSource;
 struct LeagueRange;
 
 // The computer player k's rating range over the band: [first, last) with the band
@@ -20,10 +20,7 @@ std::pair<int, int> ComputerRatingRange(const LeagueRange& band, int count, int 
 // RangeId is the band's; the two name ids are left 0 for the caller.
 PvPLeague GenerateLeaguePlayers(const PvPConfig& config, const LeagueRange& band,
                                 const std::vector<std::string>& nicknames, PVPPlayersData player,
-                                std::mt19937& random);
+                                RandomSource& random);
 
 // Highest rating first; rows of equal rating keep their order.
 void SortLeague(std::vector<PVPPlayersData>& players);
-
-// The dice of league making, seeded on first use from the run's seed.
-std::mt19937& LeagueRandomEngine();

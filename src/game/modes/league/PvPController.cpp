@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "game/core/GlobalContext.h"
+#include "game/core/RandomSource.h"
 #include "game/modes/league/LeagueGeneration.h"
 #include "game/modes/league/LeagueRating.h"
 #include "game/modes/league/PvPModel.h"
@@ -60,15 +61,16 @@ PvPLeague PvPController::GeneratePvPLeague(int playerRating) {
     PVPPlayersData player = PlayerRow();
     player.Rating = playerRating;
     PvPLeague league =
-        GenerateLeaguePlayers(config, *config.GetLeagueRange(playerRating), nicknames, std::move(player), LeagueRandomEngine());
+        GenerateLeaguePlayers(config, *config.GetLeagueRange(playerRating), nicknames, std::move(player),
+                              GameRandom(RandomConcern::Leagues));
     std::tie(league.Name, league.NameAdjective) = GenerateLeagueName();
     return league;
 }
 
 std::pair<int, int> PvPController::GenerateLeagueName() {
-    std::mt19937& random = LeagueRandomEngine();
-    const int name = std::uniform_int_distribution<int>(kLeagueNameFirst, kLeagueNameLast)(random);
-    const int adjective = std::uniform_int_distribution<int>(kLeagueAdjectiveFirst, kLeagueAdjectiveLast)(random);
+    RandomSource& random = GameRandom(RandomConcern::Leagues);
+    const int name = random.Int(kLeagueNameFirst, kLeagueNameLast + 1);
+    const int adjective = random.Int(kLeagueAdjectiveFirst, kLeagueAdjectiveLast + 1);
     return {name, adjective};
 }
 
