@@ -23,6 +23,7 @@
 #include "game/modes/CampaignConfig.h"
 #include "game/modes/InfinityModeConfig.h"
 #include "game/modes/switching/ScenesManager.h"
+#include "game/progress/CurrencyGrant.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/services/Media.h"
 #include "game/ui/StateMachine.h"
@@ -255,11 +256,7 @@ void CampaignModeGameController::PayChests(const CurrecyAddData& currency) {
 }
 
 void CampaignModeGameController::PayCurrency(const CurrecyAddData& currency) {
-    GlobalDataModel& progress = _globalContext.GlobalDataManager->Model;
-    using engine::SaturatingAdd;
-    if (currency.Gold > 0) progress.SetGold(SaturatingAdd(progress.Gold(), currency.Gold));
-    if (currency.Jewels > 0) progress.SetJewels(SaturatingAdd(progress.Jewels(), currency.Jewels));
-    if (currency.Honor > 0) progress.SetHonor(SaturatingAdd(progress.Honor(), currency.Honor));
+    AddCurrency(_globalContext.GlobalDataManager->Model, currency);
 }
 
 void CampaignModeGameController::SendLevelFinish(bool isWin) {
