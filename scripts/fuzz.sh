@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of fuzz/ with clang and runs each one: the rich-text
-# markup, the translation loader and the driver's script parser, under ASan + UBSan.
+# markup, the translation loader, the JSON field reader and the driver's script
+# parser, under ASan + UBSan.
 #
 #   scripts/fuzz.sh [SECONDS_EACH] [BUILD_DIR]      (defaults: 5, build-fuzz)
 #   FUZZ_JOBS=N scripts/fuzz.sh 600                 a long run by hand, N workers each
 #
-# Seeds come from the shipped translations and fuzz/*/seeds; each target's corpus
+# Seeds come from the shipped translations and configs and fuzz/*/seeds; each target's corpus
 # grows in BUILD_DIR/corpus/<target> across runs. A crash leaves its input as
 # BUILD_DIR/crash-* and fails the run: make it a test. The last line of each target
 # says how many inputs it ran.
@@ -18,8 +19,9 @@ workers="${FUZZ_JOBS:-1}"
 cmake -S "$root/fuzz" -B "$dir" -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$dir" -j "${JOBS:-$(nproc)}" >/dev/null
 
-# Seeds: every text of a few scripts' translations, the translation files, the scripts.
-mkdir -p "$dir/corpus/fuzz_rich_text" "$dir/corpus/fuzz_translation" "$dir/corpus/fuzz_script"
+# Seeds: every text of a few scripts' translations, the translation files, the configs, the scripts.
+mkdir -p "$dir/corpus/fuzz_rich_text" "$dir/corpus/fuzz_translation" "$dir/corpus/fuzz_field_reader" \
+  "$dir/corpus/fuzz_script"
 python3 - "$root/assets/Translations" "$dir/corpus/fuzz_rich_text" <<'PY'
 import hashlib, json, pathlib, sys
 source, target = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
@@ -29,6 +31,7 @@ for code in ("en", "ja", "th", "ru", "zh"):
         (target / hashlib.sha1(text).hexdigest()).write_bytes(text)
 PY
 cp "$root"/assets/Translations/*.json "$dir/corpus/fuzz_translation/"
+cp "$root"/assets/config/*.json "$root"/fuzz/assets/seeds/*.json "$dir/corpus/fuzz_field_reader/"
 cp "$root"/fuzz/driver/seeds/*.txt "$dir/corpus/fuzz_script/"
 
 status=0
@@ -50,5 +53,6 @@ run() {  # run TARGET DICT
 }
 run fuzz_rich_text "$root/fuzz/text/markup.dict"
 run fuzz_translation "$root/fuzz/services/json.dict"
+run fuzz_field_reader "$root/fuzz/assets/json.dict"
 run fuzz_script "$root/fuzz/driver/script.dict"
 exit $status

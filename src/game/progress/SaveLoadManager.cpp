@@ -257,7 +257,7 @@ void SaveLoadManager::LoadPvP() {
     const PvPConfig* config = _globalContext.PvPConfig;
     if (!config) engine::Log::Error("save: no PvPConfig; the default rating is 0 and a stored league is not loaded");
     if (r.Has(SaveKeys::PlayerPvPRating)) {
-        c.Rating = r.Int(SaveKeys::PlayerPvPRating, 0);
+        c.Rating = r.Count(SaveKeys::PlayerPvPRating, 0);  // the rating rule never takes it below 0
         c.PvPWins = r.Count(SaveKeys::PlayerPvPWins, 0);
         c.PvPDefeats = r.Count(SaveKeys::PlayerPvPDefeats, 0);
     } else {
@@ -274,7 +274,7 @@ void SaveLoadManager::LoadPvP() {
         for (int i = 0; i < players; ++i) {
             PVPPlayersData p;
             p.IconId = r.Count(SaveKeys::PvPLeaguePlayerIconId(i), 0);
-            p.Rating = r.Int(SaveKeys::PvPLeaguePlayerRating(i), 0);
+            p.Rating = r.Count(SaveKeys::PvPLeaguePlayerRating(i), 0);
             p.Name = r.Text(SaveKeys::PvPLeaguePlayerName(i), "");
             p.IsPlayer = r.Flag(SaveKeys::PvPLeaguePlayerIsPlayer(i), false);
             league.LeaguePlayers.push_back(std::move(p));
