@@ -71,10 +71,10 @@ TEST_P(BuildPerModeTest, FightersStandWhereTheModeWantsThemAndWearWhatItSays) {
 
     EXPECT_EQ(one.Model->WearedArmor == &w.Progress().WearedArmor, c.sharesProgress);
     if (c.sharesProgress) {
-        ASSERT_EQ(one.Model->Spells.size(), 1u);
-        EXPECT_EQ(one.Model->Spells.at(0), spell);
+        ASSERT_EQ(one.Model->Spells().size(), 1u);
+        EXPECT_EQ(one.Model->Spells().at(0), spell);
     } else {
-        EXPECT_TRUE(one.Model->Spells.empty());
+        EXPECT_TRUE(one.Model->Spells().empty());
     }
     EXPECT_EQ(one.Model->Helmet.has_value(), c.getsHelmet);
     EXPECT_EQ(one.View->HeadColliderData->Type, c.getsHelmet ? ColliderType::Helmet : ColliderType::Head);
@@ -90,7 +90,7 @@ TEST_P(BuildPerModeTest, FightersStandWhereTheModeWantsThemAndWearWhatItSays) {
     for (ColliderData* marker : Markers(*two.View)) EXPECT_EQ(marker->Source, ObjectSource::Player2);
     EXPECT_NE(two.Model->WearedArmor, &w.Progress().WearedArmor);
     EXPECT_NE(two.Model->WearedArmor, one.Model->WearedArmor) << "each has its own";
-    EXPECT_TRUE(two.Model->Spells.empty());
+    EXPECT_TRUE(two.Model->Spells().empty());
     EXPECT_FALSE(two.Model->Helmet.has_value());
     EXPECT_FALSE(w.Trajectory(one).InvertedAxisX);
     EXPECT_TRUE(w.Trajectory(two).InvertedAxisX);

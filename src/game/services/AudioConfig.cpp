@@ -70,6 +70,7 @@ std::vector<AudioConfigClip> AudioConfig::AllClips() const {
     }
     for (size_t i = 0; i < Deaths.size(); ++i) add("Deaths[" + std::to_string(i) + "]", Deaths[i]);
     for (size_t i = 0; i < Stars.size(); ++i) add("Stars[" + std::to_string(i) + "]", Stars[i]);
+    for (size_t i = 0; i < Spells.size(); ++i) add("Spells[" + std::to_string(i) + "]", Spells[i]);
     return out;
 }
 
@@ -101,6 +102,7 @@ void AudioConfig::Read(JsonRecord& root) {
     }
     root.Req("Deaths", Deaths);
     root.Req("Stars", Stars);
+    root.Req("Spells", Spells);
 }
 
 void ReadRecord(JsonRecord& r, WeaponSounds& out) {

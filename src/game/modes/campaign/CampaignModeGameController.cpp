@@ -21,6 +21,7 @@
 #include "game/modes/campaign/CampaignModeGameModel.h"
 #include "game/modes/CampaignConfig.h"
 #include "game/modes/InfinityModeConfig.h"
+#include "game/modes/switching/BattleContinue.h"
 #include "game/modes/switching/ScenesManager.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/services/Media.h"
@@ -124,7 +125,7 @@ void CampaignModeGameController::TryEndBattle(bool byMelee, bool byLeave) {
         _expData = progressManager->Controller.CalculateExpCampaign(_model.KilledEnemies(), worldId, _model.LevelID, 0);
         _currencyData =
             progressManager->Controller.CalculateCurrencyCampaign(_model.KilledEnemies(), worldId, _model.LevelID, 0);
-        PayCurrency(_currencyData);
+        BattleContinue::PayCurrency(_globalContext, _currencyData);
         // A lost level still pays its base gold; kept at once, so closing the game on
         // the defeat panel does not lose it.
         progressManager->Model.SaveCurrentData();
@@ -138,38 +139,11 @@ void CampaignModeGameController::TryEndBattle(bool byMelee, bool byLeave) {
 }
 
 void CampaignModeGameController::TryRestorePlayer(bool byAds) {
-    GlobalDataManager* progressManager = _globalContext.GlobalDataManager;
-    if (!progressManager) return;
-    if (byAds) {
-        // The video's reward handler comes back through GameplayManager::RestoreByAds.
-        progressManager->Controller.StartVideo(VideoRewards::rw_reset_battle);
-        return;
-    }
-    const int cost = _globalContext.InfinityModeConfig
-                         ? _globalContext.InfinityModeConfig->INFINITY_MODE_SAVE_SCREEN_JEWELS_COST
-                         : 0;
-    GlobalDataModel& progress = progressManager->Model;
-    if (progress.Jewels() < cost) {
-        SetState(State::DonateShop);
-        return;
-    }
-    progress.SetJewels(progress.Jewels() - cost);
-    ExecuteRestore();
+    if (BattleContinue::PayForContinue(_globalContext, byAds)) ExecuteRestore();
 }
 
 void CampaignModeGameController::ExecuteRestore() {
-    if (PlayerModel* player = _currentPlayer.Model.get()) player->SetHealth(player->FullHealth());
-    if (_currentPlayer.Controller) _currentPlayer.Controller->RestoreHelmet();
-    if (_currentPlayer.View && _globalContext.ScenesConfig)
-        _currentPlayer.View->Ressurection(_globalContext.ScenesConfig->SINGLE_MODE_PLAYER_POS.XY());
-    if (_globalContext.ThrowObjectsPoolManager && _globalContext.ThrowObjectsPoolManager->Controller)
-        _globalContext.ThrowObjectsPoolManager->Controller->Dispose();
-    if (_currentPlayer.Controller) {
-        _currentPlayer.Controller->RemoveCurrentWeapon();
-        _currentPlayer.Controller->ReloadWeapon();
-    }
-    if (_globalContext.EnemyManager && _globalContext.EnemyManager->Controller)
-        _globalContext.EnemyManager->Controller->DeleteAllEnemies();
+    BattleContinue::RestoreOnField(_globalContext, _currentPlayer);
     // The battle screen's weapon bar refresh (WeaponsScrollView.ForceUpdate) comes with
     // the campaign battle screen, which is not in this build.
     SetState(State::CampaignBattle);
@@ -208,7 +182,7 @@ void CampaignModeGameController::WinCampaignLevel() {
     if (!record.IsRewardRecieved && _globalContext.CampaignConfig)
         if (const GameLevelModel* level = _globalContext.CampaignConfig->GetGameLevel(worldId, _model.LevelID))
             CampaignBattleRules::AddLevelRewards(level->Rewards, _currencyData);
-    PayCurrency(_currencyData);
+    BattleContinue::PayCurrency(_globalContext, _currencyData);
     PayChests(_currencyData);
     // The win panel (SetWinCampaignData with the saved best stars) is not in this build.
     if (!record.IsCompleted && _globalContext.ScenesManager)
@@ -251,13 +225,6 @@ void CampaignModeGameController::PayChests(const CurrecyAddData& currency) {
     for (int i = 0; i < currency.GoldChest; ++i) chests->Model.AddChest(ChestItem::GoldChest);
     for (int i = 0; i < currency.DiamondChest; ++i) chests->Model.AddChest(ChestItem::DiamondChest);
     chests->Model.SaveCurrentData();
-}
-
-void CampaignModeGameController::PayCurrency(const CurrecyAddData& currency) {
-    GlobalDataModel& progress = _globalContext.GlobalDataManager->Model;
-    if (currency.Gold > 0) progress.SetGold(progress.Gold() + currency.Gold);
-    if (currency.Jewels > 0) progress.SetJewels(progress.Jewels() + currency.Jewels);
-    if (currency.Honor > 0) progress.SetHonor(progress.Honor() + currency.Honor);
 }
 
 void CampaignModeGameController::SendLevelFinish(bool isWin) {

@@ -51,7 +51,6 @@ public:
     int LastRunStars() const { return _lastRunStars; }
 
 private:
-    void PayCurrency(const CurrecyAddData& currency);
     // One AddChest per chest won, then the chests are saved.
     void PayChests(const CurrecyAddData& currency);
     // The inventory owns the weapons that became available.

@@ -5,7 +5,8 @@
 //
 // The mode classes arrive with their modes: the campaign battle is compiled in as
 // soon as its headers exist (CampaignModeGameModel.h, CampaignModeGameController.h);
-// the infinity, PvP, two-players and tutorial pairs join here as they land. Until
+// the infinity run's pair is always in; the PvP, two-players and tutorial pairs join
+// here as they land. Until
 // then a request for a mode without a controller does nothing.
 #include "game/modes/Mode.h"
 
@@ -16,6 +17,8 @@ class Player;
 class ThrowObjectBase;
 class CampaignModeGameModel;
 class CampaignModeGameController;
+class InfinityModeGameModel;
+class InfinityModeGameController;
 
 class GameplayManager {
 public:
@@ -27,6 +30,8 @@ public:
     // Shared, so the pair can be dropped here while its classes are only declared.
     std::shared_ptr<CampaignModeGameModel> CampaignModel;
     std::shared_ptr<CampaignModeGameController> CampaignController;
+    std::shared_ptr<InfinityModeGameModel> InfinityModel;
+    std::shared_ptr<InfinityModeGameController> InfinityController;
 
     // Whether this build has the controller of `mode`.
     static bool HasController(Mode mode);
