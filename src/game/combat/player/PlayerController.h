@@ -142,6 +142,7 @@ private:
     // The spell effects: the cast's effect from the level's row, and the views they show.
     void ApplySpell(SpellName name, const SpellStatPerLevel& row);
     void RaiseTotem();
+    void RemoveTotemObject();
     void ShowSpellView(SpellView* view, bool shown) const;
     void TickSpellViews(float step) const;
     // The row of the spell worn in the slot at its level; nullptr (logged) without one.

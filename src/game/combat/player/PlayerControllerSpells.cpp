@@ -98,7 +98,7 @@ void PlayerController::ApplySpell(SpellName name, const SpellStatPerLevel& row) 
 }
 
 void PlayerController::RaiseTotem() {
-    DestroyTotem();
+    RemoveTotemObject();
     const std::string& templateName = _globalContext.SpellsConfig ? _globalContext.SpellsConfig->TotemTemplate : "";
     PlayerView* view = View();
     engine::Scene* scene = view ? view->Owner().GetScene() : nullptr;
@@ -185,11 +185,14 @@ void PlayerController::TickSpellViews(float step) const {
     if (_model.Totem) _model.Totem->Tick(step);
 }
 
+void PlayerController::RemoveTotemObject() {
+    if (!_model.Totem) return;
+    _model.Totem->Owner().Destroy();
+    _model.Totem = nullptr;
+}
+
 void PlayerController::DestroyTotem() {
-    if (_model.Totem) {
-        _model.Totem->Owner().Destroy();
-        _model.Totem = nullptr;
-    }
+    RemoveTotemObject();
     // The healing ends with the totem, not at the next tick.
     _model.TotemSpellMultiplier = 0.0f;
     for (auto& [slot, info] : _model.SpellInfos)
