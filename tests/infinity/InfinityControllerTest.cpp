@@ -150,6 +150,8 @@ TEST_P(InfinityFall, TheContinueIsOfferedOnceFromTheThresholdOn) {
     EXPECT_EQ(world.analytics.Count("infinity_battle_end"), 1);
     Fall();
     EXPECT_EQ(world.analytics.Count("infinity_battle_end"), 1) << "an ended run ends once";
+    Kill(1);
+    EXPECT_EQ(model->KilledEnemies(), c.kills) << "a weapon landing after the end scores nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, InfinityFall,

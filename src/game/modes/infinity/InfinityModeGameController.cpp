@@ -70,7 +70,11 @@ void InfinityModeGameController::Dispose() {
     _killHandle = _spawnHandle = engine::kNoEventHandle;
 }
 
-void InfinityModeGameController::OnKillEnemy() { _model.SetKilledEnemies(_model.KilledEnemies() + 1); }
+// A weapon still in flight when the run ended kills for nobody: the score stays the
+// one rewarded and saved.
+void InfinityModeGameController::OnKillEnemy() {
+    if (!_model.IsGameEnded) _model.SetKilledEnemies(_model.KilledEnemies() + 1);
+}
 
 void InfinityModeGameController::OnEnemySpawned() { _model.SpawnedEnemies += 1; }
 
