@@ -3,6 +3,8 @@
 #include "game/combat/player/Player.h"
 #include "game/combat/player/PlayerManager.h"
 #include "game/combat/player/PlayerModel.h"
+#include "engine/time/FrameClock.h"
+#include "game/core/GamePlatform.h"
 #include "game/core/GlobalContext.h"
 
 namespace driver {
@@ -24,7 +26,9 @@ nlohmann::ordered_json SpellsDump(GlobalContext& ctx) {
     }
     nlohmann::ordered_json used = nlohmann::ordered_json::object();
     for (const auto& [name, casts] : p.SpellsUsedCount) used[std::string(EnumName(name))] = casts;
+    const double timeScale = ctx.Platform && ctx.Platform->Clock ? ctx.Platform->Clock->timeScale : 1.0;
     return {{"Slots", slots},
+            {"TimeScale", timeScale},
             {"IsMagicShieldActive", p.IsMagicShieldActive},
             {"TotemSpellMultiplier", p.TotemSpellMultiplier},
             {"StrongManSpellMultiplier", p.StrongManSpellMultiplier},

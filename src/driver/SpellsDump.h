@@ -1,6 +1,6 @@
 #pragma once
 // The state dump's view of the first fighter's battle spells: each slot's spell and
-// timers, and the spell effects in force.
+// timers, and the spell effects in force (the time scale shows the slow motion).
 #include <nlohmann/json.hpp>
 
 class GlobalContext;
