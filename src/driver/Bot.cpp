@@ -18,6 +18,7 @@
 #include "game/combat/trajectory/TrajectoryModel.h"
 #include "game/combat/weapons/ThrowObjectBase.h"
 #include "game/core/GlobalContext.h"
+#include "game/core/UIMonoInstaller.h"
 #include "game/enemies/EnemiesModel.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyManager.h"
@@ -26,6 +27,7 @@
 #include "game/modes/switching/GameplayManager.h"
 #include "game/modes/switching/ScenesManager.h"
 #include "game/ui/StateMachine.h"
+#include "game/ui/battle/SpellUsePanel.h"
 
 #include <algorithm>
 
@@ -238,9 +240,12 @@ void Bot::CastSpells(Player& fighter, const std::map<int, Target>& targets) {
             if (object->Status() == ThrowObjectStatus::Active && object->Source == ObjectSource::Enemy &&
                 object->ThrowRigidbody && object->ThrowRigidbody->Velocity().x < 0.0f)
                 ++moment.enemyObjectsInFlight;
+    SpellUsePanel* panel = ctx && ctx->UIMonoInstaller ? ctx->UIMonoInstaller->SpellUsePanel : nullptr;
     for (const auto& [slot, info] : model.SpellInfos) {
         if (!info.IsReady || !model.SpellInSlot(slot) || !SpellHelps(info.Name, moment)) continue;
-        fighter.Controller->ActivateSpell(slot);
+        // The spell's button, as a tap on it does; the controller without the panel.
+        if (panel && panel->CurrentPlayer() == &fighter) panel->OnSpellItemClicked(slot);
+        else fighter.Controller->ActivateSpell(slot);
         return;
     }
 }

@@ -5,10 +5,10 @@
 // aiming rules in BotAim.h), and then presses, drags, holds for the charge and
 // releases through the same touch injection as the driver's script.
 //
-// It casts a worn spell that is ready when it helps (BotSpells.h) and, in an
-// infinity run, turns the continue down so that the run ends. Both go through the
-// calls the spell buttons and the safe screen's exit make, as those screens are not
-// in the game yet.
+// It casts a worn spell that is ready when it helps (BotSpells.h), through the spell
+// panel's click (the bot's aiming finger stays where it is), and in an infinity run
+// turns the continue down so that the run ends, by the call the safe screen's exit
+// makes (that screen is not in the game yet).
 //
 // Skill in [0, 1] spreads each throw's angle and power at random (SpreadForSkill):
 // 1 aims as well as the rules allow, 0 misses most throws. The draws come from the

@@ -17,6 +17,7 @@
 #include "game/combat/player/PlayerManager.h"
 #include "game/combat/player/PlayerModel.h"
 #include "game/combat/player/PlayerView.h"
+#include "game/combat/spells/SpellView.h"
 #include "game/combat/trajectory/TrajectoryManager.h"
 #include "game/combat/trajectory/TrajectoryModel.h"
 #include "game/config/ScenesConfig.h"
@@ -153,8 +154,11 @@ TEST(BuildTest, TheFighterTemplateCarriesSixNumberedAimPoints) {
     ASSERT_GE(view.ThrowObjectsPositions.size(), 6u);
     for (size_t i = 0; i < view.ThrowObjectsPositions.size(); ++i)
         EXPECT_EQ(view.ThrowObjectsPositions[i]->Owner().Name(), "ThrowObjectsPosition" + std::to_string(i));
-    EXPECT_EQ(view.MagicDomeView, nullptr);
-    EXPECT_EQ(view.BerserkView, nullptr);
+    // The spell effects are on the fighter, hidden until their spells are cast.
+    ASSERT_NE(view.MagicDomeView, nullptr);
+    ASSERT_NE(view.BerserkView, nullptr);
+    EXPECT_FALSE(view.MagicDomeView->Owner().ActiveSelf());
+    EXPECT_FALSE(view.BerserkView->Owner().ActiveSelf());
 }
 
 TEST(BuildTest, AimingFindsEachFightersTrajectory) {
