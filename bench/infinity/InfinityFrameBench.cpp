@@ -15,12 +15,12 @@
 // p99 <= 1 ms, ratio <= 2.
 #include "RawMirror.h"
 
+#include "../support/ShippedGame.h"
+
 #include "driver/Bot.h"
 #include "driver/ModeCommand.h"
 #include "driver/Script.h"
 #include "driver/Session.h"
-#include "engine/assets/AssetStore.h"
-#include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/combat/player/Player.h"
 #include "game/combat/player/PlayerManager.h"
@@ -39,8 +39,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -80,85 +78,76 @@ int EnemyObjectsInFlight(const GlobalContext& ctx) {
 }
 
 void BM_HeaviestInfinityBandFrame(benchmark::State& state) {
-    engine::Log::SetStderrLevel(engine::LogLevel::Error);
-    engine::AssetStore::SetRoot((std::filesystem::path(GAME_SOURCE_DIR) / "assets").string());
-    const auto dir = std::filesystem::temp_directory_path() / ("infinity_frame_bench_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    {
-        driver::Session session;
-        driver::Options o;
-        o.headless = true;
-        o.seed = 1;
-        o.dataDir = dir.string();
-        if (session.Start(o) != 0) {
-            state.SkipWithError("the game did not start");
-            return;
-        }
-        engine::App& app = session.App();
-        GlobalContext& ctx = *session.Context();
-        driver::Bot bot(session, 1.0f);
-        for (int i = 0; i < kMenuFrames; ++i) app.Frame();
-        driver::Command infinity{driver::CommandKind::Mode};
-        infinity.text = "infinity";
-        if (auto error = driver::EnterMode(&ctx, infinity)) {
-            state.SkipWithError(error->c_str());
-            return;
-        }
-        InfinityModeGameModel* run = ctx.GameplayManager ? ctx.GameplayManager->InfinityModel.get() : nullptr;
-        if (!run || !ctx.InfinityModeConfig || ctx.InfinityModeConfig->InfinityModeEnemyList.empty()) {
-            state.SkipWithError("no infinity run or no bands");
-            return;
-        }
-        run->SpawnedEnemies = ctx.InfinityModeConfig->InfinityModeEnemyList.back().SpawnedEnemiesFrom;
-        auto play = [&] {
-            KeepStanding(ctx);
-            bot.BeforeFrame();
-            app.Frame();
-        };
-        for (int i = 0; i < kSettleFrames; ++i) play();
-
-        engine::PhysicsWorld* physics = engine::PhysicsWorld::Of(ctx.Platform->Scene);
-        if (!physics) {
-            state.SkipWithError("no physics world");
-            return;
-        }
-        RawMirror mirror;
-        std::vector<double> update, raw;
-        double bodies = 0, contacts = 0, inFlight = 0;
-        for (auto _ : state) {
-            KeepStanding(ctx);
-            bot.BeforeFrame();
-            mirror.CopyFrom(physics->Raw());
-            mirror.Step(engine::PhysicsWorld::kDefaultStep, physics->velocityIterations, physics->positionIterations);
-            bodies += mirror.BodyCount();
-            contacts += physics->ContactCount();
-            inFlight += EnemyObjectsInFlight(ctx);
-
-            auto t0 = std::chrono::steady_clock::now();
-            app.Frame();
-            const double u = Seconds(t0);
-            t0 = std::chrono::steady_clock::now();
-            mirror.Step(engine::PhysicsWorld::kDefaultStep, physics->velocityIterations, physics->positionIterations);
-            const double r = Seconds(t0);
-            state.SetIterationTime(u);
-            update.push_back(u * 1000.0);
-            raw.push_back(r * 1000.0);
-        }
-        const double n = double(update.size());
-        state.counters["update_mean_ms"] = Mean(update);
-        state.counters["update_p99_ms"] = Percentile(update, 0.99);
-        state.counters["raw_mean_ms"] = Mean(raw);
-        state.counters["raw_p99_ms"] = Percentile(raw, 0.99);
-        state.counters["ratio_mean"] = Mean(raw) > 0 ? Mean(update) / Mean(raw) : 0;
-        state.counters["ratio_p99"] = Percentile(raw, 0.99) > 0 ? Percentile(update, 0.99) / Percentile(raw, 0.99) : 0;
-        state.counters["bodies"] = bodies / n;
-        state.counters["contacts"] = contacts / n;
-        state.counters["enemies"] = ctx.EnemyManager && ctx.EnemyManager->Model
-                                        ? double(ctx.EnemyManager->Model->Enemies.size())
-                                        : 0;
-        state.counters["enemy_objects_in_flight"] = inFlight / n;
+    ShippedGame game("infinity_frame_bench");
+    if (!game.started) {
+        state.SkipWithError("the game did not start");
+        return;
     }
-    std::filesystem::remove_all(dir);
+    driver::Session& session = game.session;
+    engine::App& app = session.App();
+    GlobalContext& ctx = *session.Context();
+    driver::Bot bot(session, 1.0f);
+    for (int i = 0; i < kMenuFrames; ++i) app.Frame();
+    driver::Command infinity{};
+    infinity.kind = driver::CommandKind::Mode;
+    infinity.text = "infinity";
+    if (auto error = driver::EnterMode(&ctx, infinity)) {
+        state.SkipWithError(error->c_str());
+        return;
+    }
+    InfinityModeGameModel* run = ctx.GameplayManager ? ctx.GameplayManager->InfinityModel.get() : nullptr;
+    if (!run || !ctx.InfinityModeConfig || ctx.InfinityModeConfig->InfinityModeEnemyList.empty()) {
+        state.SkipWithError("no infinity run or no bands");
+        return;
+    }
+    run->SpawnedEnemies = ctx.InfinityModeConfig->InfinityModeEnemyList.back().SpawnedEnemiesFrom;
+    auto play = [&] {
+        KeepStanding(ctx);
+        bot.BeforeFrame();
+        app.Frame();
+    };
+    for (int i = 0; i < kSettleFrames; ++i) play();
+
+    engine::PhysicsWorld* physics = engine::PhysicsWorld::Of(ctx.Platform->Scene);
+    if (!physics) {
+        state.SkipWithError("no physics world");
+        return;
+    }
+    RawMirror mirror;
+    std::vector<double> update, raw;
+    double bodies = 0, contacts = 0, inFlight = 0;
+    for (auto _ : state) {
+        KeepStanding(ctx);
+        bot.BeforeFrame();
+        mirror.CopyFrom(physics->Raw());
+        mirror.Step(engine::PhysicsWorld::kDefaultStep, physics->velocityIterations, physics->positionIterations);
+        bodies += mirror.BodyCount();
+        contacts += physics->ContactCount();
+        inFlight += EnemyObjectsInFlight(ctx);
+
+        auto t0 = std::chrono::steady_clock::now();
+        app.Frame();
+        const double u = Seconds(t0);
+        t0 = std::chrono::steady_clock::now();
+        mirror.Step(engine::PhysicsWorld::kDefaultStep, physics->velocityIterations, physics->positionIterations);
+        const double r = Seconds(t0);
+        state.SetIterationTime(u);
+        update.push_back(u * 1000.0);
+        raw.push_back(r * 1000.0);
+    }
+    const double n = double(update.size());
+    state.counters["update_mean_ms"] = Mean(update);
+    state.counters["update_p99_ms"] = Percentile(update, 0.99);
+    state.counters["raw_mean_ms"] = Mean(raw);
+    state.counters["raw_p99_ms"] = Percentile(raw, 0.99);
+    state.counters["ratio_mean"] = Mean(raw) > 0 ? Mean(update) / Mean(raw) : 0;
+    state.counters["ratio_p99"] = Percentile(raw, 0.99) > 0 ? Percentile(update, 0.99) / Percentile(raw, 0.99) : 0;
+    state.counters["bodies"] = bodies / n;
+    state.counters["contacts"] = contacts / n;
+    state.counters["enemies"] = ctx.EnemyManager && ctx.EnemyManager->Model
+                                    ? double(ctx.EnemyManager->Model->Enemies.size())
+                                    : 0;
+    state.counters["enemy_objects_in_flight"] = inFlight / n;
 }
 BENCHMARK(BM_HeaviestInfinityBandFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1200);
 

@@ -1,7 +1,7 @@
 // The infinity run's rules on a small game: the progress model on a real preference
 // store, the UI state machine, the enemy roster, the first player's hit resolution
 // and the analytics sink, around one InfinityModeGameController.
-#include "ProgressTestWorld.h"
+#include "BattleModeWorld.h"
 
 #include "engine/scene/Scene.h"
 #include "game/combat/hits/ActiveThrowObjectsController.h"
@@ -39,13 +39,8 @@ protected:
     ~InfinityRun() override { EndRun(); }
 
     void Install() {
-        GlobalContext& ctx = world.Ctx();
-        ctx.InfinityModeConfig = &infinity;
-        ctx.StateMachine = ctx.Adopt(std::make_unique<StateMachine>(ctx, CreateStates));
-        ctx.EnemyManager = ctx.Adopt(std::make_unique<EnemyManager>(ctx));
-        scenes = sceneHolder.CreateObject("Main")->AddComponent<ScenesManager>();
-        scenes->Initialize(ctx);
-        ctx.ScenesManager = scenes;
+        battle.Install();
+        scenes = battle.scenes;
     }
 
     // What the mode switch does before the controller: the start count, the fighter,
@@ -56,12 +51,7 @@ protected:
         world.Settings().SetInfinityStartCount(world.Settings().InfinityStartCount() + 1);
         scenes->StartTime = ctx.TimeService->GetDateTimeNow();
         ctx.EnemyManager->LoadLevelInfinity();
-        player = std::make_unique<Player>();
-        player->Model = std::make_unique<PlayerModel>();
-        player->Model->SetFullHealth(100.0f);
-        player->Model->SetHealth(100.0f);
-        player->ThrowObjectsManager = std::make_unique<ThrowObjectsManager>(ctx);
-        player->ThrowObjectsManager->ActiveController = std::make_unique<ActiveThrowObjectsController>(ctx);
+        player = battle.MakePlayer();
         ctx.StateMachine->SetState(State::InfinityBattle);
         model = std::make_unique<InfinityModeGameModel>();
         controller = std::make_unique<InfinityModeGameController>(ctx, *player, *model);
@@ -85,20 +75,12 @@ protected:
         controller->TryEndBattle();
     }
     State Now() { return world.Ctx().StateMachine->CurrentState; }
-    std::vector<std::string> EventNames() const {
-        std::vector<std::string> names;
-        for (const auto& e : world.analytics.events) names.push_back(e.name);
-        return names;
-    }
-    const AnalyticsParams& Params(const std::string& name) {
-        const auto* e = world.analytics.Last(name);
-        if (!e) throw std::runtime_error("no event " + name);
-        return e->params;
-    }
+    std::vector<std::string> EventNames() const { return world.analytics.Names(); }
+    const AnalyticsParams& Params(const std::string& name) { return world.analytics.ParamsOf(name); }
 
     ProgressWorld world;
-    InfinityModeConfig infinity;
-    engine::Scene sceneHolder;
+    progress_test::BattleModeWorld battle{world};
+    InfinityModeConfig& infinity = battle.infinity;
     ScenesManager* scenes = nullptr;
     std::unique_ptr<Player> player;
     std::unique_ptr<InfinityModeGameModel> model;

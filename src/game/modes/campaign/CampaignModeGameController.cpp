@@ -1,12 +1,10 @@
 #include "game/modes/campaign/CampaignModeGameController.h"
 
 #include "engine/log/Log.h"
-#include "game/combat/hits/ActiveThrowObjectsController.h"
 #include "game/combat/player/Player.h"
 #include "game/combat/player/PlayerController.h"
 #include "game/combat/player/PlayerModel.h"
 #include "game/combat/player/PlayerView.h"
-#include "game/combat/queue/ThrowObjectsManager.h"
 #include "game/combat/queue/ThrowObjectsPoolManager.h"
 #include "game/config/ScenesConfig.h"
 #include "game/core/GlobalContext.h"
@@ -22,26 +20,15 @@
 #include "game/modes/CampaignConfig.h"
 #include "game/modes/InfinityModeConfig.h"
 #include "game/modes/switching/BattleContinue.h"
+#include "game/modes/switching/ModeAnalytics.h"
 #include "game/modes/switching/ScenesManager.h"
 #include "game/progress/GlobalDataManager.h"
-#include "game/services/Media.h"
 #include "game/ui/StateMachine.h"
 
 #include <string>
 
-namespace {
-
-AMAnalatics* Analytics() { return Media::Instance ? Media::Instance->AMAnalytics() : nullptr; }
-
-void Send(const char* name, const AnalyticsParams& params) {
-    if (AMAnalatics* sink = Analytics()) sink->LogAppEvent(name, params);
-}
-
-void Flush() {
-    if (AMAnalatics* sink = Analytics()) sink->BufferSave();
-}
-
-}  // namespace
+using ModeAnalytics::Flush;
+using ModeAnalytics::Send;
 
 CampaignModeGameController::CampaignModeGameController(GlobalContext& globalContext, Player& currentPlayer,
                                                        CampaignModeGameModel& model)
@@ -53,24 +40,9 @@ CampaignModeGameController::~CampaignModeGameController() = default;
 
 void CampaignModeGameController::Activate() {
     std::weak_ptr<const bool> alive = _alive;
-    if (_currentPlayer.ThrowObjectsManager)
-        if (auto* hits = dynamic_cast<ActiveThrowObjectsController*>(
-                _currentPlayer.ThrowObjectsManager->ActiveController.get())) {
-            _killEvent = &hits->OnEnemyKilled;
-            _killHandle = hits->OnEnemyKilled.Add([this, alive] {
-                if (!alive.expired()) OnKillEnemy();
-            });
-        }
-    if (!_killEvent)
-        engine::Log::Error("CampaignModeGameController: the first player has no hit resolution; kills are not counted");
-
+    _events.Subscribe(_globalContext, _currentPlayer, alive, [this] { OnKillEnemy(); }, [this] { OnEnemySpawned(); },
+                      "CampaignModeGameController");
     if (EnemyManager* enemies = _globalContext.EnemyManager) {
-        if (enemies->Controller) {
-            _spawnEvent = &enemies->Controller->OnEnemySpawned;
-            _spawnHandle = enemies->Controller->OnEnemySpawned.Add([this, alive] {
-                if (!alive.expired()) OnEnemySpawned();
-            });
-        }
         // The spawner walks the level's list by this battle's spawn count, and a restore
         // that clears the field gives the cleared enemies back to the list.
         CampaignModeGameModel* model = &_model;
@@ -81,7 +53,6 @@ void CampaignModeGameController::Activate() {
             if (!alive.expired()) model->SpawnedEnemies -= 1;
         };
     }
-    if (!_spawnEvent) engine::Log::Error("CampaignModeGameController: no enemy spawner; spawns are not counted");
     CheckOpenWeapons();
 }
 
@@ -89,12 +60,7 @@ void CampaignModeGameController::CheckOpenWeapons() {
     if (_globalContext.InventoryManager) _globalContext.InventoryManager->Controller.CheckOpenWeapons();
 }
 
-void CampaignModeGameController::Dispose() {
-    if (_killEvent && _killHandle) _killEvent->Remove(_killHandle);
-    if (_spawnEvent && _spawnHandle) _spawnEvent->Remove(_spawnHandle);
-    _killEvent = _spawnEvent = nullptr;
-    _killHandle = _spawnHandle = engine::kNoEventHandle;
-}
+void CampaignModeGameController::Dispose() { _events.Dispose(); }
 
 void CampaignModeGameController::OnKillEnemy() {
     _model.SetKilledEnemies(_model.KilledEnemies() + 1);

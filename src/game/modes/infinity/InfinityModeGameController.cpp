@@ -1,35 +1,23 @@
 #include "game/modes/infinity/InfinityModeGameController.h"
 
 #include "engine/log/Log.h"
-#include "game/combat/hits/ActiveThrowObjectsController.h"
 #include "game/combat/player/Player.h"
 #include "game/combat/player/PlayerModel.h"
-#include "game/combat/queue/ThrowObjectsManager.h"
 #include "game/core/GlobalContext.h"
 #include "game/core/TimeService.h"
-#include "game/enemies/EnemiesController.h"
 #include "game/enemies/EnemiesModel.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/modes/InfinityModeConfig.h"
 #include "game/modes/infinity/InfinityAnalytics.h"
 #include "game/modes/infinity/InfinityModeGameModel.h"
 #include "game/modes/switching/BattleContinue.h"
+#include "game/modes/switching/ModeAnalytics.h"
 #include "game/modes/switching/ScenesManager.h"
 #include "game/progress/GlobalDataManager.h"
-#include "game/services/Media.h"
 #include "game/ui/StateMachine.h"
 
-namespace {
-
-void Send(const char* name, const AnalyticsParams& params) {
-    if (AMAnalatics* sink = Media::Instance ? Media::Instance->AMAnalytics() : nullptr) sink->LogAppEvent(name, params);
-}
-
-void Flush() {
-    if (AMAnalatics* sink = Media::Instance ? Media::Instance->AMAnalytics() : nullptr) sink->BufferSave();
-}
-
-}  // namespace
+using ModeAnalytics::Flush;
+using ModeAnalytics::Send;
 
 InfinityModeGameController::InfinityModeGameController(GlobalContext& globalContext, Player& currentPlayer,
                                                        InfinityModeGameModel& model)
@@ -40,35 +28,15 @@ InfinityModeGameController::~InfinityModeGameController() = default;
 
 void InfinityModeGameController::Activate() {
     std::weak_ptr<const bool> alive = _alive;
-    if (_currentPlayer.ThrowObjectsManager)
-        if (auto* hits = ActiveThrowObjectsController::Of(*_currentPlayer.ThrowObjectsManager)) {
-            _killEvent = &hits->OnEnemyKilled;
-            _killHandle = hits->OnEnemyKilled.Add([this, alive] {
-                if (!alive.expired()) OnKillEnemy();
-            });
-        }
-    if (!_killEvent)
-        engine::Log::Error("InfinityModeGameController: the first player has no hit resolution; kills are not counted");
-
+    _events.Subscribe(_globalContext, _currentPlayer, alive, [this] { OnKillEnemy(); }, [this] { OnEnemySpawned(); },
+                      "InfinityModeGameController");
     if (EnemyManager* enemies = _globalContext.EnemyManager) {
-        if (enemies->Controller) {
-            _spawnEvent = &enemies->Controller->OnEnemySpawned;
-            _spawnHandle = enemies->Controller->OnEnemySpawned.Add([this, alive] {
-                if (!alive.expired()) OnEnemySpawned();
-            });
-        }
         InfinityModeGameModel* model = &_model;
         enemies->Queries.InfinitySpawnedEnemies = [model, alive] { return alive.expired() ? 0 : model->SpawnedEnemies; };
     }
-    if (!_spawnEvent) engine::Log::Error("InfinityModeGameController: no enemy spawner; spawns are not counted");
 }
 
-void InfinityModeGameController::Dispose() {
-    if (_killEvent && _killHandle) _killEvent->Remove(_killHandle);
-    if (_spawnEvent && _spawnHandle) _spawnEvent->Remove(_spawnHandle);
-    _killEvent = _spawnEvent = nullptr;
-    _killHandle = _spawnHandle = engine::kNoEventHandle;
-}
+void InfinityModeGameController::Dispose() { _events.Dispose(); }
 
 // A weapon still in flight when the run ended kills for nobody: the score stays the
 // one rewarded and saved.

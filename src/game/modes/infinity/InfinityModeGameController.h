@@ -9,7 +9,7 @@
 // resolution and spawner, which the next mode switch tears down before this
 // controller is dropped: a token tells the callbacks it is gone, and Dispose()
 // removes the subscriptions while their owners still live.
-#include "engine/events/Event.h"
+#include "game/modes/switching/BattleCountEvents.h"
 #include "game/progress/CurrecyAddData.h"
 #include "game/progress/ExpAddData.h"
 #include "game/ui/State.h"
@@ -55,10 +55,7 @@ private:
     Player& _currentPlayer;
     InfinityModeGameModel& _model;
 
-    engine::Event<>* _killEvent = nullptr;
-    engine::Event<>* _spawnEvent = nullptr;
-    engine::EventHandle _killHandle = engine::kNoEventHandle;
-    engine::EventHandle _spawnHandle = engine::kNoEventHandle;
+    BattleCountEvents _events;
     ExpAddData _expData;
     CurrecyAddData _currencyData;
     std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
