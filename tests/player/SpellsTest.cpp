@@ -10,6 +10,7 @@
 #include "game/combat/ThrowObjectsConfig.h"
 #include "game/combat/player/Player.h"
 #include "game/combat/player/PlayerController.h"
+#include "game/combat/player/PlayerManager.h"
 #include "game/combat/player/PlayerModel.h"
 #include "game/combat/player/PlayerView.h"
 #include "game/combat/spells/SpellView.h"
@@ -286,6 +287,17 @@ TEST_F(Spells, TheRevivalSwitchesActiveSpellsOffIntoTheirCooldown) {
     EXPECT_TRUE(Slot(1).IsCooldown);
     EXPECT_NEAR(Slot(0).Cooldown, kCooldown, 0.05f);
     EXPECT_TRUE(Slot(2).IsReady) << "a spell never cast stays ready";
+}
+
+TEST_F(Spells, LeavingTheBattleEndsTheSpellsStillRunning) {
+    Start({SpellName::TimeLord, SpellName::HealingTotem});
+    Cast(0);
+    Cast(1);
+    ASSERT_EQ(w.world.clock.timeScale, 0.5);
+    engine::GameObject& totem = Model().Totem->Owner();
+    w.manager->Disable();
+    EXPECT_EQ(w.world.clock.timeScale, 1.0) << "the menus after the battle run at full speed";
+    EXPECT_TRUE(totem.IsDestroyed());
 }
 
 TEST_F(Spells, WearingSpellsAgainResetsEverySlot) {

@@ -110,6 +110,8 @@ void PlayerController::Dispose() {
     UnsubscribeThrown();
     // A reload still waiting would hand a weapon to a fighter that is being removed.
     _reloadRoutine.Cancel();
+    // A spell still running ends with the battle: the slow motion would outlive it.
+    SwitchOffActiveSpells();
     DestroyTotem();
     if (_model.PowerBar) _model.PowerBar->SetPoolStatus(true);
     _model.PowerBar = nullptr;
