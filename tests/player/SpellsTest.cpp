@@ -311,12 +311,27 @@ TEST_F(Spells, WearingSpellsAgainResetsEverySlot) {
     EXPECT_EQ(Model().SpellInfos.size(), 3u);
 }
 
-TEST_F(Spells, AFallenFighterCastsNothing) {
-    Start({SpellName::HealingTotem});
+TEST_F(Spells, AFallenFighterCastsNothingAndItsSpellsEnd) {
+    Start({SpellName::HealingTotem, SpellName::TimeLord});
+    Cast(1);
     Model().SetHealth(0.0f);
     Cast(0);
     EXPECT_TRUE(Slot(0).IsReady);
     EXPECT_EQ(Model().Totem, nullptr);
+    w.world.Frame();
+    EXPECT_EQ(w.world.clock.timeScale, 1.0) << "the fall ends the slow motion";
+    EXPECT_TRUE(Slot(1).IsCooldown);
+}
+
+TEST_F(Spells, AFallUnderSlowMotionLeavesTheSafeScreenStopped) {
+    Start({SpellName::TimeLord});
+    w.Ctx().StateMachine->SetState(State::CampaignBattle);
+    Cast(0);
+    Model().SetHealth(0.0f);
+    w.Ctx().StateMachine->SetState(State::BattleSafeScreen);
+    w.world.Frames(3);
+    EXPECT_TRUE(Slot(0).IsCooldown) << "the spell ended with the fall";
+    EXPECT_EQ(w.world.clock.timeScale, 0.0) << "and the safe screen still holds the game";
 }
 
 }  // namespace

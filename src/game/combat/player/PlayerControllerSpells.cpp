@@ -128,7 +128,12 @@ void PlayerController::SetTimeScale(double scale) const {
 void PlayerController::OnDisableSpell(SpellName name) {
     PlayerView* view = View();
     switch (name) {
-        case SpellName::TimeLord: SetTimeScale(1.0); break;
+        case SpellName::TimeLord:
+            // A pause or the safe screen holds time at 0; leaving it sets 1 again.
+            if (_globalContext.Platform && _globalContext.Platform->Clock &&
+                _globalContext.Platform->Clock->timeScale == GlobalConstants::SPELL_TIME_LORD_MULTIPLIER)
+                SetTimeScale(1.0);
+            break;
         case SpellName::MagicDome:
             ShowSpellView(view ? view->MagicDomeView : nullptr, false);
             _model.IsMagicShieldActive = false;
@@ -150,6 +155,8 @@ void PlayerController::OnDisableSpell(SpellName name) {
 }
 
 void PlayerController::OnTickSpell(float deltaTime) {
+    // A fallen fighter's spells end with it (the slow motion would slow the end panel).
+    if (IsFallen()) SwitchOffActiveSpells();
     // The frame time runs at half speed during TimeLord; the spell timers do not.
     const float step = IsSpellActive(SpellName::TimeLord) ? deltaTime / GlobalConstants::SPELL_TIME_LORD_MULTIPLIER
                                                           : deltaTime;
