@@ -22,6 +22,7 @@
 #include "game/modes/switching/BattleContinue.h"
 #include "game/modes/switching/ModeAnalytics.h"
 #include "game/modes/switching/ScenesManager.h"
+#include "game/progress/CurrencyGrant.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/ui/StateMachine.h"
 
@@ -91,7 +92,7 @@ void CampaignModeGameController::TryEndBattle(bool byMelee, bool byLeave) {
         _expData = progressManager->Controller.CalculateExpCampaign(_model.KilledEnemies(), worldId, _model.LevelID, 0);
         _currencyData =
             progressManager->Controller.CalculateCurrencyCampaign(_model.KilledEnemies(), worldId, _model.LevelID, 0);
-        BattleContinue::PayCurrency(_globalContext, _currencyData);
+        AddCurrency(progressManager->Model, _currencyData);
         // A lost level still pays its base gold; kept at once, so closing the game on
         // the defeat panel does not lose it.
         progressManager->Model.SaveCurrentData();
@@ -148,7 +149,7 @@ void CampaignModeGameController::WinCampaignLevel() {
     if (!record.IsRewardRecieved && _globalContext.CampaignConfig)
         if (const GameLevelModel* level = _globalContext.CampaignConfig->GetGameLevel(worldId, _model.LevelID))
             CampaignBattleRules::AddLevelRewards(level->Rewards, _currencyData);
-    BattleContinue::PayCurrency(_globalContext, _currencyData);
+    AddCurrency(progress, _currencyData);
     PayChests(_currencyData);
     // The win panel (SetWinCampaignData with the saved best stars) is not in this build.
     if (!record.IsCompleted && _globalContext.ScenesManager)

@@ -13,6 +13,7 @@
 #include "game/modes/switching/BattleContinue.h"
 #include "game/modes/switching/ModeAnalytics.h"
 #include "game/modes/switching/ScenesManager.h"
+#include "game/progress/CurrencyGrant.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/ui/StateMachine.h"
 
@@ -88,8 +89,8 @@ void InfinityModeGameController::CompleteInfinityMode(bool leave) {
     if (GlobalDataManager* progressManager = _globalContext.GlobalDataManager) {
         _expData = progressManager->Controller.CalculateExpInfinity(kills);
         _currencyData = progressManager->Controller.CalculateCurrencyInfinity(kills);
-        BattleContinue::PayCurrency(_globalContext, _currencyData);
         GlobalDataModel& progress = progressManager->Model;
+        AddCurrency(progress, _currencyData);
         if (kills > progress.InfinityModeMaxKills) progress.InfinityModeMaxKills = kills;
         // The reward and the best are kept at once: closing the game on the end panel
         // loses neither.

@@ -48,12 +48,4 @@ void RestoreOnField(GlobalContext& globalContext, Player& player) {
         globalContext.EnemyManager->Controller->DeleteAllEnemies();
 }
 
-void PayCurrency(GlobalContext& globalContext, const CurrecyAddData& currency) {
-    if (!globalContext.GlobalDataManager) return;
-    GlobalDataModel& progress = globalContext.GlobalDataManager->Model;
-    if (currency.Gold > 0) progress.SetGold(progress.Gold() + currency.Gold);
-    if (currency.Jewels > 0) progress.SetJewels(progress.Jewels() + currency.Jewels);
-    if (currency.Honor > 0) progress.SetHonor(progress.Honor() + currency.Honor);
-}
-
 }  // namespace BattleContinue

@@ -1,7 +1,6 @@
 #pragma once
 // What the campaign and infinity battles share around a fall: paying for the one
-// continue, putting the fallen player back on a cleared field, and paying a reward.
-#include "game/progress/CurrecyAddData.h"
+// continue and putting the fallen player back on a cleared field.
 
 class GlobalContext;
 class Player;
@@ -15,7 +14,5 @@ bool PayForContinue(GlobalContext& globalContext, bool byAds);
 // Full health, the revival's spell and helmet step, the body back at its place, every
 // weapon back in the pool, a fresh weapon queue, the field cleared of enemies.
 void RestoreOnField(GlobalContext& globalContext, Player& player);
-// Adds each positive amount of gold, jewels and honour to the player's totals.
-void PayCurrency(GlobalContext& globalContext, const CurrecyAddData& currency);
 
 }  // namespace BattleContinue

@@ -5,9 +5,8 @@
 //
 // The mode classes arrive with their modes: the campaign battle is compiled in as
 // soon as its headers exist (CampaignModeGameModel.h, CampaignModeGameController.h);
-// the infinity run's pair is always in; the PvP, two-players and tutorial pairs join
-// here as they land. Until
-// then a request for a mode without a controller does nothing.
+// the PvP duel and the infinity run are here; the two-players and tutorial pairs join as
+// they land. Until then a request for a mode without a controller does nothing.
 #include "game/modes/Mode.h"
 
 #include <memory>
@@ -19,6 +18,8 @@ class CampaignModeGameModel;
 class CampaignModeGameController;
 class InfinityModeGameModel;
 class InfinityModeGameController;
+class PvPModeGameModel;
+class PvPModeGameController;
 
 class GameplayManager {
 public:
@@ -32,6 +33,8 @@ public:
     std::shared_ptr<CampaignModeGameController> CampaignController;
     std::shared_ptr<InfinityModeGameModel> InfinityModel;
     std::shared_ptr<InfinityModeGameController> InfinityController;
+    std::shared_ptr<PvPModeGameModel> PvPModel;
+    std::shared_ptr<PvPModeGameController> PvPController;
 
     // Whether this build has the controller of `mode`.
     static bool HasController(Mode mode);
@@ -49,6 +52,10 @@ public:
 
 private:
     Mode CurrentMode() const;
+    void ActivatePvP();
+    // The duel's hooks in the battle pieces below: the countdown gates the aim, the
+    // opponent's fall costs it a life, and its name comes from the league.
+    void ProvidePvPQueries();
 
     GlobalContext& _globalContext;
 };
