@@ -91,6 +91,7 @@ public:
 struct EffectCase {
     const char* name;
     SpellName spell;
+    const char* sound;  // the cast's clip in the shipped sound table
     std::function<bool(Spells&)> applied;  // the effect while the spell lasts
     std::function<bool(Spells&)> idle;     // everything back as it was
 };
@@ -108,6 +109,8 @@ TEST_P(SpellEffect, CastLastsItsActiveTimeThenCoolsDownAndIsReadyAgain) {
     EXPECT_FLOAT_EQ(Slot(0).ActiveTime, kActive);
     EXPECT_EQ(Model().SpellsUsedCount[c.spell], 1);
     EXPECT_EQ(events, 1) << "the cast raises the change once";
+    ASSERT_FALSE(w.audioOut.effects.empty());
+    EXPECT_NE(w.audioOut.effects.back().find(c.sound), std::string::npos) << w.audioOut.effects.back();
 
     RunSeconds(kActive - 0.5f);
     EXPECT_TRUE(Slot(0).IsActive) << "still on half a second before its end";
@@ -133,16 +136,16 @@ bool Shown(SpellView* view) { return view && view->Owner().ActiveSelf(); }
 INSTANTIATE_TEST_SUITE_P(
     EachSpell, SpellEffect,
     ::testing::Values(
-        EffectCase{"TimeLord", SpellName::TimeLord,
+        EffectCase{"TimeLord", SpellName::TimeLord, "spell_time_lord",
                    [](Spells& s) { return s.w.world.clock.timeScale == 0.5; },
                    [](Spells& s) { return s.w.world.clock.timeScale == 1.0; }},
-        EffectCase{"MagicDome", SpellName::MagicDome,
+        EffectCase{"MagicDome", SpellName::MagicDome, "spell_magic_dome",
                    [](Spells& s) { return s.Model().IsMagicShieldActive && Shown(s.One().View->MagicDomeView); },
                    [](Spells& s) { return !s.Model().IsMagicShieldActive && !Shown(s.One().View->MagicDomeView); }},
-        EffectCase{"HealingTotem", SpellName::HealingTotem,
+        EffectCase{"HealingTotem", SpellName::HealingTotem, "spell_healing_totem",
                    [](Spells& s) { return s.Model().TotemSpellMultiplier == 10.0f && s.Model().Totem != nullptr; },
                    [](Spells& s) { return s.Model().TotemSpellMultiplier == 0.0f && s.Model().Totem == nullptr; }},
-        EffectCase{"Strongman", SpellName::Strongman,
+        EffectCase{"Strongman", SpellName::Strongman, "spell_strongman",
                    [](Spells& s) {
                        const PlayerView& v = *s.One().View;
                        return s.Model().StrongManSpellMultiplier == 1.5f &&
@@ -153,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                        return s.Model().StrongManSpellMultiplier == 1.0f &&
                               v.Owner().GetTransform().localScale.x == v.BodyScale.x;
                    }},
-        EffectCase{"Berserk", SpellName::Berserk,
+        EffectCase{"Berserk", SpellName::Berserk, "spell_berserk",
                    [](Spells& s) {
                        return s.Model().BerserkSpellMultiplier == 2.0f && s.Model().BerserkSpellDebuff == 1.5f &&
                               Shown(s.One().View->BerserkView);
