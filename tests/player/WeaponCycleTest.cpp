@@ -325,8 +325,6 @@ TEST(DisableTest, ATeardownDuringTheReloadStopsIt) {
     ASSERT_NE(w.Held(w.One()), nullptr) << "a new fighter takes its own first weapon";
 }
 
-}  // namespace
-
 // A fighter at 0 health (its body on the ground) must not go on throwing: a throw from
 // there cannot land, and the battle would never end.
 TEST(FallenTest, AFallenFighterLetsGoNeitherThrowsNorReloadsUntilRevived) {
@@ -357,3 +355,5 @@ TEST(FallenTest, AFallenFighterLetsGoNeitherThrowsNorReloadsUntilRevived) {
     w.ThrowWith(10.0f);
     EXPECT_EQ(one.Model->ThrowsCount, throws + 1);
 }
+
+}  // namespace
