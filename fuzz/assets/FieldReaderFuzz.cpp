@@ -40,7 +40,7 @@ struct Record {
     engine::Vec2 At{0, 0};
     engine::Color Tint{1, 2, 3, 4};
     std::vector<int> Steps;
-    std::vector<float> Span{0, 1};
+    engine::Vec2 Span{0, 1};
     std::optional<float> Scale;
     std::vector<Part> Parts;
     Part Main;
@@ -56,7 +56,7 @@ void DeclareFields(engine::FieldTable<Record>& t) {
     t.Opt("At", &Record::At, engine::Between(-100, 100));
     t.Opt("Tint", &Record::Tint);
     t.Opt("Steps", &Record::Steps, engine::Between(0, 1000).Entries(0, 8));
-    t.Opt("Span", &Record::Span, engine::Span().Entries(2, 2));
+    t.Opt("Span", &Record::Span, engine::Span());  // as the data's [from, to] ranges are
     t.Opt("Scale", &Record::Scale, engine::Between(0.5, 4));
     t.Opt("Parts", &Record::Parts);
     t.Opt("Main", &Record::Main);
@@ -78,8 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         engine::FieldTable<Record>::Get().Fill(root, r);
     }
     bool ok = Within(r.Level, 1, 40) && std::isfinite(r.Speed) && r.Speed > 0 && !r.Icon.empty() &&
-              Within(r.At.x, -100, 100) && Within(r.At.y, -100, 100) && r.Steps.size() <= 8 && r.Span.size() == 2 &&
-              r.Span[0] <= r.Span[1] && (!r.Scale || Within(*r.Scale, 0.5, 4)) && PartOk(r.Main);
+              Within(r.At.x, -100, 100) && Within(r.At.y, -100, 100) && r.Steps.size() <= 8 &&
+              r.Span.x <= r.Span.y && (!r.Scale || Within(*r.Scale, 0.5, 4)) && PartOk(r.Main);
     for (int step : r.Steps) ok = ok && Within(step, 0, 1000);
     for (const Part& p : r.Parts) ok = ok && PartOk(p);
     if (!ok) std::abort();
