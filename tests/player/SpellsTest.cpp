@@ -221,6 +221,8 @@ TEST_F(Spells, TheTotemHealsUntilAnEnemyObjectBreaksIt) {
     EXPECT_NEAR(Model().Health(), 70.0f, 0.01f) << "10 % of 100 per second";
     ASSERT_NE(Model().Totem, nullptr);
     engine::GameObject& totem = Model().Totem->Owner();
+    const std::string totemName = totem.Name();
+    ASSERT_EQ(w.world.scene.Find(totemName), &totem);
 
     // An enemy stone dropped onto the totem's top.
     ThrowObjectBase& stone = w.world.Take(ThrowObjectName::Stone);
@@ -231,7 +233,8 @@ TEST_F(Spells, TheTotemHealsUntilAnEnemyObjectBreaksIt) {
     stone.SetActiveStatus(ThrowObjectStatus::Active);
     for (int i = 0; i < 60 && Model().Totem; ++i) w.world.Frame();
     EXPECT_EQ(Model().Totem, nullptr) << "the hit broke the totem";
-    EXPECT_TRUE(totem.IsDestroyed());
+    // Freed at the end of the frame that broke it: looked for by name, not touched.
+    EXPECT_EQ(w.world.scene.Find(totemName), nullptr) << "the totem's object is gone";
     EXPECT_EQ(Model().TotemSpellMultiplier, 0.0f) << "healing ends at once";
     EXPECT_EQ(stone.Status(), ThrowObjectStatus::Pool);
     w.world.Frame();
