@@ -15,6 +15,7 @@
 #include "game/progress/GameClock.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/progress/SaveKeys.h"
+#include "game/progress/SaveWriter.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -59,41 +60,20 @@ private:
     const engine::PreferenceStore* _prefs;
 };
 
-// Writes of one group; remembers whether every write reached the store.
-class Writer {
-public:
-    explicit Writer(engine::PreferenceStore& prefs) : _prefs(prefs) {}
-    void Int(const std::string& key, int value) { _ok = _prefs.SetInt(key, value, kProtected) && _ok; }
-    void Flag(const std::string& key, bool value) { Int(key, value ? 1 : 0); }
-    void Text(const std::string& key, const std::string& value) { _ok = _prefs.SetString(key, value, kProtected) && _ok; }
-    template <class E>
-    void Enum(const std::string& key, E value) {
-        Int(key, static_cast<int>(value));
-    }
-    void Date(const std::string& key, const engine::DateTime& value) {
-        _ok = _prefs.SetDate(key, value, kProtected) && _ok;
-    }
-    bool Ok() const { return _ok; }
-
-private:
-    engine::PreferenceStore& _prefs;
-    bool _ok = true;
-};
-
 // One group written as one transaction. A save made inside a caller's own group
 // joins it (the outermost commit writes).
 template <class F>
 bool WriteGroup(engine::PreferenceStore* prefs, const char* group, F&& writes) {
     if (!prefs) return false;
     auto tx = prefs->BeginGroup();
-    Writer w(*prefs);
+    PrefsSaveWriter w(*prefs);
     writes(w);
     const bool ok = w.Ok() && tx.Commit();
     if (!ok) engine::Log::Error(std::string("save: the ") + group + " group was not saved; the store keeps its previous values");
     return ok;
 }
 
-void WritePvP(Writer& w, const PVPDataContainer& pvp) {
+void WritePvP(SaveWriter& w, const PVPDataContainer& pvp) {
     w.Int(SaveKeys::PlayerPvPRating, pvp.Rating);
     w.Int(SaveKeys::PlayerPvPWins, pvp.PvPWins);
     w.Int(SaveKeys::PlayerPvPDefeats, pvp.PvPDefeats);
@@ -112,19 +92,26 @@ void WritePvP(Writer& w, const PVPDataContainer& pvp) {
     }
 }
 
-void WriteChests(Writer& w, const ChestsDataContainer& chests) {
+void WriteChests(SaveWriter& w, const ChestsDataContainer& chests) {
     for (const auto& [item, count] : chests.ChestCounts) w.Int(SaveKeys::ChestsCount(item), count);
     for (const auto& [item, time] : chests.ChestFreeOpenTimers) w.Date(SaveKeys::ChestsTimers(item), time);
 }
 
-void WriteWeapon(Writer& w, const ThrowObjectModel& weapon) {
+// The model a group is written from; without it the group is not written (logged).
+template <class Model>
+bool Present(const Model* model, const char* group) {
+    if (!model) engine::Log::Warning(std::string("save: no model holds the ") + group + " group; it is not written");
+    return model != nullptr;
+}
+
+void WriteWeapon(SaveWriter& w, const ThrowObjectModel& weapon) {
     w.Flag(SaveKeys::WeaponIsBought(weapon.Name), weapon.IsBought);
     w.Int(SaveKeys::WeaponLevel(weapon.Name), weapon.Level);
     w.Enum(SaveKeys::WeaponRank(weapon.Name), weapon.Rank);
     w.Flag(SaveKeys::WeaponIsShown(weapon.Name), weapon.IsShowNewItem);
 }
 
-void WriteSpell(Writer& w, const SpellModel& spell) {
+void WriteSpell(SaveWriter& w, const SpellModel& spell) {
     w.Flag(SaveKeys::SpellIsBought(spell.Name), spell.IsBought);
     w.Int(SaveKeys::SpellLevel(spell.Name), spell.Level);
     w.Flag(SaveKeys::SpellIsWeared(spell.Name), spell.IsWeared);
@@ -151,12 +138,6 @@ void SaveLoadManager::LoadData() {
     _wasFreshInstall = !(prefs && prefs->HasKey(GlobalConstants::GOLD_SAVE_KEY, kProtected));
     LoadDataInternal();
     if (_wasFreshInstall) StartCloudRestoreForFreshInstall();
-}
-
-void SaveLoadManager::StartCloudRestoreForFreshInstall() {
-    // Cloud saves are not in this build. With them, a fresh installation starts the
-    // cloud service two seconds after start-up (on the frame loop) and restores the
-    // cloud record when the slot's data arrive; a run with a local save never does.
 }
 
 void SaveLoadManager::LoadDataInternal() {
@@ -367,138 +348,135 @@ void SaveLoadManager::ExecuteAfterLoad() { OnAfterLoad.Raise(); }
 
 // --- saving ---------------------------------------------------------------------
 
-bool SaveLoadManager::SaveWeapons() {
-    return WriteGroup(Prefs(), "weapons", [&](Writer& w) {
-        if (_globalContext.InventoryManager) {
-            for (const auto& [id, weapon] : _globalContext.InventoryManager->Model.Weapons)
-                if (weapon) WriteWeapon(w, *weapon);
-        } else {
-            for (const auto& weapon : Weapons)
-                if (weapon) WriteWeapon(w, *weapon);
+// Each group is written by one function, to the store and to the cloud record alike.
+
+void SaveLoadManager::WriteWeapons(SaveWriter& w) const {
+    if (_globalContext.InventoryManager) {
+        for (const auto& [id, weapon] : _globalContext.InventoryManager->Model.Weapons)
+            if (weapon) WriteWeapon(w, *weapon);
+    } else {
+        for (const auto& weapon : Weapons)
+            if (weapon) WriteWeapon(w, *weapon);
+    }
+}
+
+void SaveLoadManager::WriteSpells(SaveWriter& w) const {
+    if (_globalContext.InventoryManager) {
+        for (const auto& [id, spell] : _globalContext.InventoryManager->Model.Spells)
+            if (spell) WriteSpell(w, *spell);
+    } else {
+        for (const auto& spell : Spells)
+            if (spell) WriteSpell(w, *spell);
+    }
+}
+
+void SaveLoadManager::WriteGlobalData(SaveWriter& w) const {
+    const GlobalDataModel& m = _globalContext.GlobalDataManager->Model;
+    w.Int(GlobalConstants::GOLD_SAVE_KEY, m.Gold());
+    w.Int(GlobalConstants::JEWELS_SAVE_KEY, m.Jewels());
+    w.Int(GlobalConstants::HONOR_SAVE_KEY, m.Honor());
+    w.Int(GlobalConstants::PVPSCORE_SAVE_KEY, m.PvPScore());
+    w.Int(GlobalConstants::LEVEL_SAVE_KEY, m.Level());
+    w.Int(GlobalConstants::INFINITY_MODE_MAX_KILLS_SAVE_KEY, m.InfinityModeMaxKills);
+    w.Text(GlobalConstants::NICKNAME_SAVE_KEY, m.Nickname());
+    for (const auto& [world, levels] : m.CampaignWorldLevels) {
+        for (size_t li = 0; li < levels.size(); ++li) {
+            const int level = static_cast<int>(li);
+            const CampaignLevel& l = levels[li];
+            w.Int(SaveKeys::CampaignStarsReceived(world, level), l.StarsReceived);
+            w.Int(SaveKeys::CampaignLevelPlayedCount(world, level), l.LevelPlayedCount);
+            w.Flag(SaveKeys::CampaignIsCompleted(world, level), l.IsCompleted);
+            w.Flag(SaveKeys::CampaignIsRewardRecieved(world, level), l.IsRewardRecieved);
         }
-    });
+    }
+    for (size_t wi = 0; wi < m.ActiveLevelByWorld.size(); ++wi)
+        w.Int(SaveKeys::CurrentActiveLevel(static_cast<int>(wi)), m.ActiveLevelByWorld[wi]);
+    for (const auto& [type, piece] : m.WearedArmor) {
+        if (!piece) continue;  // an emptied slot writes nothing
+        w.Int(SaveKeys::ArmorWearedItemId(type), piece->ID);
+        w.Enum(SaveKeys::ArmorWearedItemName(type), piece->Name);
+        w.Enum(SaveKeys::ArmorWearedItemType(type), piece->Type);
+        w.Enum(SaveKeys::ArmorWearedItemRank(type), piece->Rank);
+        w.Int(SaveKeys::ArmorWearedItemLevel(type), piece->Level);
+    }
+}
+
+// The group is written back as it was loaded, so a save of everything keeps the
+// player's rating, record and league.
+void SaveLoadManager::WritePvPData(SaveWriter& w) const { WritePvP(w, PVPDataContainer); }
+
+// The chests model holds these very maps after the load (handed over, not copied).
+void SaveLoadManager::WriteChestsData(SaveWriter& w) const { WriteChests(w, ChestsDataContainer); }
+
+void SaveLoadManager::WriteArmor(SaveWriter& w) const {
+    const InventoryModel& m = _globalContext.InventoryManager->Model;
+    w.Int(SaveKeys::UncheckedArmorItemsCount, m.UncheckedItemsCount());
+    w.Int(SaveKeys::ArmorIdCounterInventory, m.ArmorsIdCounter);
+    for (const auto& [id, piece] : m.Armors) {
+        w.Int(SaveKeys::ArmorInventoryItemId(id), id);
+        w.Enum(SaveKeys::ArmorInventoryItemName(id), piece.Name);
+        w.Enum(SaveKeys::ArmorInventoryItemType(id), piece.Type);
+        w.Enum(SaveKeys::ArmorInventoryItemRank(id), piece.Rank);
+        w.Int(SaveKeys::ArmorInventoryItemLevel(id), piece.Level);
+    }
+}
+
+void SaveLoadManager::WriteEnergy(SaveWriter& w) const {
+    const EnergyManager& e = *_globalContext.EnergyManager;
+    w.Int(GlobalConstants::ENERGY_SAVE_KEY, e.Energy());
+    w.Date(SaveKeys::LastEnergyGiveTime, e.LastEnergyGive);
+    w.Date(SaveKeys::LastEntryToTheGameUtc, GameClock::UtcNow(_globalContext));
+    w.Int(SaveKeys::EntriesCountToday, e.EntriesCountToday);
+    w.Int(SaveKeys::EntriesCountAll, e.EntriesCountAll);
+}
+
+void SaveLoadManager::WriteSettings(SaveWriter& w) const {
+    const SettingsDataModel& s = _globalContext.GlobalDataManager->SettingsModel;
+    w.Flag(GlobalConstants::NADS_SAVE_KEY, s.IsNoAdsAvailable);
+    w.Flag(GlobalConstants::TUTORIAL_THROWN_KEY, s.IsTutorialThrown);
+    w.Flag(GlobalConstants::SETTINGS_IS_SOUND_ON_KEY, s.IsSoundOn());
+    w.Flag(GlobalConstants::SETTINGS_IS_MUSIC_ON_KEY, s.IsMusicOn());
+    w.Flag(GlobalConstants::SETTINGS_IS_NOTIFICATION_ON_KEY, s.IsNotificationsOn());
+    w.Flag(GlobalConstants::SETTINGS_IS_VIBRATIONS_ON_KEY, s.IsVibrationsOn());
+    w.Flag(GlobalConstants::SETTINGS_IS_GRAPHICS_ON_KEY, s.IsHighGraphicsEnabled());
+    w.Int(GlobalConstants::SETTINGS_GAMES_COUNT_PLAYED, s.GamesCountPlayed());
+    w.Flag(GlobalConstants::SETTINGS_IS_SQUID_GIFT_GIVEN, s.IsSquidGiftGiven);
+    w.Int(GlobalConstants::SETTINGS_CAMPAIGN_STARTS_COUNT, s.CampaignStartCount());
+    w.Int(GlobalConstants::SETTINGS_INFINITY_STARTS_COUNT, s.InfinityStartCount());
+    w.Int(GlobalConstants::SETTINGS_PVP_STARTS_COUNT, s.PVPStartCount());
+    w.Int(GlobalConstants::SETTINGS_TWO_PLAYERS_STARTS_COUNT, s.TwoPlayersStartCount());
+}
+
+bool SaveLoadManager::SaveWeapons() {
+    return WriteGroup(Prefs(), "weapons", [&](SaveWriter& w) { WriteWeapons(w); });
 }
 
 bool SaveLoadManager::SaveSpells() {
-    return WriteGroup(Prefs(), "spells", [&](Writer& w) {
-        if (_globalContext.InventoryManager) {
-            for (const auto& [id, spell] : _globalContext.InventoryManager->Model.Spells)
-                if (spell) WriteSpell(w, *spell);
-        } else {
-            for (const auto& spell : Spells)
-                if (spell) WriteSpell(w, *spell);
-        }
-    });
+    return WriteGroup(Prefs(), "spells", [&](SaveWriter& w) { WriteSpells(w); });
 }
 
 bool SaveLoadManager::SaveGlobalData() {
-    if (!_globalContext.GlobalDataManager) {
-        engine::Log::Warning("save: no progress model; the progress group is not written");
-        return false;
-    }
-    const GlobalDataModel& m = _globalContext.GlobalDataManager->Model;
-    return WriteGroup(Prefs(), "progress", [&](Writer& w) {
-        w.Int(GlobalConstants::GOLD_SAVE_KEY, m.Gold());
-        w.Int(GlobalConstants::JEWELS_SAVE_KEY, m.Jewels());
-        w.Int(GlobalConstants::HONOR_SAVE_KEY, m.Honor());
-        w.Int(GlobalConstants::PVPSCORE_SAVE_KEY, m.PvPScore());
-        w.Int(GlobalConstants::LEVEL_SAVE_KEY, m.Level());
-        w.Int(GlobalConstants::INFINITY_MODE_MAX_KILLS_SAVE_KEY, m.InfinityModeMaxKills);
-        w.Text(GlobalConstants::NICKNAME_SAVE_KEY, m.Nickname());
-        for (const auto& [world, levels] : m.CampaignWorldLevels) {
-            for (size_t li = 0; li < levels.size(); ++li) {
-                const int level = static_cast<int>(li);
-                const CampaignLevel& l = levels[li];
-                w.Int(SaveKeys::CampaignStarsReceived(world, level), l.StarsReceived);
-                w.Int(SaveKeys::CampaignLevelPlayedCount(world, level), l.LevelPlayedCount);
-                w.Flag(SaveKeys::CampaignIsCompleted(world, level), l.IsCompleted);
-                w.Flag(SaveKeys::CampaignIsRewardRecieved(world, level), l.IsRewardRecieved);
-            }
-        }
-        for (size_t wi = 0; wi < m.ActiveLevelByWorld.size(); ++wi)
-            w.Int(SaveKeys::CurrentActiveLevel(static_cast<int>(wi)), m.ActiveLevelByWorld[wi]);
-        for (const auto& [type, piece] : m.WearedArmor) {
-            if (!piece) continue;  // an emptied slot writes nothing
-            w.Int(SaveKeys::ArmorWearedItemId(type), piece->ID);
-            w.Enum(SaveKeys::ArmorWearedItemName(type), piece->Name);
-            w.Enum(SaveKeys::ArmorWearedItemType(type), piece->Type);
-            w.Enum(SaveKeys::ArmorWearedItemRank(type), piece->Rank);
-            w.Int(SaveKeys::ArmorWearedItemLevel(type), piece->Level);
-        }
-    });
+    return Present(_globalContext.GlobalDataManager, "progress") && WriteGroup(Prefs(), "progress", [&](SaveWriter& w) { WriteGlobalData(w); });
 }
 
 bool SaveLoadManager::SavePvPData() {
-    // The PvP model is not in this build: the group is written back as it was loaded,
-    // so a save of everything keeps the player's rating, record and league.
-    return WriteGroup(Prefs(), "PvP", [&](Writer& w) { WritePvP(w, PVPDataContainer); });
+    return WriteGroup(Prefs(), "PvP", [&](SaveWriter& w) { WritePvPData(w); });
 }
 
 bool SaveLoadManager::SaveChests() {
-    // The chests model holds these very maps after the load (handed over, not copied).
-    return WriteGroup(Prefs(), "chests", [&](Writer& w) { WriteChests(w, ChestsDataContainer); });
+    return WriteGroup(Prefs(), "chests", [&](SaveWriter& w) { WriteChestsData(w); });
 }
 
 bool SaveLoadManager::SaveArmor() {
-    if (!_globalContext.InventoryManager) {
-        engine::Log::Warning("save: no inventory; the armour group is not written");
-        return false;
-    }
-    const InventoryModel& m = _globalContext.InventoryManager->Model;
-    return WriteGroup(Prefs(), "armour", [&](Writer& w) {
-        w.Int(SaveKeys::UncheckedArmorItemsCount, m.UncheckedItemsCount());
-        w.Int(SaveKeys::ArmorIdCounterInventory, m.ArmorsIdCounter);
-        for (const auto& [id, piece] : m.Armors) {
-            w.Int(SaveKeys::ArmorInventoryItemId(id), id);
-            w.Enum(SaveKeys::ArmorInventoryItemName(id), piece.Name);
-            w.Enum(SaveKeys::ArmorInventoryItemType(id), piece.Type);
-            w.Enum(SaveKeys::ArmorInventoryItemRank(id), piece.Rank);
-            w.Int(SaveKeys::ArmorInventoryItemLevel(id), piece.Level);
-        }
-    });
+    return Present(_globalContext.InventoryManager, "armour") && WriteGroup(Prefs(), "armour", [&](SaveWriter& w) { WriteArmor(w); });
 }
 
 bool SaveLoadManager::SaveEnergy() {
-    if (!_globalContext.EnergyManager) {
-        engine::Log::Warning("save: no energy manager; the energy group is not written");
-        return false;
-    }
-    const EnergyManager& e = *_globalContext.EnergyManager;
-    return WriteGroup(Prefs(), "energy", [&](Writer& w) {
-        w.Int(GlobalConstants::ENERGY_SAVE_KEY, e.Energy());
-        w.Date(SaveKeys::LastEnergyGiveTime, e.LastEnergyGive);
-        w.Date(SaveKeys::LastEntryToTheGameUtc, GameClock::UtcNow(_globalContext));
-        w.Int(SaveKeys::EntriesCountToday, e.EntriesCountToday);
-        w.Int(SaveKeys::EntriesCountAll, e.EntriesCountAll);
-    });
+    return Present(_globalContext.EnergyManager, "energy") && WriteGroup(Prefs(), "energy", [&](SaveWriter& w) { WriteEnergy(w); });
 }
 
 bool SaveLoadManager::SaveSettings() {
-    if (!_globalContext.GlobalDataManager) {
-        engine::Log::Warning("save: no settings model; the settings group is not written");
-        return false;
-    }
-    const SettingsDataModel& s = _globalContext.GlobalDataManager->SettingsModel;
-    return WriteGroup(Prefs(), "settings", [&](Writer& w) {
-        w.Flag(GlobalConstants::NADS_SAVE_KEY, s.IsNoAdsAvailable);
-        w.Flag(GlobalConstants::TUTORIAL_THROWN_KEY, s.IsTutorialThrown);
-        w.Flag(GlobalConstants::SETTINGS_IS_SOUND_ON_KEY, s.IsSoundOn());
-        w.Flag(GlobalConstants::SETTINGS_IS_MUSIC_ON_KEY, s.IsMusicOn());
-        w.Flag(GlobalConstants::SETTINGS_IS_NOTIFICATION_ON_KEY, s.IsNotificationsOn());
-        w.Flag(GlobalConstants::SETTINGS_IS_VIBRATIONS_ON_KEY, s.IsVibrationsOn());
-        w.Flag(GlobalConstants::SETTINGS_IS_GRAPHICS_ON_KEY, s.IsHighGraphicsEnabled());
-        w.Int(GlobalConstants::SETTINGS_GAMES_COUNT_PLAYED, s.GamesCountPlayed());
-        w.Flag(GlobalConstants::SETTINGS_IS_SQUID_GIFT_GIVEN, s.IsSquidGiftGiven);
-        w.Int(GlobalConstants::SETTINGS_CAMPAIGN_STARTS_COUNT, s.CampaignStartCount());
-        w.Int(GlobalConstants::SETTINGS_INFINITY_STARTS_COUNT, s.InfinityStartCount());
-        w.Int(GlobalConstants::SETTINGS_PVP_STARTS_COUNT, s.PVPStartCount());
-        w.Int(GlobalConstants::SETTINGS_TWO_PLAYERS_STARTS_COUNT, s.TwoPlayersStartCount());
-    });
-}
-
-void SaveLoadManager::SaveToCloud() {
-    // Cloud saves are not in this build: the cloud record (the same keys as above) is
-    // built and sent here once they exist.
+    return Present(_globalContext.GlobalDataManager, "settings") && WriteGroup(Prefs(), "settings", [&](SaveWriter& w) { WriteSettings(w); });
 }
 
 bool SaveLoadManager::SaveAll() {

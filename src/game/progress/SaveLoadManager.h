@@ -17,8 +17,10 @@
 //
 // The save store never deletes an entry; the models that empty a worn slot or drop
 // an armour piece delete theirs (GlobalDataModel::SetArmor, InventoryModel::RemoveArmor).
+#include "engine/routines/Routine.h"
 #include "game/core/GuardedEvent.h"
 #include "game/progress/SaveContainers.h"
+#include "game/progress/cloud/SaveDataJSON.h"
 
 #include <map>
 #include <memory>
@@ -26,6 +28,7 @@
 #include <vector>
 
 class GlobalContext;
+class SaveWriter;
 struct ThrowObjectModel;
 struct SpellModel;
 namespace engine { class PreferenceStore; }
@@ -33,6 +36,7 @@ namespace engine { class PreferenceStore; }
 class SaveLoadManager {
 public:
     explicit SaveLoadManager(GlobalContext& context);
+    ~SaveLoadManager();
     SaveLoadManager(const SaveLoadManager&) = delete;
     SaveLoadManager& operator=(const SaveLoadManager&) = delete;
 
@@ -52,8 +56,8 @@ public:
     ::ArmorDataContainer ArmorDataContainer;
     ::EnergyDataContainer EnergyDataContainer;
     ::SettingsDataContainer SettingsDataContainer;
-    // Key -> value of the cloud record; filled by the cloud saves once they exist.
-    std::map<std::string, std::string> cloudDictionary;
+    // Key -> value of the last cloud record built or read.
+    CloudDictionary cloudDictionary;
 
     // The start-up load: every group from the store. On a fresh installation (no
     // "gold_" entry) every group takes its defaults, and this is where the restore
@@ -82,8 +86,21 @@ public:
     // Weapons, progress, spells, PvP, chests, armour, energy, the cloud record,
     // settings: one transaction.
     bool SaveAll();
-    // The cloud save record; a hook until the cloud saves exist (nothing is sent).
-    void SaveToCloud();
+    // Builds the cloud record from the live models and hands it to the cloud saves.
+    // At quit it reaches the slot only when the player is signed in; `onRequest` (the
+    // settings menu's button) signs in first when needed.
+    void SaveToCloud(bool onRequest = false);
+
+    // The cloud record's builders, one per group, each adding the group's entries to
+    // cloudDictionary in the order of the group's save.
+    void SaveWeaponsJSON();
+    void SaveGlobalDataJSON();
+    void SaveSpellsJSON();
+    void SavePvPDataJSON();
+    void SaveChestsJSON();
+    void SaveArmorJSON();
+    void SaveEnergyJSON();
+    void SaveSettingsJSON();
 
     // The store in use, or nullptr when the platform has none (nothing is kept then).
     engine::PreferenceStore* Prefs() const;
@@ -97,11 +114,29 @@ private:
     void LoadArmor();
     void LoadEnergy();
     void LoadSettings();
-    // The restore of a fresh installation from the cloud slot (two seconds after
-    // start-up, on the frame loop). Cloud saves are not in this build: nothing starts.
+    // The restore of a fresh installation from the cloud slot: two seconds after
+    // start-up, on the frame loop, the cloud saves sign in and read the slot; what
+    // they restore goes to LoadFromCloud.
     void StartCloudRestoreForFreshInstall();
+    engine::Routine CloudRestore();
+
+    void WriteWeapons(SaveWriter& w) const;
+    void WriteGlobalData(SaveWriter& w) const;
+    void WriteSpells(SaveWriter& w) const;
+    void WritePvPData(SaveWriter& w) const;
+    void WriteChestsData(SaveWriter& w) const;
+    void WriteArmor(SaveWriter& w) const;
+    void WriteEnergy(SaveWriter& w) const;
+    void WriteSettings(SaveWriter& w) const;
+    // Runs one builder's writes into cloudDictionary; a key written twice marks the
+    // record as not whole.
+    template <class F>
+    void AddToRecord(F&& writes);
 
     GlobalContext& _globalContext;
+    engine::RoutineHandle _cloudRestore;
+    engine::EventHandle _cloudLoaded = engine::kNoEventHandle;
+    bool _recordIsWhole = true;
     bool _wasFreshInstall = false;
     bool _loadExecuted = false;
     mutable bool _loggedNoStore = false;

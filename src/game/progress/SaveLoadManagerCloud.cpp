@@ -1,0 +1,110 @@
+// The save store's cloud record: built from the live models by the same group writers
+// as the local save, and read back on a fresh installation.
+#include "game/progress/SaveLoadManager.h"
+
+#include "engine/log/Log.h"
+#include "engine/routines/RoutineScheduler.h"
+#include "game/core/GamePlatform.h"
+#include "game/core/GlobalContext.h"
+#include "game/progress/SaveWriter.h"
+#include "game/progress/cloud/CloudSaves.h"
+#include "game/services/Media.h"
+
+namespace {
+
+// The slot is read this long after start-up, when the first screen is up.
+constexpr double kCloudRestoreDelaySeconds = 2.0;
+
+::CloudSaves* Cloud() { return Media::Instance ? Media::Instance->CloudSaves : nullptr; }
+
+}  // namespace
+
+SaveLoadManager::~SaveLoadManager() {
+    _cloudRestore.Cancel();
+    if (::CloudSaves* cloud = Cloud(); cloud && _cloudLoaded != engine::kNoEventHandle) cloud->OnDataLoaded.Remove(_cloudLoaded);
+}
+
+// --- building the record ----------------------------------------------------------
+
+template <class F>
+void SaveLoadManager::AddToRecord(F&& writes) {
+    CloudSaveWriter w(cloudDictionary);
+    writes(w);
+    _recordIsWhole = w.Ok() && _recordIsWhole;
+}
+
+void SaveLoadManager::SaveWeaponsJSON() {
+    AddToRecord([&](SaveWriter& w) { WriteWeapons(w); });
+}
+
+void SaveLoadManager::SaveGlobalDataJSON() {
+    if (_globalContext.GlobalDataManager) AddToRecord([&](SaveWriter& w) { WriteGlobalData(w); });
+}
+
+void SaveLoadManager::SaveSpellsJSON() {
+    AddToRecord([&](SaveWriter& w) { WriteSpells(w); });
+}
+
+void SaveLoadManager::SavePvPDataJSON() {
+    AddToRecord([&](SaveWriter& w) { WritePvPData(w); });
+}
+
+void SaveLoadManager::SaveChestsJSON() {
+    AddToRecord([&](SaveWriter& w) { WriteChestsData(w); });
+}
+
+void SaveLoadManager::SaveArmorJSON() {
+    if (_globalContext.InventoryManager) AddToRecord([&](SaveWriter& w) { WriteArmor(w); });
+}
+
+void SaveLoadManager::SaveEnergyJSON() {
+    if (_globalContext.EnergyManager) AddToRecord([&](SaveWriter& w) { WriteEnergy(w); });
+}
+
+void SaveLoadManager::SaveSettingsJSON() {
+    if (_globalContext.GlobalDataManager) AddToRecord([&](SaveWriter& w) { WriteSettings(w); });
+}
+
+void SaveLoadManager::SaveToCloud(bool onRequest) {
+    cloudDictionary.Clear();
+    _recordIsWhole = true;
+    SaveWeaponsJSON();
+    SaveGlobalDataJSON();
+    SaveSpellsJSON();
+    SavePvPDataJSON();
+    SaveChestsJSON();
+    SaveArmorJSON();
+    SaveEnergyJSON();
+    SaveSettingsJSON();
+    if (!_recordIsWhole) return;  // logged by the writer; a damaged record would overwrite a good slot
+    ::CloudSaves* cloud = Cloud();
+    if (!cloud) return;
+    SaveDataJSON record;
+    record.Items = cloudDictionary.Items();
+    if (onRequest)
+        cloud->SendDataToCloudOnRequest(record.ToText());
+    else
+        cloud->SendDataToCloud(record.ToText());
+}
+
+// --- the restore of a fresh installation ------------------------------------------
+
+void SaveLoadManager::StartCloudRestoreForFreshInstall() {
+    engine::RoutineScheduler* routines = _globalContext.Platform ? _globalContext.Platform->Routines : nullptr;
+    if (!routines) {
+        engine::Log::Error("save: no routines; the cloud slot is not read on this fresh installation");
+        return;
+    }
+    _cloudRestore = routines->Start(CloudRestore());
+}
+
+engine::Routine SaveLoadManager::CloudRestore() {
+    co_await engine::WaitForSecondsRealtime(kCloudRestoreDelaySeconds);
+    ::CloudSaves* cloud = Cloud();
+    if (!cloud) {
+        engine::Log::Info("save: no cloud saves on this device; nothing is restored");
+        co_return;
+    }
+    _cloudLoaded = cloud->OnDataLoaded.Add([this] { LoadFromCloud(); });
+    cloud->Initialize();
+}
