@@ -71,7 +71,7 @@ std::optional<SheetColumns<T>> ParseColumns(const std::string& text, const std::
     std::vector<std::string> lines(std::sregex_token_iterator(body.begin(), body.end(), lineSplit, -1),
                                    std::sregex_token_iterator());
     SheetColumns<T> columns;
-    if (lines.empty()) return columns;
+    if (lines.empty() || Trimmed(lines[0]).empty()) return columns;  // an empty sheet
     std::vector<std::vector<Cell>> rows;
     rows.reserve(lines.size());
     for (const std::string& line : lines) rows.push_back(SplitCells(line));
@@ -158,13 +158,14 @@ engine::Routine GoogleSheedDownloader::Download(std::string url, std::function<v
     request.url = url;
     request.timeoutSeconds = TimeoutSeconds;
     std::shared_ptr<outside::PendingHttp> pending = _web.Send(std::move(request));
-    co_await engine::WaitUntil([pending] { return pending->Done(); });
-    outside::HttpResponse response = pending->Take();
-    if (!response.ok) {
+    // Polled a frame at a time: a capturing lambda in a co_await expression is freed
+    // twice by this compiler.
+    while (!pending->Done()) co_await engine::NextFrame();
+    const outside::HttpResponse response = pending->Take();
+    if (response.ok)
+        onText(response.body);
+    else
         engine::Log::Error("Error downloading: " + response.error + " (" + url + ")");
-        co_return;
-    }
-    onText(response.body);
 }
 
 std::optional<SheetColumns<int>> GoogleSheedDownloader::ParseCSV(const std::string& text) const {

@@ -47,6 +47,9 @@ public:
     void Init(std::function<void(const SheetColumns<float>&)> callback, const std::string& spreadSheetID,
               const std::string& sheetID);
 
+    // A download is under way (it ends with the callback, or with a logged error).
+    bool IsDownloading() const { return _download.IsRunning(); }
+
     std::optional<SheetColumns<int>> ParseCSV(const std::string& text) const;
     std::optional<SheetColumns<float>> ParseCSVF(const std::string& text) const;
 

@@ -1,0 +1,175 @@
+#include "game/progress/cloud/CloudSaves.h"
+#include "game/progress/cloud/CloudSlotManager.h"
+#include "outside/cloud/FolderCloudSlots.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::DateTime;
+using outside::CloudBehaviour;
+using Status = outside::SavedGameRequestStatus;
+
+class CloudTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("cloud_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::function<DateTime()> Clock() {
+        return [this] { return now; };
+    }
+    // The slot file's bytes after its header.
+    std::string SlotBody() const {
+        std::ifstream in(dir / "MainGlobalSave.slot", std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const size_t body = text.find("\n\n");
+        return body == std::string::npos ? std::string() : text.substr(body + 2);
+    }
+    std::string SlotHeader() const {
+        std::ifstream in(dir / "MainGlobalSave.slot", std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return text.substr(0, text.find("\n\n"));
+    }
+    static void Pumps(outside::CloudSlotService& s, int n) {
+        for (int i = 0; i < n; ++i) s.Pump(0.0);
+    }
+
+    fs::path dir;
+    DateTime now = DateTime::FromCivil(2026, 5, 1, 10, 0, 0, engine::DateTimeKind::Local);
+};
+
+std::vector<uint8_t> Bytes(const std::string& s) { return {s.begin(), s.end()}; }
+
+TEST_F(CloudTest, WithoutASignInReadsFailAndWritesAreDropped) {
+    outside::FolderCloudSlots service(dir.string(), CloudBehaviour::Ok);
+    CloudSlotManager slots(&service, Clock());
+    slots.Initialize(false);
+    std::optional<Status> read;
+    slots.ReadSaveData(CloudSlotManager::DEFAULT_SAVE_NAME, [&](Status s, const std::vector<uint8_t>&) { read = s; });
+    slots.WriteSaveData(Bytes("x"));
+    Pumps(service, 3);
+    EXPECT_EQ(read, Status::AuthenticationError);
+    EXPECT_FALSE(fs::exists(dir / "MainGlobalSave.slot"));
+}
+
+TEST_F(CloudTest, AWriteOpensTheSlotOnceAndCountsThePlayTimeBetweenCommits) {
+    outside::FolderCloudSlots service(dir.string(), CloudBehaviour::Ok);
+    CloudSlotManager slots(&service, Clock());
+    slots.Initialize(false);
+    bool signedIn = false;
+    slots.Auth([&](bool ok) { signedIn = ok; });
+    Pumps(service, 1);
+    ASSERT_TRUE(signedIn);
+
+    now = now.AddSeconds(90);
+    slots.WriteSaveData(Bytes("first"));
+    slots.WriteSaveData({});  // nothing to write
+    Pumps(service, 3);
+    EXPECT_EQ(SlotBody(), "first");
+    EXPECT_NE(SlotHeader().find("played_ms 90000"), std::string::npos) << SlotHeader();
+    EXPECT_NE(SlotHeader().find("description Saved game at 2026-05-01 10:01:30"), std::string::npos) << SlotHeader();
+
+    now = now.AddSeconds(30);
+    slots.WriteSaveData(Bytes("second"));
+    Pumps(service, 2);
+    EXPECT_EQ(SlotBody(), "second");
+    EXPECT_NE(SlotHeader().find("played_ms 120000"), std::string::npos) << SlotHeader();
+}
+
+TEST_F(CloudTest, WritesInQuickSuccessionWaitForEachOtherAndTheNewestLandsLast) {
+    outside::FolderCloudSlots service(dir.string(), CloudBehaviour::Slow, 1.0);
+    CloudSlotManager slots(&service, Clock());
+    slots.Initialize(false);
+    slots.Auth(nullptr);
+    service.Pump(1.0);
+    ASSERT_TRUE(slots.IsAuthenticated());
+
+    slots.WriteSaveData(Bytes("one"));   // opens the slot: the answer is a second away
+    slots.WriteSaveData(Bytes("two"));   // waits for it ...
+    slots.WriteSaveData(Bytes("three"));  // ... and gives way to the newest
+    for (int i = 0; i < 6; ++i) service.Pump(1.0);
+    EXPECT_EQ(SlotBody(), "three");
+}
+
+TEST_F(CloudTest, TheCloudSavesRestoreWhatAnEarlierRunWroteAndAnEmptySlotRaisesNothing) {
+    const std::string record = R"({"Items":[{"Key":"gold_","Value":500}]})";
+    {
+        outside::FolderCloudSlots service(dir.string(), CloudBehaviour::Ok);
+        CloudSaves saves(&service, Clock());
+        int loaded = 0;
+        saves.OnDataLoaded.Add([&] { ++loaded; });
+        saves.Initialize();
+        Pumps(service, 4);
+        EXPECT_EQ(loaded, 0);  // nothing in the slot yet
+        saves.SendDataToCloud(record);
+        Pumps(service, 3);
+    }
+    outside::FolderCloudSlots service(dir.string(), CloudBehaviour::Ok);
+    CloudSaves saves(&service, Clock());
+    int loaded = 0;
+    saves.OnDataLoaded.Add([&] { ++loaded; });
+    saves.Initialize();
+    Pumps(service, 4);
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(saves.GetDataFromCloud(), record);
+}
+
+TEST_F(CloudTest, ASaveTheSettingsAskForSignsInFirstAndOneAtQuitDoesNot) {
+    const struct {
+        CloudBehaviour behaviour;
+        bool onRequest;
+        bool written;
+    } cases[] = {
+        {CloudBehaviour::Ok, false, false},
+        {CloudBehaviour::Ok, true, true},
+        {CloudBehaviour::SignInFail, true, false},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(dir);
+        outside::FolderCloudSlots service(dir.string(), c.behaviour);
+        CloudSaves saves(&service, Clock());
+        if (c.onRequest) {
+            saves.SendDataToCloudOnRequest("old");
+            saves.SendDataToCloudOnRequest("asked");  // while signing in: the newest is written
+        } else {
+            saves.SendDataToCloud("asked");
+        }
+        Pumps(service, 4);
+        EXPECT_EQ(fs::exists(dir / "MainGlobalSave.slot"), c.written) << c.onRequest;
+        if (c.written) {
+            std::string why;
+            auto body = SlotBody();
+            EXPECT_EQ(CloudSaves::ByteArrayToObject({body.begin(), body.end()}, why), "asked");
+        }
+    }
+}
+
+TEST_F(CloudTest, BytesCutShortRaiseTheEventButGiveNoRecord) {
+    {
+        outside::FolderCloudSlots service(dir.string(), CloudBehaviour::Ok);
+        CloudSaves saves(&service, Clock());
+        saves.SendDataToCloudOnRequest(R"({"Items":[]})");
+        Pumps(service, 4);
+    }
+    outside::FolderCloudSlots service(dir.string(), CloudBehaviour::Corrupt);
+    CloudSaves saves(&service, Clock());
+    int loaded = 0;
+    saves.OnDataLoaded.Add([&] { ++loaded; });
+    saves.Initialize();
+    Pumps(service, 4);
+    EXPECT_EQ(loaded, 1);
+    std::string why;
+    EXPECT_EQ(saves.GetDataFromCloud(&why), std::nullopt);
+    EXPECT_NE(why.find("byte "), std::string::npos) << why;
+}
+
+}  // namespace
