@@ -172,4 +172,36 @@ TEST_F(CloudTest, BytesCutShortRaiseTheEventButGiveNoRecord) {
     EXPECT_NE(why.find("byte "), std::string::npos) << why;
 }
 
+TEST_F(CloudTest, SavesAtQuitNeverOverwriteASlotBeingRestoredOrOneWhoseRecordWasRefused) {
+    {
+        outside::FolderCloudSlots service(dir.string(), CloudBehaviour::Ok);
+        CloudSaves saves(&service, Clock());
+        saves.SendDataToCloudOnRequest("player's progress");
+        Pumps(service, 4);
+    }
+    auto slotText = [&] {
+        std::string why;
+        auto body = SlotBody();
+        return CloudSaves::ByteArrayToObject({body.begin(), body.end()}, why).value_or("?");
+    };
+    outside::FolderCloudSlots service(dir.string(), CloudBehaviour::Slow, 1.0);
+    CloudSaves saves(&service, Clock());
+    saves.Initialize();
+    service.Pump(1.0);  // signed in; the slot is being opened
+    ASSERT_TRUE(saves.Slots().IsAuthenticated());
+    EXPECT_TRUE(saves.IsRestoring());
+    saves.SendDataToCloud("fresh installation");
+    for (int i = 0; i < 4; ++i) service.Pump(1.0);
+    EXPECT_FALSE(saves.IsRestoring());
+    EXPECT_EQ(slotText(), "player's progress");
+
+    saves.ProtectSlot();
+    saves.SendDataToCloud("fresh installation");
+    for (int i = 0; i < 4; ++i) service.Pump(1.0);
+    EXPECT_EQ(slotText(), "player's progress");
+    saves.SendDataToCloudOnRequest("asked for");
+    for (int i = 0; i < 4; ++i) service.Pump(1.0);
+    EXPECT_EQ(slotText(), "asked for");
+}
+
 }  // namespace

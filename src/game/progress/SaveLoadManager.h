@@ -28,6 +28,7 @@
 #include <vector>
 
 class GlobalContext;
+class SaveReader;
 class SaveWriter;
 struct ThrowObjectModel;
 struct SpellModel;
@@ -101,19 +102,54 @@ public:
     void SaveArmorJSON();
     void SaveEnergyJSON();
     void SaveSettingsJSON();
+    // Reads the record the cloud saves restored (a fresh installation's restore). A
+    // record that does not read, or holds a value out of range, is refused with a log
+    // line and the progress stays as it is; a good one replaces the progress and is
+    // saved to the store.
+    void LoadFromCloud();
 
     // The store in use, or nullptr when the platform has none (nothing is kept then).
     engine::PreferenceStore* Prefs() const;
 
 private:
-    void LoadWeapons();
-    void LoadGlobalData();
-    void LoadSpells();
-    void LoadPvP();
-    void LoadChests();
-    void LoadArmor();
-    void LoadEnergy();
-    void LoadSettings();
+    // What one read of every group gives, before it replaces the store's groups.
+    struct SaveGroups {
+        std::vector<std::shared_ptr<ThrowObjectModel>> Weapons;
+        std::vector<std::shared_ptr<SpellModel>> Spells;
+        ::GlobalDataContainer GlobalData;
+        ::PVPDataContainer PvP;
+        ::ChestsDataContainer Chests;
+        ::ArmorDataContainer Armor;
+        ::EnergyDataContainer Energy;
+        ::SettingsDataContainer Settings;
+    };
+
+    // Each group is read by one function, from the store and from a cloud record alike.
+    std::vector<std::shared_ptr<ThrowObjectModel>> ReadWeapons(const SaveReader& r) const;
+    ::GlobalDataContainer ReadGlobalData(const SaveReader& r) const;
+    std::vector<std::shared_ptr<SpellModel>> ReadSpells(const SaveReader& r) const;
+    ::PVPDataContainer ReadPvP(const SaveReader& r) const;
+    ::ChestsDataContainer ReadChests(const SaveReader& r) const;
+    ::ArmorDataContainer ReadArmor(const SaveReader& r) const;
+    ::EnergyDataContainer ReadEnergy(const SaveReader& r) const;
+    ::SettingsDataContainer ReadSettings(const SaveReader& r) const;
+
+    // The cloud record's readers, one per group, from cloudDictionary.
+    void LoadWeaponsJSON(const SaveReader& r, SaveGroups& into) const { into.Weapons = ReadWeapons(r); }
+    void LoadGlobalDataJSON(const SaveReader& r, SaveGroups& into) const { into.GlobalData = ReadGlobalData(r); }
+    void LoadSpellsJSON(const SaveReader& r, SaveGroups& into) const { into.Spells = ReadSpells(r); }
+    void LoadPvPDataJSON(const SaveReader& r, SaveGroups& into) const { into.PvP = ReadPvP(r); }
+    void LoadChestsJSON(const SaveReader& r, SaveGroups& into) const { into.Chests = ReadChests(r); }
+    void LoadArmorJSON(const SaveReader& r, SaveGroups& into) const { into.Armor = ReadArmor(r); }
+    void LoadEnergyJSON(const SaveReader& r, SaveGroups& into) const { into.Energy = ReadEnergy(r); }
+    void LoadSettingsJSON(const SaveReader& r, SaveGroups& into) const { into.Settings = ReadSettings(r); }
+    // The restored groups become the store's, reach the models (OnLoad again) and are
+    // saved to the store.
+    void TakeRestored(SaveGroups restored);
+    void RefuseRecord(const std::string& why);
+    // Every group in one transaction, with the cloud record between energy and
+    // settings when asked.
+    bool SaveGroupsToStore(bool withCloudRecord);
     // The restore of a fresh installation from the cloud slot: two seconds after
     // start-up, on the frame loop, the cloud saves sign in and read the slot; what
     // they restore goes to LoadFromCloud.

@@ -6,6 +6,7 @@
 #include "engine/routines/RoutineScheduler.h"
 #include "game/core/GamePlatform.h"
 #include "game/core/GlobalContext.h"
+#include "game/progress/SaveReader.h"
 #include "game/progress/SaveWriter.h"
 #include "game/progress/cloud/CloudSaves.h"
 #include "game/services/Media.h"
@@ -107,4 +108,65 @@ engine::Routine SaveLoadManager::CloudRestore() {
     }
     _cloudLoaded = cloud->OnDataLoaded.Add([this] { LoadFromCloud(); });
     cloud->Initialize();
+}
+
+// --- reading a restored record ----------------------------------------------------
+
+void SaveLoadManager::LoadFromCloud() {
+    ::CloudSaves* cloud = Cloud();
+    std::string why = "there are no cloud saves";
+    std::optional<std::string> text = cloud ? cloud->GetDataFromCloud(&why) : std::nullopt;
+    std::optional<SaveDataJSON> record;
+    if (text) record = SaveDataJSON::FromText(*text, why);
+    if (record) {
+        cloudDictionary.Clear();
+        for (const SaveDataItem& item : record->Items) {
+            if (cloudDictionary.Add(item.Key, item.Value)) continue;
+            why = "the key \"" + item.Key + "\" repeats";
+            record.reset();
+            break;
+        }
+    }
+    if (!record) {
+        RefuseRecord(why);
+        return;
+    }
+    const SaveReader r(cloudDictionary);
+    SaveGroups restored;
+    LoadWeaponsJSON(r, restored);
+    LoadGlobalDataJSON(r, restored);
+    LoadSpellsJSON(r, restored);
+    LoadPvPDataJSON(r, restored);
+    LoadChestsJSON(r, restored);
+    LoadArmorJSON(r, restored);
+    LoadEnergyJSON(r, restored);
+    LoadSettingsJSON(r, restored);
+    if (r.Failed()) {
+        RefuseRecord(r.Failure());
+        return;
+    }
+    TakeRestored(std::move(restored));
+}
+
+void SaveLoadManager::RefuseRecord(const std::string& why) {
+    engine::Log::Error("cloud: the restored record is refused (" + why + "); the progress stays as it is");
+    // It may only be a bad download: the slot is not overwritten by this run's saves.
+    if (::CloudSaves* cloud = Cloud()) cloud->ProtectSlot();
+}
+
+void SaveLoadManager::TakeRestored(SaveGroups restored) {
+    Weapons = std::move(restored.Weapons);
+    GlobalDataContainer = std::move(restored.GlobalData);
+    Spells = std::move(restored.Spells);
+    PVPDataContainer = std::move(restored.PvP);
+    ChestsDataContainer = std::move(restored.Chests);
+    ArmorDataContainer = std::move(restored.Armor);
+    EnergyDataContainer = restored.Energy;
+    SettingsDataContainer = restored.Settings;
+    engine::Log::Info("cloud: the progress was restored from the cloud slot (" + std::to_string(cloudDictionary.Size()) +
+                      " entries)");
+    // The models took their values at start-up; they take the restored ones now, and
+    // the store keeps them.
+    OnLoad.Raise();
+    SaveGroupsToStore(false);
 }

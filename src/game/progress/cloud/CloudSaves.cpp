@@ -10,19 +10,20 @@ CloudSaves::CloudSaves(outside::CloudSlotService* service, std::function<engine:
 
 void CloudSaves::Initialize() {
     _loadAfterSignIn = true;
+    _restoring = true;
     SignIn();
 }
 
 void CloudSaves::TryLoadData() {
     _slots.ReadSaveData(CloudSlotManager::DEFAULT_SAVE_NAME,
                         [this](CloudSlotManager::Status status, const std::vector<uint8_t>& bytes) {
-                            if (status != CloudSlotManager::Status::Success) {
+                            if (status != CloudSlotManager::Status::Success)
                                 engine::Log::Warning(std::string("cloud: reading the slot failed: ") +
                                                      outside::StatusName(status));
-                                return;
-                            }
                             // An empty slot was never written: nothing to restore.
-                            if (!bytes.empty()) SetData(bytes);
+                            else if (!bytes.empty())
+                                SetData(bytes);
+                            _restoring = false;
                         });
 }
 
@@ -31,11 +32,20 @@ void CloudSaves::SetData(std::vector<uint8_t> bytes) {
     OnDataLoaded.Raise();
 }
 
-void CloudSaves::SendDataToCloud(const std::string& record) { _slots.WriteSaveData(ObjectToByteArray(record)); }
+void CloudSaves::SendDataToCloud(const std::string& record) {
+    if (_restoring || _slotProtected) {
+        engine::Log::Info(_restoring ? "cloud: the slot is still being read; this save stays on the device"
+                                     : "cloud: the slot keeps the record that did not read; this save stays on the device");
+        return;
+    }
+    Write(record);
+}
+
+void CloudSaves::Write(const std::string& record) { _slots.WriteSaveData(ObjectToByteArray(record)); }
 
 void CloudSaves::SendDataToCloudOnRequest(const std::string& record) {
     if (_slots.IsAuthenticated()) {
-        SendDataToCloud(record);
+        Write(record);
         return;
     }
     _recordAfterSignIn = record;
@@ -54,10 +64,11 @@ void CloudSaves::OnSignedIn(bool success) {
     _recordAfterSignIn.reset();
     if (!success) {
         if (record) engine::Log::Warning("cloud: not signed in; the progress was not saved to the cloud");
+        _restoring = false;
         return;
     }
     if (load) TryLoadData();
-    if (record) SendDataToCloud(*record);
+    if (record) Write(*record);
 }
 
 std::optional<std::string> CloudSaves::GetDataFromCloud(std::string* why) const {

@@ -25,8 +25,14 @@ public:
     void Initialize();
     void TryLoadData();
     // The record goes to the slot when the player is signed in, else nowhere (the
-    // save at quit).
+    // save at quit). Nor while the slot is being read for a restore, nor after its
+    // record was refused: a fresh installation's empty progress never overwrites
+    // the player's cloud save.
     void SendDataToCloud(const std::string& record);
+    // The restored record did not read; only a save the player asks for may replace it.
+    void ProtectSlot() { _slotProtected = true; }
+    // The restore has signed in and is reading the slot.
+    bool IsRestoring() const { return _restoring; }
     // The player asked for it (the settings menu): signs in first when needed, then
     // writes. Asked again while signing in, the newest record is the one written.
     void SendDataToCloudOnRequest(const std::string& record);
@@ -45,10 +51,13 @@ public:
 
 private:
     void SignIn();
+    void Write(const std::string& record);
     void OnSignedIn(bool success);
 
     CloudSlotManager _slots;
     std::vector<uint8_t> _data;
     bool _loadAfterSignIn = false;
+    bool _restoring = false;
+    bool _slotProtected = false;
     std::optional<std::string> _recordAfterSignIn;
 };
