@@ -9,8 +9,11 @@
 #include "game/core/GlobalContext.h"
 #include "game/core/TimeService.h"
 #include "game/economy/inventory/InventoryManager.h"
+#include "game/modes/PvPConfig.h"
 #include "game/progress/GlobalDataManager.h"
+#include "game/progress/SaveLoadManager.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -20,6 +23,13 @@ namespace {
 template <class Item>
 outside::AnalyticsInnerMap RankAndLevel(const Item& item) {
     return {{"rank", std::string(EnumName(item.Rank))}, {"level", std::to_string(item.Level)}};
+}
+
+// 1200 -> "1200", 1200.5 -> "1200.5", never an exponent.
+std::string ShortestFixed(float value) {
+    char text[64];
+    const auto written = std::to_chars(text, text + sizeof(text), value, std::chars_format::fixed);
+    return std::string(text, written.ptr);
 }
 
 // A worn slot holds a piece, or (where slots can be emptied) maybe one.
@@ -70,4 +80,15 @@ void AnalyticsManager::ShowInterstellar() {
         GlobalConstants::INTERSTELLAR_ADS_TIME)
         return;
     Ads.ShowInterstitial([&settings, time] { settings.LastInterstellar = time->GetDateTimeNow(); });
+}
+
+std::string AnalyticsManager::GetPVPLeagueRange() const {
+    const PvPConfig* config = _globalContext.PvPConfig;
+    const SaveLoadManager* store = _globalContext.SaveLoadManager;
+    // The league the player is in is the one the save store holds.
+    const LeagueRange* range = config && store && store->PVPDataContainer.PvPLeague
+                                   ? config->GetLeagueRangeById(store->PVPDataContainer.PvPLeague->RangeId)
+                                   : nullptr;
+    if (!range) return "none";
+    return ShortestFixed(range->Rating.x) + "-" + ShortestFixed(range->Rating.y);
 }

@@ -4,6 +4,7 @@
 #include "game/services/IAnalytics.h"
 
 #include <functional>
+#include <string>
 
 class GlobalContext;
 
@@ -28,6 +29,9 @@ public:
     // Every worn piece of the first fighter: name -> {"rank", "level"}; the text
     // "none" when nothing is worn (or there is no fighter).
     outside::AnalyticsValue GetWearedArmors() const;
+    // The rating range of the player's league, "1200-1500" (each bound in its shortest
+    // form); "none" while the player is in no league.
+    std::string GetPVPLeagueRange() const;
 
     void ShowBanner();
     void HideBanner();
