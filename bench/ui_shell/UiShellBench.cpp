@@ -276,6 +276,7 @@ SwitchFrames MeasureSwitch(Language from, Language to, int run, int pressFrames,
         driver::Session session;
         driver::Options o;
         o.headless = !gles;
+        o.drawEveryFrame = true;
         o.fixedDt = 1.0 / 60.0;
         o.dataDir = dir;
         o.scene = "ui-sample";
@@ -456,6 +457,7 @@ void BM_LanguageSwitchParts(benchmark::State& state, Language to) {
             driver::Session session;
             driver::Options o;
             o.headless = true;
+            o.drawEveryFrame = true;
             o.dataDir = dir;
             o.scene = "ui-sample";
             o.lang = "en";

@@ -1,6 +1,7 @@
 #include "driver/Runner.h"
 
 #include "driver/Bot.h"
+#include "driver/InjectedDevices.h"
 #include "driver/ModeCommand.h"
 #include "driver/Script.h"
 #include "driver/Session.h"
@@ -132,6 +133,16 @@ private:
                 return false;
             case CommandKind::Mode:
                 if (auto error = EnterMode(_session.Context(), c)) return Fail(c.line, "mode " + c.text + ": " + *error);
+                break;
+            case CommandKind::Key:
+            case CommandKind::KeyDown:
+            case CommandKind::KeyUp:
+            case CommandKind::Pad:
+            case CommandKind::PadDown:
+            case CommandKind::PadUp:
+            case CommandKind::PadStick:
+            case CommandKind::PadTrigger:
+                if (!InjectDeviceLine(c)) return Fail(c.line, c.text + ": the event was not queued: " + SDL_GetError());
                 break;
         }
         return true;

@@ -2,6 +2,7 @@
 
 #include "driver/BattleDump.h"
 #include "driver/CampaignDump.h"
+#include "driver/ScreensDump.h"
 
 #include "engine/app/App.h"
 #include "engine/log/Log.h"
@@ -196,6 +197,7 @@ nlohmann::ordered_json BuildStateDump(const engine::App& app, GlobalContext* con
         d["Start"] = s;
     }
     if (context) AddProgressSections(d, *context);
+    if (context) d["Screens"] = ScreensDump(a, *context);
     if (context) d["Services"] = ServicesSection(*context);
     return d;
 }

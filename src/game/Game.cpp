@@ -63,7 +63,7 @@ std::vector<std::string> Game::TextIconNames() {
             case Icons::DiamondChest: return "diamond_chest";
             case Icons::Star: return "star";
             case Icons::Clock: return "clock";
-            case Icons::Experience: return "star";  // no experience art yet: the star stands in
+            case Icons::Experience: return "experience";
             case Icons::ColorBox: return "color_box";
         }
         return "gold";
@@ -147,8 +147,9 @@ void Game::Start() {
     if (gallery) Gallery::Build(_app, _platform, _main->_context.get());
     if (Sandbox::IsSandboxScene(_platform.SceneName) && _main->_context)
         Sandbox::Build(_app, *_main->_context, _platform.SceneName);
-    // The first screen's sprites rasterize in parallel now instead of one by one in the first frame.
-    engine::PreloadSceneSprites(_app.GetRenderer(), scene, _app.MainCamera());
+    // The first screen's sprites rasterize in parallel now instead of one by one in the
+    // first frame. A run that draws only for its screenshots makes them when one is taken.
+    if (!_app.DrawsOnDemand()) engine::PreloadSceneSprites(_app.GetRenderer(), scene, _app.MainCamera());
 }
 
 engine::GameObject* Game::BuildField() {

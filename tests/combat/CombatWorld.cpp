@@ -58,6 +58,8 @@ CombatWorld::CombatWorld() {
     platform.Clock = &clock;
     platform.ClockSource = &clockSource;
     platform.Input = &input;
+    platform.Keys = &keys;
+    platform.Pads = &pads;
 
     time = scene.CreateObject("Main")->AddComponent<TimeService>(routines, clock, clockSource);
     time->Initialize();
@@ -103,6 +105,8 @@ CombatWorld::~CombatWorld() {
 void CombatWorld::Frame(float seconds) {
     clock.fixedDelta = seconds;
     input.BeginFrame();
+    keys.BeginFrame();
+    pads.BeginFrame();
     clock.Advance(seconds);
     clockSource.Advance(clock.unscaledDeltaTime);
     routines.Tick(clock);

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/RichText.h"
 #include "engine/text/TextSystem.h"
+#include "engine/ui/BackAction.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/PanelAnimator.h"
@@ -15,6 +16,8 @@
 #include "game/core/GlobalContext.h"
 #include "game/services/audio/AudioManager.h"
 #include "game/services/LM.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 
@@ -124,7 +127,10 @@ void LanguageSelectPanel::OnInstall() {
             if (!alive.expired() && _globalContext && _globalContext->LM) RefreshStates(_globalContext->LM->CurrentLanguage);
         });
     }
-    if (ExitButton && !_exitHandle) _exitHandle = ExitButton->OnClick.Add([this] { Close(); });
+    if (ExitButton && !_exitHandle) {
+        _exitHandle = ExitButton->OnClick.Add([this] { Close(); });
+        engine::ui::BackPresses(Owner(), ExitButton);
+    }
     if (OkButton && !_okHandle) _okHandle = OkButton->OnClick.Add([this] { Close(); });
 }
 
@@ -147,6 +153,11 @@ void LanguageSelectPanel::SetActive(bool isActive) {
 }
 
 bool LanguageSelectPanel::IsOpen() const { return Owner().ActiveSelf(); }
+
+void LanguageSelectPanel::DescribeState(nlohmann::ordered_json& facts) const {
+    const LM* lm = _globalContext ? _globalContext->LM : nullptr;
+    facts["Language"] = lm ? std::string(EnumName(lm->CurrentLanguage)) : std::string();
+}
 
 void LanguageSelectPanel::Close() {
     if (_globalContext && _globalContext->AudioManager) _globalContext->AudioManager->PlayButtonClick();

@@ -1,7 +1,8 @@
 #pragma once
 // The language panel: one slot per configured language, each language's name written
 // in its own script, a tick on the current one. Choosing a slot switches the game's
-// language at once and keeps the panel open; the exit and OK buttons close it. The
+// language at once and keeps the panel open; the exit and OK buttons close it, and so
+// does the back action (Escape, a gamepad's B). The
 // settings menu installs it and opens it from its change-language button.
 //
 // Built from templates/ui/LanguageSelectPanel.json. The panel binds, below its object:
@@ -131,6 +132,8 @@ public:
     // The panel's own texts in the current language.
     void LocalizationFill();
     bool IsOpen() const;
+    // The language the game shows.
+    void DescribeState(nlohmann::ordered_json& facts) const override;
 
     // Warms the fonts of a slot's language when a finger lands on it (null without a
     // text system).

@@ -3,7 +3,9 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/BackAction.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Screen.h"
@@ -19,7 +21,10 @@
 #include "game/ui/State.h"
 #include "game/ui/StateMachine.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdio>
+#include <utility>
 
 #ifndef GAME_TERMS_URL
 #define GAME_TERMS_URL "https://anvilarc.example/terms"
@@ -120,7 +125,26 @@ void SettingsMenu::OnInstall() {
     if (_globalContext && _globalContext->LM) FollowLanguage(*_globalContext->LM);
     FollowSettings();
     BindButtons();
+    BindBack();
     RefreshButtons();
+}
+
+void SettingsMenu::BindBack() {
+    // The panels are drawn over the window, so back closes the open one first; and
+    // each is a screen of its own for the keys' focus, which goes into it when it opens.
+    engine::ui::BackPresses(Owner(), ExitButton);
+    for (auto [panel, exit] : {std::pair{InfoPanel, InfoExitButton}, std::pair{NamePanel, NameExitButton}}) {
+        if (!panel) continue;
+        panel->AddComponent<engine::ui::FocusScope>();
+        engine::ui::BackPresses(*panel, exit);
+    }
+}
+
+void SettingsMenu::DescribeState(nlohmann::ordered_json& facts) const {
+    auto open = [](const engine::GameObject* panel) { return panel && panel->ActiveSelf(); };
+    facts["InfoPanel"] = open(InfoPanel);
+    facts["NamePanel"] = open(NamePanel);
+    facts["LanguagePanel"] = LanguagePanel && LanguagePanel->IsOpen();
 }
 
 void SettingsMenu::FollowLanguage(const LM& lm) {
