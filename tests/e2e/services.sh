@@ -63,6 +63,15 @@ restored_into_fresh_install() {
 }
 check "a fresh installation restores the cloud save two seconds after start" restored_into_fresh_install
 
+later_start_stays_local() {
+  printf 'wait 200\ndump %s\nquit\n' "$work/later.json" >"$work/later.txt"
+  "$game" --headless --data-dir "$work/restored" --cloud-dir "$cloud" --script "$work/later.txt" || return 1
+  [ "$(field "$work/later.json" Services CloudSignedIn)" = "False" ] || { echo "signed in on a start with a save"; return 1; }
+  # The log is this run's.
+  ! grep -q "restored from the cloud" "$work/restored/game.log"
+}
+check "a start that finds a local save never signs in" later_start_stays_local
+
 slow_restore() {
   fresh_start slow_early 200 --cloud slow || return 1
   [ "$(field "$work/slow_early.json" Progress Gold)" = "0" ] || { echo "restored before the answers came"; return 1; }
