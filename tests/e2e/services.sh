@@ -67,8 +67,8 @@ later_start_stays_local() {
   printf 'wait 200\ndump %s\nquit\n' "$work/later.json" >"$work/later.txt"
   "$game" --headless --data-dir "$work/restored" --cloud-dir "$cloud" --script "$work/later.txt" || return 1
   [ "$(field "$work/later.json" Services CloudSignedIn)" = "False" ] || { echo "signed in on a start with a save"; return 1; }
-  # The log is this run's.
-  ! grep -q "restored from the cloud" "$work/restored/game.log"
+  # The log goes on from the first run, which restored once.
+  [ "$(grep -c "restored from the cloud" "$work/restored/game.log")" = "1" ]
 }
 check "a start that finds a local save never signs in" later_start_stays_local
 
