@@ -42,6 +42,35 @@ protected:
     static void Pumps(outside::CloudSlotService& s, int n) {
         for (int i = 0; i < n; ++i) s.Pump(0.0);
     }
+    // The record text in the slot, "?" when it does not read.
+    std::string SlotText() const {
+        std::string why;
+        const std::string body = SlotBody();
+        return CloudSaves::ByteArrayToObject({body.begin(), body.end()}, why).value_or("?");
+    }
+    // An earlier run where the player saved from the settings.
+    void SaveInAnEarlierRun(const std::string& record) {
+        outside::FolderCloudSlots service(dir.string(), CloudBehaviour::Ok);
+        CloudSaves saves(&service, Clock());
+        saves.SendDataToCloudOnRequest(record);
+        Pumps(service, 4);
+    }
+    // A fresh installation's restore: how often the data arrived, and the record.
+    struct Restored {
+        int loaded = 0;
+        std::optional<std::string> record;
+        std::string why;
+    };
+    Restored RestoreRun(CloudBehaviour behaviour) {
+        outside::FolderCloudSlots service(dir.string(), behaviour);
+        CloudSaves saves(&service, Clock());
+        Restored r;
+        saves.OnDataLoaded.Add([&] { ++r.loaded; });
+        saves.Initialize();
+        Pumps(service, 4);
+        r.record = saves.GetDataFromCloud(&r.why);
+        return r;
+    }
 
     fs::path dir;
     DateTime now = DateTime::FromCivil(2026, 5, 1, 10, 0, 0, engine::DateTimeKind::Local);
@@ -101,26 +130,12 @@ TEST_F(CloudTest, WritesInQuickSuccessionWaitForEachOtherAndTheNewestLandsLast) 
 }
 
 TEST_F(CloudTest, TheCloudSavesRestoreWhatAnEarlierRunWroteAndAnEmptySlotRaisesNothing) {
+    EXPECT_EQ(RestoreRun(CloudBehaviour::Ok).loaded, 0);  // nothing in the slot yet
     const std::string record = R"({"Items":[{"Key":"gold_","Value":500}]})";
-    {
-        outside::FolderCloudSlots service(dir.string(), CloudBehaviour::Ok);
-        CloudSaves saves(&service, Clock());
-        int loaded = 0;
-        saves.OnDataLoaded.Add([&] { ++loaded; });
-        saves.Initialize();
-        Pumps(service, 4);
-        EXPECT_EQ(loaded, 0);  // nothing in the slot yet
-        saves.SendDataToCloud(record);
-        Pumps(service, 3);
-    }
-    outside::FolderCloudSlots service(dir.string(), CloudBehaviour::Ok);
-    CloudSaves saves(&service, Clock());
-    int loaded = 0;
-    saves.OnDataLoaded.Add([&] { ++loaded; });
-    saves.Initialize();
-    Pumps(service, 4);
-    EXPECT_EQ(loaded, 1);
-    EXPECT_EQ(saves.GetDataFromCloud(), record);
+    SaveInAnEarlierRun(record);
+    Restored r = RestoreRun(CloudBehaviour::Ok);
+    EXPECT_EQ(r.loaded, 1);
+    EXPECT_EQ(r.record, record);
 }
 
 TEST_F(CloudTest, ASaveTheSettingsAskForSignsInFirstAndOneAtQuitDoesNot) {
@@ -145,45 +160,20 @@ TEST_F(CloudTest, ASaveTheSettingsAskForSignsInFirstAndOneAtQuitDoesNot) {
         }
         Pumps(service, 4);
         EXPECT_EQ(fs::exists(dir / "MainGlobalSave.slot"), c.written) << c.onRequest;
-        if (c.written) {
-            std::string why;
-            auto body = SlotBody();
-            EXPECT_EQ(CloudSaves::ByteArrayToObject({body.begin(), body.end()}, why), "asked");
-        }
+        if (c.written) EXPECT_EQ(SlotText(), "asked");
     }
 }
 
 TEST_F(CloudTest, BytesCutShortRaiseTheEventButGiveNoRecord) {
-    {
-        outside::FolderCloudSlots service(dir.string(), CloudBehaviour::Ok);
-        CloudSaves saves(&service, Clock());
-        saves.SendDataToCloudOnRequest(R"({"Items":[]})");
-        Pumps(service, 4);
-    }
-    outside::FolderCloudSlots service(dir.string(), CloudBehaviour::Corrupt);
-    CloudSaves saves(&service, Clock());
-    int loaded = 0;
-    saves.OnDataLoaded.Add([&] { ++loaded; });
-    saves.Initialize();
-    Pumps(service, 4);
-    EXPECT_EQ(loaded, 1);
-    std::string why;
-    EXPECT_EQ(saves.GetDataFromCloud(&why), std::nullopt);
-    EXPECT_NE(why.find("byte "), std::string::npos) << why;
+    SaveInAnEarlierRun(R"({"Items":[]})");
+    Restored r = RestoreRun(CloudBehaviour::Corrupt);
+    EXPECT_EQ(r.loaded, 1);
+    EXPECT_EQ(r.record, std::nullopt);
+    EXPECT_NE(r.why.find("byte "), std::string::npos) << r.why;
 }
 
 TEST_F(CloudTest, SavesAtQuitNeverOverwriteASlotBeingRestoredOrOneWhoseRecordWasRefused) {
-    {
-        outside::FolderCloudSlots service(dir.string(), CloudBehaviour::Ok);
-        CloudSaves saves(&service, Clock());
-        saves.SendDataToCloudOnRequest("player's progress");
-        Pumps(service, 4);
-    }
-    auto slotText = [&] {
-        std::string why;
-        auto body = SlotBody();
-        return CloudSaves::ByteArrayToObject({body.begin(), body.end()}, why).value_or("?");
-    };
+    SaveInAnEarlierRun("player's progress");
     outside::FolderCloudSlots service(dir.string(), CloudBehaviour::Slow, 1.0);
     CloudSaves saves(&service, Clock());
     saves.Initialize();
@@ -193,15 +183,15 @@ TEST_F(CloudTest, SavesAtQuitNeverOverwriteASlotBeingRestoredOrOneWhoseRecordWas
     saves.SendDataToCloud("fresh installation");
     for (int i = 0; i < 4; ++i) service.Pump(1.0);
     EXPECT_FALSE(saves.IsRestoring());
-    EXPECT_EQ(slotText(), "player's progress");
+    EXPECT_EQ(SlotText(), "player's progress");
 
     saves.ProtectSlot();
     saves.SendDataToCloud("fresh installation");
     for (int i = 0; i < 4; ++i) service.Pump(1.0);
-    EXPECT_EQ(slotText(), "player's progress");
+    EXPECT_EQ(SlotText(), "player's progress");
     saves.SendDataToCloudOnRequest("asked for");
     for (int i = 0; i < 4; ++i) service.Pump(1.0);
-    EXPECT_EQ(slotText(), "asked for");
+    EXPECT_EQ(SlotText(), "asked for");
 }
 
 }  // namespace

@@ -337,24 +337,26 @@ void SaveLoadManager::ExecuteAfterLoad() { OnAfterLoad.Raise(); }
 
 // Each group is written by one function, to the store and to the cloud record alike.
 
-void SaveLoadManager::WriteWeapons(SaveWriter& w) const {
-    if (_globalContext.InventoryManager) {
-        for (const auto& [id, weapon] : _globalContext.InventoryManager->Model.Weapons)
-            if (weapon) WriteWeapon(w, *weapon);
+// The inventory's records when there is an inventory, else the ones loaded.
+template <class Live, class Loaded, class Write>
+void WriteRecords(SaveWriter& w, const Live* live, const Loaded& loaded, Write write) {
+    if (live) {
+        for (const auto& [id, record] : *live)
+            if (record) write(w, *record);
     } else {
-        for (const auto& weapon : Weapons)
-            if (weapon) WriteWeapon(w, *weapon);
+        for (const auto& record : loaded)
+            if (record) write(w, *record);
     }
 }
 
+void SaveLoadManager::WriteWeapons(SaveWriter& w) const {
+    const InventoryManager* inventory = _globalContext.InventoryManager;
+    WriteRecords(w, inventory ? &inventory->Model.Weapons : nullptr, Weapons, WriteWeapon);
+}
+
 void SaveLoadManager::WriteSpells(SaveWriter& w) const {
-    if (_globalContext.InventoryManager) {
-        for (const auto& [id, spell] : _globalContext.InventoryManager->Model.Spells)
-            if (spell) WriteSpell(w, *spell);
-    } else {
-        for (const auto& spell : Spells)
-            if (spell) WriteSpell(w, *spell);
-    }
+    const InventoryManager* inventory = _globalContext.InventoryManager;
+    WriteRecords(w, inventory ? &inventory->Model.Spells : nullptr, Spells, WriteSpell);
 }
 
 void SaveLoadManager::WriteGlobalData(SaveWriter& w) const {

@@ -1,27 +1,16 @@
 #pragma once
 // The service object: the one scene object that the outside services hang off.
-// Start() brings them up in their order: the ad network, analytics, the store, the
-// remote config, the cloud saves (the ad network and the store join in their places
-// when the game has them). Their answers are taken once a frame, on the frame loop.
-// Callers check Media::Instance for presence before use.
+// Start() brings them up in their start order: analytics, the remote config, the
+// cloud saves. Their answers are taken once a frame, on the frame loop. Callers check
+// Media::Instance for presence before use.
 #include "engine/routines/Routine.h"
 #include "game/config/RemoteState.h"
+#include "game/core/GamePlatform.h"
 #include "game/core/SingletonBehaviour.h"
 #include "game/services/AMAnalatics.h"
 
 #include <memory>
 
-namespace engine {
-class RoutineScheduler;
-class FrameClock;
-class IClockSource;
-}  // namespace engine
-namespace outside {
-class AnalyticsClient;
-class CloudSlotService;
-class RemoteConfigService;
-}  // namespace outside
-struct GamePlatform;
 class RemoteConfig;
 class CloudSaves;
 
