@@ -164,6 +164,19 @@ TEST_F(CloudTest, ASaveTheSettingsAskForSignsInFirstAndOneAtQuitDoesNot) {
     }
 }
 
+TEST_F(CloudTest, ASlotThatCannotBeOpenedEndsTheRestoreWithNothing) {
+    fs::create_directories(dir);
+    std::ofstream(dir / "MainGlobalSave.slot") << "not a slot file";
+    outside::FolderCloudSlots service(dir.string(), CloudBehaviour::Ok);
+    CloudSaves saves(&service, Clock());
+    int loaded = 0;
+    saves.OnDataLoaded.Add([&] { ++loaded; });
+    saves.Initialize();
+    Pumps(service, 4);
+    EXPECT_EQ(loaded, 0);
+    EXPECT_FALSE(saves.IsRestoring());
+}
+
 TEST_F(CloudTest, BytesCutShortRaiseTheEventButGiveNoRecord) {
     SaveInAnEarlierRun(R"({"Items":[]})");
     Restored r = RestoreRun(CloudBehaviour::Corrupt);

@@ -57,7 +57,7 @@ void CloudSlotManager::ReadSaveData(const std::string& name, OnRead onRead) {
     }
     OpenSaveData(name, [this, onRead = std::move(onRead)](Status status, const outside::SavedGameMetadata& slot) {
         if (status != Status::Success) {
-            if (_debug) engine::Log::Debug(std::string("Cloud data read status: ") + outside::StatusName(status));
+            if (onRead) onRead(status, {});
             return;
         }
         currentMetadata = slot;

@@ -31,7 +31,8 @@ public:
     bool IsSigningIn() const { return _signingIn; }
 
     void OpenSaveData(const std::string& name, outside::CloudSlotService::OnOpen onOpen);
-    // Opens the slot and reads its bytes; when the open fails, onRead is not called.
+    // Opens the slot and reads its bytes; a failed open is answered with its status and
+    // no bytes, so the caller knows the read is over.
     void ReadSaveData(const std::string& name, OnRead onRead);
     // Dropped when not signed in or when bytes is empty.
     void WriteSaveData(std::vector<uint8_t> bytes);
