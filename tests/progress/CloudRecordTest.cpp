@@ -2,6 +2,7 @@
 // of the local save, and read back on a fresh installation, strictly.
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "game/modes/league/PvPModel.h"
 #include "game/progress/GlobalDataModel.h"
 #include "game/progress/SaveLoadManager.h"
 #include "game/progress/cloud/CloudSaves.h"
@@ -34,7 +35,7 @@ std::string PlayedRecord(bool withLeague) {
     world.Progress().SetGold(120);
     world.Progress().SetNickname("Ann");
     world.Progress().CampaignWorldLevels[0][1].StarsReceived = 2;
-    if (withLeague) world.Store().PVPDataContainer.PvPLeague = League();
+    if (withLeague) world.PvP().CurrentLeague = League();
     world.Store().SaveToCloud();
     SaveDataJSON record;
     record.Items = world.Store().cloudDictionary.Items();
@@ -103,8 +104,8 @@ TEST(CloudRecord, AGoodRecordReplacesTheProgressAndIsKeptInTheStore) {
     Restore r = RestoreInto(PlayedRecord(true), [](ProgressWorld& world) {
         EXPECT_EQ(world.Progress().Nickname(), "Ann");
         EXPECT_EQ(world.Progress().CampaignWorldLevels[0][1].StarsReceived, 2);
-        ASSERT_TRUE(world.Store().PVPDataContainer.PvPLeague);
-        EXPECT_EQ(world.Store().PVPDataContainer.PvPLeague->LeaguePlayers.size(), 10u);
+        ASSERT_TRUE(world.PvP().CurrentLeague);
+        EXPECT_EQ(world.PvP().CurrentLeague->LeaguePlayers.size(), 10u);
         EXPECT_EQ(world.Prefs().GetInt("gold_", 0, engine::PrefVariant::Protected), 120);
     });
     EXPECT_TRUE(r.taken) << r.logged;
@@ -114,7 +115,7 @@ TEST(CloudRecord, AGoodRecordReplacesTheProgressAndIsKeptInTheStore) {
 TEST(CloudRecord, ARecordBuiltWithoutALeagueReadsBackWithNone) {
     const std::string text = PlayedRecord(false);
     EXPECT_EQ(text.find("PVP_LEAGUE_RangeId"), std::string::npos);
-    Restore r = RestoreInto(text, [](ProgressWorld& world) { EXPECT_FALSE(world.Store().PVPDataContainer.PvPLeague); });
+    Restore r = RestoreInto(text, [](ProgressWorld& world) { EXPECT_FALSE(world.PvP().CurrentLeague); });
     EXPECT_TRUE(r.taken) << r.logged;
 }
 

@@ -12,6 +12,7 @@
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/SpellsConfig.h"
 #include "game/modes/CampaignConfig.h"
+#include "game/modes/league/PvPManager.h"
 #include "game/modes/PvPConfig.h"
 #include "game/progress/GameClock.h"
 #include "game/progress/GlobalDataManager.h"
@@ -56,12 +57,7 @@ bool WriteGroup(engine::PreferenceStore* prefs, const char* group, F&& writes) {
     return ok;
 }
 
-void WritePvP(SaveWriter& w, const PVPDataContainer& pvp) {
-    w.Int(SaveKeys::PlayerPvPRating, pvp.Rating);
-    w.Int(SaveKeys::PlayerPvPWins, pvp.PvPWins);
-    w.Int(SaveKeys::PlayerPvPDefeats, pvp.PvPDefeats);
-    if (!pvp.PvPLeague) return;
-    const PvPLeague& league = *pvp.PvPLeague;
+void WriteLeague(SaveWriter& w, const PvPLeague& league) {
     w.Int(SaveKeys::PvPLeagueRangeId, league.RangeId);
     w.Int(SaveKeys::PvPLeagueName, league.Name);
     w.Int(SaveKeys::PvPLeagueNameAdjective, league.NameAdjective);
@@ -390,9 +386,13 @@ void SaveLoadManager::WriteGlobalData(SaveWriter& w) const {
     }
 }
 
-// The group is written back as it was loaded, so a save of everything keeps the
-// player's rating, record and league.
-void SaveLoadManager::WritePvPData(SaveWriter& w) const { WritePvP(w, PVPDataContainer); }
+void SaveLoadManager::WritePvPData(SaveWriter& w) const {
+    const PvPModel& m = _globalContext.PvPManager->Model;
+    w.Int(SaveKeys::PlayerPvPRating, m.Rating);
+    w.Int(SaveKeys::PlayerPvPWins, m.PvPWins);
+    w.Int(SaveKeys::PlayerPvPDefeats, m.PvPDefeats);
+    if (m.CurrentLeague) WriteLeague(w, *m.CurrentLeague);
+}
 
 // The chests model holds these very maps after the load (handed over, not copied).
 void SaveLoadManager::WriteChestsData(SaveWriter& w) const { WriteChests(w, ChestsDataContainer); }
@@ -449,7 +449,7 @@ bool SaveLoadManager::SaveGlobalData() {
 }
 
 bool SaveLoadManager::SavePvPData() {
-    return WriteGroup(Prefs(), "PvP", [&](SaveWriter& w) { WritePvPData(w); });
+    return Present(_globalContext.PvPManager, "PvP") && WriteGroup(Prefs(), "PvP", [&](SaveWriter& w) { WritePvPData(w); });
 }
 
 bool SaveLoadManager::SaveChests() {

@@ -47,7 +47,7 @@ void SaveLoadManager::SaveSpellsJSON() {
 }
 
 void SaveLoadManager::SavePvPDataJSON() {
-    AddToRecord([&](SaveWriter& w) { WritePvPData(w); });
+    if (_globalContext.PvPManager) AddToRecord([&](SaveWriter& w) { WritePvPData(w); });
 }
 
 void SaveLoadManager::SaveChestsJSON() {

@@ -9,11 +9,11 @@
 #include "game/core/GlobalContext.h"
 #include "game/core/TimeService.h"
 #include "game/economy/inventory/InventoryManager.h"
+#include "game/modes/league/PvPManager.h"
 #include "game/modes/PvPConfig.h"
 #include "game/progress/GlobalDataManager.h"
-#include "game/progress/SaveLoadManager.h"
+#include "game/services/FloatText.h"
 
-#include <charconv>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -23,13 +23,6 @@ namespace {
 template <class Item>
 outside::AnalyticsInnerMap RankAndLevel(const Item& item) {
     return {{"rank", std::string(EnumName(item.Rank))}, {"level", std::to_string(item.Level)}};
-}
-
-// 1200 -> "1200", 1200.5 -> "1200.5", never an exponent.
-std::string ShortestFixed(float value) {
-    char text[64];
-    const auto written = std::to_chars(text, text + sizeof(text), value, std::chars_format::fixed);
-    return std::string(text, written.ptr);
 }
 
 // A worn slot holds a piece, or (where slots can be emptied) maybe one.
@@ -59,6 +52,14 @@ outside::AnalyticsValue AnalyticsManager::GetWearedArmors() const {
     return armors;
 }
 
+std::string AnalyticsManager::GetPVPLeagueRange() const {
+    const PvPManager* pvp = _globalContext.PvPManager;
+    const PvPConfig* config = _globalContext.PvPConfig;
+    if (!pvp || !config || !pvp->Model.CurrentLeague) return {};
+    const LeagueRange* band = config->GetLeagueRangeById(pvp->Model.CurrentLeague->RangeId);
+    return band ? FloatText(band->Rating.x) + "-" + FloatText(band->Rating.y) : std::string();
+}
+
 void AnalyticsManager::ShowBanner() {
     const GlobalDataManager* progress = _globalContext.GlobalDataManager;
     if (progress && progress->SettingsModel.IsNoAdsAvailable) return;
@@ -80,15 +81,4 @@ void AnalyticsManager::ShowInterstellar() {
         GlobalConstants::INTERSTELLAR_ADS_TIME)
         return;
     Ads.ShowInterstitial([&settings, time] { settings.LastInterstellar = time->GetDateTimeNow(); });
-}
-
-std::string AnalyticsManager::GetPVPLeagueRange() const {
-    const PvPConfig* config = _globalContext.PvPConfig;
-    const SaveLoadManager* store = _globalContext.SaveLoadManager;
-    // The league the player is in is the one the save store holds.
-    const LeagueRange* range = config && store && store->PVPDataContainer.PvPLeague
-                                   ? config->GetLeagueRangeById(store->PVPDataContainer.PvPLeague->RangeId)
-                                   : nullptr;
-    if (!range) return "none";
-    return ShortestFixed(range->Rating.x) + "-" + ShortestFixed(range->Rating.y);
 }

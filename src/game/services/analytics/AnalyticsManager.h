@@ -29,8 +29,7 @@ public:
     // Every worn piece of the first fighter: name -> {"rank", "level"}; the text
     // "none" when nothing is worn (or there is no fighter).
     outside::AnalyticsValue GetWearedArmors() const;
-    // The rating range of the player's league, "1200-1500" (each bound in its shortest
-    // form); "none" while the player is in no league.
+    // The current league's band, "from-to" ("1200-1500"); "" without a league.
     std::string GetPVPLeagueRange() const;
 
     void ShowBanner();
