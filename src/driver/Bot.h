@@ -5,6 +5,11 @@
 // aiming rules in BotAim.h), and then presses, drags, holds for the charge and
 // releases through the same touch injection as the driver's script.
 //
+// It casts a worn spell that is ready when it helps (BotSpells.h), through the spell
+// panel's click (the bot's aiming finger stays where it is), and in an infinity run
+// turns the continue down so that the run ends, by the call the safe screen's exit
+// makes (that screen is not in the game yet).
+//
 // Skill in [0, 1] spreads each throw's angle and power at random (SpreadForSkill):
 // 1 aims as well as the rules allow, 0 misses most throws. The draws come from the
 // bot's own generator with a fixed seed, so a run replays exactly.
@@ -60,6 +65,10 @@ private:
     };
 
     Player* Fighter() const;
+    // Casts the first ready worn spell that helps now.
+    void CastSpells(Player& fighter, const std::map<int, Target>& targets);
+    // The fall in an infinity run offered the continue: no, thanks.
+    bool DeclineContinue();
     bool InAimingState() const;
     // With a kill count to stop at: while a throw is on its way, and once the count is reached.
     bool HoldsFire() const;

@@ -25,6 +25,7 @@
 #include "game/core/startup/Main.h"
 #include "game/core/TimeService.h"
 #include "game/core/UIMonoInstaller.h"
+#include "game/ui/battle/SpellUsePanel.h"
 #include "game/modes/sandbox/Sandbox.h"
 #include "game/modes/switching/BackgroundController.h"
 #include "game/modes/switching/CameraSizeController.h"
@@ -169,6 +170,8 @@ void Game::BuildScreens(UIMonoInstaller& screens) {
         if (screen) screen->Owner().SetActive(false);
         return screen;
     };
+    // The battle's spell buttons, over the field.
+    screens.SpellUsePanel = hidden(SpellUsePanel::Create(root));
     screens.PvPMenu = hidden(PvPMenu::Create(root));
     screens.PVPBattleSceneUI = hidden(PVPBattleSceneUI::Create(root));
     // Last, so a message stands in front of every screen.
