@@ -16,12 +16,14 @@ source "$(dirname "$0")/lib.sh"
 bot_plays_a_duel() {
   local d="$work/duel"
   mkdir -p "$d"
-  printf 'wait 40\nmode pvp\nwait 10\ndump %s/countdown.json\nwait 300\ndump %s/fight.json\nwait 5400\ndump %s/end.json\nquit\n' \
-    "$d" "$d" "$d" >"$d/script.txt"
+  { printf 'wait 40\nmode pvp\nwait 10\ndump %s/countdown.json\nwait 300\ndump %s/fight.json\n' "$d" "$d"
+    # Every second: a round's title (1.2 s) is always caught.
+    for i in $(seq 1 90); do printf 'wait 60\ndump %s/t%02d.json\n' "$d" "$i"; done
+    printf 'dump %s/end.json\nquit\n' "$d"; } >"$d/script.txt"
   "$game" --headless --seed 3 --data-dir "$d/data" --script "$d/script.txt" --bot >"$d/run.log" 2>&1 || return 1
   "$game" prefs dump --data-dir "$d/data" >"$d/prefs.json" || return 1
   python3 - "$d" <<'PY'
-import json, sys
+import glob, json, sys
 d = sys.argv[1]
 c, f, e = (json.load(open(f"{d}/{n}.json")) for n in ("countdown", "fight", "end"))
 cd = c["PvPBattle"]
@@ -57,6 +59,18 @@ assert end["status"] == ("win" if res["IsWin"] else "defeat") and end["league"] 
 fin = [x for x in events if x["name"] == "levelfinish"][-1]["parameters"]
 assert fin["level_number"] == "1" and fin["game_mode"] == "PvP" and fin["progress"] == "100%", fin
 assert isinstance(fin["time"], float) and fin["time"] > 10, fin
+# The duel's screen shows what the duel holds: both sides' hearts, the countdown.
+seen = set()
+for t in sorted(glob.glob(f"{d}/t*.json")):
+    x = json.load(open(t))
+    if x["State"] != "PvPBattle":
+        continue
+    hud = next(v for v in x["Screens"]["Views"] if v["View"] == "PVPBattleSceneUI")["Facts"]
+    duel = x["PvPBattle"]
+    assert hud["PlayerLives"] == duel["PlayerLivesCount"] and hud["EnemyLives"] == duel["EnemyLivesCount"], (t, hud, duel)
+    assert hud["Countdown"] == duel["StartTimerText"], (t, hud, duel)
+    seen.add(duel["StartTimerText"].split(">")[-1])
+assert "Round 2" in seen, sorted(seen)
 PY
 }
 check "the bot fights a duel from the countdown to its end, and the rating moves by the rule" bot_plays_a_duel

@@ -21,6 +21,12 @@ void LivesBarPvp::ShowLives(int lives) {
     for (int i = 0; i < slots; ++i) SetLiveState(i, i < lives);
 }
 
+int LivesBarPvp::FullLives() const {
+    return static_cast<int>(std::count_if(LivesImages.begin(), LivesImages.end(), [this](const engine::ui::Image* image) {
+        return image && image->sprite == LivesSprites[0];
+    }));
+}
+
 namespace {
 
 bool MakeLivesBar(engine::GameObject& obj, const nlohmann::json& data, const std::string& file) {

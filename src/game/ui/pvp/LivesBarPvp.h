@@ -22,6 +22,8 @@ public:
     void SetLiveState(int liveId, bool state);
     // Slot i is full when i < lives.
     void ShowLives(int lives);
+    // How many hearts are full.
+    int FullLives() const;
 };
 
 void RegisterLivesBarPvpComponent();

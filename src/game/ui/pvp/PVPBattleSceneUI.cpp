@@ -23,6 +23,8 @@
 #include "game/ui/State.h"
 #include "game/ui/StateMachine.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 
 namespace {
@@ -181,6 +183,15 @@ void PVPBattleSceneUI::DrawLives() {
     if (!duel) return;
     if (playerLives) playerLives->ShowLives(duel->PlayerLivesCount());
     if (enemyLives) enemyLives->ShowLives(duel->EnemyLivesCount());
+}
+
+void PVPBattleSceneUI::DescribeState(nlohmann::ordered_json& facts) const {
+    auto shown = [](const engine::ui::Text* text) { return text ? text->text : std::string(); };
+    facts["PlayerHealth"] = shown(healthBarPlayerOneText);
+    facts["EnemyHealth"] = shown(enemyHealthText);
+    facts["PlayerLives"] = playerLives ? playerLives->FullLives() : 0;
+    facts["EnemyLives"] = enemyLives ? enemyLives->FullLives() : 0;
+    facts["Countdown"] = StartTimer && StartTimer->ActiveSelf() ? shown(startTimerText) : std::string();
 }
 
 void PVPBattleSceneUI::DrawStartTimer() {

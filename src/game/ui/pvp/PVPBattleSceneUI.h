@@ -59,6 +59,8 @@ public:
     // Follows the opponent's health and shows its name.
     void InstallEnemy();
     void SetEnemyNickname(const std::string& nickname);
+    // What the bars, hearts and countdown show.
+    void DescribeState(nlohmann::ordered_json& facts) const override;
 
 private:
     PvPModeGameModel* Duel() const;
