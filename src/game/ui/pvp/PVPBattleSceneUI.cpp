@@ -17,7 +17,7 @@
 #include "game/modes/switching/GameplayManager.h"
 #include "game/modes/switching/ScenesManager.h"
 #include "game/progress/GlobalDataManager.h"
-#include "game/services/audio/AudioManager.h"
+#include "game/services/audio/ButtonClick.h"
 #include "game/services/LM.h"
 #include "game/ui/pvp/LivesBarPvp.h"
 #include "game/ui/State.h"
@@ -69,12 +69,12 @@ void PVPBattleSceneUI::OnAttach() {
 
 void PVPBattleSceneUI::OnInstall() {
     if (WeaponsScrollView && _globalContext) WeaponsScrollView->Install(*_globalContext);
-    if (pauseButton)
-        pauseButton->OnClick.Add([this] {
-            if (!_globalContext) return;
-            if (_globalContext->AudioManager) _globalContext->AudioManager->PlayButtonClick();
-            if (_globalContext->StateMachine) _globalContext->StateMachine->SetState(State::BattlePause);
+    if (_globalContext) {
+        GlobalContext* ctx = _globalContext;
+        BindClicked(pauseButton, *ctx, [ctx] {
+            if (ctx->StateMachine) ctx->StateMachine->SetState(State::BattlePause);
         });
+    }
     engine::ui::BackPresses(Owner(), pauseButton);
     // The duel's fighters and model go with the mode; the screen lets go of them first.
     if (_globalContext && _globalContext->ScenesManager) {

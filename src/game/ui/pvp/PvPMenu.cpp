@@ -25,6 +25,7 @@
 #include "game/modes/switching/ScenesManager.h"
 #include "game/services/analytics/AnalyticsManager.h"
 #include "game/services/audio/AudioManager.h"
+#include "game/services/audio/ButtonClick.h"
 #include "game/services/AudioConfig.h"
 #include "game/services/LM.h"
 #include "game/ui/dialogs/InfoDialogueWindow.h"
@@ -111,11 +112,7 @@ void PvPMenu::OnInstall() {
 }
 
 void PvPMenu::Bind(engine::ui::Button* button, std::function<void()> action) {
-    if (!button) return;
-    button->OnClick.Add([this, action = std::move(action)] {
-        if (_globalContext && _globalContext->AudioManager) _globalContext->AudioManager->PlayButtonClick();
-        action();
-    });
+    if (_globalContext) BindClicked(button, *_globalContext, std::move(action));
 }
 
 void PvPMenu::FixAspect() {
