@@ -130,19 +130,21 @@ std::map<int, Bot::Target> Bot::LivingTargets() {
     return targets;
 }
 
-std::optional<Bot::Target> Bot::PickTarget(const std::map<int, Target>& targets) const {
+std::vector<Bot::Target> Bot::RankTargets(const std::map<int, Target>& targets) const {
     const double now = _app.Clock().time;
-    std::optional<Target> best;
+    std::vector<Target> ranked;
     for (const auto& [id, t] : targets) {
         int onTheWay = 0;
         if (const auto it = _landings.find(id); it != _landings.end())
             for (double at : it->second) onTheWay += at > now ? 1 : 0;
         const bool enough = onTheWay > 0 && (_damagePerHit <= 0.0f || onTheWay * _damagePerHit >= t.health);
         if (!t.walker && enough) continue;
-        const bool better = !best || (t.walker != best->walker ? t.walker : t.point.x < best->point.x);
-        if (better) best = t;
+        ranked.push_back(t);
     }
-    return best;
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Target& a, const Target& b) {
+        return a.walker != b.walker ? a.walker : a.point.x < b.point.x;
+    });
+    return ranked;
 }
 
 float Bot::FrameSeconds() const {
@@ -265,10 +267,13 @@ void Bot::BeforeFrame() {
     if (fighter && InAimingState()) CastSpells(*fighter, targets);
     if (_phase == Phase::Idle) {
         if (!canAim || fighter->Model->IsMousePressed || HoldsFire()) return;
-        const std::optional<Target> target = PickTarget(targets);
-        if (!target) return;
-        // The press frame and the first drag frame come before the charge ends.
-        if (const auto aim = Plan(*fighter, *target, 1)) BeginAim(*fighter, *target, *aim);
+        // The first enemy a throw can reach: one out of range must not hold the others
+        // off. The press frame and the first drag frame come before the charge ends.
+        for (const Target& target : RankTargets(targets))
+            if (const auto aim = Plan(*fighter, target, 1)) {
+                BeginAim(*fighter, target, *aim);
+                break;
+            }
         return;
     }
     if (_chargedFrames >= _aim.chargeFrames) {

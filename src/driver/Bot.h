@@ -74,10 +74,11 @@ private:
     bool HoldsFire() const;
     // Every living enemy on the field by id; also updates the walk estimates.
     std::map<int, Target> LivingTargets();
-    // The nearest walker, at which the bot throws all it has; else the nearest enemy
-    // that the throws already on their way to it will not kill by the bot's estimate
-    // (a weapon at an enemy that is dead by the time it gets there is a miss).
-    std::optional<Target> PickTarget(const std::map<int, Target>& targets) const;
+    // The enemies worth a throw, best first: walkers (the bot throws all it has at
+    // them), then the nearest; an enemy that the throws already on their way will kill
+    // by the bot's estimate is left out (a weapon at an enemy that is dead by the time
+    // it gets there is a miss).
+    std::vector<Target> RankTargets(const std::map<int, Target>& targets) const;
     float FrameSeconds() const;
     // The power one charged frame adds to this fighter's held weapon.
     float Increment(const Player& fighter) const;

@@ -108,6 +108,12 @@ TEST_F(SpellPanel, AClickCastsAndTheButtonFollowsTheSlotThroughItsCooldown) {
     Button(0).Button->OnClick.Invoke();
     EXPECT_EQ(w.One().Model->SpellsUsedCount[SpellName::MagicDome], casts) << "a cooling button casts nothing";
 
+    // Hidden and shown again (a pause): the cooldown shows at once.
+    panel->Dispose();
+    panel->SetPlayer(w.One());
+    EXPECT_TRUE(CoverShown(0));
+    EXPECT_FALSE(Button(0).Button->interactable);
+
     w.world.Frames(static_cast<int>(kCooldown * 60));
     EXPECT_TRUE(Info(0).IsReady);
     EXPECT_FALSE(CoverShown(0));

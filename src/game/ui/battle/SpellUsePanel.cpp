@@ -61,6 +61,8 @@ void SpellUsePanel::SetPlayer(Player& player) {
     Dispose();
     _player = &player;
     InstallSpells();
+    // Shown again after a pause: the slots as they are, not as they were when cast.
+    OnSpellsInfosChanged();
     if (player.Controller)
         _infoHandle = player.Controller->OnSpellsInfoChanged.Add([this] { OnSpellsInfosChanged(); });
     if (_globalContext && _globalContext->TimeService)
