@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of fuzz/ with clang and runs each one: the rich-text
-# markup, the translation loader, the JSON field reader and the driver's script
-# parser, under ASan + UBSan.
+# markup, the translation loader, the JSON field reader, the cloud slot's bytes and
+# record, and the driver's script parser, under ASan + UBSan.
 #
 #   scripts/fuzz.sh [SECONDS_EACH] [BUILD_DIR]      (defaults: 5, build-fuzz)
 #   FUZZ_JOBS=N scripts/fuzz.sh 600                 a long run by hand, N workers each
@@ -21,7 +21,7 @@ cmake --build "$dir" -j "${JOBS:-$(nproc)}" >/dev/null
 
 # Seeds: every text of a few scripts' translations, the translation files, the configs, the scripts.
 mkdir -p "$dir/corpus/fuzz_rich_text" "$dir/corpus/fuzz_translation" "$dir/corpus/fuzz_field_reader" \
-  "$dir/corpus/fuzz_script"
+  "$dir/corpus/fuzz_cloud_record" "$dir/corpus/fuzz_script"
 python3 - "$root/assets/Translations" "$dir/corpus/fuzz_rich_text" <<'PY'
 import hashlib, json, pathlib, sys
 source, target = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
@@ -32,6 +32,7 @@ for code in ("en", "ja", "th", "ru", "zh"):
 PY
 cp "$root"/assets/Translations/*.json "$dir/corpus/fuzz_translation/"
 cp "$root"/assets/config/*.json "$root"/fuzz/assets/seeds/*.json "$dir/corpus/fuzz_field_reader/"
+cp "$root"/fuzz/progress/seeds/* "$dir/corpus/fuzz_cloud_record/"
 cp "$root"/fuzz/driver/seeds/*.txt "$dir/corpus/fuzz_script/"
 
 status=0
@@ -54,5 +55,6 @@ run() {  # run TARGET DICT
 run fuzz_rich_text "$root/fuzz/text/markup.dict"
 run fuzz_translation "$root/fuzz/services/json.dict"
 run fuzz_field_reader "$root/fuzz/assets/json.dict"
+run fuzz_cloud_record "$root/fuzz/progress/cloud_record.dict"
 run fuzz_script "$root/fuzz/driver/script.dict"
 exit $status

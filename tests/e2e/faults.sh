@@ -97,9 +97,9 @@ check "--scene with an unknown name exits 2 and says so" unknown_scene
 
 # --- one game per data folder; a stop signal saves and ends the run
 second_game_and_stop_signals() {
-  local d="$work/two" sig want
+  local d sig want
   for sig in TERM INT; do
-    rm -rf "$d" "$d.err"
+    d="$work/two_$sig"  # each a fresh install with a cloud folder of its own
     printf 'wait 1000000\n' >"$work/long.txt"
     "$game" --headless --data-dir "$d" --script "$work/long.txt" 2>"$d.err" &
     local first=$!

@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         OutOfRange{"NegativeIdCounter", {{SaveKeys::ArmorIdCounterInventory, -1}},
                    [](auto& w) { return w.Inventory().ArmorsIdCounter; }, 0},
         OutOfRange{"LeagueOfAnUnknownRange", {{SaveKeys::PvPLeagueRangeId, 7}, {SaveKeys::PlayerPvPRating, 900}},
-                   [](auto& w) { return w.Store().PVPDataContainer.PvPLeague.has_value() ? 1 : 0; }, 0},
+                   [](auto& w) { return w.Store().PVPDataContainer.PvPLeague->RangeId; }, 1},  // the last of two
         OutOfRange{"NegativeGamesPlayed", {{GlobalConstants::SETTINGS_GAMES_COUNT_PLAYED, -1}},
                    [](auto& w) { return w.Settings().GamesCountPlayed(); }, 0}),
     [](const ::testing::TestParamInfo<OutOfRange>& info) { return std::string(info.param.name); });
