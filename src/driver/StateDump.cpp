@@ -117,8 +117,8 @@ void AddProgressSections(nlohmann::ordered_json& d, GlobalContext& ctx) {
                        {"EntriesCountAll", em->EntriesCountAll}};
     }
     if (SaveLoadManager* store = ctx.SaveLoadManager) {
-        // The PvP model is not in this build: its group as loaded. The chests model
-        // holds the store's own chest maps.
+        // The PvP group as the save store loaded it; the chests model holds the
+        // store's own chest maps.
         const PVPDataContainer& pvp = store->PVPDataContainer;
         d["PvP"] = {{"Rating", pvp.Rating},
                     {"PvPWins", pvp.PvPWins},

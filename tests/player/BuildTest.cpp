@@ -153,8 +153,6 @@ TEST(BuildTest, TheFighterTemplateCarriesSixNumberedAimPoints) {
     ASSERT_GE(view.ThrowObjectsPositions.size(), 6u);
     for (size_t i = 0; i < view.ThrowObjectsPositions.size(); ++i)
         EXPECT_EQ(view.ThrowObjectsPositions[i]->Owner().Name(), "ThrowObjectsPosition" + std::to_string(i));
-    EXPECT_EQ(view.MagicDomeView, nullptr);
-    EXPECT_EQ(view.BerserkView, nullptr);
 }
 
 TEST(BuildTest, AimingFindsEachFightersTrajectory) {

@@ -364,23 +364,11 @@ struct PanelForTest : UIView {};
 TEST_F(StateMachineTest, AScreenIsShownAndHiddenThroughItsView) {
     engine::GameObject* object = scene.CreateObject("Panel");
     PanelForTest* panel = object->AddComponent<PanelForTest>();
-    SetShown(panel, false, "Panel");
+    SetShown(panel, false);
     EXPECT_FALSE(object->ActiveSelf());
-    SetShown(panel, true, "Panel");
+    SetShown(panel, true);
     EXPECT_TRUE(object->ActiveSelf());
-    SetShown(static_cast<PanelForTest*>(nullptr), false, "Panel");  // a null screen is skipped
-}
-
-TEST_F(StateMachineTest, AScreenSetInTheSceneButUnknownToTheStatesIsLoggedOnceAndNotTouched) {
-    // The class is only declared: the state objects must not use the pointer.
-    ctx.UIMonoInstaller->TopLeftPanel = reinterpret_cast<TopLeftPanel*>(uintptr_t{0x10});
-    engine::LogCapture log;
-    Go(State::MainMenu);
-    Wait(1.0);
-    Go(State::ChestsMenu);
-    EXPECT_EQ(log.Count("TopLeftPanel is set but its class is unknown"), 1);
-    EXPECT_EQ(machine->CurrentState, State::ChestsMenu);
-    ctx.UIMonoInstaller->TopLeftPanel = nullptr;
+    SetShown(nullptr, false);  // a screen the scene does not hold is skipped
 }
 
 }  // namespace

@@ -1,12 +1,8 @@
 #include "engine/ui/TextRenderer.h"
 
-#if GAME_UI_RICH_TEXT
 #include "engine/text/TextSystem.h"
-#endif
 
 namespace engine::ui {
-
-#if GAME_UI_RICH_TEXT
 namespace {
 
 class RichTextRenderer : public TextRenderer {
@@ -40,10 +36,5 @@ private:
 }  // namespace
 
 std::unique_ptr<TextRenderer> MakeTextRenderer(Renderer& renderer) { return std::make_unique<RichTextRenderer>(renderer); }
-bool HasRichText() { return true; }
-#else
-std::unique_ptr<TextRenderer> MakeTextRenderer(Renderer& renderer) { return MakePlainTextRenderer(renderer); }
-bool HasRichText() { return false; }
-#endif
 
 }  // namespace engine::ui

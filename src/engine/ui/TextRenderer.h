@@ -38,11 +38,8 @@ public:
     virtual bool TakePrepared() { return false; }
 };
 
-// The best text renderer of this build for drawing on `renderer` (which must outlive
-// it). Rich text uses the renderer's TextSystem when the game made one, else its own.
+// The rich-text renderer for drawing on `renderer` (which must outlive it). It uses
+// the renderer's TextSystem when the game made one, else its own.
 std::unique_ptr<TextRenderer> MakeTextRenderer(Renderer& renderer);
-std::unique_ptr<TextRenderer> MakePlainTextRenderer(Renderer& renderer);
-// Whether MakeTextRenderer gives rich text in this build.
-bool HasRichText();
 
 }  // namespace engine::ui

@@ -31,12 +31,8 @@ class InventoryManager;
 class InputManager;
 class InputManagerAdapter;
 class ChestsManager;
-class PvPManager;
 class EnergyManager;
-class GoldShopManager;
-class DonateShopManager;
 class AnalyticsManager;
-class GameNotificationBase;
 class PlayerManager;
 class WeaponsManager;
 class GlobalDataManager;
@@ -44,7 +40,6 @@ class ThrowObjectsPoolManager;
 class EnemyManager;
 class GameplayManager;
 class WorldSpaceObjectsManager;
-class CampaignMapManager;
 class UIMonoInstaller;
 class StateMachine;
 
@@ -79,12 +74,8 @@ public:
     ::InputManager* InputManager = nullptr;
     ::InputManagerAdapter* InputManagerAdapter = nullptr;
     ::ChestsManager* ChestsManager = nullptr;
-    ::PvPManager* PvPManager = nullptr;
     ::EnergyManager* EnergyManager = nullptr;
-    ::GoldShopManager* GoldShopManager = nullptr;
-    ::DonateShopManager* DonateShopManager = nullptr;
     ::AnalyticsManager* AnalyticsManager = nullptr;
-    ::GameNotificationBase* GameGameNotificationBase = nullptr;
     ::PlayerManager* PlayerManager = nullptr;
     ::WeaponsManager* WeaponsManager = nullptr;
     ::GlobalDataManager* GlobalDataManager = nullptr;
@@ -92,7 +83,6 @@ public:
     ::EnemyManager* EnemyManager = nullptr;
     ::GameplayManager* GameplayManager = nullptr;
     ::WorldSpaceObjectsManager* WorldSpaceObjectsManager = nullptr;
-    ::CampaignMapManager* CampaignMapManager = nullptr;
     ::UIMonoInstaller* UIMonoInstaller = nullptr;
     ::StateMachine* StateMachine = nullptr;
 

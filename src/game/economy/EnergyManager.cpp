@@ -91,10 +91,7 @@ bool EnergyManager::TryRemoveEnergy(int count, Mode mode) {
         engine::Log::Error("EnergyManager: TryRemoveEnergy(" + std::to_string(count) + ") refused");
         return false;
     }
-    if (_energy < count) {
-        // The energy shop window for this mode opens here; it is not in this build.
-        return false;
-    }
+    if (_energy < count) return false;
     SetEnergy(_energy - count);
     return true;
 }

@@ -130,7 +130,6 @@ void CampaignModeGameController::TryEndBattle(bool byMelee, bool byLeave) {
         progressManager->Model.SaveCurrentData();
     }
     _model.IsGameEnded = true;
-    // The defeat panel (SetLoseCampaignData) is not in this build; its state is entered.
     SetState(State::CampaignBattleLose);
     Send(CampaignAnalytics::EndedByEvent, CampaignAnalytics::EndedByParams(byMelee));
     SendLevelFinish(false);
@@ -170,8 +169,6 @@ void CampaignModeGameController::ExecuteRestore() {
     }
     if (_globalContext.EnemyManager && _globalContext.EnemyManager->Controller)
         _globalContext.EnemyManager->Controller->DeleteAllEnemies();
-    // The battle screen's weapon bar refresh (WeaponsScrollView.ForceUpdate) comes with
-    // the campaign battle screen, which is not in this build.
     SetState(State::CampaignBattle);
 }
 
@@ -210,7 +207,6 @@ void CampaignModeGameController::WinCampaignLevel() {
             CampaignBattleRules::AddLevelRewards(level->Rewards, _currencyData);
     PayCurrency(_currencyData);
     PayChests(_currencyData);
-    // The win panel (SetWinCampaignData with the saved best stars) is not in this build.
     if (!record.IsCompleted && _globalContext.ScenesManager)
         _globalContext.ScenesManager->IsMapTransitionActivated = true;
     record.IsCompleted = true;

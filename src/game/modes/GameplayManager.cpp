@@ -7,16 +7,10 @@
 #include "game/combat/player/PlayerView.h"
 #include "game/combat/weapons/ThrowObjectBase.h"
 #include "game/core/GlobalContext.h"
-#include "game/modes/ScenesManager.h"
-#include "game/services/AudioManager.h"
-
-#if __has_include("game/modes/CampaignModeGameController.h") && __has_include("game/modes/CampaignModeGameModel.h")
 #include "game/modes/CampaignModeGameController.h"
 #include "game/modes/CampaignModeGameModel.h"
-#define GAMEPLAY_HAS_CAMPAIGN_BATTLE 1
-#else
-#define GAMEPLAY_HAS_CAMPAIGN_BATTLE 0
-#endif
+#include "game/modes/ScenesManager.h"
+#include "game/services/AudioManager.h"
 
 namespace {
 // A fighter that falls without a killing object still tips over.
@@ -33,7 +27,7 @@ Mode GameplayManager::CurrentMode() const {
 
 bool GameplayManager::HasController(Mode mode) {
     switch (mode) {
-        case Mode::Campaign: return GAMEPLAY_HAS_CAMPAIGN_BATTLE != 0;
+        case Mode::Campaign: return true;
         default: return false;
     }
 }
@@ -41,7 +35,6 @@ bool GameplayManager::HasController(Mode mode) {
 void GameplayManager::ActivateMode(Mode mode) {
     switch (mode) {
         case Mode::Campaign: {
-#if GAMEPLAY_HAS_CAMPAIGN_BATTLE
             const ScenesManager* scenes = _globalContext.ScenesManager;
             Player* player = _globalContext.PlayerManager ? _globalContext.PlayerManager->PlayerOne.get() : nullptr;
             if (!scenes || !scenes->CurrentCampaignLevel || !player) {
@@ -54,47 +47,28 @@ void GameplayManager::ActivateMode(Mode mode) {
                                                                     scenes->CurrentCampaignLevelId);
             CampaignController = std::make_shared<CampaignModeGameController>(_globalContext, *player, *CampaignModel);
             CampaignController->Activate();
-#endif
             return;
         }
-        // The infinity, two-players, PvP and tutorial pairs are made here once those
-        // modes are in the game.
         default:
             return;
     }
 }
 
 void GameplayManager::TryRestorePlayer(bool byAds) {
-#if GAMEPLAY_HAS_CAMPAIGN_BATTLE
     if (CurrentMode() == Mode::Campaign && CampaignController) CampaignController->TryRestorePlayer(byAds);
-#else
-    (void)byAds;
-#endif
-    // Infinity: its controller's TryRestorePlayer, when the mode is in the game.
 }
 
 void GameplayManager::RestoreByAds() {
-#if GAMEPLAY_HAS_CAMPAIGN_BATTLE
     if (CurrentMode() == Mode::Campaign && CampaignController) CampaignController->ExecuteRestore();
-#endif
-    // Infinity: its controller's ExecuteRestore, when the mode is in the game.
 }
 
+// The two-players battle and the tutorial have no such end.
 void GameplayManager::TryEndBattle(bool byLeave, bool byMelee) {
-#if GAMEPLAY_HAS_CAMPAIGN_BATTLE
     if (CurrentMode() == Mode::Campaign && CampaignController) CampaignController->TryEndBattle(byMelee, byLeave);
-#else
-    (void)byLeave;
-    (void)byMelee;
-#endif
-    // Infinity (TryEndBattle) and PvP (Defeat(byLeave)) join when their modes are in
-    // the game; the two-players battle and the tutorial have no such end.
 }
 
 bool GameplayManager::IsGameEnded() const {
-#if GAMEPLAY_HAS_CAMPAIGN_BATTLE
     if (CurrentMode() == Mode::Campaign && CampaignModel) return CampaignModel->IsGameEnded;
-#endif
     return false;
 }
 
@@ -104,11 +78,8 @@ void GameplayManager::DestroyPlayer(Player& player, ThrowObjectBase* throwObject
         const engine::Rigidbody2D* body = throwObject ? throwObject->ThrowRigidbody : nullptr;
         player.View->SetVelocityOnDestroy(body ? body->Velocity() : kFallWithoutObject);
     }
-    const Mode mode = CurrentMode();
-    // The two-players battle counts the fallen fighter (its PlayerDestroyed) and goes
-    // on below; a PvP duel takes the fall as a lost life (PlayerIsMortallyWounded) and
-    // ends there. Both arrive with their modes.
-    if (mode == Mode::PvP) return;
+    // A PvP duel takes the fall as a lost life and ends there.
+    if (CurrentMode() == Mode::PvP) return;
     if (_globalContext.AudioManager) _globalContext.AudioManager->PlayRandomDeadSound();
     TryEndBattle(false, byMeele);
 }

@@ -121,8 +121,6 @@ void ScenesManager::DisableAll() {
     OnModeChanging.Raise();
     if (IModeControll* players = ctx.PlayerManager) players->Disable();
     if (IModeControll* enemies = ctx.EnemyManager) enemies->Disable();
-    // The campaign map (hidden for the main menu, destroyed for every other mode) and
-    // the PvP controller's Dispose come with those modes; neither is in this build.
 }
 
 void ScenesManager::SetCameraSize() {
@@ -184,7 +182,6 @@ void ScenesManager::SetUpCampaign() {
 void ScenesManager::SetUpCampaignMap() {
     GlobalContext& ctx = *_globalContext;
     if (ctx.GlobalDataManager) ctx.GlobalDataManager->Controller.RecalculateActiveLevel();
-    // The map itself (its Prepare and Activate) comes with the campaign map.
     PrepareFighters();
     if (ctx.PlayerManager && ctx.PlayerManager->PlayerOne) ctx.PlayerManager->PlayerOne->SetActive(false);
     SetState(State::CampaignMap);
@@ -209,7 +206,6 @@ void ScenesManager::SetUpTwoPlayers() {
     PrepareFighters();
     if (ctx.GameplayManager) ctx.GameplayManager->ActivateMode(Mode::TwoPlayers);
     SetState(State::TwoPlayersBattle);
-    // The battle's countdown (the two-players controller's StartBattle) comes with that mode.
     SendStartAnalytics(settings ? settings->TwoPlayersStartCount() : 0);
 }
 
@@ -221,7 +217,6 @@ void ScenesManager::SetUpPvP() {
     if (ctx.EnemyManager) ctx.EnemyManager->LoadPvP();
     if (ctx.GameplayManager) ctx.GameplayManager->ActivateMode(Mode::PvP);
     SetState(State::PvPBattle);
-    // The duel's start (the PvP controller's StartPvP) comes with that mode.
     SendStartAnalytics(settings ? settings->PVPStartCount() : 0);
 }
 
@@ -233,7 +228,6 @@ void ScenesManager::SetUpTutorial() {
     const bool defaultName = ctx.GlobalDataManager && ctx.PlayerConfig &&
                              ctx.GlobalDataManager->Model.Nickname() == ctx.PlayerConfig->DefaultPlayerNickname;
     SetState(defaultName ? State::EnterNamePanel : State::Tutorial);
-    // The tutorial controller's Activate comes with the tutorial.
     if (ctx.EnemyManager && ctx.EnemyManager->Model) ctx.EnemyManager->Model->PlayActive(true);
 }
 
@@ -261,8 +255,7 @@ void ScenesManager::SendStartAnalytics(int startCount) {
     if (ctx.GlobalDataManager) facts.WorldId = ctx.GlobalDataManager->Model.CurrentWorldId;
     if (ctx.CampaignConfig)
         facts.IsBossLevel = ctx.CampaignConfig->GetLevelType(facts.WorldId, facts.LevelId) == CampaignType::Boss;
-    // The PvP model keeps the rating the save store loaded; until it is in this build
-    // the loaded value is the rating.
+    // The rating is the one the save store loaded.
     if (ctx.SaveLoadManager) facts.Rating = ctx.SaveLoadManager->PVPDataContainer.Rating;
     if (ctx.AnalyticsManager) {
         facts.OpenedWeapons = ctx.AnalyticsManager->GetOpenedWeapons();

@@ -111,8 +111,8 @@ CurrecyAddData GlobalDataController::CalculateCurrencyInfinity(int kills) const 
 const LeagueRange* GlobalDataController::CurrentLeagueRange() const {
     const PvPConfig* config = _globalContext.PvPConfig;
     if (!config) return nullptr;
-    // The PvP model is not in this build; the league and rating it would hold are the
-    // ones the save store loaded. Without a league the player's rating picks the range.
+    // The league and rating are the ones the save store loaded. Without a league the
+    // player's rating picks the range.
     const SaveLoadManager* store = _globalContext.SaveLoadManager;
     if (store && store->PVPDataContainer.PvPLeague)
         if (const LeagueRange* range = config->GetLeagueRangeById(store->PVPDataContainer.PvPLeague->RangeId))
@@ -165,7 +165,6 @@ void GlobalDataController::RecalculateActiveLevel() {
 }
 
 int GlobalDataController::PvPWins() const {
-    // The PvP model is not in this build: the wins are the ones loaded.
     return _globalContext.SaveLoadManager ? _globalContext.SaveLoadManager->PVPDataContainer.PvPWins : 0;
 }
 
@@ -208,8 +207,7 @@ bool GlobalDataController::CheckWeaponAvailable(ThrowObjectName name) const {
 void GlobalDataController::CheckNewItemsOpen() {
     InventoryManager* inventory = _globalContext.InventoryManager;
     if (!inventory) return;
-    // Each newly available item is also handed to the new-item panel as a notice; the
-    // panel is not in this build, so only the shown flags are set and saved.
+    // Each newly available item gets its shown flag, saved at once.
     for (auto& [id, weapon] : inventory->Model.Weapons) {
         if (!weapon || weapon->IsShowNewItem || !CheckWeaponAvailable(weapon->Name)) continue;
         weapon->IsShowNewItem = true;
@@ -231,8 +229,8 @@ void GlobalDataController::CheckNewItemsOpen() {
 }
 
 bool GlobalDataController::IsSquidSeason() const {
-    // The season is the remote config's state (Squid); the remote config service is
-    // not in this build, so the season never starts and the gift is never given.
+    // The season is the remote config's state (Squid); the desktop has no remote
+    // config, so the season never starts and the gift is never given.
     return false;
 }
 
@@ -259,13 +257,12 @@ void GlobalDataController::GrantSquidGift() {
             inventory->Model.AddNewArmor(piece);
         }
     }
-    // The gift window that shows the three pieces is not in this build.
     settings.SaveCurrentData();
 }
 
 void GlobalDataController::StartVideo(VideoRewards videoRewards) {
-    // Rewarded videos are shown by the ad provider (Media::AdsProvider), which is not
-    // in this build: without an ad service a request does nothing.
+    // Rewarded videos are shown by an ad network; the desktop has none, so a request
+    // plays nothing and pays nothing.
 }
 
 bool GlobalDataController::VibrationsOn() const {

@@ -150,13 +150,6 @@ void SaveLoadManager::LoadData() {
     const engine::PreferenceStore* prefs = Prefs();
     _wasFreshInstall = !(prefs && prefs->HasKey(GlobalConstants::GOLD_SAVE_KEY, kProtected));
     LoadDataInternal();
-    if (_wasFreshInstall) StartCloudRestoreForFreshInstall();
-}
-
-void SaveLoadManager::StartCloudRestoreForFreshInstall() {
-    // Cloud saves are not in this build. With them, a fresh installation starts the
-    // cloud service two seconds after start-up (on the frame loop) and restores the
-    // cloud record when the slot's data arrive; a run with a local save never does.
 }
 
 void SaveLoadManager::LoadDataInternal() {
@@ -429,8 +422,8 @@ bool SaveLoadManager::SaveGlobalData() {
 }
 
 bool SaveLoadManager::SavePvPData() {
-    // The PvP model is not in this build: the group is written back as it was loaded,
-    // so a save of everything keeps the player's rating, record and league.
+    // The group is written back as it was loaded, so a save of everything keeps the
+    // player's rating, record and league.
     return WriteGroup(Prefs(), "PvP", [&](Writer& w) { WritePvP(w, PVPDataContainer); });
 }
 
@@ -496,11 +489,6 @@ bool SaveLoadManager::SaveSettings() {
     });
 }
 
-void SaveLoadManager::SaveToCloud() {
-    // Cloud saves are not in this build: the cloud record (the same keys as above) is
-    // built and sent here once they exist.
-}
-
 bool SaveLoadManager::SaveAll() {
     engine::PreferenceStore* prefs = Prefs();
     if (!prefs) return false;
@@ -513,7 +501,6 @@ bool SaveLoadManager::SaveAll() {
     ok = SaveChests() && ok;
     ok = SaveArmor() && ok;
     ok = SaveEnergy() && ok;
-    SaveToCloud();
     ok = SaveSettings() && ok;
     ok = tx.Commit() && ok;
     if (!ok) engine::Log::Error("save: saving everything failed; see the groups above");

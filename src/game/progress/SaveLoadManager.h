@@ -20,7 +20,6 @@
 #include "game/core/GuardedEvent.h"
 #include "game/progress/SaveContainers.h"
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,12 +51,8 @@ public:
     ::ArmorDataContainer ArmorDataContainer;
     ::EnergyDataContainer EnergyDataContainer;
     ::SettingsDataContainer SettingsDataContainer;
-    // Key -> value of the cloud record; filled by the cloud saves once they exist.
-    std::map<std::string, std::string> cloudDictionary;
-
     // The start-up load: every group from the store. On a fresh installation (no
-    // "gold_" entry) every group takes its defaults, and this is where the restore
-    // from the cloud slot starts once cloud saves exist.
+    // "gold_" entry) every group takes its defaults.
     void LoadData();
     // Reads the eight groups in order: weapons, progress, spells, PvP, chests, armour
     // inventory, energy, settings. Each replaces its container (or list).
@@ -79,11 +74,9 @@ public:
     bool SaveArmor();
     bool SaveEnergy();
     bool SaveSettings();
-    // Weapons, progress, spells, PvP, chests, armour, energy, the cloud record,
-    // settings: one transaction.
+    // Weapons, progress, spells, PvP, chests, armour, energy, settings: one
+    // transaction.
     bool SaveAll();
-    // The cloud save record; a hook until the cloud saves exist (nothing is sent).
-    void SaveToCloud();
 
     // The store in use, or nullptr when the platform has none (nothing is kept then).
     engine::PreferenceStore* Prefs() const;
@@ -97,9 +90,6 @@ private:
     void LoadArmor();
     void LoadEnergy();
     void LoadSettings();
-    // The restore of a fresh installation from the cloud slot (two seconds after
-    // start-up, on the frame loop). Cloud saves are not in this build: nothing starts.
-    void StartCloudRestoreForFreshInstall();
 
     GlobalContext& _globalContext;
     bool _wasFreshInstall = false;

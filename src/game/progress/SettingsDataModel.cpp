@@ -23,8 +23,6 @@ void SettingsDataModel::OnLoad() {
     SetIsSoundOn(c.IsSoundOn);
     SetIsMusicOn(c.IsMusicOn);
     SetIsNotificationsOn(c.IsNotificationsOn);
-    // The notification service takes IsNotificationsOn as its active flag here; it is
-    // not in this build yet (GlobalContext::GameGameNotificationBase stays empty).
     SetIsVibrationsOn(c.IsVibrationsOn);
     _gamesCountPlayed = c.GamesCountPlayed;
     IsSquidGiftGiven = c.IsSquidGiftGiven;

@@ -72,7 +72,6 @@ void PlayerController::Initialize(TrajectoryManager& trajectoryManager, ThrowObj
     }
     if (TimeService* time = _globalContext.TimeService) {
         Subscribe(time->OnTick, [this](float dt) { Tick(dt); });
-        Subscribe(time->OnTick, [this](float dt) { OnTickSpell(dt); });
         Subscribe(time->TimeChanged_1second, [this] { OnTimeChanged_1second(); });
     }
     if (GlobalDataModel* progress = Progress()) {
@@ -110,7 +109,6 @@ void PlayerController::Dispose() {
     UnsubscribeThrown();
     // A reload still waiting would hand a weapon to a fighter that is being removed.
     _reloadRoutine.Cancel();
-    DestroyTotem();
     if (_model.PowerBar) _model.PowerBar->SetPoolStatus(true);
     _model.PowerBar = nullptr;
     _trajectoryManager = nullptr;
@@ -431,10 +429,6 @@ bool PlayerController::WearProgressHelmet() {
 // restored here.
 void PlayerController::RestoreHelmet() { WearProgressHelmet(); }
 
-void PlayerController::ActivateSpell(int id) {
-    engine::Log::Warning("PlayerController: spell " + std::to_string(id) + " cannot be cast: battle spells are not in this build");
-}
-
 void PlayerController::OnDisableSpell(SpellName name) {
     PlayerView* view = View();
     switch (name) {
@@ -442,10 +436,7 @@ void PlayerController::OnDisableSpell(SpellName name) {
             if (_globalContext.Platform && _globalContext.Platform->Clock) _globalContext.Platform->Clock->timeScale = 1.0;
             break;
         case SpellName::MagicDome: _model.IsMagicShieldActive = false; break;
-        case SpellName::HealingTotem:
-            _model.TotemSpellMultiplier = 0.0f;
-            DestroyTotem();
-            break;
+        case SpellName::HealingTotem: _model.TotemSpellMultiplier = 0.0f; break;
         case SpellName::Strongman:
             if (view) view->Owner().GetTransform().localScale = view->BodyScale;
             _model.StrongManSpellMultiplier = 1.0f;
@@ -457,10 +448,3 @@ void PlayerController::OnDisableSpell(SpellName name) {
     }
 }
 
-void PlayerController::OnTickSpell(float) {}
-
-// Nothing stands before battle spells can raise a totem.
-void PlayerController::DestroyTotem() {
-    if (!_model.Totem) return;
-    engine::Log::Error("PlayerController: a healing totem stands, but battle spells are not in this build to take it down");
-}

@@ -97,14 +97,8 @@ public:
     // stats, and the head wears its set (the head marker says Helmet). False without one.
     bool WearProgressHelmet();
 
-    // Spells in battle. Casting and the per-frame spell timers come with the battle
-    // spells; until then no spell can be active, so there is nothing to switch off or
-    // count down.
-    void ActivateSpell(int id);
+    // A spell's effect ends: its multiplier, shield, size or time scale goes back.
     void OnDisableSpell(SpellName name);
-    void OnTickSpell(float deltaTime);
-    // Takes the healing totem down when one stands.
-    void DestroyTotem();
 
     // The hand that holds a weapon of that type (the animator "Swing" value while aiming
     // is AnimationService::GetAnimationType, which the aiming controller writes).

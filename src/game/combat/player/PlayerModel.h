@@ -18,7 +18,6 @@
 #include <optional>
 
 class PlayerPowerBar;
-class SpellView;
 class ThrowObjectBase;
 
 class PlayerModel : public IModel, public IHealthy {
@@ -54,8 +53,6 @@ public:
     bool IsMousePressed = false;
 
     PlayerPowerBar* PowerBar = nullptr;
-    // The healing totem while it stands.
-    SpellView* Totem = nullptr;
     // The worn helmet's durability in this battle; empty without a helmet.
     std::optional<::Helmet> Helmet;
     // Worn armour; a slot may be absent or empty. In the single-player modes this points

@@ -16,7 +16,6 @@
 #include <vector>
 
 namespace engine { class Transform; }
-class SpellView;
 
 class PlayerView : public CharacterBase, public IView {
 public:
@@ -24,9 +23,6 @@ public:
     static constexpr int MIN_THROW_OBJECTS_POSITIONS = 6;
 
     std::vector<engine::Transform*> ThrowObjectsPositions;
-    // The spell effects on the fighter; none until spells are cast in battle.
-    SpellView* MagicDomeView = nullptr;
-    SpellView* BerserkView = nullptr;
 
     void Initialize(IModel* model, IController* controller) override;
 

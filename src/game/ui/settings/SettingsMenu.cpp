@@ -226,9 +226,6 @@ void SettingsMenu::BindButtons() {
     Bind(GraphicsButton, [ctx] {
         if (SettingsDataModel* s = Settings(ctx)) s->SetIsHighGraphicsEnabled(!s->IsHighGraphicsEnabled());
     });
-    Bind(SaveProgressButton, [ctx] {
-        if (ctx && ctx->SaveLoadManager) ctx->SaveLoadManager->SaveToCloud();
-    });
     Bind(BackgroundColorButton, [ctx] {
         if (ctx && ctx->GlobalDataManager) ctx->GlobalDataManager->Controller.ChangeBackgroundColor();
     });

@@ -5,8 +5,8 @@
 class StateUI_infinityBattle final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
-    void On() override;
-    void Off() override;
+    void On() override {}
+    void Off() override {}
 };
 
 // Stops game time, except in PvP, where the opponent does not wait.
@@ -17,12 +17,12 @@ public:
     void Off() override;
 };
 
-// The end panel is shown by the mode controller; leaving hides it.
+// The end panel is shown by the mode controller.
 class StateUI_infinityEnd final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
     void On() override {}
-    void Off() override;
+    void Off() override {}
 };
 
 // The revive offer: game time stands still while it is open.
@@ -36,62 +36,62 @@ public:
 class StateUI_CampaignBattle final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
-    void On() override;
-    void Off() override;
+    void On() override {}
+    void Off() override {}
 };
 
 class StateUI_CampaignBattleEnd final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
     void On() override {}
-    void Off() override;
+    void Off() override {}
 };
 
 class StateUI_CampaignBattleWin final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
-    void On() override;
-    void Off() override;
+    void On() override {}
+    void Off() override {}
 };
 
 class StateUI_CampaignBattleLose final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
-    void On() override;
-    void Off() override;
+    void On() override {}
+    void Off() override {}
 };
 
 class StateUI_PvPBattle final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
-    void On() override;
-    void Off() override;
+    void On() override {}
+    void Off() override {}
 };
 
 class StateUI_PvPBattleEnd final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
     void On() override {}
-    void Off() override;
+    void Off() override {}
 };
 
 class StateUI_Tutorial final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
-    void On() override;
-    void Off() override;
+    void On() override {}
+    void Off() override {}
 };
 
 class StateUI_TwoPlayersBattle final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
-    void On() override;
-    void Off() override;
+    void On() override {}
+    void Off() override {}
 };
 
 class StateUI_TwoPlayersBattleEnd final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
     void On() override {}
-    void Off() override;
+    void Off() override {}
 };
