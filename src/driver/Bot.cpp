@@ -62,25 +62,20 @@ bool Bot::HoldsFire() const {
     for (const auto& [id, landings] : _landings)
         for (double at : landings)
             if (at > now) return true;
-    GlobalContext* ctx = _session.Context();
-    const CampaignModeGameModel* battle =
-        ctx && ctx->GameplayManager ? ctx->GameplayManager->CampaignModel.get() : nullptr;
+    const CampaignModeGameModel* battle = _session.Context().GameplayManager->CampaignModel.get();
     return battle && battle->KilledEnemies() >= *_stopAtKills;
 }
 
 Player* Bot::Fighter() const {
-    GlobalContext* ctx = _session.Context();
-    if (!ctx || !ctx->PlayerManager || !ctx->PlayerManager->PlayerOne) return nullptr;
-    Player* p = ctx->PlayerManager->PlayerOne.get();
+    Player* p = _session.Context().PlayerManager->PlayerOne.get();
+    if (!p) return nullptr;
     if (!p->Model || !p->TrajectoryManager || !p->TrajectoryManager->Model || !p->TrajectoryManager->Controller)
         return nullptr;
     return p;
 }
 
 bool Bot::InAimingState() const {
-    GlobalContext* ctx = _session.Context();
-    if (!ctx || !ctx->StateMachine) return false;
-    const State s = ctx->StateMachine->CurrentState;
+    const State s = _session.Context().StateMachine->CurrentState;
     return s == State::CampaignBattle || s == State::InfinityBattle || s == State::PvPBattle;
 }
 
@@ -90,15 +85,15 @@ engine::Vec2 Bot::PressPoint() const {
 
 std::map<int, Bot::Target> Bot::LivingTargets() {
     std::map<int, Target> targets;
-    GlobalContext* ctx = _session.Context();
-    if (!ctx || !ctx->EnemyManager || !ctx->EnemyManager->Model) {
+    GlobalContext& ctx = _session.Context();
+    if (!ctx.EnemyManager->Model) {
         _lastPositions.clear();
         return targets;
     }
     const float dt = static_cast<float>(_app.Clock().deltaTime);
     std::map<int, engine::Vec2> positions;
     std::map<int, float> health;
-    for (const auto& [id, enemy] : ctx->EnemyManager->Model->Enemies) {
+    for (const auto& [id, enemy] : ctx.EnemyManager->Model->Enemies) {
         if (!enemy || !enemy->View || enemy->View->IsFallen() || (enemy->Model && enemy->Model->IsDestroyed)) continue;
         Target t;
         t.id = id;
