@@ -14,6 +14,7 @@
 #include "game/enemies/EnemyModel.h"
 #include "game/combat/input/InputManager.h"
 #include "game/modes/InfinityModeConfig.h"
+#include "game/modes/ScenesManager.h"
 #include "game/modes/TwoPlayersScenariosConfig.h"
 
 namespace {
@@ -40,7 +41,6 @@ protected:
         Ctx().TwoPlayersScenariosConfig->ScenariosByName[name] = s;
         Ctx().InputManager->Queries.SelectedTwoPlayersScenario = [name] { return name; };
     }
-    InfinityModeConfig infinity;
 };
 
 TEST_F(Multipliers, ThePlayersBonusForTheWeaponClassTimesItsTotalDamage) {
@@ -98,8 +98,7 @@ TEST_F(Multipliers, EnemyWeaponsHitAsTheModeSays) {
     high.SpawnedEnemiesTo = 20;
     high.DamageModifierRange = {2.0f, 3.0f};
     high.PenetratingPowerModifierRange = {4.0f, 4.0f};
-    infinity.InfinityModeEnemyList = {low, high};
-    Ctx().InfinityModeConfig = &infinity;
+    Ctx().InfinityModeConfig->InfinityModeEnemyList = {low, high};
     int spawned = 0;
 
     const struct {
@@ -110,7 +109,7 @@ TEST_F(Multipliers, EnemyWeaponsHitAsTheModeSays) {
     } cases[] = {
         {"campaign level", [&] { Level(1.2f, 1.3f); }, Mode::Campaign, 1.2f, 1.2f, 1.3f},
         {"tutorial: the campaign level too", [&] { Level(0.8f, 0.9f); }, Mode::Tutorial, 0.8f, 0.8f, 0.9f},
-        {"no level", [&] { Ctx().EnemyManager->Model->CurrentLevel = nullptr; }, Mode::Campaign, 1, 1, 1},
+        {"no level", [&] { Ctx().ScenesManager->CurrentCampaignLevel = nullptr; }, Mode::Campaign, 1, 1, 1},
         {"infinity, unknown spawn count", [] {}, Mode::Infinity, 1, 1, 1},
         {"infinity, 5 spawned",
          [&] {
