@@ -1,9 +1,8 @@
-// The campaign battle's rules on a small game: the progress model on a real
-// preference store, the UI state machine, the enemy roster, the first player's hit
-// resolution and the analytics sink, around one CampaignModeGameController.
+// The campaign battle's rules on the started game (ProgressWorld: a real preference
+// store, a known catalogue) around one CampaignModeGameController with its own first
+// player and hit resolution.
 #include "ProgressTestWorld.h"
 
-#include "engine/scene/Scene.h"
 #include "game/combat/hits/ActiveThrowObjectsController.h"
 #include "game/core/TimeService.h"
 #include "game/services/IAnalytics.h"
@@ -57,22 +56,16 @@ class CampaignBattle : public ::testing::Test {
 protected:
     CampaignBattle() : world("campaign") {
         TuneCampaign(*world.catalogue.CampaignConfig);
-        infinity.INFINITY_MODE_SAVE_SCREEN_JEWELS_COST = kJewelCost;
         world.Start();
         Install();
     }
 
     ~CampaignBattle() override { EndBattle(); }
 
-    // What the start-up makes that the progress world does not.
     void Install() {
         GlobalContext& ctx = world.Ctx();
-        ctx.InfinityModeConfig = &infinity;
-        ctx.StateMachine = ctx.Adopt(std::make_unique<StateMachine>(ctx));
-        ctx.EnemyManager = ctx.Adopt(std::make_unique<EnemyManager>(ctx));
-        scenes = sceneHolder.CreateObject("Main")->AddComponent<ScenesManager>();
-        scenes->Initialize(ctx);
-        ctx.ScenesManager = scenes;
+        ctx.InfinityModeConfig->INFINITY_MODE_SAVE_SCREEN_JEWELS_COST = kJewelCost;
+        scenes = ctx.ScenesManager;
     }
 
     // What the mode switch does before the controller: fighter, roster, the level's
@@ -149,8 +142,6 @@ protected:
     }
 
     ProgressWorld world;
-    InfinityModeConfig infinity;
-    engine::Scene sceneHolder;
     ScenesManager* scenes = nullptr;
     std::unique_ptr<Player> player;
     std::unique_ptr<CampaignModeGameModel> model;

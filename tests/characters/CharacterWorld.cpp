@@ -42,10 +42,8 @@ std::unique_ptr<ArmorConfig> TestArmor() {
 }  // namespace
 
 CharacterWorld::CharacterWorld() {
-    GameParts parts;
+    GameParts parts = test_support::Bare();
     parts.StartUp.Configs.Give(TestArmor());
-    parts.StartUp.EnterFirstMode = false;
-    parts.Stage = false;
     game.Start(std::move(parts));
     ctx = &game.Ctx();
     time = ctx->TimeService;

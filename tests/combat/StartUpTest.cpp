@@ -12,9 +12,7 @@ namespace {
 
 TEST(CombatStartUpTest, StartUpBuildsInputWeaponsAndThePool) {
     test_support::TestGame game;
-    GameParts parts;
-    parts.StartUp.EnterFirstMode = false;  // the main menu's fighter would hold one
-    game.Start(std::move(parts));
+    game.Start(test_support::Bare());  // the main menu's fighter would hold a weapon
     GlobalContext& ctx = game.Ctx();
     EXPECT_TRUE(ctx.InputManager->IsInitialized());
     const auto& pool = ctx.ThrowObjectsPoolManager->Model->ThrowObjectsPool;

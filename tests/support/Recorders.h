@@ -32,28 +32,37 @@ public:
     std::function<void(const std::string&)> onReport;
 };
 
-// Effects are recorded instead of played; the music only remembers whether it runs.
+// Effects and music starts are recorded instead of played.
 class RecordingOutput : public engine::IAudioOutput {
 public:
     bool PlayEffect(const std::string& file) override {
         effects.push_back(file);
         return true;
     }
-    bool PlayMusic(const std::string&) override { return music = true; }
-    void StopMusic() override { music = false; }
+    bool PlayMusic(const std::string& file) override {
+        musicStarts.push_back(file);
+        return music = true;
+    }
+    void StopMusic() override {
+        if (music) ++musicStops;
+        music = false;
+    }
     bool IsMusicPlaying() const override { return music; }
     // How many times a clip (by its name in the audio config) was played.
     int Count(const std::string& clip) const;
 
     std::vector<std::string> effects;
-    bool music = false;
+    std::vector<std::string> musicStarts;
+    int musicStops = 0;
+    bool music = false;  // playing
 };
 
 class RecordingVibration : public engine::IVibration {
 public:
-    void Init() override {}
-    void Vibrate(engine::VibrationPattern) override { ++taps; }
-    int taps = 0;
+    void Init() override { ++inits; }
+    void Vibrate(engine::VibrationPattern pattern) override { requests.push_back(pattern); }
+    int inits = 0;
+    std::vector<engine::VibrationPattern> requests;
 };
 
 }  // namespace test_support

@@ -2,25 +2,24 @@
 
 #include "engine/animation/AnimationSystem.h"
 
-#include <atomic>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace test_support {
-namespace {
 
-std::filesystem::path FreshFolder(const std::string& tag) {
-    static std::atomic<int> serial{0};
-    auto dir = std::filesystem::temp_directory_path() /
-               (tag + "_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
-    std::filesystem::remove_all(dir);
-    return dir;
+GameParts Bare() {
+    GameParts parts;
+    parts.StartUp.EnterFirstMode = false;
+    parts.Stage = false;
+    return parts;
 }
 
-}  // namespace
+GameParts Quiet() {
+    GameParts parts = Bare();
+    parts.ServiceObject = false;
+    return parts;
+}
 
-TestGame::TestGame(TestGameOptions options) : clockSource(options.start) {
-    if (!options.diskStore.empty()) _dir = FreshFolder(options.diskStore);
+TestGame::TestGame(TestGameOptions options) : clockSource(options.start), _storeDir(std::move(options.storeDir)) {
     physics.interpolate = false;
     clock.fixedDelta = kFrame;
     camera.SetViewport(options.width, options.height);
@@ -32,20 +31,15 @@ TestGame::TestGame(TestGameOptions options) : clockSource(options.start) {
     platform.ClockSource = &clockSource;
     platform.Input = &input;
     platform.Analytics = &analytics;
-    platform.DataDir = _dir.string();
+    platform.DataDir = _storeDir.string();
 }
 
-TestGame::~TestGame() {
-    Stop();
-    if (!_dir.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(_dir, ignored);
-    }
-}
+TestGame::~TestGame() { Stop(); }
 
 engine::PreferenceStore& TestGame::Prefs() {
     if (!_prefs) {
-        _prefs = _dir.empty() ? engine::PreferenceStore::OpenInMemory() : engine::PreferenceStore::Open(_dir.string());
+        _prefs = _storeDir.empty() ? engine::PreferenceStore::OpenInMemory()
+                                   : engine::PreferenceStore::Open(_storeDir.string());
         if (!_prefs) throw std::runtime_error("the test's preference store did not open");
         platform.Prefs = _prefs.get();
     }
@@ -65,7 +59,7 @@ void TestGame::Start(GameParts parts) {
 void TestGame::Stop() {
     main = nullptr;
     scene.Clear();  // the context goes with its Main object
-    if (!_dir.empty()) {
+    if (!_storeDir.empty()) {
         _prefs.reset();
         platform.Prefs = nullptr;
     }

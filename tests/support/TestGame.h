@@ -3,7 +3,7 @@
 // the platform. A scene with a physics world (no interpolation, so drawn and simulated
 // poses agree), a frame clock at a fixed 1/60 s, a manual clock source, a camera and
 // touches on a screen of the chosen size, a preference store (in memory, or in a
-// temporary folder kept across restarts), an analytics sink that keeps every event,
+// folder, kept across restarts), an analytics sink that keeps every event,
 // and audio and vibration that record what they are asked. There is no window, so no
 // UI or text system.
 //
@@ -30,13 +30,20 @@ namespace test_support {
 
 constexpr double kFrame = 1.0 / 60.0;
 
+// The parts of a game that holds only what a test puts there: no mode entered and no
+// stage (no backdrop, no floor).
+GameParts Bare();
+// Bare, and without the service object: a second game in the process that only reads
+// data (the first one's service object stays the instance).
+GameParts Quiet();
+
 struct TestGameOptions {
     int width = 1560;
     int height = 720;
     engine::DateTime start = engine::DateTime::FromCivil(2026, 5, 1, 10, 0, 0, engine::DateTimeKind::Utc);
-    // A store in a temporary folder named after this tag, kept across Stop and Start
-    // and removed at the end; empty: a store in memory.
-    std::string diskStore;
+    // The folder of the store (prefs.db, prefs.key), which the caller owns; empty: a
+    // store in memory. Either is kept across Stop and Start.
+    std::filesystem::path storeDir;
 };
 
 class TestGame {
@@ -50,7 +57,7 @@ public:
     // unless the parts name their own. Throws when the start-up stopped.
     void Start(GameParts parts = {});
     // Ends the run without saving (a crash, as far as the store can tell): the scene
-    // goes, and a store on disk is closed, to be read again by the next Start.
+    // goes, and a store in a folder is closed, to be read again by the next Start.
     void Stop();
     // The quit handler (everything is saved), then Stop.
     void Quit();
@@ -63,7 +70,6 @@ public:
     GlobalContext& Ctx() { return main->Context(); }
     // The store the next or the running start uses (to seed entries or read them back).
     engine::PreferenceStore& Prefs();
-    const std::filesystem::path& Dir() const { return _dir; }
 
     engine::Scene scene;
     engine::PhysicsWorld physics{scene};
@@ -81,7 +87,7 @@ public:
     bool animators = true;
 
 private:
-    std::filesystem::path _dir;
+    std::filesystem::path _storeDir;
     std::unique_ptr<engine::PreferenceStore> _prefs;
 };
 

@@ -82,7 +82,7 @@ bool Main::Start() {
 // Steps 1 to 19: every field of the context is set when this returns true.
 bool Main::BuildContext() {
     // 1. The context.
-    _context = std::make_unique<GlobalContext>();
+    _context.reset(new GlobalContext());  // its constructor is for the start-up alone
     GlobalContext& ctx = *_context;
     ctx.Platform = &_platform;
 
