@@ -28,7 +28,6 @@
 #include "game/modes/CameraSizeController.h"
 #include "game/modes/CampaignConfig.h"
 #include "game/modes/GameplayManager.h"
-#include "game/modes/IModeControll.h"
 #include "game/modes/InfinityModeConfig.h"
 #include "game/modes/PvPConfig.h"
 #include "game/modes/ScenesManager.h"
@@ -227,9 +226,10 @@ void Main::EnterFirstMode() {
 }
 
 void Main::OnDestroy() {
+    // A start-up that stopped early may not have made them.
     if (!_context) return;
-    if (IModeControll* players = _context->PlayerManager) players->Disable();
-    if (IModeControll* enemies = _context->EnemyManager) enemies->Disable();
+    if (PlayerManager* players = _context->PlayerManager) players->Disable();
+    if (EnemyManager* enemies = _context->EnemyManager) enemies->Disable();
 }
 
 void Main::SendFirstStartEvent() {

@@ -63,29 +63,26 @@ void CampaignModeGameController::Activate() {
     if (!_killEvent)
         engine::Log::Error("CampaignModeGameController: the first player has no hit resolution; kills are not counted");
 
-    if (EnemyManager* enemies = _globalContext.EnemyManager) {
-        if (enemies->Controller) {
-            _spawnEvent = &enemies->Controller->OnEnemySpawned;
-            _spawnHandle = enemies->Controller->OnEnemySpawned.Add([this, alive] {
-                if (!alive.expired()) OnEnemySpawned();
-            });
-        }
-        // The spawner walks the level's list by this battle's spawn count, and a restore
-        // that clears the field gives the cleared enemies back to the list.
-        CampaignModeGameModel* model = &_model;
-        enemies->Queries.CampaignSpawnedEnemies = [model, alive] {
-            return alive.expired() ? 0 : model->SpawnedEnemies;
-        };
-        enemies->Queries.LowerCampaignSpawnedEnemies = [model, alive] {
-            if (!alive.expired()) model->SpawnedEnemies -= 1;
-        };
+    EnemyManager& enemies = *_globalContext.EnemyManager;
+    if (enemies.Controller) {
+        _spawnEvent = &enemies.Controller->OnEnemySpawned;
+        _spawnHandle = enemies.Controller->OnEnemySpawned.Add([this, alive] {
+            if (!alive.expired()) OnEnemySpawned();
+        });
     }
+    // The spawner walks the level's list by this battle's spawn count, and a restore
+    // that clears the field gives the cleared enemies back to the list.
+    CampaignModeGameModel* model = &_model;
+    enemies.Queries.CampaignSpawnedEnemies = [model, alive] { return alive.expired() ? 0 : model->SpawnedEnemies; };
+    enemies.Queries.LowerCampaignSpawnedEnemies = [model, alive] {
+        if (!alive.expired()) model->SpawnedEnemies -= 1;
+    };
     if (!_spawnEvent) engine::Log::Error("CampaignModeGameController: no enemy spawner; spawns are not counted");
     CheckOpenWeapons();
 }
 
 void CampaignModeGameController::CheckOpenWeapons() {
-    if (_globalContext.InventoryManager) _globalContext.InventoryManager->Controller.CheckOpenWeapons();
+    _globalContext.InventoryManager->Controller.CheckOpenWeapons();
 }
 
 void CampaignModeGameController::Dispose() {
@@ -105,8 +102,7 @@ void CampaignModeGameController::OnEnemySpawned() { _model.SpawnedEnemies += 1; 
 void CampaignModeGameController::TryEndBattle(bool byMelee, bool byLeave) {
     if (_model.IsGameEnded) return;
     const float progress = CampaignBattleRules::Progress(_model.KilledEnemies(), _model.EnemiesCount());
-    const int safePercent =
-        _globalContext.CampaignConfig ? _globalContext.CampaignConfig->CAMPAIGN_SAFE_SCREEN_PERCENT : 0;
+    const int safePercent = _globalContext.CampaignConfig->CAMPAIGN_SAFE_SCREEN_PERCENT;
     if (CampaignBattleRules::IsContinueOffered(_model.IsSaveUsed, progress, safePercent)) {
         _model.IsSaveUsed = true;
         SetState(State::BattleSafeScreen);
@@ -115,20 +111,16 @@ void CampaignModeGameController::TryEndBattle(bool byMelee, bool byLeave) {
     PlayerModel* player = _currentPlayer.Model.get();
     if ((player && player->IsDestroyed) || _model.IsGameEnded) return;
     if (player) player->IsDestroyed = true;
-    if (_globalContext.EnemyManager && _globalContext.EnemyManager->Model)
-        _globalContext.EnemyManager->Model->PlayActive(false);
+    if (EnemiesModel* roster = _globalContext.EnemyManager->Model.get()) roster->PlayActive(false);
 
-    GlobalDataManager* progressManager = _globalContext.GlobalDataManager;
-    if (progressManager) {
-        const int worldId = progressManager->Model.CurrentWorldId;
-        _expData = progressManager->Controller.CalculateExpCampaign(_model.KilledEnemies(), worldId, _model.LevelID, 0);
-        _currencyData =
-            progressManager->Controller.CalculateCurrencyCampaign(_model.KilledEnemies(), worldId, _model.LevelID, 0);
-        PayCurrency(_currencyData);
-        // A lost level still pays its base gold; kept at once, so closing the game on
-        // the defeat panel does not lose it.
-        progressManager->Model.SaveCurrentData();
-    }
+    GlobalDataManager& progressManager = *_globalContext.GlobalDataManager;
+    const int worldId = progressManager.Model.CurrentWorldId;
+    _expData = progressManager.Controller.CalculateExpCampaign(_model.KilledEnemies(), worldId, _model.LevelID, 0);
+    _currencyData = progressManager.Controller.CalculateCurrencyCampaign(_model.KilledEnemies(), worldId, _model.LevelID, 0);
+    PayCurrency(_currencyData);
+    // A lost level still pays its base gold; kept at once, so closing the game on the
+    // defeat panel does not lose it.
+    progressManager.Model.SaveCurrentData();
     _model.IsGameEnded = true;
     SetState(State::CampaignBattleLose);
     Send(CampaignAnalytics::EndedByEvent, CampaignAnalytics::EndedByParams(byMelee));
@@ -137,17 +129,14 @@ void CampaignModeGameController::TryEndBattle(bool byMelee, bool byLeave) {
 }
 
 void CampaignModeGameController::TryRestorePlayer(bool byAds) {
-    GlobalDataManager* progressManager = _globalContext.GlobalDataManager;
-    if (!progressManager) return;
+    GlobalDataManager& progressManager = *_globalContext.GlobalDataManager;
     if (byAds) {
         // The video's reward handler comes back through GameplayManager::RestoreByAds.
-        progressManager->Controller.StartVideo(VideoRewards::rw_reset_battle);
+        progressManager.Controller.StartVideo(VideoRewards::rw_reset_battle);
         return;
     }
-    const int cost = _globalContext.InfinityModeConfig
-                         ? _globalContext.InfinityModeConfig->INFINITY_MODE_SAVE_SCREEN_JEWELS_COST
-                         : 0;
-    GlobalDataModel& progress = progressManager->Model;
+    const int cost = _globalContext.InfinityModeConfig->INFINITY_MODE_SAVE_SCREEN_JEWELS_COST;
+    GlobalDataModel& progress = progressManager.Model;
     if (progress.Jewels() < cost) {
         SetState(State::DonateShop);
         return;
@@ -159,16 +148,13 @@ void CampaignModeGameController::TryRestorePlayer(bool byAds) {
 void CampaignModeGameController::ExecuteRestore() {
     if (PlayerModel* player = _currentPlayer.Model.get()) player->SetHealth(player->FullHealth());
     if (_currentPlayer.Controller) _currentPlayer.Controller->RestoreHelmet();
-    if (_currentPlayer.View && _globalContext.ScenesConfig)
-        _currentPlayer.View->Ressurection(_globalContext.ScenesConfig->SINGLE_MODE_PLAYER_POS.XY());
-    if (_globalContext.ThrowObjectsPoolManager && _globalContext.ThrowObjectsPoolManager->Controller)
-        _globalContext.ThrowObjectsPoolManager->Controller->Dispose();
+    if (_currentPlayer.View) _currentPlayer.View->Ressurection(_globalContext.ScenesConfig->SINGLE_MODE_PLAYER_POS.XY());
+    if (ThrowObjectsPoolController* pool = _globalContext.ThrowObjectsPoolManager->Controller.get()) pool->Dispose();
     if (_currentPlayer.Controller) {
         _currentPlayer.Controller->RemoveCurrentWeapon();
         _currentPlayer.Controller->ReloadWeapon();
     }
-    if (_globalContext.EnemyManager && _globalContext.EnemyManager->Controller)
-        _globalContext.EnemyManager->Controller->DeleteAllEnemies();
+    if (EnemiesController* spawner = _globalContext.EnemyManager->Controller.get()) spawner->DeleteAllEnemies();
     SetState(State::CampaignBattle);
 }
 
@@ -177,11 +163,6 @@ void CampaignModeGameController::WinCampaignLevel() {
     const PlayerModel* player = _currentPlayer.Model.get();
     const float accuracy = player ? CampaignBattleRules::Accuracy(player->HitsCount, player->ThrowsCount) : 0.0f;
     _lastRunStars = CampaignBattleRules::StarsForAccuracy(accuracy, _model.Level);
-    if (!progressManager) {
-        engine::Log::Error("CampaignModeGameController: no progress model; the win is not recorded");
-        _model.IsGameEnded = true;
-        return;
-    }
     GlobalDataModel& progress = progressManager->Model;
     const int worldId = progress.CurrentWorldId;
     std::vector<CampaignLevel>& levels = progress.CampaignWorldLevels[worldId];
@@ -202,13 +183,12 @@ void CampaignModeGameController::WinCampaignLevel() {
         progressManager->Controller.CalculateExpCampaign(_model.KilledEnemies(), worldId, _model.LevelID, gain.Exp);
     _currencyData = progressManager->Controller.CalculateCurrencyCampaign(_model.KilledEnemies(), worldId,
                                                                           _model.LevelID, gain.Gold);
-    if (!record.IsRewardRecieved && _globalContext.CampaignConfig)
+    if (!record.IsRewardRecieved)
         if (const GameLevelModel* level = _globalContext.CampaignConfig->GetGameLevel(worldId, _model.LevelID))
             CampaignBattleRules::AddLevelRewards(level->Rewards, _currencyData);
     PayCurrency(_currencyData);
     PayChests(_currencyData);
-    if (!record.IsCompleted && _globalContext.ScenesManager)
-        _globalContext.ScenesManager->IsMapTransitionActivated = true;
+    if (!record.IsCompleted) _globalContext.ScenesManager->IsMapTransitionActivated = true;
     record.IsCompleted = true;
     record.IsRewardRecieved = true;
     progress.SaveCurrentData();
@@ -220,9 +200,8 @@ void CampaignModeGameController::WinCampaignLevel() {
     report.LevelId = _model.LevelID;
     report.Accuracy = accuracy;
     report.LevelPlayedCount = record.LevelPlayedCount;
-    if (_globalContext.InventoryManager)
-        for (const auto& [id, weapon] : _globalContext.InventoryManager->Model.Weapons)
-            if (weapon && weapon->IsBought) report.OpenedWeapons.push_back(weapon->Name);
+    for (const auto& [id, weapon] : _globalContext.InventoryManager->Model.Weapons)
+        if (weapon && weapon->IsBought) report.OpenedWeapons.push_back(weapon->Name);
     if (player)
         for (const auto& [name, casts] : player->SpellsUsedCount) report.SpellsUsedCount.emplace_back(name, casts);
     Send(CampaignAnalytics::LevelWinEvent, CampaignAnalytics::LevelWinParams(report));
@@ -238,15 +217,10 @@ void CampaignModeGameController::WinCampaignLevel() {
 // and a crash before the next full save would otherwise lose them for good.
 void CampaignModeGameController::PayChests(const CurrecyAddData& currency) {
     if (currency.GoldChest <= 0 && currency.DiamondChest <= 0) return;
-    ChestsManager* chests = _globalContext.ChestsManager;
-    if (!chests) {
-        engine::Log::Error("CampaignModeGameController: no chests model; " + std::to_string(currency.GoldChest) +
-                           " gold and " + std::to_string(currency.DiamondChest) + " diamond chests are not stored");
-        return;
-    }
-    for (int i = 0; i < currency.GoldChest; ++i) chests->Model.AddChest(ChestItem::GoldChest);
-    for (int i = 0; i < currency.DiamondChest; ++i) chests->Model.AddChest(ChestItem::DiamondChest);
-    chests->Model.SaveCurrentData();
+    ChestsModel& chests = _globalContext.ChestsManager->Model;
+    for (int i = 0; i < currency.GoldChest; ++i) chests.AddChest(ChestItem::GoldChest);
+    for (int i = 0; i < currency.DiamondChest; ++i) chests.AddChest(ChestItem::DiamondChest);
+    chests.SaveCurrentData();
 }
 
 void CampaignModeGameController::PayCurrency(const CurrecyAddData& currency) {
@@ -258,21 +232,17 @@ void CampaignModeGameController::PayCurrency(const CurrecyAddData& currency) {
 
 void CampaignModeGameController::SendLevelFinish(bool isWin) {
     CampaignAnalytics::LevelFinishReport report;
-    const ScenesManager* scenes = _globalContext.ScenesManager;
-    report.LevelNumber = scenes ? scenes->CurrentCampaignLevelId : _model.LevelID;
-    if (_globalContext.GlobalDataManager)
-        report.LevelCount = _globalContext.GlobalDataManager->SettingsModel.CampaignStartCount();
-    const int worldId = _globalContext.GlobalDataManager ? _globalContext.GlobalDataManager->Model.CurrentWorldId : 0;
-    report.IsBoss = _globalContext.CampaignConfig &&
-                    _globalContext.CampaignConfig->GetLevelType(worldId, _model.LevelID) == CampaignType::Boss;
+    const ScenesManager& scenes = *_globalContext.ScenesManager;
+    const GlobalDataManager& progress = *_globalContext.GlobalDataManager;
+    report.LevelNumber = scenes.CurrentCampaignLevelId;
+    report.LevelCount = progress.SettingsModel.CampaignStartCount();
+    const int worldId = progress.Model.CurrentWorldId;
+    report.IsBoss = _globalContext.CampaignConfig->GetLevelType(worldId, _model.LevelID) == CampaignType::Boss;
     report.IsWin = isWin;
-    if (scenes && _globalContext.TimeService)
-        report.Seconds = _globalContext.TimeService->GetDateTimeNow().SecondsSince(scenes->StartTime);
+    report.Seconds = _globalContext.TimeService->GetDateTimeNow().SecondsSince(scenes.StartTime);
     report.Progress = CampaignBattleRules::Progress(_model.KilledEnemies(), _model.EnemiesCount());
     report.IsSaveUsed = _model.IsSaveUsed;
     Send(CampaignAnalytics::LevelFinishEvent, CampaignAnalytics::LevelFinishParams(report));
 }
 
-void CampaignModeGameController::SetState(State state) {
-    if (_globalContext.StateMachine) _globalContext.StateMachine->SetState(state);
-}
+void CampaignModeGameController::SetState(State state) { _globalContext.StateMachine->SetState(state); }
