@@ -10,10 +10,6 @@ InventoryManager::InventoryManager(GlobalContext& context)
 }
 
 void InventoryManager::SubscribeLoader() {
-    if (!_globalContext.SaveLoadManager) {
-        engine::Log::Error("InventoryManager: no save store; the inventory stays empty");
-        return;
-    }
     _globalContext.SaveLoadManager->OnLoad.Add([this] { OnLoad(); });
 }
 
@@ -23,5 +19,5 @@ void InventoryManager::OnLoad() {
 }
 
 void InventoryManager::SaveCurrentData() {
-    if (_globalContext.SaveLoadManager) _globalContext.SaveLoadManager->SaveWeapons();
+    _globalContext.SaveLoadManager->SaveWeapons();
 }

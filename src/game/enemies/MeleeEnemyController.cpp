@@ -25,5 +25,5 @@ void MeleeEnemyController::PrepareToAttack(float) {
 void MeleeEnemyController::Attack() {
     // Idle first: the death of the player may end the battle and take this enemy away.
     if (CharacterBase* view = View()) view->Play_Idle();
-    if (_globalContext.GameplayManager) _globalContext.GameplayManager->DestroyPlayer(true);
+    _globalContext.GameplayManager->DestroyPlayer(true);
 }

@@ -27,15 +27,15 @@ constexpr auto kProtected = engine::PrefVariant::Protected;
 // read with 0 / the empty text as its default (an entry of another kind reads so too).
 class Reader {
 public:
-    explicit Reader(const engine::PreferenceStore* prefs) : _prefs(prefs) {}
+    explicit Reader(const engine::PreferenceStore& prefs) : _prefs(prefs) {}
 
-    bool Has(const std::string& key) const { return _prefs && _prefs->HasKey(key, kProtected); }
+    bool Has(const std::string& key) const { return _prefs.HasKey(key, kProtected); }
     int Int(const std::string& key, int whenMissing) const {
-        return Has(key) ? _prefs->GetInt(key, 0, kProtected) : whenMissing;
+        return Has(key) ? _prefs.GetInt(key, 0, kProtected) : whenMissing;
     }
     bool Flag(const std::string& key, bool whenMissing) const { return Int(key, whenMissing ? 1 : 0) != 0; }
     std::string Text(const std::string& key, const std::string& whenMissing) const {
-        return Has(key) ? _prefs->GetString(key, "", kProtected) : whenMissing;
+        return Has(key) ? _prefs.GetString(key, "", kProtected) : whenMissing;
     }
     template <class E>
     E Enum(const std::string& key, E whenMissing) const {
@@ -47,16 +47,16 @@ public:
     engine::DateTime Date(const std::string& key, const engine::DateTime& whenMissing) const {
         if (!Has(key)) return whenMissing;
         const engine::DateTime sentinel(1, engine::DateTimeKind::Unspecified);
-        engine::DateTime d = _prefs->GetDate(key, sentinel, kProtected);
+        engine::DateTime d = _prefs.GetDate(key, sentinel, kProtected);
         if (!(d == sentinel)) return d;
-        std::string text = _prefs->GetString(key, "", kProtected);
+        std::string text = _prefs.GetString(key, "", kProtected);
         if (text.empty()) return whenMissing;
         if (auto parsed = engine::DateTime::ParseIso(text)) return *parsed;
         return whenMissing;
     }
 
 private:
-    const engine::PreferenceStore* _prefs;
+    const engine::PreferenceStore& _prefs;
 };
 
 // Writes of one group; remembers whether every write reached the store.
@@ -83,10 +83,9 @@ private:
 // One group written as one transaction. A save made inside a caller's own group
 // joins it (the outermost commit writes).
 template <class F>
-bool WriteGroup(engine::PreferenceStore* prefs, const char* group, F&& writes) {
-    if (!prefs) return false;
-    auto tx = prefs->BeginGroup();
-    Writer w(*prefs);
+bool WriteGroup(engine::PreferenceStore& prefs, const char* group, F&& writes) {
+    auto tx = prefs.BeginGroup();
+    Writer w(prefs);
     writes(w);
     const bool ok = w.Ok() && tx.Commit();
     if (!ok) engine::Log::Error(std::string("save: the ") + group + " group was not saved; the store keeps its previous values");
@@ -135,20 +134,12 @@ void WriteSpell(Writer& w, const SpellModel& spell) {
 
 SaveLoadManager::SaveLoadManager(GlobalContext& context) : _globalContext(context) {}
 
-engine::PreferenceStore* SaveLoadManager::Prefs() const {
-    engine::PreferenceStore* prefs = _globalContext.Platform ? _globalContext.Platform->Prefs : nullptr;
-    if (!prefs && !_loggedNoStore) {
-        _loggedNoStore = true;
-        engine::Log::Error("save: no preference store; progress is neither loaded nor kept in this run");
-    }
-    return prefs;
-}
+engine::PreferenceStore& SaveLoadManager::Prefs() const { return *_globalContext.Platform->Prefs; }
 
 // --- loading ------------------------------------------------------------------
 
 void SaveLoadManager::LoadData() {
-    const engine::PreferenceStore* prefs = Prefs();
-    _wasFreshInstall = !(prefs && prefs->HasKey(GlobalConstants::GOLD_SAVE_KEY, kProtected));
+    _wasFreshInstall = !Prefs().HasKey(GlobalConstants::GOLD_SAVE_KEY, kProtected);
     LoadDataInternal();
 }
 
@@ -166,19 +157,15 @@ void SaveLoadManager::LoadDataInternal() {
 void SaveLoadManager::LoadWeapons() {
     Reader r(Prefs());
     std::vector<std::shared_ptr<ThrowObjectModel>> weapons;
-    const ThrowObjectsConfig* config = _globalContext.ThrowObjectsConfig;
-    if (!config) engine::Log::Error("save: no ThrowObjectsConfig; no weapon records are loaded");
-    if (config) {
-        for (const ThrowObjectData& data : config->ThrowObjects) {
-            auto w = std::make_shared<ThrowObjectModel>();
-            w->Name = data.Name;
-            w->IsBought = r.Flag(SaveKeys::WeaponIsBought(data.Name), data.IsBuyedByDefault);
-            w->Level = r.Int(SaveKeys::WeaponLevel(data.Name), 1);
-            // Only a missing rank entry falls back to the catalogue rank.
-            w->Rank = r.Enum(SaveKeys::WeaponRank(data.Name), data.DefaultRank);
-            w->IsShowNewItem = r.Flag(SaveKeys::WeaponIsShown(data.Name), data.IsBuyedByDefault);
-            weapons.push_back(std::move(w));
-        }
+    for (const ThrowObjectData& data : _globalContext.ThrowObjectsConfig->ThrowObjects) {
+        auto w = std::make_shared<ThrowObjectModel>();
+        w->Name = data.Name;
+        w->IsBought = r.Flag(SaveKeys::WeaponIsBought(data.Name), data.IsBuyedByDefault);
+        w->Level = r.Int(SaveKeys::WeaponLevel(data.Name), 1);
+        // Only a missing rank entry falls back to the catalogue rank.
+        w->Rank = r.Enum(SaveKeys::WeaponRank(data.Name), data.DefaultRank);
+        w->IsShowNewItem = r.Flag(SaveKeys::WeaponIsShown(data.Name), data.IsBuyedByDefault);
+        weapons.push_back(std::move(w));
     }
     Weapons = std::move(weapons);
 }
@@ -193,35 +180,31 @@ void SaveLoadManager::LoadGlobalData() {
     c.Level = r.Int(GlobalConstants::LEVEL_SAVE_KEY, 1);
     if (c.Level <= 0) c.Level = 1;
     c.InfinityModeMaxKills = r.Int(GlobalConstants::INFINITY_MODE_MAX_KILLS_SAVE_KEY, 0);
-    const std::string defaultNickname = _globalContext.PlayerConfig ? _globalContext.PlayerConfig->DefaultPlayerNickname : "";
-    c.Nickname = r.Text(GlobalConstants::NICKNAME_SAVE_KEY, defaultNickname);
+    c.Nickname = r.Text(GlobalConstants::NICKNAME_SAVE_KEY, _globalContext.PlayerConfig->DefaultPlayerNickname);
 
-    if (const CampaignConfig* campaign = _globalContext.CampaignConfig) {
-        if (static_cast<int>(campaign->CampaignWorlds.size()) > CampaignConfig::MaxWorlds)
-            engine::Log::Error("save: the campaign has " + std::to_string(campaign->CampaignWorlds.size()) +
-                               " worlds; level keys of worlds past the tenth collide with others");
-        for (size_t wi = 0; wi < campaign->CampaignWorlds.size(); ++wi) {
-            const int world = static_cast<int>(wi);
-            std::vector<CampaignLevel>& levels = c.CampaignWorlds[world];
-            const size_t count = campaign->CampaignWorlds[wi].Levels.size();
-            for (size_t li = 0; li < count; ++li) {
-                const int level = static_cast<int>(li);
-                CampaignLevel l;
-                // The other three entries of a level count only when its stars are stored.
-                if (r.Has(SaveKeys::CampaignStarsReceived(world, level))) {
-                    l.StarsReceived = r.Int(SaveKeys::CampaignStarsReceived(world, level), 0);
-                    l.LevelPlayedCount = r.Int(SaveKeys::CampaignLevelPlayedCount(world, level), 0);
-                    l.IsCompleted = r.Flag(SaveKeys::CampaignIsCompleted(world, level), false);
-                    l.IsRewardRecieved = r.Flag(SaveKeys::CampaignIsRewardRecieved(world, level), false);
-                }
-                levels.push_back(l);
+    const CampaignConfig& campaign = *_globalContext.CampaignConfig;
+    if (static_cast<int>(campaign.CampaignWorlds.size()) > CampaignConfig::MaxWorlds)
+        engine::Log::Error("save: the campaign has " + std::to_string(campaign.CampaignWorlds.size()) +
+                           " worlds; level keys of worlds past the tenth collide with others");
+    for (size_t wi = 0; wi < campaign.CampaignWorlds.size(); ++wi) {
+        const int world = static_cast<int>(wi);
+        std::vector<CampaignLevel>& levels = c.CampaignWorlds[world];
+        const size_t count = campaign.CampaignWorlds[wi].Levels.size();
+        for (size_t li = 0; li < count; ++li) {
+            const int level = static_cast<int>(li);
+            CampaignLevel l;
+            // The other three entries of a level count only when its stars are stored.
+            if (r.Has(SaveKeys::CampaignStarsReceived(world, level))) {
+                l.StarsReceived = r.Int(SaveKeys::CampaignStarsReceived(world, level), 0);
+                l.LevelPlayedCount = r.Int(SaveKeys::CampaignLevelPlayedCount(world, level), 0);
+                l.IsCompleted = r.Flag(SaveKeys::CampaignIsCompleted(world, level), false);
+                l.IsRewardRecieved = r.Flag(SaveKeys::CampaignIsRewardRecieved(world, level), false);
             }
+            levels.push_back(l);
         }
-        for (size_t wi = 0; wi < campaign->CampaignWorlds.size(); ++wi)
-            c.ActiveLevelByWorld.push_back(r.Int(SaveKeys::CurrentActiveLevel(static_cast<int>(wi)), 0));
-    } else {
-        engine::Log::Error("save: no CampaignConfig; the campaign progress is not loaded");
     }
+    for (size_t wi = 0; wi < campaign.CampaignWorlds.size(); ++wi)
+        c.ActiveLevelByWorld.push_back(r.Int(SaveKeys::CurrentActiveLevel(static_cast<int>(wi)), 0));
 
     for (ArmorType type : EnumValues<ArmorType>()) {
         if (!r.Has(SaveKeys::ArmorWearedItemId(type))) continue;
@@ -239,18 +222,14 @@ void SaveLoadManager::LoadGlobalData() {
 void SaveLoadManager::LoadSpells() {
     Reader r(Prefs());
     std::vector<std::shared_ptr<SpellModel>> spells;
-    const SpellsConfig* config = _globalContext.SpellsConfig;
-    if (!config) engine::Log::Error("save: no SpellsConfig; no spell records are loaded");
-    if (config) {
-        for (const SpellData& data : config->SpellDatas) {
-            auto s = std::make_shared<SpellModel>();
-            s->Name = data.Name;
-            s->IsBought = r.Flag(SaveKeys::SpellIsBought(data.Name), false);
-            s->Level = r.Int(SaveKeys::SpellLevel(data.Name), 1);
-            s->IsWeared = r.Flag(SaveKeys::SpellIsWeared(data.Name), false);
-            s->IsShowNewItem = r.Flag(SaveKeys::SpellIsShown(data.Name), false);
-            spells.push_back(std::move(s));
-        }
+    for (const SpellData& data : _globalContext.SpellsConfig->SpellDatas) {
+        auto s = std::make_shared<SpellModel>();
+        s->Name = data.Name;
+        s->IsBought = r.Flag(SaveKeys::SpellIsBought(data.Name), false);
+        s->Level = r.Int(SaveKeys::SpellLevel(data.Name), 1);
+        s->IsWeared = r.Flag(SaveKeys::SpellIsWeared(data.Name), false);
+        s->IsShowNewItem = r.Flag(SaveKeys::SpellIsShown(data.Name), false);
+        spells.push_back(std::move(s));
     }
     Spells = std::move(spells);
 }
@@ -258,23 +237,22 @@ void SaveLoadManager::LoadSpells() {
 void SaveLoadManager::LoadPvP() {
     Reader r(Prefs());
     ::PVPDataContainer c;
-    const PvPConfig* config = _globalContext.PvPConfig;
-    if (!config) engine::Log::Error("save: no PvPConfig; the default rating is 0 and a stored league is not loaded");
+    const PvPConfig& config = *_globalContext.PvPConfig;
     if (r.Has(SaveKeys::PlayerPvPRating)) {
         c.Rating = r.Int(SaveKeys::PlayerPvPRating, 0);
         c.PvPWins = r.Int(SaveKeys::PlayerPvPWins, 0);
         c.PvPDefeats = r.Int(SaveKeys::PlayerPvPDefeats, 0);
     } else {
         // Wins and defeats without a rating are leftovers: ignored.
-        c.Rating = config ? config->DefaultPVPRating : 0;
+        c.Rating = config.DefaultPVPRating;
     }
-    if (config && r.Has(SaveKeys::PvPLeagueRangeId)) {
+    if (r.Has(SaveKeys::PvPLeagueRangeId)) {
         ::PvPLeague league;
         league.RangeId = r.Int(SaveKeys::PvPLeagueRangeId, 0);
         league.Name = r.Int(SaveKeys::PvPLeagueName, 0);
         league.NameAdjective = r.Int(SaveKeys::PvPLeagueNameAdjective, 0);
         // The computer players and the player: PlayersCountInLeague + 1 records.
-        const int players = std::max(0, config->PlayersCountInLeague + 1);
+        const int players = std::max(0, config.PlayersCountInLeague + 1);
         for (int i = 0; i < players; ++i) {
             PVPPlayersData p;
             p.IconId = r.Int(SaveKeys::PvPLeaguePlayerIconId(i), 0);
@@ -362,33 +340,19 @@ void SaveLoadManager::ExecuteAfterLoad() { OnAfterLoad.Raise(); }
 
 bool SaveLoadManager::SaveWeapons() {
     return WriteGroup(Prefs(), "weapons", [&](Writer& w) {
-        if (_globalContext.InventoryManager) {
-            for (const auto& [id, weapon] : _globalContext.InventoryManager->Model.Weapons)
-                if (weapon) WriteWeapon(w, *weapon);
-        } else {
-            for (const auto& weapon : Weapons)
-                if (weapon) WriteWeapon(w, *weapon);
-        }
+        for (const auto& [id, weapon] : _globalContext.InventoryManager->Model.Weapons)
+            if (weapon) WriteWeapon(w, *weapon);
     });
 }
 
 bool SaveLoadManager::SaveSpells() {
     return WriteGroup(Prefs(), "spells", [&](Writer& w) {
-        if (_globalContext.InventoryManager) {
-            for (const auto& [id, spell] : _globalContext.InventoryManager->Model.Spells)
-                if (spell) WriteSpell(w, *spell);
-        } else {
-            for (const auto& spell : Spells)
-                if (spell) WriteSpell(w, *spell);
-        }
+        for (const auto& [id, spell] : _globalContext.InventoryManager->Model.Spells)
+            if (spell) WriteSpell(w, *spell);
     });
 }
 
 bool SaveLoadManager::SaveGlobalData() {
-    if (!_globalContext.GlobalDataManager) {
-        engine::Log::Warning("save: no progress model; the progress group is not written");
-        return false;
-    }
     const GlobalDataModel& m = _globalContext.GlobalDataManager->Model;
     return WriteGroup(Prefs(), "progress", [&](Writer& w) {
         w.Int(GlobalConstants::GOLD_SAVE_KEY, m.Gold());
@@ -433,10 +397,6 @@ bool SaveLoadManager::SaveChests() {
 }
 
 bool SaveLoadManager::SaveArmor() {
-    if (!_globalContext.InventoryManager) {
-        engine::Log::Warning("save: no inventory; the armour group is not written");
-        return false;
-    }
     const InventoryModel& m = _globalContext.InventoryManager->Model;
     return WriteGroup(Prefs(), "armour", [&](Writer& w) {
         w.Int(SaveKeys::UncheckedArmorItemsCount, m.UncheckedItemsCount());
@@ -452,10 +412,6 @@ bool SaveLoadManager::SaveArmor() {
 }
 
 bool SaveLoadManager::SaveEnergy() {
-    if (!_globalContext.EnergyManager) {
-        engine::Log::Warning("save: no energy manager; the energy group is not written");
-        return false;
-    }
     const EnergyManager& e = *_globalContext.EnergyManager;
     return WriteGroup(Prefs(), "energy", [&](Writer& w) {
         w.Int(GlobalConstants::ENERGY_SAVE_KEY, e.Energy());
@@ -467,10 +423,6 @@ bool SaveLoadManager::SaveEnergy() {
 }
 
 bool SaveLoadManager::SaveSettings() {
-    if (!_globalContext.GlobalDataManager) {
-        engine::Log::Warning("save: no settings model; the settings group is not written");
-        return false;
-    }
     const SettingsDataModel& s = _globalContext.GlobalDataManager->SettingsModel;
     return WriteGroup(Prefs(), "settings", [&](Writer& w) {
         w.Flag(GlobalConstants::NADS_SAVE_KEY, s.IsNoAdsAvailable);
@@ -490,10 +442,8 @@ bool SaveLoadManager::SaveSettings() {
 }
 
 bool SaveLoadManager::SaveAll() {
-    engine::PreferenceStore* prefs = Prefs();
-    if (!prefs) return false;
     // One transaction: a quit that is cut short keeps the previous save whole.
-    auto tx = prefs->BeginGroup();
+    auto tx = Prefs().BeginGroup();
     bool ok = SaveWeapons();
     ok = SaveGlobalData() && ok;
     ok = SaveSpells() && ok;

@@ -78,8 +78,8 @@ public:
     // transaction.
     bool SaveAll();
 
-    // The store in use, or nullptr when the platform has none (nothing is kept then).
-    engine::PreferenceStore* Prefs() const;
+    // The platform's store.
+    engine::PreferenceStore& Prefs() const;
 
 private:
     void LoadWeapons();
@@ -94,5 +94,4 @@ private:
     GlobalContext& _globalContext;
     bool _wasFreshInstall = false;
     bool _loadExecuted = false;
-    mutable bool _loggedNoStore = false;
 };

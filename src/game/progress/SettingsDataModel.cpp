@@ -8,10 +8,6 @@
 SettingsDataModel::SettingsDataModel(GlobalContext& context) : _globalContext(context) { SubscribeLoader(); }
 
 void SettingsDataModel::SubscribeLoader() {
-    if (!_globalContext.SaveLoadManager) {
-        engine::Log::Error("SettingsDataModel: no save store; the settings keep their defaults");
-        return;
-    }
     _globalContext.SaveLoadManager->OnLoad.Add([this] { OnLoad(); });
 }
 
@@ -40,9 +36,7 @@ void SettingsDataModel::OnLoad() {
     LastInterstellar = GameClock::LocalNow(_globalContext).AddDays(-1);
 }
 
-void SettingsDataModel::SaveCurrentData() {
-    if (_globalContext.SaveLoadManager) _globalContext.SaveLoadManager->SaveSettings();
-}
+void SettingsDataModel::SaveCurrentData() { _globalContext.SaveLoadManager->SaveSettings(); }
 
 void SettingsDataModel::SetCampaignStartCount(int value) {
     _campaignStartCount = value;

@@ -52,6 +52,5 @@ struct BattleQueries {
     }
 };
 
-// The context's queries; an empty set (every default answer) when the context has no
-// input service yet.
+// The context's queries (the input service holds them).
 const BattleQueries& BattleQueriesOf(const GlobalContext& context);

@@ -7,14 +7,11 @@
 #include "game/core/TimeService.h"
 #include "game/ui/StateMachine.h"
 
-const BattleQueries& BattleQueriesOf(const GlobalContext& context) {
-    static const BattleQueries none;
-    return context.InputManager ? context.InputManager->Queries : none;
-}
+const BattleQueries& BattleQueriesOf(const GlobalContext& context) { return context.InputManager->Queries; }
 
 namespace {
 
-engine::TouchInput* InputOf(const GlobalContext& ctx) { return ctx.Platform ? ctx.Platform->Input : nullptr; }
+engine::TouchInput& InputOf(const GlobalContext& ctx) { return *ctx.Platform->Input; }
 
 bool IsAimingState(State state) {
     switch (state) {
@@ -32,22 +29,17 @@ bool IsAimingState(State state) {
 }  // namespace
 
 InputManager::InputManager(GlobalContext& globalContext) : _globalContext(globalContext) {
-    if (_globalContext.TimeService) {
-        std::weak_ptr<const bool> alive = _alive;
-        _globalContext.TimeService->OnTick.Add([this, alive](float dt) {
-            if (!alive.expired()) OnTick(dt);
-        });
-    } else {
-        engine::Log::Error("InputManager: no time service; touches are never read");
-    }
-    if (engine::TouchInput* input = InputOf(_globalContext)) _screenWidth = static_cast<float>(input->ScreenWidth());
+    std::weak_ptr<const bool> alive = _alive;
+    _globalContext.TimeService->OnTick.Add([this, alive](float dt) {
+        if (!alive.expired()) OnTick(dt);
+    });
+    _screenWidth = static_cast<float>(InputOf(_globalContext).ScreenWidth());
 }
 
 void InputManager::Initialize() { _isInitialized = true; }
 
 void InputManager::OnTick(float) {
-    engine::TouchInput* input = InputOf(_globalContext);
-    if (!input) return;
+    engine::TouchInput* input = &InputOf(_globalContext);
     // The desktop window can be resized (fullscreen toggle), so the split follows the
     // current width instead of the one seen at start.
     _screenWidth = static_cast<float>(input->ScreenWidth());
@@ -102,7 +94,7 @@ void InputManager::Apply(Side side, engine::TouchPhase phase, engine::Vec2 posit
 
 bool InputManager::CheckPlayerOneInputAvailable(bool isUp) const {
     if (!_isInitialized) return false;
-    const State state = _globalContext.StateMachine ? _globalContext.StateMachine->CurrentState : State::None;
+    const State state = _globalContext.StateMachine->CurrentState;
     if (!IsAimingState(state)) return false;
     const BattleQueries& queries = Queries;
     if (queries.NewItemPanelShown()) return false;
