@@ -22,7 +22,7 @@ GameplayManager::GameplayManager(GlobalContext& globalContext) : _globalContext(
 GameplayManager::~GameplayManager() = default;
 
 Mode GameplayManager::CurrentMode() const {
-    return _globalContext.ScenesManager ? _globalContext.ScenesManager->CurrentMode : Mode::None;
+    return _globalContext.ScenesManager->CurrentMode;
 }
 
 bool GameplayManager::HasController(Mode mode) {
@@ -36,8 +36,8 @@ void GameplayManager::ActivateMode(Mode mode) {
     switch (mode) {
         case Mode::Campaign: {
             const ScenesManager* scenes = _globalContext.ScenesManager;
-            Player* player = _globalContext.PlayerManager ? _globalContext.PlayerManager->PlayerOne.get() : nullptr;
-            if (!scenes || !scenes->CurrentCampaignLevel || !player) {
+            Player* player = _globalContext.PlayerManager->PlayerOne.get();
+            if (!scenes->CurrentCampaignLevel || !player) {
                 engine::Log::Error("GameplayManager: a campaign battle needs its level and the first player; none started");
                 return;
             }
@@ -80,12 +80,10 @@ void GameplayManager::DestroyPlayer(Player& player, ThrowObjectBase* throwObject
     }
     // A PvP duel takes the fall as a lost life and ends there.
     if (CurrentMode() == Mode::PvP) return;
-    if (_globalContext.AudioManager) _globalContext.AudioManager->PlayRandomDeadSound();
+    _globalContext.AudioManager->PlayRandomDeadSound();
     TryEndBattle(false, byMeele);
 }
 
 void GameplayManager::DestroyPlayer(bool byMeele) {
-    PlayerManager* players = _globalContext.PlayerManager;
-    if (!players || !players->PlayerOne) return;
-    DestroyPlayer(*players->PlayerOne, nullptr, byMeele);
+    if (Player* one = _globalContext.PlayerManager->PlayerOne.get()) DestroyPlayer(*one, nullptr, byMeele);
 }

@@ -30,7 +30,6 @@ const ArmorModel* Piece(const std::optional<ArmorModel>& piece) { return piece ?
 
 outside::AnalyticsNestedMap AnalyticsManager::GetOpenedWeapons() const {
     outside::AnalyticsNestedMap weapons;
-    if (!_globalContext.InventoryManager) return weapons;
     for (const auto& [id, weapon] : _globalContext.InventoryManager->Model.Weapons)
         if (weapon && weapon->IsBought) weapons.emplace_back(std::string(EnumName(weapon->Name)), RankAndLevel(*weapon));
     return weapons;
@@ -38,8 +37,7 @@ outside::AnalyticsNestedMap AnalyticsManager::GetOpenedWeapons() const {
 
 outside::AnalyticsValue AnalyticsManager::GetWearedArmors() const {
     outside::AnalyticsNestedMap armors;
-    const PlayerManager* players = _globalContext.PlayerManager;
-    const Player* player = players ? players->PlayerOne.get() : nullptr;
+    const Player* player = _globalContext.PlayerManager->PlayerOne.get();
     if (player && player->Model && player->Model->WearedArmor) {
         for (const auto& [type, slot] : *player->Model->WearedArmor)
             if (const ArmorModel* piece = Piece(slot))
@@ -50,8 +48,7 @@ outside::AnalyticsValue AnalyticsManager::GetWearedArmors() const {
 }
 
 void AnalyticsManager::ShowBanner() {
-    const GlobalDataManager* progress = _globalContext.GlobalDataManager;
-    if (progress && progress->SettingsModel.IsNoAdsAvailable) return;
+    if (_globalContext.GlobalDataManager->SettingsModel.IsNoAdsAvailable) return;
     if (Ads.ShowBanner) Ads.ShowBanner();
 }
 
@@ -60,10 +57,9 @@ void AnalyticsManager::HideBanner() {
 }
 
 void AnalyticsManager::ShowInterstellar() {
-    GlobalDataManager* progress = _globalContext.GlobalDataManager;
     TimeService* time = _globalContext.TimeService;
-    if (!progress || !time || !Ads.ShowInterstitial) return;
-    SettingsDataModel& settings = progress->SettingsModel;
+    if (!Ads.ShowInterstitial) return;
+    SettingsDataModel& settings = _globalContext.GlobalDataManager->SettingsModel;
     if (settings.IsNoAdsAvailable || settings.GamesCountPlayed() <= 1) return;
     // Absolute: a clock put back must not hold the adverts off until it catches up.
     if (std::abs(static_cast<long long>(time->TimeDifferenceFromNow(settings.LastInterstellar))) <

@@ -10,27 +10,23 @@
 #include "game/modes/ScenesManager.h"
 
 WorldSpaceObjectsController::WorldSpaceObjectsController(GlobalContext& globalContext) : _globalContext(globalContext) {
-    if (_globalContext.TimeService)
-        _secondHandle = _globalContext.TimeService->TimeChanged_1second.Add([this, alive = std::weak_ptr<const bool>(_alive)] {
-            if (!alive.expired()) OnSecond();
-        });
-    if (ScenesManager* scenes = _globalContext.ScenesManager)
-        scenes->OnModeChanging.Add([this, alive = std::weak_ptr<const bool>(_alive)] {
-            if (!alive.expired()) OnModeChanging();
-        });
+    _secondHandle = _globalContext.TimeService->TimeChanged_1second.Add([this, alive = std::weak_ptr<const bool>(_alive)] {
+        if (!alive.expired()) OnSecond();
+    });
+    _globalContext.ScenesManager->OnModeChanging.Add([this, alive = std::weak_ptr<const bool>(_alive)] {
+        if (!alive.expired()) OnModeChanging();
+    });
 }
 
 WorldSpaceObjectsController::~WorldSpaceObjectsController() = default;
 
 void WorldSpaceObjectsController::Dispose() {
-    if (_secondHandle != engine::kNoEventHandle && _globalContext.TimeService)
-        _globalContext.TimeService->TimeChanged_1second.Remove(_secondHandle);
+    if (_secondHandle != engine::kNoEventHandle) _globalContext.TimeService->TimeChanged_1second.Remove(_secondHandle);
     _secondHandle = engine::kNoEventHandle;
 }
 
 WorldSpaceObjectsPool* WorldSpaceObjectsController::CurrentPool() const {
-    if (Pool) return Pool;
-    return _globalContext.UIMonoInstaller ? _globalContext.UIMonoInstaller->WorldSpaceObjectsPool : nullptr;
+    return Pool ? Pool : _globalContext.UIMonoInstaller->WorldSpaceObjectsPool;
 }
 
 void WorldSpaceObjectsController::OnSecond() {

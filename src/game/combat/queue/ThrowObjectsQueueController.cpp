@@ -69,7 +69,6 @@ void ThrowObjectsQueueController::DoubleIfShort(std::vector<ThrowObjectName>& li
 std::vector<ThrowObjectName> ThrowObjectsQueueController::InventoryBatch() const {
     std::vector<ThrowObjectName> list;
     const ThrowObjectsConfig* config = _globalContext.ThrowObjectsConfig;
-    if (!config || !_globalContext.InventoryManager) return list;
     for (const auto& [id, record] : _globalContext.InventoryManager->Model.Weapons) {
         if (!record || !record->IsBought) continue;
         auto entry = config->ThrowObjectsByName.find(record->Name);
@@ -84,9 +83,9 @@ std::vector<ThrowObjectName> ThrowObjectsQueueController::InventoryBatch() const
 
 std::vector<ThrowObjectName> ThrowObjectsQueueController::TwoPlayersBatch() const {
     std::vector<ThrowObjectName> list;
-    if (const TwoPlayersScenariosConfig* config = _globalContext.TwoPlayersScenariosConfig)
-        if (const TwoPlayersModeScenario* scenario = config->FindScenario(BattleQueriesOf(_globalContext).SelectedScenario()))
-            list = scenario->AvailableWeapons;
+    const TwoPlayerScenarioName selected = BattleQueriesOf(_globalContext).SelectedScenario();
+    if (const TwoPlayersModeScenario* scenario = _globalContext.TwoPlayersScenariosConfig->FindScenario(selected))
+        list = scenario->AvailableWeapons;
     Shuffle(list, *Random);
     DoubleIfShort(list);
     Spread(list);

@@ -20,7 +20,6 @@ WeaponsManager::WeaponsManager(GlobalContext& globalContext) : _globalContext(gl
 
 float WeaponsManager::CurrentStat(ThrowObjectName name, UpgradableStat ThrowObjectData::*stat) const {
     const ThrowObjectsConfig* config = _globalContext.ThrowObjectsConfig;
-    if (!config || !_globalContext.InventoryManager) return 0.0f;
     const ThrowObjectModel* record = _globalContext.InventoryManager->Model.GetWeapon(name);
     if (!record) return 0.0f;
     auto entry = config->ThrowObjectsByName.find(name);
