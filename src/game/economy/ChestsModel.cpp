@@ -1,6 +1,5 @@
 #include "game/economy/ChestsModel.h"
 
-#include "engine/log/Log.h"
 #include "game/core/GlobalContext.h"
 #include "game/progress/SaveLoadManager.h"
 #include "game/ui/StateMachine.h"

@@ -1,6 +1,5 @@
 #include "game/economy/InventoryController.h"
 
-#include "engine/log/Log.h"
 #include "game/core/GlobalContext.h"
 #include "game/economy/InventoryManager.h"
 #include "game/economy/InventoryModel.h"

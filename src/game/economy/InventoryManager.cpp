@@ -1,6 +1,5 @@
 #include "game/economy/InventoryManager.h"
 
-#include "engine/log/Log.h"
 #include "game/core/GlobalContext.h"
 #include "game/progress/SaveLoadManager.h"
 

@@ -1,6 +1,5 @@
 #include "game/progress/SettingsDataModel.h"
 
-#include "engine/log/Log.h"
 #include "game/core/GlobalContext.h"
 #include "game/progress/GameClock.h"
 #include "game/progress/SaveLoadManager.h"

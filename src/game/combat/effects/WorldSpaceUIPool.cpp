@@ -1,6 +1,5 @@
 #include "game/combat/effects/WorldSpaceUIPool.h"
 
-#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "game/combat/effects/EnemyHealthBar.h"

@@ -257,11 +257,11 @@ float ActiveThrowObjectsController::CalculateHealthEnemy(IHealthy& target, Throw
     }
 
     const ThrowObjectData& entry = *object.Data;
-    const WeaponsManager* weapons = _globalContext.WeaponsManager;
-    const float penetration = weapons ? weapons->GetWeaponPenetrationPower(entry.Name) : 0.0f;
+    const WeaponsManager& weapons = *_globalContext.WeaponsManager;
+    const float penetration = weapons.GetWeaponPenetrationPower(entry.Name);
     const float strongMan = one && one->Model ? OneWhenZero(one->Model->StrongManSpellMultiplier) : 1.0f;
-    const float damage = static_cast<float>(isHead ? 2 : 1) * (weapons ? weapons->GetWeaponDamage(entry.Name) : 0.0f) *
-                         strongMan * GetPlayerWeaponTypeMultiplier(entry.HeavyType);
+    const float damage = static_cast<float>(isHead ? 2 : 1) * weapons.GetWeaponDamage(entry.Name) * strongMan *
+                         GetPlayerWeaponTypeMultiplier(entry.HeavyType);
 
     const HitOutcome hit = ResolveEnemySideHit(target.Health(), target.Armor(), penetration, damage);
     SetTooltip(BodyPosition(object), hit.Type, target, hit.Damage, isShield, isHelmet, isHead);

@@ -1,7 +1,6 @@
 #include "game/combat/input/InputManager.h"
 
 #include "engine/input/TouchInput.h"
-#include "engine/log/Log.h"
 #include "game/core/GamePlatform.h"
 #include "game/core/GlobalContext.h"
 #include "game/core/TimeService.h"

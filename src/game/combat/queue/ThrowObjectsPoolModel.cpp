@@ -8,12 +8,7 @@
 #include "game/core/GlobalContext.h"
 
 ThrowObjectsPoolModel::ThrowObjectsPoolModel(GlobalContext& globalContext, int capacity) : _globalContext(globalContext) {
-    const ThrowObjectsConfig* config = globalContext.ThrowObjectsConfig;
-    if (!config) {
-        engine::Log::Error("ThrowObjectsPoolModel: no weapon catalogue; the pool stays empty");
-        return;
-    }
-    for (const auto& [name, entry] : config->ThrowObjectsByName) {
+    for (const auto& [name, entry] : globalContext.ThrowObjectsConfig->ThrowObjectsByName) {
         auto& list = ThrowObjectsPool[name];
         for (int i = 0; i < capacity; ++i) {
             ThrowObjectBase* object = GetNewObject(name);
