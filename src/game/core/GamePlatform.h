@@ -1,6 +1,8 @@
 #pragma once
-// The platform services the game uses, gathered in one place. The app fills it at
-// start-up (real SDL/SQLite services, or the headless driver's stand-ins).
+// The platform services the game uses, gathered in one place. The session fills it
+// with the real SDL/SQLite services (or the headless driver's clock), the tests with
+// stand-ins; the game's builder refuses to start without the first seven. Ui and
+// Texts come with a window, and Analytics with an analytics service.
 #include <string>
 
 namespace engine {
@@ -24,8 +26,8 @@ struct GamePlatform {
     engine::IClockSource* ClockSource = nullptr;
     engine::PreferenceStore* Prefs = nullptr;
     engine::TouchInput* Input = nullptr;
-    engine::ui::UiSystem* Ui = nullptr;  // screens, and whether a touch went to them
-    engine::text::TextSystem* Texts = nullptr;  // fonts and text caches (a language switch opens its fonts)
+    engine::ui::UiSystem* Ui = nullptr;  // screens, and whether a touch went to them; nullptr: no window
+    engine::text::TextSystem* Texts = nullptr;  // fonts and text caches; nullptr: no window
     outside::AnalyticsClient* Analytics = nullptr;  // nullptr: no analytics service
     std::string DataDir;
     // A language member name ("de") that the run shows instead of the saved or the
