@@ -31,14 +31,14 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiLocate.h"
 #include "engine/ui/UiSystem.h"
-#include "game/Game.h"
 #include "game/config/ConfigLoader.h"
 #include "game/config/ScenesConfig.h"
 #include "game/core/GamePlatform.h"
 #include "game/core/GlobalContext.h"
 #include "game/core/StringExtentions.h"
+#include "game/Game.h"
 #include "game/services/LM.h"
-#include "game/services/LanguageSelectPanel.h"
+#include "game/ui/settings/LanguageSelectPanel.h"
 #include "support/TestGame.h"
 
 #include <benchmark/benchmark.h>
@@ -93,7 +93,7 @@ std::vector<std::string> ScreenTexts(const LM& lm) {
 // The started game without a window (no mode entered, no stage) and its texts in the
 // given language, with a renderer of the game's icon table and a UI of its own.
 struct World {
-    test_support::TestGame game{{kW, kH}};
+    test_support::TestGame game{test_support::OnScreen(kW, kH)};
     engine::Scene& scene = game.scene;
     std::unique_ptr<engine::Renderer> renderer = engine::Renderer::CreateOffscreen(kW, kH);
     std::unique_ptr<engine::text::TextSystem> texts;
@@ -272,6 +272,7 @@ SwitchFrames MeasureSwitch(Language from, Language to, int run, int pressFrames,
         driver::Session session;
         driver::Options o;
         o.headless = !gles;
+        o.drawEveryFrame = true;
         o.fixedDt = 1.0 / 60.0;
         o.dataDir = dir;
         o.scene = "ui-sample";
@@ -452,6 +453,7 @@ void BM_LanguageSwitchParts(benchmark::State& state, Language to) {
             driver::Session session;
             driver::Options o;
             o.headless = true;
+            o.drawEveryFrame = true;
             o.dataDir = dir;
             o.scene = "ui-sample";
             o.lang = "en";

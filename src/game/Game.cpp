@@ -7,10 +7,10 @@
 #include "engine/text/TextSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/GameBuilder.h"
-#include "game/combat/Sandbox.h"
 #include "game/combat/characters/Gallery.h"
 #include "game/core/Icons.h"
-#include "game/core/Main.h"
+#include "game/core/startup/Main.h"
+#include "game/modes/sandbox/Sandbox.h"
 #include "game/services/SafeAreaSource.h"
 #include "game/ui/samples/UiSampleScene.h"
 
@@ -44,7 +44,7 @@ std::vector<std::string> Game::TextIconNames() {
             case Icons::DiamondChest: return "diamond_chest";
             case Icons::Star: return "star";
             case Icons::Clock: return "clock";
-            case Icons::Experience: return "star";  // no experience art yet: the star stands in
+            case Icons::Experience: return "experience";
             case Icons::ColorBox: return "color_box";
         }
         return "gold";
@@ -101,7 +101,8 @@ bool Game::Start() {
     if (uiSample) UiSampleScene::Build(scene, context, _app.WidthPx(), _app.HeightPx());
     if (gallery) Gallery::Build(_app, _platform, context);
     if (Sandbox::IsSandboxScene(_platform.SceneName)) Sandbox::Build(_app, context, _platform.SceneName);
-    // The first screen's sprites rasterize in parallel now instead of one by one in the first frame.
-    engine::PreloadSceneSprites(_app.GetRenderer(), scene, _app.MainCamera());
+    // The first screen's sprites rasterize in parallel now instead of one by one in the
+    // first frame. A run that draws only for its screenshots makes them when one is taken.
+    if (!_app.DrawsOnDemand()) engine::PreloadSceneSprites(_app.GetRenderer(), scene, _app.MainCamera());
     return true;
 }

@@ -6,7 +6,7 @@
 // context. The window, the headless driver and the tests all build the game here;
 // they differ only in the platform they hand in (real services or stand-ins) and in
 // the parts below.
-#include "game/core/Main.h"
+#include "game/core/startup/Main.h"
 
 namespace engine {
 class IAudioOutput;

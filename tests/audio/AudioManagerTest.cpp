@@ -4,8 +4,8 @@
 #include "engine/log/Log.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/progress/SaveLoadManager.h"
+#include "game/services/audio/AudioManager.h"
 #include "game/services/AudioConfig.h"
-#include "game/services/AudioManager.h"
 #include "support/TestGame.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "game/combat/input/InputManager.h"
 #include "game/combat/queue/ThrowObjectsPoolManager.h"
 #include "game/combat/weapons/ThrowObjectBase.h"
-#include "game/economy/InventoryManager.h"
+#include "game/economy/inventory/InventoryManager.h"
 #include "game/ui/StateMachine.h"
 
 #include <stdexcept>

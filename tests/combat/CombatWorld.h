@@ -1,11 +1,11 @@
 #pragma once
 // A small battle without a window, for the combat tests and benchmarks: the game
 // started on stand-ins (TestGame) with no mode entered and no stage (no floor or
-// backdrop), on a 1560 x 720 screen, the
-// UI state machine in CampaignBattle, the aiming queries answered by this fixture
-// (mode, tutorial step), and every catalogue weapon's record in the inventory with
-// none bought. The skeletons keep their built poses (no animators), so a test aims at
-// a bone where it stands.
+// backdrop), on a 1560 x 720 screen with a keyboard and gamepads, the UI state machine
+// in CampaignBattle, the aiming queries answered by this fixture (mode, tutorial
+// step), and every catalogue weapon's record in the inventory with none bought. The
+// skeletons keep their built poses (no animators), so a test aims at a bone where it
+// stands.
 #include "game/combat/ThrowObjectName.h"
 #include "game/modes/Mode.h"
 #include "game/ui/State.h"
@@ -55,12 +55,14 @@ public:
 
     GlobalContext& Ctx() { return game.Ctx(); }
 
-    test_support::TestGame game{{kScreenW, kScreenH}};
+    test_support::TestGame game{test_support::OnScreen(kScreenW, kScreenH)};
     engine::Scene& scene = game.scene;
     engine::PhysicsWorld& physics = game.physics;
     engine::FrameClock& clock = game.clock;
     engine::ManualClockSource& clockSource = game.clockSource;
     engine::TouchInput& input = game.input;
+    engine::KeyboardInput& keys = game.keys;
+    engine::GamepadInput& pads = game.pads;
     TimeService* time = nullptr;
 
 private:

@@ -6,7 +6,7 @@
 // game's recorder.
 #include "../combat/CombatWorld.h"
 #include "game/combat/effects/SeasonalState.h"
-#include "game/enemies/EnemyName.h"
+#include "game/enemies/catalogue/EnemyName.h"
 #include "game/modes/CampaignConfig.h"
 
 #include <memory>

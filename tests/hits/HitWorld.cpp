@@ -3,7 +3,6 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
-#include "game/combat/ThrowObjectsConfig.h"
 #include "game/combat/characters/CharacterBase.h"
 #include "game/combat/effects/TooltipView.h"
 #include "game/combat/effects/WorldSpaceUIPool.h"
@@ -13,6 +12,7 @@
 #include "game/combat/player/PlayerManager.h"
 #include "game/combat/player/PlayerModel.h"
 #include "game/combat/player/PlayerView.h"
+#include "game/combat/ThrowObjectsConfig.h"
 #include "game/combat/weapons/ThrowObjectBase.h"
 #include "game/core/UIMonoInstaller.h"
 #include "game/economy/ArmorConfig.h"
@@ -22,7 +22,7 @@
 #include "game/enemies/EnemyManager.h"
 #include "game/enemies/EnemyModel.h"
 #include "game/modes/CampaignConfig.h"
-#include "game/modes/ScenesManager.h"
+#include "game/modes/switching/ScenesManager.h"
 
 #include <stdexcept>
 

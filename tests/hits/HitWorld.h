@@ -17,12 +17,9 @@
 #include <vector>
 
 class ActiveThrowObjectsController;
-class AudioConfig;
 class CharacterBase;
 class Enemy;
-class EnemyConfig;
 class Player;
-class PlayerModel;
 class Shield;
 class ThrowObjectBase;
 class TooltipView;

@@ -14,7 +14,7 @@
 #include "game/enemies/EnemyModel.h"
 #include "game/combat/input/InputManager.h"
 #include "game/modes/InfinityModeConfig.h"
-#include "game/modes/ScenesManager.h"
+#include "game/modes/switching/ScenesManager.h"
 #include "game/modes/TwoPlayersScenariosConfig.h"
 
 namespace {
@@ -109,7 +109,8 @@ TEST_F(Multipliers, EnemyWeaponsHitAsTheModeSays) {
     } cases[] = {
         {"campaign level", [&] { Level(1.2f, 1.3f); }, Mode::Campaign, 1.2f, 1.2f, 1.3f},
         {"tutorial: the campaign level too", [&] { Level(0.8f, 0.9f); }, Mode::Tutorial, 0.8f, 0.8f, 0.9f},
-        {"no level", [&] { Ctx().ScenesManager->CurrentCampaignLevel = nullptr; }, Mode::Campaign, 1, 1, 1},
+        // The roster keeps the tutorial's level; only the map's pick counts.
+        {"no level picked on the map", [&] { Ctx().ScenesManager->CurrentCampaignLevel = nullptr; }, Mode::Campaign, 1, 1, 1},
         {"infinity, unknown spawn count", [] {}, Mode::Infinity, 1, 1, 1},
         {"infinity, 5 spawned",
          [&] {

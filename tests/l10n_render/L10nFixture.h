@@ -13,7 +13,6 @@
 #include "game/Game.h"
 #include "game/config/ScenesConfig.h"
 #include "game/services/AudioConfig.h"
-#include "game/services/AudioManager.h"
 #include "game/services/LM.h"
 #include "support/LanguageReader.h"
 #include "support/TestGame.h"
@@ -72,7 +71,7 @@ public:
         return pixels;
     }
 
-    test_support::TestGame game{{W, H}};
+    test_support::TestGame game{test_support::OnScreen(W, H)};
     engine::Scene& scene = game.scene;
     std::unique_ptr<engine::Renderer> renderer = engine::Renderer::CreateOffscreen(W, H);
     std::unique_ptr<engine::text::TextSystem> texts;

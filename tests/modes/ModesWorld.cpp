@@ -1,18 +1,19 @@
 #include "ModesWorld.h"
 
 #include "game/core/UIMonoInstaller.h"
-#include "game/economy/EnergyManager.h"
-#include "game/modes/BackgroundController.h"
+#include "game/economy/energy/EnergyManager.h"
+#include "game/modes/switching/BackgroundController.h"
 #include "game/modes/CampaignConfig.h"
-#include "game/modes/ScenesManager.h"
+#include "game/modes/switching/BackgroundController.h"
+#include "game/modes/switching/ScenesManager.h"
 #include "game/progress/GlobalDataManager.h"
-#include "game/services/AnalyticsManager.h"
+#include "game/services/analytics/AnalyticsManager.h"
 
 #include <stdexcept>
 
 namespace modes_test {
 
-ModesWorld::ModesWorld(int width, int height) : game({width, height}) {}
+ModesWorld::ModesWorld(int width, int height) : game(test_support::OnScreen(width, height)) {}
 
 void ModesWorld::Start() {
     game.Start();

@@ -2,7 +2,7 @@
 // store keeps of it across a restart.
 #include "ProgressTestWorld.h"
 
-#include "game/economy/ChestsManager.h"
+#include "game/economy/chests/ChestsManager.h"
 #include "game/progress/SaveKeys.h"
 #include "game/progress/SaveLoadManager.h"
 #include "game/ui/StateMachine.h"

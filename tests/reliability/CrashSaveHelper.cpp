@@ -11,7 +11,7 @@
 
 #include "../progress/ProgressTestWorld.h"
 #include "engine/log/Log.h"
-#include "game/economy/InventoryManager.h"
+#include "game/economy/inventory/InventoryManager.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/progress/SaveLoadManager.h"
 

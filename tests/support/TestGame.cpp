@@ -19,6 +19,13 @@ GameParts Quiet() {
     return parts;
 }
 
+TestGameOptions OnScreen(int width, int height) {
+    TestGameOptions options;
+    options.width = width;
+    options.height = height;
+    return options;
+}
+
 TestGame::TestGame(TestGameOptions options) : clockSource(options.start), _storeDir(std::move(options.storeDir)) {
     physics.interpolate = false;
     clock.fixedDelta = kFrame;
@@ -30,6 +37,8 @@ TestGame::TestGame(TestGameOptions options) : clockSource(options.start), _store
     platform.Clock = &clock;
     platform.ClockSource = &clockSource;
     platform.Input = &input;
+    platform.Keys = &keys;
+    platform.Pads = &pads;
     platform.Analytics = &analytics;
     platform.DataDir = _storeDir.string();
 }
@@ -73,6 +82,8 @@ void TestGame::Quit() {
 void TestGame::Frame(double seconds) {
     clock.fixedDelta = seconds;
     input.BeginFrame();
+    keys.BeginFrame();
+    pads.BeginFrame();
     clock.Advance(seconds);
     clockSource.Advance(clock.unscaledDeltaTime);
     routines.Tick(clock);

@@ -2,13 +2,15 @@
 // The game as the tests start it: the game's own builder (BuildGame) on stand-ins for
 // the platform. A scene with a physics world (no interpolation, so drawn and simulated
 // poses agree), a frame clock at a fixed 1/60 s, a manual clock source, a camera and
-// touches on a screen of the chosen size, a preference store (in memory, or in a
-// folder, kept across restarts), an analytics sink that keeps every event,
-// and audio and vibration that record what they are asked. There is no window, so no
+// touches on a screen of the chosen size, a keyboard and gamepads, a preference store
+// (in memory, or in a folder, kept across restarts), an analytics sink that keeps
+// every event, and audio and vibration that record what they are asked. There is no window, so no
 // UI or text system.
 //
-// Frame() runs one frame in the app's order: touches, clock, routines (the game's
-// ticks), physics, animators (unless switched off), end-of-frame frees.
+// Frame() runs one frame in the app's order: touches, keys and pads, clock, routines
+// (the game's ticks), physics, animators (unless switched off), end-of-frame frees.
+#include "engine/input/GamepadInput.h"
+#include "engine/input/KeyboardInput.h"
 #include "engine/input/TouchInput.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -46,6 +48,9 @@ struct TestGameOptions {
     std::filesystem::path storeDir;
 };
 
+// The options with a screen of that size, the rest as they come.
+TestGameOptions OnScreen(int width, int height);
+
 class TestGame {
 public:
     explicit TestGame(TestGameOptions options = {});
@@ -77,6 +82,8 @@ public:
     engine::FrameClock clock;
     engine::ManualClockSource clockSource;
     engine::TouchInput input;
+    engine::KeyboardInput keys;
+    engine::GamepadInput pads;
     engine::Camera camera;
     CapturingAnalytics analytics;
     RecordingOutput audio;

@@ -27,7 +27,7 @@ protected:
     void Wait(double seconds) { game.clockSource.Jump(seconds); }
     void Go(State state) { machine->SetState(state); }
 
-    test_support::TestGame game{{2340, 1080}};
+    test_support::TestGame game{test_support::OnScreen(2340, 1080)};
     engine::FrameClock& clock = game.clock;
     engine::Camera& camera = game.camera;
     engine::Scene& scene = game.scene;

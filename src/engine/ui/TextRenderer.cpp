@@ -3,6 +3,14 @@
 #include "engine/text/TextSystem.h"
 
 namespace engine::ui {
+
+TextFit TextRenderer::Fit(std::string_view markup, const text::TextStyle& style, Vec2 boxPx) {
+    const Vec2 size = Measure(markup, style, style.wrap ? boxPx.x : 0.0f);
+    // Half a pixel of slack: measured widths are not whole pixels.
+    const bool fits = size.x <= boxPx.x + 0.5f && size.y <= boxPx.y + 0.5f;
+    return {fits, style.sizePx, size};
+}
+
 namespace {
 
 class RichTextRenderer : public TextRenderer {
@@ -19,6 +27,10 @@ public:
         return System().PrepareStep(markup, style, boxPx);
     }
     bool TakePrepared() override { return System().AdoptFinished(); }
+    TextFit Fit(std::string_view markup, const text::TextStyle& style, Vec2 boxPx) override {
+        const text::TextLayout layout = System().Layout(markup, style, boxPx);
+        return {layout.fits, float(layout.basePx), layout.size};
+    }
 
 private:
     // The game's text system for this renderer shares fonts and caches with the

@@ -1,8 +1,9 @@
 #pragma once
 // The platform services the game uses, gathered in one place. The session fills it
-// with the real SDL/SQLite services (or the headless driver's clock), the tests with
-// stand-ins; the game's builder refuses to start without the first seven. Ui and
-// Texts come with a window, and Analytics with an analytics service.
+// with the real SDL/SQLite services (or the headless driver's stand-ins), the tests
+// with stand-ins; the game's builder refuses to start without the first seven. Keys
+// and Pads come with a keyboard and gamepads, Ui and Texts with a window, and
+// Analytics with an analytics service.
 #include <string>
 
 namespace engine {
@@ -13,6 +14,8 @@ class FrameClock;
 class IClockSource;
 class PreferenceStore;
 class TouchInput;
+class KeyboardInput;
+class GamepadInput;
 namespace text { class TextSystem; }
 namespace ui { class UiSystem; }
 }  // namespace engine
@@ -26,8 +29,10 @@ struct GamePlatform {
     engine::IClockSource* ClockSource = nullptr;
     engine::PreferenceStore* Prefs = nullptr;
     engine::TouchInput* Input = nullptr;
+    engine::KeyboardInput* Keys = nullptr;  // nullptr: no keyboard
+    engine::GamepadInput* Pads = nullptr;   // nullptr: no gamepads
     engine::ui::UiSystem* Ui = nullptr;  // screens, and whether a touch went to them; nullptr: no window
-    engine::text::TextSystem* Texts = nullptr;  // fonts and text caches; nullptr: no window
+    engine::text::TextSystem* Texts = nullptr;  // fonts and text caches (a language switch opens its fonts); nullptr: no window
     outside::AnalyticsClient* Analytics = nullptr;  // nullptr: no analytics service
     std::string DataDir;
     // A language member name ("de") that the run shows instead of the saved or the

@@ -7,14 +7,10 @@
 #include "game/core/GlobalContext.h"
 #include "game/core/TimeService.h"
 #include "game/core/UIMonoInstaller.h"
-#include "game/modes/ScenesManager.h"
 
 WorldSpaceObjectsController::WorldSpaceObjectsController(GlobalContext& globalContext) : _globalContext(globalContext) {
     _secondHandle = _globalContext.TimeService->TimeChanged_1second.Add([this, alive = std::weak_ptr<const bool>(_alive)] {
         if (!alive.expired()) OnSecond();
-    });
-    _globalContext.ScenesManager->OnModeChanging.Add([this, alive = std::weak_ptr<const bool>(_alive)] {
-        if (!alive.expired()) OnModeChanging();
     });
 }
 

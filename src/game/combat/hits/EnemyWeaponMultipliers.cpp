@@ -8,7 +8,6 @@
 #include "game/enemies/EnemyModel.h"
 #include "game/modes/CampaignConfig.h"
 #include "game/modes/InfinityModeConfig.h"
-#include "game/modes/ScenesManager.h"
 #include "game/modes/TwoPlayersScenariosConfig.h"
 
 namespace {
@@ -49,8 +48,7 @@ float Multiplier(const GlobalContext& context, Stat stat) {
             return stat == Stat::Damage ? opponent->DamageModifier : opponent->PenetratingPowerModifier;
         }
         default: {
-            // The level chosen last on the map.
-            const GameLevelModel* level = context.ScenesManager->CurrentCampaignLevel;
+            const GameLevelModel* level = queries.PickedCampaignLevel();
             if (!level) return 1.0f;
             return stat == Stat::Damage ? level->DamageMultiplier : level->PenetrationMultiplier;
         }

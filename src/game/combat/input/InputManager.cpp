@@ -1,6 +1,8 @@
 #include "game/combat/input/InputManager.h"
 
 #include "engine/input/TouchInput.h"
+#include "engine/ui/UiSystem.h"
+#include "game/combat/PlayerConfig.h"
 #include "game/core/GamePlatform.h"
 #include "game/core/GlobalContext.h"
 #include "game/core/TimeService.h"
@@ -25,6 +27,17 @@ bool IsAimingState(State state) {
     }
 }
 
+bool IsBattleState(State state) {
+    switch (state) {
+        case State::InfinityBattle:
+        case State::CampaignBattle:
+        case State::PvPBattle:
+        case State::Tutorial:
+        case State::TwoPlayersBattle: return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 InputManager::InputManager(GlobalContext& globalContext) : _globalContext(globalContext) {
@@ -33,21 +46,38 @@ InputManager::InputManager(GlobalContext& globalContext) : _globalContext(global
         if (!alive.expired()) OnTick(dt);
     });
     _screenWidth = static_cast<float>(InputOf(_globalContext).ScreenWidth());
+    if (engine::ui::UiSystem* ui = _globalContext.Platform->Ui)
+        ui->Controls().gameTakesArrows = [this, alive] { return !alive.expired() && IsButtonAimActive(); };
+}
+
+bool InputManager::IsButtonAimActive() const { return IsBattleState(_globalContext.StateMachine->CurrentState); }
+
+std::optional<engine::Touch> InputManager::ButtonAimTouch(float deltaTime) {
+    const GamePlatform& platform = *_globalContext.Platform;
+    const engine::TouchInput& input = InputOf(_globalContext);
+    const bool active = IsButtonAimActive();
+    const PlayerConfig& config = *_globalContext.PlayerConfig;
+    const engine::Vec2 anchor{input.ScreenWidth() / 2.0f, input.ScreenHeight() / 2.0f};
+    return _buttonAim.Next(active ? platform.Keys : nullptr, active ? platform.Pads : nullptr, deltaTime, anchor,
+                           config.AngleMin, config.AngleMax);
 }
 
 void InputManager::Initialize() { _isInitialized = true; }
 
-void InputManager::OnTick(float) {
+void InputManager::OnTick(float deltaTime) {
     engine::TouchInput* input = &InputOf(_globalContext);
     // The desktop window can be resized (fullscreen toggle), so the split follows the
     // current width instead of the one seen at start.
     _screenWidth = static_cast<float>(input->ScreenWidth());
 
+    const std::optional<engine::Touch> keyAim = ButtonAimTouch(deltaTime);
     const auto& touches = input->Touches();
     if (touches.empty()) {
         _touch1_active = _touch1_end = false;
         _touch2_active = _touch2_end = false;
         _touchOnePos = _touchTwoPos = {};
+        // A finger on the screen aims in place of the keys.
+        if (keyAim) Apply(Side::One, keyAim->phase, keyAim->position);
         return;
     }
     if (BattleQueriesOf(_globalContext).GetCurrentMode() == Mode::TwoPlayers) {

@@ -7,17 +7,13 @@
 #include "game/core/GlobalConstants.h"
 #include "game/core/GlobalContext.h"
 #include "game/core/TimeService.h"
-#include "game/modes/ScenesManager.h"
 
 ThrowObjectsPoolController::ThrowObjectsPoolController(ThrowObjectsPoolModel& model, GlobalContext& globalContext)
     : _model(model), _globalContext(globalContext) {
-    // Lives for the run; the callbacks check _alive, so the time service may go first.
+    // Lives for the run; the callback checks _alive, so the time service may go first.
     std::weak_ptr<const bool> alive = _alive;
     globalContext.TimeService->OnTick.Add([this, alive](float dt) {
         if (!alive.expired()) Tick(dt);
-    });
-    globalContext.ScenesManager->OnModeChanging.Add([this, alive] {
-        if (!alive.expired()) OnModeChanging();
     });
 }
 

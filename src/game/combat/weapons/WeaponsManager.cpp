@@ -1,7 +1,7 @@
 #include "game/combat/weapons/WeaponsManager.h"
 
 #include "game/core/GlobalContext.h"
-#include "game/economy/InventoryManager.h"
+#include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/SpellsConfig.h"
 #include "game/services/LM.h"
 

@@ -1,7 +1,7 @@
 #include "game/ui/states/BattleStates.h"
 
 #include "game/core/GlobalContext.h"
-#include "game/modes/ScenesManager.h"
+#include "game/modes/switching/ScenesManager.h"
 
 void StateUI_PauseBattle::On() {
     if (_globalContext.ScenesManager->CurrentMode != Mode::PvP) SetTimeScale(0.0);

@@ -6,7 +6,7 @@
 #include "game/core/GlobalContext.h"
 #include "game/core/TimeService.h"
 #include "game/core/UIMonoInstaller.h"
-#include "game/modes/BackgroundController.h"
+#include "game/modes/switching/BackgroundController.h"
 #include "game/ui/StateMachine.h"
 
 #include <algorithm>

@@ -1,0 +1,10 @@
+#include "game/economy/chests/ChestsManager.h"
+
+#include "game/core/GlobalContext.h"
+#include "game/progress/SaveLoadManager.h"
+
+ChestsManager::ChestsManager(GlobalContext& context) : Model(context), _globalContext(context) { SubscribeLoader(); }
+
+void ChestsManager::SubscribeLoader() {
+    _globalContext.SaveLoadManager->OnLoad.Add([this] { OnLoad(); });
+}

@@ -1,0 +1,262 @@
+#include "game/modes/switching/ScenesManager.h"
+
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/ClockSource.h"
+#include "engine/time/FrameClock.h"
+#include "game/combat/effects/WorldSpaceObjectsManager.h"
+#include "game/combat/input/BattleQueries.h"
+#include "game/combat/player/Player.h"
+#include "game/combat/player/PlayerManager.h"
+#include "game/combat/PlayerConfig.h"
+#include "game/combat/queue/ThrowObjectsPoolManager.h"
+#include "game/core/GamePlatform.h"
+#include "game/core/GlobalConstants.h"
+#include "game/core/GlobalContext.h"
+#include "game/core/TimeService.h"
+#include "game/core/UIMonoInstaller.h"
+#include "game/economy/energy/EnergyManager.h"
+#include "game/enemies/EnemiesModel.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/modes/CampaignConfig.h"
+#include "game/modes/switching/BackgroundController.h"
+#include "game/modes/switching/CameraSizeController.h"
+#include "game/modes/switching/GameplayManager.h"
+#include "game/modes/switching/ModeStartAnalytics.h"
+#include "game/progress/GlobalDataManager.h"
+#include "game/progress/SaveLoadManager.h"
+#include "game/services/analytics/AnalyticsManager.h"
+#include "game/services/Media.h"
+#include "game/ui/StateMachine.h"
+
+#include <string>
+
+namespace {
+
+int EntryEnergyCost(Mode mode) {
+    switch (mode) {
+        case Mode::Campaign: return GlobalConstants::ENERGY_CAMPAIGN_MODE_COST;
+        case Mode::Infinity: return GlobalConstants::ENERGY_INFINITY_MODE_COST;
+        case Mode::TwoPlayers: return GlobalConstants::ENERGY_TWO_PLAYERS_MODE_COST;
+        case Mode::PvP: return GlobalConstants::ENERGY_PVP_MODE_COST;
+        default: return 0;
+    }
+}
+
+// The multiplier of the camera size in the battles and the tutorial: they show five
+// times the main menu's width.
+constexpr float kBattleCameraScale = 5.0f;
+
+}  // namespace
+
+ScenesManager::~ScenesManager() { _self.reset(); }
+
+void ScenesManager::Initialize(GlobalContext& globalContext) {
+    _globalContext = &globalContext;
+    CurrentMode = Mode::None;
+}
+
+std::function<Mode()> ScenesManager::CurrentModeQuery() const {
+    std::weak_ptr<ScenesManager*> self = _self;
+    return [self] {
+        auto scenes = self.lock();
+        return scenes ? (*scenes)->CurrentMode : Mode::None;
+    };
+}
+
+void ScenesManager::ProvideQueries(BattleQueries& queries) {
+    queries.CurrentMode = CurrentModeQuery();
+    std::weak_ptr<ScenesManager*> self = _self;
+    queries.CampaignLevel = [self]() -> const GameLevelModel* {
+        auto scenes = self.lock();
+        return scenes ? (*scenes)->CurrentCampaignLevel : nullptr;
+    };
+}
+
+bool ScenesManager::IsBattleMode(Mode mode) {
+    return mode == Mode::Campaign || mode == Mode::Infinity || mode == Mode::TwoPlayers || mode == Mode::PvP;
+}
+
+void ScenesManager::Restart() { ActivateGameMode(CurrentMode, true); }
+
+void ScenesManager::SetCampaignLevel(const GameLevelModel& level, int id) {
+    CurrentCampaignLevel = &level;
+    CurrentCampaignLevelId = id;
+}
+
+void ScenesManager::SetPause(bool isPaused) { _globalContext->Platform->Clock->timeScale = isPaused ? 0.0 : 1.0; }
+
+void ScenesManager::ActivateGameMode(Mode mode, bool isForceUpdate) {
+    if (!_globalContext) {
+        engine::Log::Error("ScenesManager: a mode was asked for before Initialize; ignored");
+        return;
+    }
+    GlobalContext& ctx = *_globalContext;
+    if (!ctx.StateMachine->CanIAnimate()) return;
+    if (mode == CurrentMode && !isForceUpdate) return;
+    if (IsBattleMode(mode) && !TryChargeEntry(mode)) return;
+    if (!IsBattleMode(mode) && IsBattleMode(CurrentMode)) ctx.AnalyticsManager->ShowInterstellar();
+    // A sample scene has no backdrop.
+    if (BackgroundController* backdrop = ctx.UIMonoInstaller->BackgroundController) backdrop->SetRandomBack();
+
+    PreviousMode = CurrentMode;
+    CurrentMode = mode;
+    DisableAll();
+    SetCameraSize();
+    SetUpMode();
+    if (IsBattleMode(mode)) CountBattlePlayed();
+    ctx.AnalyticsManager->HideBanner();
+    OnModeChanged.Raise();
+}
+
+bool ScenesManager::TryChargeEntry(Mode mode) {
+    GlobalContext& ctx = *_globalContext;
+    if (!ctx.EnergyManager->TryRemoveEnergy(EntryEnergyCost(mode), mode)) return false;
+    StartTime = ctx.TimeService->GetDateTimeNow();
+    return true;
+}
+
+void ScenesManager::DisableAll() {
+    GlobalContext& ctx = *_globalContext;
+    // The thrown weapons back in the pool and the loose helmets off the field before
+    // anyone else hears of the change.
+    ctx.ThrowObjectsPoolManager->Controller->OnModeChanging();
+    ctx.WorldSpaceObjectsManager->Controller.OnModeChanging();
+    OnModeChanging.Raise();
+    ctx.PlayerManager->Disable();
+    ctx.EnemyManager->Disable();
+}
+
+void ScenesManager::SetCameraSize() {
+    if (PlayersShadow) PlayersShadow->SetActive(CurrentMode == Mode::MainMenu);
+    CameraSizeController* camera = _globalContext->CameraSizeController;
+    if (CurrentMode == Mode::MainMenu) camera->SizeNormalizer(1.0f);
+    else if (CurrentMode == Mode::CampaignMap) camera->SizeNormalizerMap();
+    else camera->SizeNormalizer(kBattleCameraScale);
+}
+
+void ScenesManager::SetUpMode() {
+    switch (CurrentMode) {
+        case Mode::Campaign: return SetUpCampaign();
+        case Mode::CampaignMap: return SetUpCampaignMap();
+        case Mode::Infinity: return SetUpInfinity();
+        case Mode::TwoPlayers: return SetUpTwoPlayers();
+        case Mode::PvP: return SetUpPvP();
+        case Mode::Tutorial: return SetUpTutorial();
+        default: return SetUpMainMenu();
+    }
+}
+
+void ScenesManager::PrepareFighters() {
+    _globalContext->PlayerManager->Prepare();
+    _globalContext->PlayerManager->Activate();
+}
+
+void ScenesManager::SetState(State state) { _globalContext->StateMachine->SetState(state); }
+
+void ScenesManager::SetUpCampaign() {
+    GlobalContext& ctx = *_globalContext;
+    SettingsDataModel& settings = ctx.GlobalDataManager->SettingsModel;
+    // The counter setters save the settings themselves.
+    settings.SetCampaignStartCount(settings.CampaignStartCount() + 1);
+    PrepareFighters();
+    if (CurrentCampaignLevel) ctx.EnemyManager->LoadLevel(*CurrentCampaignLevel);
+    else engine::Log::Error("ScenesManager: a campaign battle without a level; no enemies come");
+    ctx.GameplayManager->ActivateMode(Mode::Campaign);
+    SetState(State::CampaignBattle);
+    ActivateEnemies();
+    std::vector<CampaignLevel>& levels = ctx.GlobalDataManager->Model.CurrentLevels();
+    if (CurrentCampaignLevelId >= 0 && CurrentCampaignLevelId < static_cast<int>(levels.size()))
+        levels[CurrentCampaignLevelId].LevelPlayedCount += 1;
+    else
+        engine::Log::Error("ScenesManager: campaign level " + std::to_string(CurrentCampaignLevelId) +
+                           " has no saved record; its play is not counted");
+    SendStartAnalytics(settings.CampaignStartCount());
+}
+
+void ScenesManager::SetUpCampaignMap() {
+    GlobalContext& ctx = *_globalContext;
+    ctx.GlobalDataManager->Controller.RecalculateActiveLevel();
+    PrepareFighters();
+    if (Player* one = ctx.PlayerManager->PlayerOne.get()) one->SetActive(false);
+    SetState(State::CampaignMap);
+}
+
+void ScenesManager::SetUpInfinity() {
+    GlobalContext& ctx = *_globalContext;
+    SettingsDataModel& settings = ctx.GlobalDataManager->SettingsModel;
+    settings.SetInfinityStartCount(settings.InfinityStartCount() + 1);
+    PrepareFighters();
+    ctx.EnemyManager->LoadLevelInfinity();
+    ctx.GameplayManager->ActivateMode(Mode::Infinity);
+    SetState(State::InfinityBattle);
+    ActivateEnemies();
+    SendStartAnalytics(settings.InfinityStartCount());
+}
+
+void ScenesManager::SetUpTwoPlayers() {
+    GlobalContext& ctx = *_globalContext;
+    SettingsDataModel& settings = ctx.GlobalDataManager->SettingsModel;
+    settings.SetTwoPlayersStartCount(settings.TwoPlayersStartCount() + 1);
+    PrepareFighters();
+    ctx.GameplayManager->ActivateMode(Mode::TwoPlayers);
+    SetState(State::TwoPlayersBattle);
+    SendStartAnalytics(settings.TwoPlayersStartCount());
+}
+
+void ScenesManager::SetUpPvP() {
+    GlobalContext& ctx = *_globalContext;
+    SettingsDataModel& settings = ctx.GlobalDataManager->SettingsModel;
+    settings.SetPVPStartCount(settings.PVPStartCount() + 1);
+    PrepareFighters();
+    ctx.EnemyManager->LoadPvP();
+    ctx.GameplayManager->ActivateMode(Mode::PvP);
+    SetState(State::PvPBattle);
+    SendStartAnalytics(settings.PVPStartCount());
+}
+
+void ScenesManager::SetUpTutorial() {
+    GlobalContext& ctx = *_globalContext;
+    PrepareFighters();
+    ctx.EnemyManager->LoadTutorial();
+    ctx.GameplayManager->ActivateMode(Mode::Tutorial);
+    const bool defaultName = ctx.GlobalDataManager->Model.Nickname() == ctx.PlayerConfig->DefaultPlayerNickname;
+    SetState(defaultName ? State::EnterNamePanel : State::Tutorial);
+    ActivateEnemies();
+}
+
+void ScenesManager::SetUpMainMenu() {
+    PrepareFighters();
+    if (PreviousMode == Mode::PvP) SetState(State::PvPMenu);
+    else if (PreviousMode == Mode::TwoPlayers) SetState(State::TwoPlayersMenu);
+    else SetState(State::MainMenu);
+}
+
+void ScenesManager::ActivateEnemies() {
+    if (EnemiesModel* roster = _globalContext->EnemyManager->Model.get()) roster->PlayActive(true);
+}
+
+void ScenesManager::CountBattlePlayed() {
+    SettingsDataModel& settings = _globalContext->GlobalDataManager->SettingsModel;
+    settings.SetGamesCountPlayed(settings.GamesCountPlayed() + 1);
+}
+
+void ScenesManager::SendStartAnalytics(int startCount) {
+    if (!Media::Instance) return;
+    AMAnalatics* sink = Media::Instance->AMAnalytics();
+    if (!sink) return;
+    GlobalContext& ctx = *_globalContext;
+    ModeStartFacts facts;
+    facts.GameMode = CurrentMode;
+    facts.StartCount = startCount;
+    facts.LevelId = CurrentCampaignLevelId;
+    facts.WorldId = ctx.GlobalDataManager->Model.CurrentWorldId;
+    facts.IsBossLevel = ctx.CampaignConfig->GetLevelType(facts.WorldId, facts.LevelId) == CampaignType::Boss;
+    // The rating is the one the save store loaded.
+    facts.Rating = ctx.SaveLoadManager->PVPDataContainer.Rating;
+    facts.OpenedWeapons = ctx.AnalyticsManager->GetOpenedWeapons();
+    facts.Armors = ctx.AnalyticsManager->GetWearedArmors();
+    sink->LogAppEvent("match_started", MatchStartedParameters(facts));
+    sink->LogAppEvent("levelstart", LevelStartParameters(facts));
+    sink->BufferSave();
+}
