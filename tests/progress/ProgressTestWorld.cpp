@@ -9,6 +9,7 @@
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/SpellsConfig.h"
 #include "game/modes/CampaignConfig.h"
+#include "game/modes/league/PvPManager.h"
 #include "game/modes/PvPConfig.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/progress/SaveLoadManager.h"
@@ -159,5 +160,6 @@ SettingsDataModel& ProgressWorld::Settings() { return Ctx().GlobalDataManager->S
 InventoryModel& ProgressWorld::Inventory() { return Ctx().InventoryManager->Model; }
 EnergyManager& ProgressWorld::Energy() { return *Ctx().EnergyManager; }
 ChestsModel& ProgressWorld::Chests() { return Ctx().ChestsManager->Model; }
+PvPModel& ProgressWorld::PvP() { return Ctx().PvPManager->Model; }
 
 }  // namespace progress_test

@@ -12,6 +12,7 @@
 #include "../progress/ProgressTestWorld.h"
 #include "engine/log/Log.h"
 #include "game/economy/inventory/InventoryManager.h"
+#include "game/modes/league/PvPManager.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/progress/SaveLoadManager.h"
 

@@ -32,6 +32,7 @@ class InventoryManager;
 class InputManager;
 class InputManagerAdapter;
 class ChestsManager;
+class PvPManager;
 class EnergyManager;
 class AnalyticsManager;
 class PlayerManager;
@@ -74,6 +75,7 @@ public:
     ::InputManager* InputManager = nullptr;
     ::InputManagerAdapter* InputManagerAdapter = nullptr;
     ::ChestsManager* ChestsManager = nullptr;
+    ::PvPManager* PvPManager = nullptr;
     ::EnergyManager* EnergyManager = nullptr;
     ::AnalyticsManager* AnalyticsManager = nullptr;
     ::PlayerManager* PlayerManager = nullptr;

@@ -8,6 +8,7 @@
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/SpellsConfig.h"
 #include "game/modes/PvPConfig.h"
+#include "game/modes/league/PvPManager.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/progress/GlobalDataModel.h"
 #include "game/progress/SaveLoadManager.h"
@@ -108,13 +109,7 @@ CurrecyAddData GlobalDataController::CalculateCurrencyInfinity(int kills) const 
 }
 
 const LeagueRange* GlobalDataController::CurrentLeagueRange() const {
-    const PvPConfig& config = *_globalContext.PvPConfig;
-    // The league and rating are the ones the save store loaded. Without a league the
-    // player's rating picks the range.
-    const PVPDataContainer& pvp = _globalContext.SaveLoadManager->PVPDataContainer;
-    if (pvp.PvPLeague)
-        if (const LeagueRange* range = config.GetLeagueRangeById(pvp.PvPLeague->RangeId)) return range;
-    return config.GetLeagueRange(pvp.Rating);
+    return _globalContext.PvPManager->Model.CurrentLeagueRange();
 }
 
 ExpAddData GlobalDataController::CalculateExpPVP(bool isWin) {
@@ -162,7 +157,7 @@ void GlobalDataController::RecalculateActiveLevel() {
 }
 
 int GlobalDataController::PvPWins() const {
-    return _globalContext.SaveLoadManager->PVPDataContainer.PvPWins;
+    return _globalContext.PvPManager->Model.PvPWins;
 }
 
 UnlockProgress GlobalDataController::GetUnlockProgress() const {

@@ -343,6 +343,7 @@ void ActiveThrowObjectsController::DestroyEnemy(Enemy& enemy, ThrowObjectBase& o
             view->SetVelocityOnDestroy(push);
         }
         if (auto* opponent = dynamic_cast<PVPEnemyController*>(enemy.Controller.get())) opponent->StopAiming();
+        BattleQueriesOf(_globalContext).PvPEnemyFell();
         DeathSoundAndVibration();
         return;
     }

@@ -30,6 +30,8 @@
 #include "game/modes/CampaignConfig.h"
 #include "game/modes/IModeControll.h"
 #include "game/modes/InfinityModeConfig.h"
+#include "game/modes/league/PvPManager.h"
+#include "game/modes/pvp/PvPModeGameController.h"
 #include "game/modes/PvPConfig.h"
 #include "game/modes/switching/BackgroundController.h"
 #include "game/modes/switching/CameraSizeController.h"
@@ -76,6 +78,7 @@ T* Required(T* component, const char* name) {
 
 bool Main::Start() {
     if (!BuildContext()) return false;
+    _built = true;
     if (!_options.HoldSavedData) HandOutSavedData();
     return true;
 }
@@ -187,6 +190,7 @@ void Main::CreateManagers() {
     ctx.GameplayManager = ctx.Adopt(std::make_unique<GameplayManager>(ctx));
     ctx.WorldSpaceObjectsManager = ctx.Adopt(std::make_unique<WorldSpaceObjectsManager>(ctx));
     ctx.ChestsManager = ctx.Adopt(std::make_unique<ChestsManager>(ctx));
+    ctx.PvPManager = ctx.Adopt(std::make_unique<PvPManager>(ctx));
     ctx.EnergyManager = ctx.Adopt(std::make_unique<EnergyManager>(ctx));
 }
 
@@ -229,9 +233,9 @@ void Main::EnterFirstMode() {
 
 void Main::OnDestroy() {
     // A start-up that stopped early may not have made them.
-    if (!_context) return;
-    if (PlayerManager* players = _context->PlayerManager) players->Disable();
-    if (EnemyManager* enemies = _context->EnemyManager) enemies->Disable();
+    if (!_built) return;
+    _context->PlayerManager->Disable();
+    _context->EnemyManager->Disable();
 }
 
 void Main::SendFirstStartEvent() {
@@ -252,6 +256,13 @@ void Main::CalcUserSessions() {
 }
 
 void Main::OnApplicationQuit() {
-    // A start-up that stopped early has no save store: nothing is written over the saves.
-    if (_context && _context->SaveLoadManager) _context->SaveLoadManager->SaveAll();
+    // A start-up that stopped early leaves the saves as they are.
+    if (!_built) return;
+    GlobalContext& ctx = *_context;
+    // 1. A duel still being fought is lost. One that has ended (its end panel is up)
+    // was recorded already and is not lost a second time.
+    if (ctx.ScenesManager->CurrentMode == Mode::PvP && ctx.GameplayManager->PvPController)
+        ctx.GameplayManager->PvPController->Defeat(false);
+    // 2. Everything is saved.
+    ctx.SaveLoadManager->SaveAll();
 }

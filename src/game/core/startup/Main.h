@@ -64,4 +64,5 @@ private:
 
     GamePlatform& _platform;
     StartUpOptions _options;
+    bool _built = false;  // every field of the context is set
 };

@@ -8,8 +8,12 @@
 #include "game/combat/player/PlayerView.h"
 #include "game/combat/weapons/ThrowObjectBase.h"
 #include "game/core/GlobalContext.h"
+#include "game/enemies/EnemyManager.h"
 #include "game/modes/campaign/CampaignModeGameController.h"
 #include "game/modes/campaign/CampaignModeGameModel.h"
+#include "game/modes/league/PvPManager.h"
+#include "game/modes/pvp/PvPModeGameController.h"
+#include "game/modes/pvp/PvPModeGameModel.h"
 #include "game/modes/switching/ScenesManager.h"
 #include "game/services/audio/AudioManager.h"
 
@@ -24,9 +28,30 @@ GameplayManager::GameplayManager(GlobalContext& globalContext) : _globalContext(
     _globalContext.InputManager->Queries.DestroyPlayer = [this](Player& player, ThrowObjectBase* throwObject, bool byMeele) {
         DestroyPlayer(player, throwObject, byMeele);
     };
+    ProvidePvPQueries();
 }
 
-GameplayManager::~GameplayManager() { _globalContext.InputManager->Queries.DestroyPlayer = nullptr; }
+GameplayManager::~GameplayManager() {
+    BattleQueries& queries = _globalContext.InputManager->Queries;
+    queries.DestroyPlayer = nullptr;
+    queries.IsPvPBattleStarted = nullptr;
+    queries.PvPEnemyMortallyWounded = nullptr;
+    _globalContext.EnemyManager->Queries.CurrentLeaguePlayers = nullptr;
+}
+
+void GameplayManager::ProvidePvPQueries() {
+    BattleQueries& queries = _globalContext.InputManager->Queries;
+    queries.IsPvPBattleStarted = [this] { return !PvPModel || PvPModel->BattleStarted(); };
+    queries.PvPEnemyMortallyWounded = [this] {
+        if (CurrentMode() == Mode::PvP && PvPController) PvPController->EnemyIsMortallyWounded();
+    };
+    // The league manager is made after this one; the table is read when a name is drawn.
+    GlobalContext* ctx = &_globalContext;
+    _globalContext.EnemyManager->Queries.CurrentLeaguePlayers = [ctx] {
+        const ::PvPModel& pvp = ctx->PvPManager->Model;
+        return pvp.CurrentLeague ? pvp.CurrentLeague->LeaguePlayers : std::vector<PVPPlayersData>{};
+    };
+}
 
 Mode GameplayManager::CurrentMode() const {
     return _globalContext.ScenesManager->CurrentMode;
@@ -35,6 +60,7 @@ Mode GameplayManager::CurrentMode() const {
 bool GameplayManager::HasController(Mode mode) {
     switch (mode) {
         case Mode::Campaign: return true;
+        case Mode::PvP: return true;
         default: return false;
     }
 }
@@ -56,9 +82,18 @@ void GameplayManager::ActivateMode(Mode mode) {
             CampaignController->Activate();
             return;
         }
+        case Mode::PvP: return ActivatePvP();
         default:
             return;
     }
+}
+
+void GameplayManager::ActivatePvP() {
+    // The old controller goes before the model it works on; the new one is started
+    // by the mode switch once the duel is on screen.
+    PvPController.reset();
+    PvPModel = std::make_shared<PvPModeGameModel>();
+    PvPController = std::make_shared<PvPModeGameController>(_globalContext, *PvPModel);
 }
 
 void GameplayManager::TryRestorePlayer(bool byAds) {
@@ -72,6 +107,7 @@ void GameplayManager::RestoreByAds() {
 // The two-players battle and the tutorial have no such end.
 void GameplayManager::TryEndBattle(bool byLeave, bool byMelee) {
     if (CurrentMode() == Mode::Campaign && CampaignController) CampaignController->TryEndBattle(byMelee, byLeave);
+    if (CurrentMode() == Mode::PvP && PvPController) PvPController->Defeat(byLeave);
 }
 
 bool GameplayManager::IsGameEnded() const {
@@ -86,7 +122,10 @@ void GameplayManager::DestroyPlayer(Player& player, ThrowObjectBase* throwObject
         player.View->SetVelocityOnDestroy(body ? body->Velocity() : kFallWithoutObject);
     }
     // A PvP duel takes the fall as a lost life and ends there.
-    if (CurrentMode() == Mode::PvP) return;
+    if (CurrentMode() == Mode::PvP) {
+        if (PvPController) PvPController->PlayerIsMortallyWounded();
+        return;
+    }
     _globalContext.AudioManager->PlayRandomDeadSound();
     TryEndBattle(false, byMeele);
 }

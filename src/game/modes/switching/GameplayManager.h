@@ -12,6 +12,8 @@ class Player;
 class ThrowObjectBase;
 class CampaignModeGameModel;
 class CampaignModeGameController;
+class PvPModeGameModel;
+class PvPModeGameController;
 
 class GameplayManager {
 public:
@@ -22,8 +24,10 @@ public:
 
     std::shared_ptr<CampaignModeGameModel> CampaignModel;
     std::shared_ptr<CampaignModeGameController> CampaignController;
+    std::shared_ptr<PvPModeGameModel> PvPModel;
+    std::shared_ptr<PvPModeGameController> PvPController;
 
-    // Whether `mode` has a controller (only the campaign battle has one).
+    // Whether `mode` has a controller (the campaign battle and the PvP duel).
     static bool HasController(Mode mode);
 
     void ActivateMode(Mode mode);
@@ -39,6 +43,10 @@ public:
 
 private:
     Mode CurrentMode() const;
+    void ActivatePvP();
+    // The duel's hooks in the battle pieces below: the countdown gates the aim, the
+    // opponent's fall costs it a life, and its name comes from the league.
+    void ProvidePvPQueries();
 
     GlobalContext& _globalContext;
 };

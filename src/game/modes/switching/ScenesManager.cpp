@@ -19,12 +19,13 @@
 #include "game/enemies/EnemiesModel.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/modes/CampaignConfig.h"
+#include "game/modes/league/PvPManager.h"
+#include "game/modes/pvp/PvPModeGameController.h"
 #include "game/modes/switching/BackgroundController.h"
 #include "game/modes/switching/CameraSizeController.h"
 #include "game/modes/switching/GameplayManager.h"
 #include "game/modes/switching/ModeStartAnalytics.h"
 #include "game/progress/GlobalDataManager.h"
-#include "game/progress/SaveLoadManager.h"
 #include "game/services/analytics/AnalyticsManager.h"
 #include "game/services/Media.h"
 #include "game/ui/StateMachine.h"
@@ -125,6 +126,7 @@ void ScenesManager::DisableAll() {
     OnModeChanging.Raise();
     ctx.PlayerManager->Disable();
     ctx.EnemyManager->Disable();
+    if (PvPModeGameController* duel = ctx.GameplayManager->PvPController.get()) duel->Dispose();
 }
 
 void ScenesManager::SetCameraSize() {
@@ -212,6 +214,7 @@ void ScenesManager::SetUpPvP() {
     ctx.EnemyManager->LoadPvP();
     ctx.GameplayManager->ActivateMode(Mode::PvP);
     SetState(State::PvPBattle);
+    if (PvPModeGameController* duel = ctx.GameplayManager->PvPController.get()) duel->StartPvP();
     SendStartAnalytics(settings.PVPStartCount());
 }
 
@@ -252,8 +255,7 @@ void ScenesManager::SendStartAnalytics(int startCount) {
     facts.LevelId = CurrentCampaignLevelId;
     facts.WorldId = ctx.GlobalDataManager->Model.CurrentWorldId;
     facts.IsBossLevel = ctx.CampaignConfig->GetLevelType(facts.WorldId, facts.LevelId) == CampaignType::Boss;
-    // The rating is the one the save store loaded.
-    facts.Rating = ctx.SaveLoadManager->PVPDataContainer.Rating;
+    facts.Rating = ctx.PvPManager->Model.Rating;
     facts.OpenedWeapons = ctx.AnalyticsManager->GetOpenedWeapons();
     facts.Armors = ctx.AnalyticsManager->GetWearedArmors();
     sink->LogAppEvent("match_started", MatchStartedParameters(facts));

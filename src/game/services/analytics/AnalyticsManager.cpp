@@ -9,7 +9,10 @@
 #include "game/core/GlobalContext.h"
 #include "game/core/TimeService.h"
 #include "game/economy/inventory/InventoryManager.h"
+#include "game/modes/league/PvPManager.h"
+#include "game/modes/PvPConfig.h"
 #include "game/progress/GlobalDataManager.h"
+#include "game/services/FloatText.h"
 
 #include <cstdlib>
 #include <optional>
@@ -45,6 +48,13 @@ outside::AnalyticsValue AnalyticsManager::GetWearedArmors() const {
     }
     if (armors.empty()) return std::string("none");
     return armors;
+}
+
+std::string AnalyticsManager::GetPVPLeagueRange() const {
+    const PvPModel& pvp = _globalContext.PvPManager->Model;
+    if (!pvp.CurrentLeague) return {};
+    const LeagueRange* band = _globalContext.PvPConfig->GetLeagueRangeById(pvp.CurrentLeague->RangeId);
+    return band ? FloatText(band->Rating.x) + "-" + FloatText(band->Rating.y) : std::string();
 }
 
 void AnalyticsManager::ShowBanner() {

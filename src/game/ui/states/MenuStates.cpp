@@ -2,6 +2,7 @@
 
 #include "game/core/GlobalContext.h"
 #include "game/core/UIMonoInstaller.h"
+#include "game/modes/league/PvPManager.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/services/Media.h"
 #include "game/ui/StateMachine.h"
@@ -40,7 +41,10 @@ StateUI_PvPMenu::StateUI_PvPMenu(GlobalContext& globalContext, StateMachine& mac
     : StateUI_Base(globalContext, machine),
       _glide(globalContext, machine, State::PvPMenu, PvPMenuGlidePlaces(ScreenAspectQuotient(globalContext))) {}
 
-void StateUI_PvPMenu::On() { _glide.Start(); }
+void StateUI_PvPMenu::On() {
+    _glide.Start();
+    _globalContext.PvPManager->Controller.UpdateLeagueRatings();
+}
 
 void StateUI_PvPMenu::Off() {
     if (_machine.NextState != State::PvPBattle) {
