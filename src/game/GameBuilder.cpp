@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiComponents.h"
 #include "game/combat/characters/CharacterBase.h"
 #include "game/combat/effects/EffectsComponents.h"
@@ -25,6 +26,7 @@
 #include "game/services/audio/AudioManager.h"
 #include "game/services/Media.h"
 #include "game/services/SafeAreaManager.h"
+#include "game/ui/battle/SpellUsePanel.h"
 
 namespace {
 
@@ -44,6 +46,17 @@ engine::GameObject* BuildStage(GamePlatform& platform) {
     engine::GameObject* stage = engine::PrefabLibrary::Instantiate(*platform.Scene, "BattleStage", {0.0f, 0.0f});
     if (!stage) engine::Log::Warning("game: the stage template could not be built; the screen stays plain");
     return stage;
+}
+
+// The battle's spell buttons, on a canvas of the screen's size over the field; hidden
+// until a battle state shows them.
+SpellUsePanel* AddSpellPanel(GamePlatform& platform) {
+    const engine::Camera& camera = *platform.MainCamera;
+    engine::ui::Canvas* canvas =
+        engine::ui::CreateCanvas(*platform.Scene, "BattleCanvas", camera.ViewportWidth(), camera.ViewportHeight());
+    SpellUsePanel* spells = canvas ? SpellUsePanel::Create(canvas->Owner()) : nullptr;
+    if (spells) spells->SetActive(false);
+    return spells;
 }
 
 AudioManager* AddAudioManager(engine::GameObject& mainObject, const GameParts& parts) {
@@ -94,5 +107,6 @@ Main* BuildGame(GamePlatform& platform, GameParts parts) {
     // The pooled world-space effects and world UI, installed by the start-up.
     screens->WorldSpaceObjectsPool = scene.CreateObject("WorldSpaceObjectsPool")->AddComponent<WorldSpaceObjectsPool>();
     screens->WorldSpaceUIPool = scene.CreateObject("WorldSpaceUIPool")->AddComponent<WorldSpaceUIPool>();
+    if (stage) screens->SpellUsePanel = AddSpellPanel(platform);
     return main->Start() ? main : nullptr;
 }

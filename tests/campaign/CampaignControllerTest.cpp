@@ -1,7 +1,7 @@
 // The campaign battle's rules on the started game (ProgressWorld: a real preference
 // store, a known catalogue) around one CampaignModeGameController with its own first
 // player and hit resolution.
-#include "ProgressTestWorld.h"
+#include "BattleModeWorld.h"
 
 #include "game/combat/hits/ActiveThrowObjectsController.h"
 #include "game/combat/player/Player.h"
@@ -56,6 +56,7 @@ class CampaignBattle : public ::testing::Test {
 protected:
     CampaignBattle() : world("campaign") {
         TuneCampaign(*world.catalogue.CampaignConfig);
+        infinity.INFINITY_MODE_SAVE_SCREEN_JEWELS_COST = kJewelCost;
         world.Start();
         Install();
     }
@@ -63,9 +64,7 @@ protected:
     ~CampaignBattle() override { EndBattle(); }
 
     void Install() {
-        GlobalContext& ctx = world.Ctx();
-        ctx.InfinityModeConfig->INFINITY_MODE_SAVE_SCREEN_JEWELS_COST = kJewelCost;
-        scenes = ctx.ScenesManager;
+        scenes = world.Ctx().ScenesManager;
     }
 
     // What the mode switch does before the controller: fighter, roster, the level's
@@ -79,12 +78,7 @@ protected:
         world.Settings().SetCampaignStartCount(world.Settings().CampaignStartCount() + 1);
         world.Progress().CurrentLevels()[static_cast<size_t>(levelId)].LevelPlayedCount += 1;
         ctx.EnemyManager->LoadLevel(level);
-        player = std::make_unique<Player>();
-        player->Model = std::make_unique<PlayerModel>();
-        player->Model->SetFullHealth(100.0f);
-        player->Model->SetHealth(100.0f);
-        player->ThrowObjectsManager = std::make_unique<ThrowObjectsManager>(ctx);
-        player->ThrowObjectsManager->ActiveController = std::make_unique<ActiveThrowObjectsController>(ctx);
+        player = battle.MakePlayer();
         ctx.StateMachine->SetState(State::CampaignBattle);
         model = std::make_unique<CampaignModeGameModel>(level, levelId);
         controller = std::make_unique<CampaignModeGameController>(ctx, *player, *model);
@@ -124,24 +118,18 @@ protected:
     }
     State Now() { return world.Ctx().StateMachine->CurrentState; }
     const CampaignLevel& Record(int levelId) { return world.Progress().CurrentLevels()[static_cast<size_t>(levelId)]; }
-    const AnalyticsParams& Params(const std::string& name) {
-        const CapturedEvent* e = world.analytics.Last(name);
-        if (!e) throw std::runtime_error("no event " + name);
-        return e->params;
-    }
+    const AnalyticsParams& Params(const std::string& name) { return world.analytics.ParamsOf(name); }
     template <class T>
     const T& Value(const std::string& event, const std::string& key) {
         for (const auto& [k, v] : Params(event))
             if (k == key) return std::get<T>(v);
         throw std::runtime_error("no key " + key + " in " + event);
     }
-    std::vector<std::string> EventNames() const {
-        std::vector<std::string> names;
-        for (const auto& e : world.analytics.events) names.push_back(e.name);
-        return names;
-    }
+    std::vector<std::string> EventNames() const { return world.analytics.Names(); }
 
     ProgressWorld world;
+    progress_test::BattleModeWorld battle{world};
+    InfinityModeConfig& infinity = battle.infinity;
     ScenesManager* scenes = nullptr;
     std::unique_ptr<Player> player;
     std::unique_ptr<CampaignModeGameModel> model;

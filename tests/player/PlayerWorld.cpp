@@ -52,15 +52,16 @@ std::unique_ptr<ArmorConfig> TestArmor() {
     return config;
 }
 
-GameParts TestParts() {
+GameParts TestParts(ConfigOverrides configs) {
     GameParts parts;
+    parts.StartUp.Configs = std::move(configs);
     parts.StartUp.Configs.Give(TestArmor());
     return parts;
 }
 
 }  // namespace
 
-PlayerWorld::PlayerWorld() : world(TestParts()) {
+PlayerWorld::PlayerWorld(ConfigOverrides configs) : world(TestParts(std::move(configs))) {
     GlobalContext& ctx = world.Ctx();
     audio = ctx.AudioManager;
     screens = ctx.UIMonoInstaller;

@@ -1,7 +1,8 @@
 #pragma once
 // The combat tests' headless battle (the started game, no mode entered) with a small
-// armour catalogue of known numbers in place of the shipped one; the audio manager
-// plays into the game's recorder.
+// armour catalogue of known numbers in place of the shipped one, and any other
+// catalogue the test gives (its spells, say); the audio manager plays into the game's
+// recorder.
 #include "CombatWorld.h"
 
 #include "game/economy/ArmorModel.h"
@@ -33,7 +34,7 @@ namespace player_test {
 //   AMULET_SILVER              Regen 1.2
 class PlayerWorld {
 public:
-    PlayerWorld();
+    explicit PlayerWorld(ConfigOverrides configs = {});
     ~PlayerWorld();
     PlayerWorld(const PlayerWorld&) = delete;
     PlayerWorld& operator=(const PlayerWorld&) = delete;

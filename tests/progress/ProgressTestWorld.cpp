@@ -9,6 +9,7 @@
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/SpellsConfig.h"
 #include "game/modes/CampaignConfig.h"
+#include "game/modes/InfinityModeConfig.h"
 #include "game/modes/league/PvPManager.h"
 #include "game/modes/PvPConfig.h"
 #include "game/progress/GlobalDataManager.h"
@@ -125,6 +126,7 @@ ConfigOverrides Catalogue::Copies() const {
     copies.Give(std::make_unique<::CampaignConfig>(*CampaignConfig));
     copies.Give(std::make_unique<::PvPConfig>(*PvPConfig));
     copies.Give(std::make_unique<::ScenesConfig>(*ScenesConfig));
+    if (InfinityModeConfig) copies.Give(std::make_unique<::InfinityModeConfig>(*InfinityModeConfig));
     return copies;
 }
 

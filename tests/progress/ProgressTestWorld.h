@@ -17,6 +17,7 @@ class ThrowObjectsConfig;
 class SpellsConfig;
 class ArmorConfig;
 class CampaignConfig;
+class InfinityModeConfig;
 class PvPConfig;
 class ScenesConfig;
 class PvPModel;
@@ -53,6 +54,8 @@ struct Catalogue {
     std::unique_ptr<::CampaignConfig> CampaignConfig;
     std::unique_ptr<::PvPConfig> PvPConfig;
     std::unique_ptr<::ScenesConfig> ScenesConfig;
+    // nullptr: the shipped file.
+    std::unique_ptr<::InfinityModeConfig> InfinityModeConfig;
     // Copies of the catalogue for one start-up, in place of the shipped files.
     ConfigOverrides Copies() const;
 };

@@ -3,6 +3,7 @@
 #include "game/services/AudioConfig.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace test_support {
 
@@ -31,6 +32,18 @@ std::vector<const CapturedEvent*> CapturingAnalytics::Named(const std::string& n
     for (const CapturedEvent& e : events)
         if (e.name == name) out.push_back(&e);
     return out;
+}
+
+const outside::AnalyticsParams& CapturingAnalytics::ParamsOf(const std::string& name) const {
+    const CapturedEvent* e = Last(name);
+    if (!e) throw std::runtime_error("no event " + name);
+    return e->params;
+}
+
+std::vector<std::string> CapturingAnalytics::Names() const {
+    std::vector<std::string> names;
+    for (const CapturedEvent& e : events) names.push_back(e.name);
+    return names;
 }
 
 int RecordingOutput::Count(const std::string& clip) const {

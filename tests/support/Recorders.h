@@ -25,6 +25,10 @@ public:
     // The last event of that name, nullptr when none came.
     const CapturedEvent* Last(const std::string& name) const;
     std::vector<const CapturedEvent*> Named(const std::string& name) const;
+    // The parameters of the last event of that name; throws when there is none.
+    const outside::AnalyticsParams& ParamsOf(const std::string& name) const;
+    // Every event's name, in order.
+    std::vector<std::string> Names() const;
 
     std::vector<CapturedEvent> events;
     int flushes = 0;

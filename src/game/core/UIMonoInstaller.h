@@ -8,6 +8,7 @@ class WorldSpaceUIPool;
 class WorldSpaceObjectsPool;
 class BackgroundController;
 class SettingsMenu;
+class SpellUsePanel;
 
 class UIMonoInstaller : public engine::Component {
 public:
@@ -15,4 +16,6 @@ public:
     ::WorldSpaceObjectsPool* WorldSpaceObjectsPool = nullptr;
     ::BackgroundController* BackgroundController = nullptr;
     ::SettingsMenu* SettingsMenu = nullptr;
+    // The battle's spell buttons; shown by the campaign and infinity battle states.
+    ::SpellUsePanel* SpellUsePanel = nullptr;
 };

@@ -127,8 +127,12 @@ void ActiveThrowObjectsController::OnCollide(ThrowObjectBase& object, engine::Tr
         case ColliderType::Shield: next = OnShieldHit(object, other); break;
         case ColliderType::Helmet: next = OnHelmetHit(object, other, *marker); break;
         case ColliderType::MagicDome:
+            ShowHitEffect(&other);
+            object.SetActiveStatus(ThrowObjectStatus::Pool);
+            break;
         case ColliderType::Totem:
             ShowHitEffect(&other);
+            if (Player* one = PlayerOne(); one && one->Controller) one->Controller->DestroyTotem();
             object.SetActiveStatus(ThrowObjectStatus::Pool);
             break;
         case ColliderType::Floor: break;

@@ -18,7 +18,7 @@
 //                player is not hit again); death at 0; a sticky O sticks.
 //   Shield       the shield's durability; at 0 the shield breaks and O does not stick.
 //   Helmet       the helmet's durability; at 0 it drops off. Nothing sticks in a helmet.
-//   MagicDome, Totem  O goes back to the pool.
+//   MagicDome    O goes back to the pool.  Totem: the totem breaks, O goes back.
 //   then         a sticky O sticks where it hit; a light or magic O goes back to the
 //                pool; a heavy O flies on, bouncing and hitting.
 #include "engine/core/Math.h"

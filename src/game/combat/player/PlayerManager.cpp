@@ -90,6 +90,7 @@ std::unique_ptr<Player> PlayerManager::BuildPlayer(engine::Vec2 position, Object
         return nullptr;
     }
     view->BindThrowObjectsPositions();
+    view->BindSpellViews();
 
     auto player = std::make_unique<Player>();
     player->Model = std::make_unique<PlayerModel>(source);
@@ -110,7 +111,7 @@ void PlayerManager::InitalizePlayer() {
     GlobalDataModel& progress = _globalContext.GlobalDataManager->Model;
     // The single-player fighter wears what the player wears: the very same dictionaries.
     auto shareProgress = [&progress](PlayerModel& model) {
-        model.Spells = progress.WearedSpells;
+        model.SetSpells(progress.WearedSpells);
         model.WearedArmor = &progress.WearedArmor;
     };
 

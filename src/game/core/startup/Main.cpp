@@ -18,6 +18,7 @@
 #include "game/core/GamePlatform.h"
 #include "game/core/TimeService.h"
 #include "game/core/UIMonoInstaller.h"
+#include "game/ui/battle/SpellUsePanel.h"
 #include "game/economy/ArmorConfig.h"
 #include "game/economy/chests/ChestsManager.h"
 #include "game/economy/ChestsConfig.h"
@@ -200,6 +201,8 @@ void Main::InstallScreens() {
     screens.WorldSpaceObjectsPool->CurrentMode = ctx.ScenesManager->CurrentModeQuery();
     screens.WorldSpaceObjectsPool->Install(ctx);
     screens.WorldSpaceUIPool->Install(ctx);
+    // The spell buttons and the backdrop stand on the stage; the sample scenes have neither.
+    if (screens.SpellUsePanel) screens.SpellUsePanel->Install(ctx);
     if (screens.BackgroundController) screens.BackgroundController->Install(ctx);
 }
 

@@ -1,12 +1,10 @@
 #include "game/modes/campaign/CampaignModeGameController.h"
 
 #include "engine/log/Log.h"
-#include "game/combat/hits/ActiveThrowObjectsController.h"
 #include "game/combat/player/Player.h"
 #include "game/combat/player/PlayerController.h"
 #include "game/combat/player/PlayerModel.h"
 #include "game/combat/player/PlayerView.h"
-#include "game/combat/queue/ThrowObjectsManager.h"
 #include "game/combat/queue/ThrowObjectsPoolManager.h"
 #include "game/config/ScenesConfig.h"
 #include "game/core/GlobalContext.h"
@@ -21,27 +19,17 @@
 #include "game/modes/campaign/CampaignModeGameModel.h"
 #include "game/modes/CampaignConfig.h"
 #include "game/modes/InfinityModeConfig.h"
+#include "game/modes/switching/BattleContinue.h"
+#include "game/modes/switching/ModeAnalytics.h"
 #include "game/modes/switching/ScenesManager.h"
 #include "game/progress/CurrencyGrant.h"
 #include "game/progress/GlobalDataManager.h"
-#include "game/services/Media.h"
 #include "game/ui/StateMachine.h"
 
 #include <string>
 
-namespace {
-
-AMAnalatics* Analytics() { return Media::Instance ? Media::Instance->AMAnalytics() : nullptr; }
-
-void Send(const char* name, const AnalyticsParams& params) {
-    if (AMAnalatics* sink = Analytics()) sink->LogAppEvent(name, params);
-}
-
-void Flush() {
-    if (AMAnalatics* sink = Analytics()) sink->BufferSave();
-}
-
-}  // namespace
+using ModeAnalytics::Flush;
+using ModeAnalytics::Send;
 
 CampaignModeGameController::CampaignModeGameController(GlobalContext& globalContext, Player& currentPlayer,
                                                        CampaignModeGameModel& model)
@@ -53,32 +41,16 @@ CampaignModeGameController::~CampaignModeGameController() = default;
 
 void CampaignModeGameController::Activate() {
     std::weak_ptr<const bool> alive = _alive;
-    if (_currentPlayer.ThrowObjectsManager)
-        if (auto* hits = dynamic_cast<ActiveThrowObjectsController*>(
-                _currentPlayer.ThrowObjectsManager->ActiveController.get())) {
-            _killEvent = &hits->OnEnemyKilled;
-            _killHandle = hits->OnEnemyKilled.Add([this, alive] {
-                if (!alive.expired()) OnKillEnemy();
-            });
-        }
-    if (!_killEvent)
-        engine::Log::Error("CampaignModeGameController: the first player has no hit resolution; kills are not counted");
-
-    EnemyManager& enemies = *_globalContext.EnemyManager;
-    if (enemies.Controller) {
-        _spawnEvent = &enemies.Controller->OnEnemySpawned;
-        _spawnHandle = enemies.Controller->OnEnemySpawned.Add([this, alive] {
-            if (!alive.expired()) OnEnemySpawned();
-        });
-    }
+    _events.Subscribe(_globalContext, _currentPlayer, alive, [this] { OnKillEnemy(); }, [this] { OnEnemySpawned(); },
+                      "CampaignModeGameController");
     // The spawner walks the level's list by this battle's spawn count, and a restore
     // that clears the field gives the cleared enemies back to the list.
+    EnemyManager& enemies = *_globalContext.EnemyManager;
     CampaignModeGameModel* model = &_model;
     enemies.Queries.CampaignSpawnedEnemies = [model, alive] { return alive.expired() ? 0 : model->SpawnedEnemies; };
     enemies.Queries.LowerCampaignSpawnedEnemies = [model, alive] {
         if (!alive.expired()) model->SpawnedEnemies -= 1;
     };
-    if (!_spawnEvent) engine::Log::Error("CampaignModeGameController: no enemy spawner; spawns are not counted");
     CheckOpenWeapons();
 }
 
@@ -86,12 +58,7 @@ void CampaignModeGameController::CheckOpenWeapons() {
     _globalContext.InventoryManager->Controller.CheckOpenWeapons();
 }
 
-void CampaignModeGameController::Dispose() {
-    if (_killEvent && _killHandle) _killEvent->Remove(_killHandle);
-    if (_spawnEvent && _spawnHandle) _spawnEvent->Remove(_spawnHandle);
-    _killEvent = _spawnEvent = nullptr;
-    _killHandle = _spawnHandle = engine::kNoEventHandle;
-}
+void CampaignModeGameController::Dispose() { _events.Dispose(); }
 
 void CampaignModeGameController::OnKillEnemy() {
     _model.SetKilledEnemies(_model.KilledEnemies() + 1);
@@ -118,7 +85,7 @@ void CampaignModeGameController::TryEndBattle(bool byMelee, bool byLeave) {
     const int worldId = progressManager.Model.CurrentWorldId;
     _expData = progressManager.Controller.CalculateExpCampaign(_model.KilledEnemies(), worldId, _model.LevelID, 0);
     _currencyData = progressManager.Controller.CalculateCurrencyCampaign(_model.KilledEnemies(), worldId, _model.LevelID, 0);
-    PayCurrency(_currencyData);
+    AddCurrency(progressManager.Model, _currencyData);
     // A lost level still pays its base gold; kept at once, so closing the game on the
     // defeat panel does not lose it.
     progressManager.Model.SaveCurrentData();
@@ -130,41 +97,20 @@ void CampaignModeGameController::TryEndBattle(bool byMelee, bool byLeave) {
 }
 
 void CampaignModeGameController::TryRestorePlayer(bool byAds) {
-    GlobalDataManager& progressManager = *_globalContext.GlobalDataManager;
-    if (byAds) {
-        // The video's reward handler comes back through GameplayManager::RestoreByAds.
-        progressManager.Controller.StartVideo(VideoRewards::rw_reset_battle);
-        return;
-    }
-    const int cost = _globalContext.InfinityModeConfig->INFINITY_MODE_SAVE_SCREEN_JEWELS_COST;
-    GlobalDataModel& progress = progressManager.Model;
-    if (progress.Jewels() < cost) {
-        SetState(State::DonateShop);
-        return;
-    }
-    progress.SetJewels(progress.Jewels() - cost);
-    ExecuteRestore();
+    if (BattleContinue::PayForContinue(_globalContext, byAds)) ExecuteRestore();
 }
 
 void CampaignModeGameController::ExecuteRestore() {
-    if (PlayerModel* player = _currentPlayer.Model.get()) player->SetHealth(player->FullHealth());
-    if (_currentPlayer.Controller) _currentPlayer.Controller->RestoreHelmet();
-    if (_currentPlayer.View) _currentPlayer.View->Ressurection(_globalContext.ScenesConfig->SINGLE_MODE_PLAYER_POS.XY());
-    if (ThrowObjectsPoolController* pool = _globalContext.ThrowObjectsPoolManager->Controller.get()) pool->Dispose();
-    if (_currentPlayer.Controller) {
-        _currentPlayer.Controller->RemoveCurrentWeapon();
-        _currentPlayer.Controller->ReloadWeapon();
-    }
-    if (EnemiesController* spawner = _globalContext.EnemyManager->Controller.get()) spawner->DeleteAllEnemies();
+    BattleContinue::RestoreOnField(_globalContext, _currentPlayer);
     SetState(State::CampaignBattle);
 }
 
 void CampaignModeGameController::WinCampaignLevel() {
-    GlobalDataManager* progressManager = _globalContext.GlobalDataManager;
+    GlobalDataManager& progressManager = *_globalContext.GlobalDataManager;
     const PlayerModel* player = _currentPlayer.Model.get();
     const float accuracy = player ? CampaignBattleRules::Accuracy(player->HitsCount, player->ThrowsCount) : 0.0f;
     _lastRunStars = CampaignBattleRules::StarsForAccuracy(accuracy, _model.Level);
-    GlobalDataModel& progress = progressManager->Model;
+    GlobalDataModel& progress = progressManager.Model;
     const int worldId = progress.CurrentWorldId;
     std::vector<CampaignLevel>& levels = progress.CampaignWorldLevels[worldId];
     if (_model.LevelID < 0) {
@@ -181,19 +127,19 @@ void CampaignModeGameController::WinCampaignLevel() {
         CampaignBattleRules::NewStarRewards(_model.Level.StarRewards, record.StarsReceived, _lastRunStars);
     record.StarsReceived = gain.Stars;
     _expData =
-        progressManager->Controller.CalculateExpCampaign(_model.KilledEnemies(), worldId, _model.LevelID, gain.Exp);
-    _currencyData = progressManager->Controller.CalculateCurrencyCampaign(_model.KilledEnemies(), worldId,
-                                                                          _model.LevelID, gain.Gold);
+        progressManager.Controller.CalculateExpCampaign(_model.KilledEnemies(), worldId, _model.LevelID, gain.Exp);
+    _currencyData = progressManager.Controller.CalculateCurrencyCampaign(_model.KilledEnemies(), worldId,
+                                                                         _model.LevelID, gain.Gold);
     if (!record.IsRewardRecieved)
         if (const GameLevelModel* level = _globalContext.CampaignConfig->GetGameLevel(worldId, _model.LevelID))
             CampaignBattleRules::AddLevelRewards(level->Rewards, _currencyData);
-    PayCurrency(_currencyData);
+    AddCurrency(progress, _currencyData);
     PayChests(_currencyData);
     if (!record.IsCompleted) _globalContext.ScenesManager->IsMapTransitionActivated = true;
     record.IsCompleted = true;
     record.IsRewardRecieved = true;
     progress.SaveCurrentData();
-    progressManager->Controller.RecalculateActiveLevel();
+    progressManager.Controller.RecalculateActiveLevel();
     _model.IsGameEnded = true;
 
     CampaignAnalytics::LevelWinReport report;
@@ -211,7 +157,7 @@ void CampaignModeGameController::WinCampaignLevel() {
 
     CheckOpenWeapons();
     SetState(State::CampaignBattleWin);
-    progressManager->Controller.VibrationPeek();
+    progressManager.Controller.VibrationPeek();
 }
 
 // The chests are saved at once: the level reward is marked received in the same win,
@@ -222,10 +168,6 @@ void CampaignModeGameController::PayChests(const CurrecyAddData& currency) {
     for (int i = 0; i < currency.GoldChest; ++i) chests.AddChest(ChestItem::GoldChest);
     for (int i = 0; i < currency.DiamondChest; ++i) chests.AddChest(ChestItem::DiamondChest);
     chests.SaveCurrentData();
-}
-
-void CampaignModeGameController::PayCurrency(const CurrecyAddData& currency) {
-    AddCurrency(_globalContext.GlobalDataManager->Model, currency);
 }
 
 void CampaignModeGameController::SendLevelFinish(bool isWin) {

@@ -11,6 +11,8 @@
 #include "game/enemies/EnemyManager.h"
 #include "game/modes/campaign/CampaignModeGameController.h"
 #include "game/modes/campaign/CampaignModeGameModel.h"
+#include "game/modes/infinity/InfinityModeGameController.h"
+#include "game/modes/infinity/InfinityModeGameModel.h"
 #include "game/modes/league/PvPManager.h"
 #include "game/modes/pvp/PvPModeGameController.h"
 #include "game/modes/pvp/PvPModeGameModel.h"
@@ -60,6 +62,7 @@ Mode GameplayManager::CurrentMode() const {
 bool GameplayManager::HasController(Mode mode) {
     switch (mode) {
         case Mode::Campaign: return true;
+        case Mode::Infinity: return true;
         case Mode::PvP: return true;
         default: return false;
     }
@@ -82,6 +85,18 @@ void GameplayManager::ActivateMode(Mode mode) {
             CampaignController->Activate();
             return;
         }
+        case Mode::Infinity: {
+            Player* player = _globalContext.PlayerManager->PlayerOne.get();
+            if (!player) {
+                engine::Log::Error("GameplayManager: an infinity run needs the first player; none started");
+                return;
+            }
+            InfinityController.reset();
+            InfinityModel = std::make_shared<InfinityModeGameModel>();
+            InfinityController = std::make_shared<InfinityModeGameController>(_globalContext, *player, *InfinityModel);
+            InfinityController->Activate();
+            return;
+        }
         case Mode::PvP: return ActivatePvP();
         default:
             return;
@@ -98,20 +113,24 @@ void GameplayManager::ActivatePvP() {
 
 void GameplayManager::TryRestorePlayer(bool byAds) {
     if (CurrentMode() == Mode::Campaign && CampaignController) CampaignController->TryRestorePlayer(byAds);
+    if (CurrentMode() == Mode::Infinity && InfinityController) InfinityController->TryRestorePlayer(byAds);
 }
 
 void GameplayManager::RestoreByAds() {
     if (CurrentMode() == Mode::Campaign && CampaignController) CampaignController->ExecuteRestore();
+    if (CurrentMode() == Mode::Infinity && InfinityController) InfinityController->ExecuteRestore();
 }
 
 // The two-players battle and the tutorial have no such end.
 void GameplayManager::TryEndBattle(bool byLeave, bool byMelee) {
     if (CurrentMode() == Mode::Campaign && CampaignController) CampaignController->TryEndBattle(byMelee, byLeave);
+    if (CurrentMode() == Mode::Infinity && InfinityController) InfinityController->TryEndBattle();
     if (CurrentMode() == Mode::PvP && PvPController) PvPController->Defeat(byLeave);
 }
 
 bool GameplayManager::IsGameEnded() const {
     if (CurrentMode() == Mode::Campaign && CampaignModel) return CampaignModel->IsGameEnded;
+    if (CurrentMode() == Mode::Infinity && InfinityModel) return InfinityModel->IsGameEnded;
     return false;
 }
 

@@ -12,6 +12,8 @@ class Player;
 class ThrowObjectBase;
 class CampaignModeGameModel;
 class CampaignModeGameController;
+class InfinityModeGameModel;
+class InfinityModeGameController;
 class PvPModeGameModel;
 class PvPModeGameController;
 
@@ -24,10 +26,12 @@ public:
 
     std::shared_ptr<CampaignModeGameModel> CampaignModel;
     std::shared_ptr<CampaignModeGameController> CampaignController;
+    std::shared_ptr<InfinityModeGameModel> InfinityModel;
+    std::shared_ptr<InfinityModeGameController> InfinityController;
     std::shared_ptr<PvPModeGameModel> PvPModel;
     std::shared_ptr<PvPModeGameController> PvPController;
 
-    // Whether `mode` has a controller (the campaign battle and the PvP duel).
+    // Whether `mode` has a controller (the campaign battle, the infinity run and the PvP duel).
     static bool HasController(Mode mode);
 
     void ActivateMode(Mode mode);

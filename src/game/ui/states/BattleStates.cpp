@@ -1,7 +1,33 @@
 #include "game/ui/states/BattleStates.h"
 
+#include "game/combat/player/Player.h"
+#include "game/combat/player/PlayerManager.h"
+#include "game/combat/player/PlayerModel.h"
 #include "game/core/GlobalContext.h"
+#include "game/core/UIMonoInstaller.h"
 #include "game/modes/switching/ScenesManager.h"
+#include "game/ui/battle/SpellUsePanel.h"
+
+namespace {
+
+// The spell buttons of the campaign and infinity battles, bound to the first fighter
+// while the battle is played. A scene without the stage has none.
+void ShowSpellPanel(GlobalContext& context, bool shown) {
+    SpellUsePanel* panel = context.UIMonoInstaller->SpellUsePanel;
+    if (!panel) return;
+    Player* one = context.PlayerManager->PlayerOne.get();
+    // A fighter without spells has nothing to show there.
+    const bool wears = one && one->Model && !one->Model->Spells().empty();
+    if (shown && wears) panel->SetPlayer(*one);
+    else panel->Dispose();
+    panel->SetActive(shown && wears);
+}
+
+}  // namespace
+
+void StateUI_infinityBattle::On() { ShowSpellPanel(_globalContext, true); }
+
+void StateUI_infinityBattle::Off() { ShowSpellPanel(_globalContext, false); }
 
 void StateUI_PauseBattle::On() {
     if (_globalContext.ScenesManager->CurrentMode != Mode::PvP) SetTimeScale(0.0);
@@ -12,3 +38,7 @@ void StateUI_PauseBattle::Off() { SetTimeScale(1.0); }
 void StateUI_SafeScreen::On() { SetTimeScale(0.0); }
 
 void StateUI_SafeScreen::Off() { SetTimeScale(1.0); }
+
+void StateUI_CampaignBattle::On() { ShowSpellPanel(_globalContext, true); }
+
+void StateUI_CampaignBattle::Off() { ShowSpellPanel(_globalContext, false); }

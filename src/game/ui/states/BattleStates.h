@@ -2,11 +2,12 @@
 // The states of the battles, their pauses and their ends.
 #include "game/ui/states/StateBase.h"
 
+// Shows the spell buttons for the first fighter.
 class StateUI_infinityBattle final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
-    void On() override {}
-    void Off() override {}
+    void On() override;
+    void Off() override;
 };
 
 // Stops game time, except in PvP, where the opponent does not wait.
@@ -33,11 +34,12 @@ public:
     void Off() override;
 };
 
+// Shows the spell buttons for the first fighter.
 class StateUI_CampaignBattle final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
-    void On() override {}
-    void Off() override {}
+    void On() override;
+    void Off() override;
 };
 
 class StateUI_CampaignBattleEnd final : public StateUI_Base {
