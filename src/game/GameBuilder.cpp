@@ -27,6 +27,11 @@
 #include "game/services/Media.h"
 #include "game/services/SafeAreaManager.h"
 #include "game/ui/battle/SpellUsePanel.h"
+#include "game/ui/dialogs/InfoDialogueWindow.h"
+#include "game/ui/pvp/LeaderBoardItemView.h"
+#include "game/ui/pvp/LivesBarPvp.h"
+#include "game/ui/pvp/PVPBattleSceneUI.h"
+#include "game/ui/pvp/PvPMenu.h"
 
 namespace {
 
@@ -48,15 +53,24 @@ engine::GameObject* BuildStage(GamePlatform& platform) {
     return stage;
 }
 
-// The battle's spell buttons, on a canvas of the screen's size over the field; hidden
-// until a battle state shows them.
-SpellUsePanel* AddSpellPanel(GamePlatform& platform) {
+// The game's screens on one canvas of the screen's size over the field, hidden until
+// their UI state shows them; the start-up installs them.
+void AddScreens(GamePlatform& platform, UIMonoInstaller& screens) {
     const engine::Camera& camera = *platform.MainCamera;
     engine::ui::Canvas* canvas =
-        engine::ui::CreateCanvas(*platform.Scene, "BattleCanvas", camera.ViewportWidth(), camera.ViewportHeight());
-    SpellUsePanel* spells = canvas ? SpellUsePanel::Create(canvas->Owner()) : nullptr;
-    if (spells) spells->SetActive(false);
-    return spells;
+        engine::ui::CreateCanvas(*platform.Scene, "Canvas", camera.ViewportWidth(), camera.ViewportHeight());
+    if (!canvas) return;
+    engine::GameObject& root = canvas->Owner();
+    auto hidden = [](auto* screen) {
+        if (screen) screen->Owner().SetActive(false);
+        return screen;
+    };
+    // The battle's spell buttons, over the field.
+    screens.SpellUsePanel = hidden(SpellUsePanel::Create(root));
+    screens.PvPMenu = hidden(PvPMenu::Create(root));
+    screens.PVPBattleSceneUI = hidden(PVPBattleSceneUI::Create(root));
+    // Last, so a message stands in front of every screen.
+    screens.InfoDialogueWindow = hidden(InfoDialogueWindow::Create(root));
 }
 
 AudioManager* AddAudioManager(engine::GameObject& mainObject, const GameParts& parts) {
@@ -81,6 +95,8 @@ void RegisterGameComponents() {
     RegisterTrajectoryViewComponent();
     RegisterWeaponsScrollViewComponents();
     RegisterBackgroundControllerComponent();
+    RegisterLivesBarPvpComponent();
+    RegisterLeaderBoardItemViewComponent();
 }
 
 Main* BuildGame(GamePlatform& platform, GameParts parts) {
@@ -107,6 +123,6 @@ Main* BuildGame(GamePlatform& platform, GameParts parts) {
     // The pooled world-space effects and world UI, installed by the start-up.
     screens->WorldSpaceObjectsPool = scene.CreateObject("WorldSpaceObjectsPool")->AddComponent<WorldSpaceObjectsPool>();
     screens->WorldSpaceUIPool = scene.CreateObject("WorldSpaceUIPool")->AddComponent<WorldSpaceUIPool>();
-    if (stage) screens->SpellUsePanel = AddSpellPanel(platform);
+    if (stage) AddScreens(platform, *screens);
     return main->Start() ? main : nullptr;
 }

@@ -8,6 +8,9 @@ class WorldSpaceUIPool;
 class WorldSpaceObjectsPool;
 class BackgroundController;
 class SettingsMenu;
+class PvPMenu;
+class PVPBattleSceneUI;
+class InfoDialogueWindow;
 class SpellUsePanel;
 
 class UIMonoInstaller : public engine::Component {
@@ -16,6 +19,9 @@ public:
     ::WorldSpaceObjectsPool* WorldSpaceObjectsPool = nullptr;
     ::BackgroundController* BackgroundController = nullptr;
     ::SettingsMenu* SettingsMenu = nullptr;
+    ::PvPMenu* PvPMenu = nullptr;
+    ::PVPBattleSceneUI* PVPBattleSceneUI = nullptr;
+    ::InfoDialogueWindow* InfoDialogueWindow = nullptr;
     // The battle's spell buttons; shown by the campaign and infinity battle states.
     ::SpellUsePanel* SpellUsePanel = nullptr;
 };

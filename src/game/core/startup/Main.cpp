@@ -46,6 +46,9 @@
 #include "game/services/AudioConfig.h"
 #include "game/services/LM.h"
 #include "game/services/Media.h"
+#include "game/ui/dialogs/InfoDialogueWindow.h"
+#include "game/ui/pvp/PvPMenu.h"
+#include "game/ui/pvp/PVPBattleSceneUI.h"
 #include "game/ui/StateMachine.h"
 #include "game/ui/states/CreateStates.h"
 
@@ -201,9 +204,11 @@ void Main::InstallScreens() {
     screens.WorldSpaceObjectsPool->CurrentMode = ctx.ScenesManager->CurrentModeQuery();
     screens.WorldSpaceObjectsPool->Install(ctx);
     screens.WorldSpaceUIPool->Install(ctx);
-    // The spell buttons and the backdrop stand on the stage; the sample scenes have neither.
+    // The backdrop and the screens come with the stage; the sample scenes have none.
     if (screens.SpellUsePanel) screens.SpellUsePanel->Install(ctx);
     if (screens.BackgroundController) screens.BackgroundController->Install(ctx);
+    for (UIView* screen : std::initializer_list<UIView*>{screens.PvPMenu, screens.PVPBattleSceneUI, screens.InfoDialogueWindow})
+        if (screen) screen->Install(ctx);
 }
 
 // Steps 20 to 26.

@@ -110,14 +110,14 @@ void PvPModeGameController::StartFightAnyway() {
 }
 
 void PvPModeGameController::BeginFight() {
+    // The ribbon over the last round's winner stays through the countdown, not the fight.
+    HideWinner();
     _model.SetStartTimer("", 1.0f);
     _model.SetBattleStarted(true);
     SetEnemiesActive(true);
 }
 
 bool PvPModeGameController::Restore() {
-    // The ribbon of the round before goes with the round.
-    _globalContext.UIMonoInstaller->WorldSpaceObjectsPool->HideWinnerView();
     const ScenesConfig& places = *_globalContext.ScenesConfig;
     if (Player* player = _globalContext.PlayerManager->PlayerOne.get()) {
         if (player->Model) player->Model->SetHealth(player->Model->FullHealth());
@@ -285,9 +285,11 @@ void PvPModeGameController::SetState(State state) {
     _globalContext.StateMachine->SetState(state);
 }
 
+void PvPModeGameController::HideWinner() { _globalContext.UIMonoInstaller->WorldSpaceObjectsPool->HideWinnerView(); }
+
 void PvPModeGameController::Dispose() {
     _startingCts.Cancel();
-    _globalContext.UIMonoInstaller->WorldSpaceObjectsPool->HideWinnerView();
+    HideWinner();
     _enemyController = nullptr;
     _model.PVPEnemy = nullptr;
     _model.Dispose();

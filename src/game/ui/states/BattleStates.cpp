@@ -7,6 +7,8 @@
 #include "game/core/UIMonoInstaller.h"
 #include "game/modes/switching/ScenesManager.h"
 #include "game/ui/battle/SpellUsePanel.h"
+#include "game/ui/pvp/PVPBattleSceneUI.h"
+#include "game/ui/states/StateScreens.h"
 
 namespace {
 
@@ -42,3 +44,7 @@ void StateUI_SafeScreen::Off() { SetTimeScale(1.0); }
 void StateUI_CampaignBattle::On() { ShowSpellPanel(_globalContext, true); }
 
 void StateUI_CampaignBattle::Off() { ShowSpellPanel(_globalContext, false); }
+
+void StateUI_PvPBattle::On() { SetShown(Screens().PVPBattleSceneUI, true); }
+
+void StateUI_PvPBattle::Off() { SetShown(Screens().PVPBattleSceneUI, false); }

@@ -63,11 +63,12 @@ public:
     void Off() override {}
 };
 
+// Shows the duel's heads-up screen.
 class StateUI_PvPBattle final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
-    void On() override {}
-    void Off() override {}
+    void On() override;
+    void Off() override;
 };
 
 class StateUI_PvPBattleEnd final : public StateUI_Base {

@@ -6,6 +6,7 @@
 #include "game/progress/GlobalDataManager.h"
 #include "game/services/Media.h"
 #include "game/ui/StateMachine.h"
+#include "game/ui/pvp/PvPMenu.h"
 #include "game/ui/settings/SettingsMenu.h"
 #include "game/ui/states/StateScreens.h"
 
@@ -44,9 +45,12 @@ StateUI_PvPMenu::StateUI_PvPMenu(GlobalContext& globalContext, StateMachine& mac
 void StateUI_PvPMenu::On() {
     _glide.Start();
     _globalContext.PvPManager->Controller.UpdateLeagueRatings();
+    // The sample scenes have no PvP menu.
+    if (PvPMenu* menu = Screens().PvPMenu) menu->PlayAnimationToPvPMenu(true);
 }
 
 void StateUI_PvPMenu::Off() {
+    if (PvPMenu* menu = Screens().PvPMenu) menu->PlayAnimationToPvPMenu(false);
     if (_machine.NextState != State::PvPBattle) {
         _glide.Start();
         return;
