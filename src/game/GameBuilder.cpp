@@ -105,7 +105,7 @@ Main* BuildGame(GamePlatform& platform, GameParts parts) {
     engine::Scene& scene = *platform.Scene;
 
     // The service object exists before the start-up routine looks for it.
-    if (parts.ServiceObject) scene.CreateObject("Media")->AddComponent<Media>(platform.Analytics)->Start();
+    if (parts.ServiceObject) scene.CreateObject("Media")->AddComponent<Media>(platform)->Start();
     engine::GameObject* stage = parts.Stage ? BuildStage(platform) : nullptr;
 
     engine::GameObject* mainObject = scene.CreateObject("Main");

@@ -5,7 +5,7 @@
 // body, so a melee strike is seen as its fall). The audio manager plays into the
 // game's recorder.
 #include "../combat/CombatWorld.h"
-#include "game/combat/effects/SeasonalState.h"
+#include "game/config/RemoteState.h"
 #include "game/enemies/catalogue/EnemyName.h"
 #include "game/modes/CampaignConfig.h"
 

@@ -3,7 +3,7 @@
 // with the real SDL/SQLite services (or the headless driver's stand-ins), the tests
 // with stand-ins; the game's builder refuses to start without the first seven. Keys
 // and Pads come with a keyboard and gamepads, Ui and Texts with a window, and
-// Analytics with an analytics service.
+// Analytics, Cloud and RemoteConfig with their outside services.
 #include <string>
 
 namespace engine {
@@ -19,7 +19,11 @@ class GamepadInput;
 namespace text { class TextSystem; }
 namespace ui { class UiSystem; }
 }  // namespace engine
-namespace outside { class AnalyticsClient; }
+namespace outside {
+class AnalyticsClient;
+class CloudSlotService;
+class RemoteConfigService;
+}  // namespace outside
 
 struct GamePlatform {
     engine::Scene* Scene = nullptr;
@@ -34,6 +38,8 @@ struct GamePlatform {
     engine::ui::UiSystem* Ui = nullptr;  // screens, and whether a touch went to them; nullptr: no window
     engine::text::TextSystem* Texts = nullptr;  // fonts and text caches (a language switch opens its fonts); nullptr: no window
     outside::AnalyticsClient* Analytics = nullptr;  // nullptr: no analytics service
+    outside::CloudSlotService* Cloud = nullptr;  // nullptr: no cloud save service
+    outside::RemoteConfigService* RemoteConfig = nullptr;  // nullptr: no remote config
     std::string DataDir;
     // A language member name ("de") that the run shows instead of the saved or the
     // system language (the driver's --lang); empty: none.

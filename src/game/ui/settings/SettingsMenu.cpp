@@ -220,6 +220,8 @@ void SettingsMenu::BindButtons() {
     Bind(SoundButton, [ctx] { Settings(ctx).SetIsSoundOn(!Settings(ctx).IsSoundOn()); });
     Bind(VibrationButton, [ctx] { Settings(ctx).SetIsVibrationsOn(!Settings(ctx).IsVibrationsOn()); });
     Bind(GraphicsButton, [ctx] { Settings(ctx).SetIsHighGraphicsEnabled(!Settings(ctx).IsHighGraphicsEnabled()); });
+    // The player asked: signs in first when this run has not.
+    Bind(SaveProgressButton, [ctx] { ctx->SaveLoadManager->SaveToCloud(true); });
     Bind(BackgroundColorButton, [ctx] { ctx->GlobalDataManager->Controller.ChangeBackgroundColor(); });
     Bind(NotificationsButton, [this] { ToggleNotifications(); });
     Bind(SupportButton, [this] { ShowPanel(InfoPanel, true); });
