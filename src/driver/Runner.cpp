@@ -213,13 +213,12 @@ int RunGame(const Options& o) {
     if (const int signal = engine::PendingStopSignal()) return 128 + signal;
     if (player.Failed()) return 3;
 
-    GlobalContext* ctx = session.Context();
     if (!o.screenshot.empty()) {
         if (!app.SaveScreenshot(o.screenshot)) return 1;
         if (!app.Headless()) app.Frame();  // a window saves while it draws
     }
     if (app.ScreenshotFailed()) return 1;  // also a script's, in a window (written late)
-    if (!o.dumpState.empty() && !WriteStateDump(o.dumpState, app, ctx)) return 1;
+    if (!o.dumpState.empty() && !WriteStateDump(o.dumpState, app, session.Context())) return 1;
     app.RequestQuit();
     if (const int signal = engine::PendingStopSignal()) return 128 + signal;  // came while writing them
     if (session.AnalyticsFailed()) return 1;

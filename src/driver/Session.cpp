@@ -36,10 +36,7 @@ Session::~Session() {
     engine::Log::SetFile("");
 }
 
-GlobalContext* Session::Context() {
-    Main* main = _game ? _game->GetMain() : nullptr;
-    return main && main->_context ? main->_context.get() : nullptr;
-}
+GlobalContext& Session::Context() { return _game->GetMain()->Context(); }
 
 int Session::Start(const Options& o) {
     // The data folder first: a second game on it stops before it opens a window or
@@ -48,11 +45,14 @@ int Session::Start(const Options& o) {
     std::error_code ec;
     std::filesystem::create_directories(_dataDir, ec);
     std::string why;
-    _lock = engine::DataDirLock::Acquire(_dataDir, why);
-    if (!_lock) {
+    bool taken = false;
+    _lock = engine::DataDirLock::Acquire(_dataDir, why, &taken);
+    if (taken) {
         engine::Log::Error("driver: " + why + "; this one stops without touching its saves");
         return 1;
     }
+    // A folder that cannot even be opened holds no saves to guard: the store says what it does instead.
+    if (!_lock) engine::Log::Warning("driver: " + why);
 
     engine::AppOptions ao;
     ao.headless = o.headless;
@@ -96,7 +96,10 @@ int Session::Start(const Options& o) {
     }
 
     _prefs = engine::PreferenceStore::Open(_dataDir);
-    if (!_prefs) engine::Log::Error("driver: the preference store in " + _dataDir + " is unavailable; progress will not be kept");
+    if (!_prefs) {
+        engine::Log::Error("driver: the preference store in " + _dataDir + " is unavailable; progress will not be kept");
+        _prefs = engine::PreferenceStore::OpenInMemory();
+    }
     _analytics = std::make_unique<outside::JsonlAnalyticsClient>(
         _dataDir + "/analytics.jsonl", [this] { return _clockSource->UtcNow().ToIsoString(); });
 
@@ -126,13 +129,9 @@ int Session::Start(const Options& o) {
     _platform.SafeAreaRight = o.safeAreaRight;
 
     _game = std::make_unique<Game>(_app, _platform);
-    _game->Start();
-    if (!_game->Started()) {
-        engine::Log::Error("driver: the game's start-up stopped (see above)");
-        return 1;
-    }
+    if (!_game->Start()) return 1;
     // This start read the saves without a fault: what a damaged store goes back to.
-    if (_prefs && _prefs->OpenedCleanly()) _prefs->KeepLastGoodCopy();
+    if (_prefs->OpenedCleanly()) _prefs->KeepLastGoodCopy();
     return 0;
 }
 

@@ -36,7 +36,8 @@ public:
 
     engine::App& App() { return _app; }
     Game& GetGame() { return *_game; }
-    GlobalContext* Context();
+    // The game's context, complete once Start returned 0.
+    GlobalContext& Context();
     // The driver's clock, or nullptr when the game runs on the machine's clock.
     engine::ManualClockSource* ManualClock() { return _manualClock; }
     const std::string& DataDir() const { return _dataDir; }

@@ -65,6 +65,10 @@ public:
     // directory, key file, -wal or -shm): for looking at a store. nullptr, after
     // logging why, when there is no prefs.db or it is damaged. Every write fails.
     static std::unique_ptr<PreferenceStore> OpenReadOnly(const std::string& dataDir);
+    // A store that lives in memory only, gone with the object: for a run whose data
+    // directory is unusable, and for tests. Its protected entries are sealed under a
+    // key made for it. nullptr (logged) only when SQLite or libsodium fail.
+    static std::unique_ptr<PreferenceStore> OpenInMemory();
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
