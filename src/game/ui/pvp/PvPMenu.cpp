@@ -243,4 +243,6 @@ void PvPMenu::ShowInfo(const std::string& info) {
 void PvPMenu::DescribeState(nlohmann::ordered_json& facts) const {
     facts["Searching"] = IsSearching();
     facts["SearchSecondsLeft"] = _searchingTimeTmp;
+    const int own = LeaderBoardAdapter.PlayerIndex();
+    facts["PlayerRowShown"] = own >= 0 && _leaderBoardList && _leaderBoardList->RowFor(own) != nullptr;
 }
