@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -134,6 +135,7 @@ int PhysicsWorld::ContactCount() const { return _b2->GetContactCount(); }
 
 void PhysicsWorld::Step(float scaledDelta) {
     _stepsLastCall = 0;
+    _b2SecondsLastCall = 0;
     if (_dispatching || _b2->IsLocked()) {
         Log::Error("PhysicsWorld::Step called from inside a physics step or contact handler; ignored");
         return;
@@ -166,7 +168,9 @@ void PhysicsWorld::FixedStepOnce() {
     if (_jointsPending) ConnectPendingJoints();
     for (Rigidbody2D* rb : _bodies) rb->BeginStep(_step);
     _b2->SetAllowSleeping(allowSleeping);
+    const auto begin = std::chrono::steady_clock::now();
     _b2->Step(_step, velocityIterations, positionIterations);
+    _b2SecondsLastCall += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     ++_stepCount;
     for (Rigidbody2D* rb : _bodies) rb->EndStep();
     // Current poses first, so contact handlers see objects where the bodies are.

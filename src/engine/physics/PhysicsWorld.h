@@ -116,6 +116,9 @@ public:
     void Step(float scaledDelta);
     int StepsLastCall() const { return _stepsLastCall; }
     uint64_t StepCount() const { return _stepCount; }
+    // Seconds spent inside b2World::Step during the last Step() call (all its fixed
+    // steps): what Box2D itself cost, against the rest of the frame.
+    double B2SecondsLastCall() const { return _b2SecondsLastCall; }
     float InterpolationAlpha() const;
     // True while Box2D steps (contacts are being gathered); nothing may change then.
     bool IsStepping() const;
@@ -192,6 +195,7 @@ private:
     double _accumulator = 0;
     int _stepsLastCall = 0;
     uint64_t _stepCount = 0;
+    double _b2SecondsLastCall = 0;
     bool _dispatching = false;
     bool _jointsPending = false;
     bool _orderDirty = false;

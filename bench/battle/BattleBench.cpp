@@ -1,0 +1,229 @@
+// Real battles, played as the headless driver plays them: the bot at full skill, seed 7,
+// a fixed 1/60 s step, the shipped data. Nothing is built by hand, so the field holds
+// what a player's battle holds (the backdrop, the fighters' animated bones, the UI, the
+// weapons stuck where they fell).
+//
+// Per frame (engine::App::LastFrameCost, engine::PhysicsWorld::B2SecondsLastCall):
+//   update  the whole frame but its drawing: events, touches, the routines with the
+//           game's ticks, the physics step with its contacts, the animators, the
+//           effects, the end-of-frame frees
+//   b2      the b2World::Step calls inside that update
+//   draw    the scene and the UI on the software renderer, present
+// Counters: mean and p99 of each in microseconds, and update / b2 (mean over mean,
+// p99 over p99). Targets (README): update <= 2x b2, update p99 <= 1 ms; an infinity
+// battle's frame at minute 30 as cheap as at minute 1.
+//
+// BM_CampaignBattle/W/H   level 5 of the first world from the mode switch to the win,
+//                         at W x H pixels (the drawing's size; the update is the same)
+// BM_InfinityBattle       an infinity battle at 320 x 180: 30 s measured after its first
+//                         minute (m1_*) and 30 s after its 30th (m30_*, some 540 spears
+//                         stuck in the floor by then); in between it is played out
+//                         unmeasured, about a minute on this machine.
+#include "driver/Bot.h"
+#include "driver/ModeCommand.h"
+#include "driver/Script.h"
+#include "driver/Session.h"
+#include "engine/app/App.h"
+#include "engine/log/Log.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/Game.h"
+#include "game/core/GlobalContext.h"
+#include "game/core/RandomSeed.h"
+#include "game/ui/State.h"
+#include "game/ui/StateMachine.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t kSeed = 7;
+constexpr int kFramesPerSecond = 60;
+// The main menu refuses a mode switch for 0.6 s after it opens.
+constexpr int kMenuFrames = 60;
+constexpr int kCampaignLevel = 4;  // the fifth level
+constexpr int kCampaignMaxFrames = 120 * kFramesPerSecond;
+constexpr int kWindowFrames = 30 * kFramesPerSecond;
+
+std::string FreshDir(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() / ("anvilarc_battle_" + std::to_string(::getpid()) + "_" + name);
+    std::filesystem::remove_all(dir);
+    return dir.string();
+}
+
+// One game from start-up, with the bot on the first fighter.
+class Battle {
+public:
+    Battle(const std::string& name, int width, int height) : _dir(FreshDir(name)) {
+        driver::Options o;
+        o.headless = true;
+        o.dataDir = _dir;
+        o.width = width;
+        o.height = height;
+        o.clock = "2027-01-01T10:00:00";
+        o.seed = kSeed;
+        SetFixedRandomSeed(o.seed);
+        _started = _session.Start(o) == 0;
+        if (_started) _bot = std::make_unique<driver::Bot>(_session, 1.0f, std::nullopt, kSeed);
+    }
+    ~Battle() {
+        _bot.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(_dir, ec);
+    }
+
+    bool Started() const { return _started; }
+    // Waits out the menu's guard, then asks for the mode as the script's `mode` line does.
+    bool Enter(const std::string& modeLine) {
+        for (int i = 0; i < kMenuFrames; ++i) Frame();
+        driver::ParseResult parsed = driver::ParseScript(modeLine);
+        if (parsed.error || parsed.commands.empty()) return false;
+        return !driver::EnterMode(_session.Context(), parsed.commands.front());
+    }
+    void Frame() {
+        _bot->BeforeFrame();
+        _session.App().Frame();
+    }
+    State CurrentState() {
+        GlobalContext* ctx = _session.Context();
+        return ctx && ctx->StateMachine ? ctx->StateMachine->CurrentState : State::None;
+    }
+    engine::App& App() { return _session.App(); }
+    engine::PhysicsWorld& Physics() { return _session.GetGame().Physics(); }
+
+private:
+    std::string _dir;
+    driver::Session _session;
+    std::unique_ptr<driver::Bot> _bot;
+    bool _started = false;
+};
+
+double Percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
+}
+
+double Mean(const std::vector<double>& v) {
+    double s = 0.0;
+    for (double x : v) s += x;
+    return v.empty() ? 0.0 : s / static_cast<double>(v.size());
+}
+
+// The frames of one measured stretch.
+struct FrameSamples {
+    std::vector<double> update, b2, draw;
+
+    void Add(Battle& battle) {
+        update.push_back(battle.App().LastFrameCost().updateSeconds);
+        b2.push_back(battle.Physics().B2SecondsLastCall());
+        draw.push_back(battle.App().LastFrameCost().drawSeconds);
+    }
+    double UpdateSeconds() const {
+        double s = 0.0;
+        for (double x : update) s += x;
+        return s;
+    }
+    void Report(benchmark::State& state, const std::string& prefix) const {
+        const double us = 1e6;
+        state.counters[prefix + "update_mean_us"] = Mean(update) * us;
+        state.counters[prefix + "update_p99_us"] = Percentile(update, 0.99) * us;
+        state.counters[prefix + "b2_mean_us"] = Mean(b2) * us;
+        state.counters[prefix + "b2_p99_us"] = Percentile(b2, 0.99) * us;
+        state.counters[prefix + "ratio_mean"] = Mean(update) / std::max(Mean(b2), 1e-12);
+        state.counters[prefix + "ratio_p99"] = Percentile(update, 0.99) / std::max(Percentile(b2, 0.99), 1e-12);
+        state.counters[prefix + "draw_mean_us"] = Mean(draw) * us;
+        state.counters[prefix + "draw_p99_us"] = Percentile(draw, 0.99) * us;
+        state.counters[prefix + "frames"] = static_cast<double>(update.size());
+    }
+};
+
+bool InCampaignBattle(State s) { return s == State::CampaignBattle; }
+
+void BM_CampaignBattle(benchmark::State& state) {
+    engine::Log::SetStderrLevel(engine::LogLevel::Error);
+    FrameSamples all;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Battle battle("campaign", static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+        if (!battle.Started() || !battle.Enter("mode campaign " + std::to_string(kCampaignLevel))) {
+            state.SkipWithError("the campaign battle did not start");
+            break;
+        }
+        FrameSamples run;
+        for (int i = 0; i < kCampaignMaxFrames; ++i) {
+            battle.Frame();
+            if (!InCampaignBattle(battle.CurrentState())) break;
+            run.Add(battle);
+        }
+        state.ResumeTiming();
+        state.SetIterationTime(run.UpdateSeconds());
+        for (size_t i = 0; i < run.update.size(); ++i) {
+            all.update.push_back(run.update[i]);
+            all.b2.push_back(run.b2[i]);
+            all.draw.push_back(run.draw[i]);
+        }
+    }
+    all.Report(state, "");
+}
+BENCHMARK(BM_CampaignBattle)
+    ->Args({320, 180})
+    ->Args({1560, 720})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// Plays on unmeasured until the battle has run `second` seconds since its start.
+bool PlayUntil(Battle& battle, int& frame, int second) {
+    for (; frame < second * kFramesPerSecond; ++frame) {
+        battle.Frame();
+        if (battle.CurrentState() != State::InfinityBattle) return false;
+    }
+    return true;
+}
+
+bool Measure(Battle& battle, int& frame, FrameSamples& out) {
+    for (int i = 0; i < kWindowFrames; ++i, ++frame) {
+        battle.Frame();
+        if (battle.CurrentState() != State::InfinityBattle) return false;
+        out.Add(battle);
+    }
+    return true;
+}
+
+void BM_InfinityBattle(benchmark::State& state) {
+    engine::Log::SetStderrLevel(engine::LogLevel::Error);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Battle battle("infinity", 320, 180);
+        if (!battle.Started() || !battle.Enter("mode infinity")) {
+            state.SkipWithError("the infinity battle did not start");
+            break;
+        }
+        FrameSamples minute1, minute30;
+        int frame = 0;
+        const bool played = PlayUntil(battle, frame, 60) && Measure(battle, frame, minute1) &&
+                            PlayUntil(battle, frame, 30 * 60) && Measure(battle, frame, minute30);
+        if (!played) {
+            state.SkipWithError("the fighter fell before minute 30");
+            break;
+        }
+        state.ResumeTiming();
+        state.SetIterationTime(minute30.UpdateSeconds());
+        minute1.Report(state, "m1_");
+        minute30.Report(state, "m30_");
+        state.counters["m30_over_m1_update"] = Mean(minute30.update) / std::max(Mean(minute1.update), 1e-12);
+        state.counters["bodies_m30"] = battle.Physics().BodyCount();
+    }
+}
+BENCHMARK(BM_InfinityBattle)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
