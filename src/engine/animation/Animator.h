@@ -33,8 +33,11 @@ class SpriteRenderer;
 
 class Animator : public Component {
 public:
-    Animator() = default;
-    explicit Animator(std::shared_ptr<const AnimatorController> controller) { SetController(std::move(controller)); }
+    static constexpr ComponentKind kKind = ComponentKind::Animator;
+    Animator() { SetKind(kKind); }
+    explicit Animator(std::shared_ptr<const AnimatorController> controller) : Animator() {
+        SetController(std::move(controller));
+    }
 
     // Replaces the controller: parameters take its defaults, the default state starts
     // on the next Update.

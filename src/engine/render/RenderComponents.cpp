@@ -58,7 +58,9 @@ bool MakeTrail(GameObject& obj, const nlohmann::json& data, const std::string& f
     f.ReadColor("startColor", t->startColor);
     f.ReadColor("endColor", t->endColor);
     f.Read("minDistance", t->minDistance);
-    f.Read("emitting", t->emitting);
+    bool emitting = t->Emitting();
+    f.Read("emitting", emitting);
+    t->SetEmitting(emitting);
     f.Read("order", t->order);
     return f.Ok();
 }

@@ -55,7 +55,19 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
     auto owned = std::move(*it);
     _children.erase(it);
     owned->_parent = nullptr;
+    CountSubtree(owned->_held, -1);
     return owned;
+}
+
+void GameObject::CountKinds(ComponentKinds kinds, int delta) {
+    for (GameObject* o = this; o; o = o->_freeing ? nullptr : o->_parent)
+        for (size_t k = 0; k < kComponentKinds; ++k)
+            if (kinds & KindBit(static_cast<ComponentKind>(k))) o->_held[k] += static_cast<uint32_t>(delta);
+}
+
+void GameObject::CountSubtree(const KindCounts& counts, int sign) {
+    for (GameObject* o = this; o; o = o->_freeing ? nullptr : o->_parent)
+        for (size_t k = 0; k < kComponentKinds; ++k) o->_held[k] += static_cast<uint32_t>(sign) * counts[k];
 }
 
 void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
@@ -68,6 +80,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
     if (!self) return;
     if (newParent) {
         self->_parent = newParent;
+        newParent->CountSubtree(self->_held, 1);
         newParent->_children.push_back(std::move(self));
     } else {
         _scene->AdoptRoot(std::move(self));
@@ -107,6 +120,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     c->_owner = this;
     Component* raw = c.get();
     _components.push_back(std::move(c));
+    if (raw->_kinds) CountKinds(raw->_kinds, 1);
     raw->OnAttach();
 }
 
@@ -116,8 +130,20 @@ void GameObject::Destroy() {
 }
 
 void GameObject::FreeDestroyedChildren() {
-    std::erase_if(_children, [](auto& c) { return c->_destroyed; });
-    for (auto& ch : _children) ch->FreeDestroyedChildren();
+    if (std::any_of(_children.begin(), _children.end(), [](auto& c) { return c->_destroyed; })) {
+        // Out of the list before they go, in their order: a child going away may move
+        // objects (a pool taking back what hung on it).
+        auto doomedFrom = std::stable_partition(_children.begin(), _children.end(), [](auto& c) { return !c->_destroyed; });
+        std::vector<std::unique_ptr<GameObject>> doomed(std::make_move_iterator(doomedFrom),
+                                                        std::make_move_iterator(_children.end()));
+        _children.erase(doomedFrom, _children.end());
+        for (auto& child : doomed) {
+            CountSubtree(child->_held, -1);
+            child->_freeing = true;
+            child.reset();
+        }
+    }
+    for (size_t i = 0; i < _children.size(); ++i) _children[i]->FreeDestroyedChildren();
 }
 
 }  // namespace engine

@@ -29,6 +29,9 @@ struct PointerEvent {
 
 class UiBehaviour : public Component {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::UiBehaviour;
+    UiBehaviour() { SetKind(kKind); }
+
     bool enabled = true;
 
     // Every widget has a rect; attaching one adds a RectTransform when missing.

@@ -144,7 +144,7 @@ void UiInput::UpdateHover(Press& p, GameObject* hit, const PointerEvent& e) {
     std::vector<WidgetRef<UiBehaviour>> now;
     for (GameObject* o = hit; o; o = o->Parent()) {
         for (const auto& c : o->Components())
-            if (auto* w = dynamic_cast<UiBehaviour*>(c.get()); w && w->enabled && w->AcceptsHover()) now.emplace_back(w);
+            if (auto* w = KindCast<UiBehaviour>(c.get()); w && w->enabled && w->AcceptsHover()) now.emplace_back(w);
         if (auto* cv = o->GetComponent<Canvas>(); cv && cv->IsRoot()) break;
     }
     auto contains = [](const std::vector<WidgetRef<UiBehaviour>>& list, UiBehaviour* w) {

@@ -85,7 +85,7 @@ template <class Pred>
 UiBehaviour* FindHandler(GameObject* obj, Pred accepts) {
     for (GameObject* o = obj; o; o = o->Parent()) {
         for (const auto& c : o->Components())
-            if (auto* w = dynamic_cast<UiBehaviour*>(c.get()); w && w->enabled && accepts(*w)) return w;
+            if (auto* w = KindCast<UiBehaviour>(c.get()); w && w->enabled && accepts(*w)) return w;
         if (auto* cv = o->GetComponent<Canvas>(); cv && cv->IsRoot()) break;
     }
     return nullptr;

@@ -99,12 +99,12 @@ void ThrowObjectBase::Follow(float) {
     SetPositionAndRotation(hand->Position(), 0.0f);
 }
 
-bool ThrowObjectBase::IsTrailShown() const { return TrailSystem && TrailSystem->emitting && TrailSystem->visible; }
+bool ThrowObjectBase::IsTrailShown() const { return TrailSystem && TrailSystem->Emitting() && TrailSystem->visible; }
 
 void ThrowObjectBase::SetTrailShown(bool shown) {
     if (!TrailSystem) return;
     TrailSystem->Clear();
-    TrailSystem->emitting = shown;
+    TrailSystem->SetEmitting(shown);
     TrailSystem->visible = shown;
 }
 
