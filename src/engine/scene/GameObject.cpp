@@ -7,7 +7,8 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name, Scene* scene) : _name(std::move(name)), _scene(scene), _transform(*this) {}
+GameObject::GameObject(std::string name, Scene* scene)
+    : _name(std::move(name)), _scene(scene), _id(scene->Register(this)), _transform(*this) {}
 
 GameObject::~GameObject() {
     for (auto& c : _components) c->OnDestroy();
@@ -18,6 +19,8 @@ GameObject::~GameObject() {
         _children.clear();
         doomed.clear();
     }
+    // Gone for every handle before its components are, so none reaches a half-freed one.
+    _scene->Unregister(_id);
     _components.clear();
 }
 
@@ -89,6 +92,8 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
         _transform.SetPosition(worldPos);
         _transform.SetRotation(worldRot);
     }
+    // Destroyed along with a parent it has left: it still goes at the end of the frame.
+    if (_destroyed) _scene->NoteDestroyed(*this);
 }
 
 GameObject* GameObject::Find(std::string_view path) const {
@@ -125,25 +130,24 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
 }
 
 void GameObject::Destroy() {
-    _destroyed = true;
-    for (auto& ch : _children) ch->Destroy();
+    if (!_destroyed) _scene->NoteDestroyed(*this);
+    ++_scene->_destroyCalls;
+    MarkDestroyed();
 }
 
-void GameObject::FreeDestroyedChildren() {
-    if (std::any_of(_children.begin(), _children.end(), [](auto& c) { return c->_destroyed; })) {
-        // Out of the list before they go, in their order: a child going away may move
-        // objects (a pool taking back what hung on it).
-        auto doomedFrom = std::stable_partition(_children.begin(), _children.end(), [](auto& c) { return !c->_destroyed; });
-        std::vector<std::unique_ptr<GameObject>> doomed(std::make_move_iterator(doomedFrom),
-                                                        std::make_move_iterator(_children.end()));
-        _children.erase(doomedFrom, _children.end());
-        for (auto& child : doomed) {
-            CountSubtree(child->_held, -1);
-            child->_freeing = true;
-            child.reset();
-        }
-    }
-    for (size_t i = 0; i < _children.size(); ++i) _children[i]->FreeDestroyedChildren();
+void GameObject::MarkDestroyed() {
+    _destroyed = true;
+    for (auto& ch : _children) ch->MarkDestroyed();
+}
+
+void GameObject::FreeChild(GameObject* child) {
+    auto it = std::find_if(_children.begin(), _children.end(), [child](auto& c) { return c.get() == child; });
+    if (it == _children.end()) return;
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    _children.erase(it);
+    CountSubtree(owned->_held, -1);
+    owned->_freeing = true;
+    owned.reset();
 }
 
 }  // namespace engine

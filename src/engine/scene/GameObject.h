@@ -3,6 +3,7 @@
 // owns its children and its components. Destroy() only marks it; the scene frees
 // marked objects at the end of the frame, so pointers stay valid within a frame.
 #include "engine/scene/Component.h"
+#include "engine/scene/ObjectId.h"
 #include "engine/scene/Transform.h"
 
 #include <array>
@@ -29,6 +30,8 @@ public:
     Transform& GetTransform() { return _transform; }
     const Transform& GetTransform() const { return _transform; }
     Scene* GetScene() const { return _scene; }
+    // Its id in the scene (engine::Handle holds it): "gone" once the object is freed.
+    ObjectId Id() const { return _id; }
 
     bool ActiveSelf() const { return _active; }
     bool ActiveInHierarchy() const;
@@ -103,11 +106,13 @@ private:
     // Adds (sign > 0) or takes away a whole subtree's counts, here and above.
     void CountSubtree(const KindCounts& counts, int sign);
     void NotifyActive(bool activeInHierarchy);
+    void MarkDestroyed();
     std::unique_ptr<GameObject> DetachChild(GameObject* child);
-    void FreeDestroyedChildren();
+    void FreeChild(GameObject* child);
 
     std::string _name;
     Scene* _scene;
+    ObjectId _id;
     Transform _transform;
     bool _active = true;
     bool _destroyed = false;
