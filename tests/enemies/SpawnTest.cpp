@@ -5,12 +5,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
 #include "game/combat/characters/CharacterBase.h"
 #include "game/combat/effects/EnemyHealthBar.h"
 #include "game/combat/effects/StaticTooltipView.h"
 #include "game/combat/effects/WorldSpaceUIPool.h"
 #include "game/combat/input/TutorialStep.h"
-#include "game/combat/weapons/SceneRef.h"
 #include "game/config/ScenesConfig.h"
 #include "game/enemies/EnemiesController.h"
 #include "game/enemies/EnemiesModel.h"
@@ -173,7 +173,7 @@ TEST_F(SpawnTest, RestoreTakesTheLivingOffAndTheListResumesWithThem) {
     world.Kill(*world.Living()[0]);
     world.Run(1.0f);
     ASSERT_EQ(NamesOf(world.Living()), (std::vector<EnemyName>{EnemyName::ThrowerSmall, EnemyName::Buddy}));
-    std::vector<SceneRef<CharacterBase>> views;
+    std::vector<engine::Handle<CharacterBase>> views;
     for (Enemy* e : world.Living()) views.emplace_back(e->Controller->View());
     ASSERT_EQ(world.campaignSpawned, 3);
 
@@ -204,7 +204,7 @@ TEST_F(SpawnTest, DeadBodyIsRemovedAfterEightSeconds) {
     world.LoadCampaign(world.Level({EnemyName::Buddy}, 3, 0.2f));
     ASSERT_TRUE(RunUntilLiving(1));
     Enemy& e = *world.Living()[0];
-    SceneRef<CharacterBase> body(e.Controller->View());
+    engine::Handle<CharacterBase> body(e.Controller->View());
     world.Kill(e);
     world.Run(7.9f);
     EXPECT_EQ(world.Roster().DestroyedEnemies.size(), 1u);
@@ -218,7 +218,7 @@ TEST_F(SpawnTest, DisableDisposesTheLivingAndTheDead) {
     world.LoadCampaign(world.Level({EnemyName::Thrower, EnemyName::ThrowerSniper, EnemyName::MeleeSwordsman}, 3, 0.2f));
     ASSERT_TRUE(RunUntilLiving(3));
     world.Kill(*world.Living()[0]);
-    std::vector<SceneRef<CharacterBase>> bodies;
+    std::vector<engine::Handle<CharacterBase>> bodies;
     for (auto& [id, e] : world.Roster().Enemies) bodies.emplace_back(e->Controller->View());
     for (auto& [id, e] : world.Roster().DestroyedEnemies) bodies.emplace_back(e->Controller->View());
     ASSERT_EQ(bodies.size(), 3u);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -82,14 +83,71 @@ TEST(Event, NestedDispatchUsesTheListOfItsOwnStart) {
     EXPECT_EQ(calls, (std::vector<int>{10, 11, 20}));
 }
 
-TEST(Event, ScopedSubscriptionUnsubscribesOnDestruction) {
+TEST(Subscription, EndsWhenItGoes) {
     Event<> e;
     int n = 0;
     {
-        engine::ScopedSubscription<> sub(e, [&] { ++n; });
+        engine::Subscription sub = e.Subscribe([&] { ++n; });
+        EXPECT_TRUE(sub.Active());
         e.Invoke();
     }
     e.Invoke();
     EXPECT_EQ(n, 1);
     EXPECT_TRUE(e.Empty());
+}
+
+// The owner of a subscription can go while the event it listens to is being raised
+// (a tick that ends the battle takes the mode's controller down): a dispatch under way
+// must not call it any more. One merely reset meanwhile is still called, as Remove.
+TEST(Subscription, OneThatGoesDuringADispatchIsNotCalledByIt) {
+    const struct {
+        const char* what;
+        bool reset;    // the second subscriber's subscription is reset by the first...
+        bool destroy;  // ...and/or destroyed (its owner went)
+        std::vector<int> calls;
+    } cases[] = {{"reset", true, false, {1, 2}},
+                 {"destroyed", false, true, {1}},
+                 {"reset, then destroyed", true, true, {1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Event<> e;
+        std::vector<int> calls;
+        auto second = std::make_unique<engine::Subscription>();
+        engine::Subscription first = e.Subscribe([&] {
+            calls.push_back(1);
+            if (!second) return;
+            if (c.reset) second->Reset();
+            if (c.destroy) second.reset();
+        });
+        *second = e.Subscribe([&] { calls.push_back(2); });
+        e.Invoke();
+        EXPECT_EQ(calls, c.calls);
+        calls.clear();
+        e.Invoke();
+        EXPECT_EQ(calls, (std::vector<int>{1})) << "ended for every later dispatch";
+    }
+}
+
+TEST(Subscription, MayOutliveItsEvent) {
+    engine::Subscription kept, reset;
+    {
+        Event<int> e;
+        kept = e.Subscribe([](int) {});
+        reset = e.Subscribe([](int) {});
+    }
+    EXPECT_FALSE(kept.Active());
+    reset.Reset();  // nothing to reach, nothing to break
+}
+
+TEST(Subscription, MovesWithItsOwnerAndAnAssignedOneReplacesTheOld) {
+    Event<> e;
+    std::vector<int> calls;
+    engine::Subscription a = e.Subscribe([&] { calls.push_back(1); });
+    engine::Subscription moved = std::move(a);
+    EXPECT_FALSE(a.Active());
+    EXPECT_TRUE(moved.Active());
+    moved = e.Subscribe([&] { calls.push_back(2); });
+    e.Invoke();
+    EXPECT_EQ(calls, (std::vector<int>{2}));
+    EXPECT_EQ(e.Count(), 1u);
 }

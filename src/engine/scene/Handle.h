@@ -35,8 +35,6 @@ public:
     // The target until its object is freed.
     T* Reachable() const { return _target && _scene->Resolve(_id) ? _target : nullptr; }
 
-    T* operator->() const { return Get(); }
-    explicit operator bool() const { return Get() != nullptr; }
     // Whether a target was given and is gone now.
     bool IsGone() const { return _target && !Get(); }
     bool IsSet() const { return _target != nullptr; }

@@ -13,7 +13,7 @@ void PoolableParticle::SetPosition(engine::Transform* point, bool isEnemy) {
     IsFree = false;
     _routine.Cancel();
     StopFollow();
-    _target = SceneRef<engine::Transform>(point);
+    _target = engine::Handle<engine::Transform>(point);
     engine::Transform& t = Owner().GetTransform();
     if (point) t.SetPosition(point->Position());
     t.localScale = isEnemy ? engine::Vec2{-1.0f, 1.0f} : engine::Vec2{1.0f, 1.0f};

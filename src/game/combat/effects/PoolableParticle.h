@@ -13,7 +13,7 @@
 #include "engine/events/Event.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
-#include "game/combat/weapons/SceneRef.h"
+#include "engine/scene/Handle.h"
 
 #include <memory>
 
@@ -42,7 +42,7 @@ private:
     void Follow();
 
     GlobalContext* _globalContext = nullptr;
-    SceneRef<engine::Transform> _target;
+    engine::Handle<engine::Transform> _target;
     engine::EventHandle _follow = engine::kNoEventHandle;
     engine::RoutineHandle _routine;
     // Ticks check it: the time service may go before this object at teardown.

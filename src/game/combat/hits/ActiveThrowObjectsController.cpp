@@ -102,7 +102,7 @@ void ActiveThrowObjectsController::Subscribe(ThrowObjectBase& object) {
     engine::EventHandle handle = object.OnColliderEnter.Add([this, alive](ThrowObjectBase& o, engine::Transform& other) {
         if (!alive.expired()) OnCollide(o, other);
     });
-    _contacts.emplace_back(SceneRef<ThrowObjectBase>(&object), handle);
+    _contacts.emplace_back(engine::Handle<ThrowObjectBase>(&object), handle);
 }
 
 ActiveThrowObjectsController* ActiveThrowObjectsController::Of(const ThrowObjectsManager& manager) {

@@ -23,10 +23,10 @@
 //                pool; a heavy O flies on, bouncing and hitting.
 #include "engine/core/Math.h"
 #include "engine/events/Event.h"
+#include "engine/scene/Handle.h"
 #include "game/combat/ThrowObjectHeavyType.h"
 #include "game/combat/hits/DamageCalculateType.h"
 #include "game/combat/queue/ThrowObjectsManager.h"
-#include "game/combat/weapons/SceneRef.h"
 #include "game/core/GuardedEvent.h"
 #include "game/economy/ArmorName.h"
 
@@ -124,7 +124,7 @@ private:
     engine::EventHandle _addedHandle = engine::kNoEventHandle;
     bool _disposed = false;
     // Each weapon's contact subscription, to let go of it at Dispose.
-    std::vector<std::pair<SceneRef<ThrowObjectBase>, engine::EventHandle>> _contacts;
+    std::vector<std::pair<engine::Handle<ThrowObjectBase>, engine::EventHandle>> _contacts;
     // How long each flying object has been still and how long slow, rebuilt every frame.
     struct Settling {
         float still = 0.0f;

@@ -45,7 +45,7 @@ TrajectoryController::TrajectoryController(TrajectoryModel& model, GlobalContext
 
 void TrajectoryController::AddView(IView* view) {
     Controller::AddView(view);
-    if (auto* trajectoryView = dynamic_cast<TrajectoryView*>(view)) _view = SceneRef<TrajectoryView>(trajectoryView);
+    if (auto* trajectoryView = dynamic_cast<TrajectoryView*>(view)) _view = engine::Handle<TrajectoryView>(trajectoryView);
 }
 
 TrajectoryView* TrajectoryController::View() const { return _view.Get(); }

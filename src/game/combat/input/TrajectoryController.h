@@ -12,7 +12,7 @@
 // the press point, and while the step is SwingOnly the angle is fixed at 20 degrees.
 #include "engine/core/Math.h"
 #include "engine/events/Event.h"
-#include "game/combat/weapons/SceneRef.h"
+#include "engine/scene/Handle.h"
 #include "game/core/Controller.h"
 
 #include <memory>
@@ -57,7 +57,7 @@ private:
     void ApplyDragAngle(engine::Vec2 position);
 
     TrajectoryModel* _model;
-    SceneRef<TrajectoryView> _view;
+    engine::Handle<TrajectoryView> _view;
     GlobalContext& _globalContext;
     float _XLimit = 0.0f;
     engine::Vec2 _lastMousePos{};

@@ -43,7 +43,7 @@ PlayerController::~PlayerController() { _reloadRoutine.Cancel(); }
 
 void PlayerController::AddView(IView* view) {
     Controller::AddView(view);
-    if (auto* playerView = dynamic_cast<PlayerView*>(view)) _view = SceneRef<PlayerView>(playerView);
+    if (auto* playerView = dynamic_cast<PlayerView*>(view)) _view = engine::Handle<PlayerView>(playerView);
 }
 
 template <class... Args, class F>
@@ -213,7 +213,7 @@ void PlayerController::TakeWeapon(ThrowObjectName name) {
     object->SubscribeTick(_globalContext);
     _model.SetCurrentObject(object);
     UnsubscribeThrown();
-    _thrownSource = SceneRef<ThrowObjectBase>(object);
+    _thrownSource = engine::Handle<ThrowObjectBase>(object);
     std::weak_ptr<const bool> alive = _alive;
     _thrownHandle = object->OnThrown.Add([this, alive] {
         if (!alive.expired()) OnThrown();

@@ -16,10 +16,10 @@
 // held weapon's throw event, takes the totem down and hands the power bar back.
 #include "engine/events/Event.h"
 #include "engine/routines/RoutineScheduler.h"
+#include "engine/scene/Handle.h"
 #include "game/combat/ThrowObjectName.h"
 #include "game/combat/ThrowObjectType.h"
 #include "game/combat/player/PlayerView.h"
-#include "game/combat/weapons/SceneRef.h"
 #include "game/core/Controller.h"
 #include "game/core/GuardedEvent.h"
 #include "game/economy/ArmorSetName.h"
@@ -133,13 +133,13 @@ private:
     engine::Routine ReloadAfter(float seconds, std::weak_ptr<const bool> alive);
 
     PlayerModel& _model;
-    SceneRef<PlayerView> _view;
+    engine::Handle<PlayerView> _view;
     GlobalContext& _globalContext;
     TrajectoryManager* _trajectoryManager = nullptr;
     ThrowObjectsManager* _throwObjectsManager = nullptr;
 
     std::vector<std::function<void()>> _unsubscribers;
-    SceneRef<ThrowObjectBase> _thrownSource;
+    engine::Handle<ThrowObjectBase> _thrownSource;
     engine::EventHandle _thrownHandle = engine::kNoEventHandle;
     engine::RoutineHandle _reloadRoutine;
     // The callbacks and the reload routine check this: a controller dropped without

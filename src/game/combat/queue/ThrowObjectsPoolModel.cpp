@@ -62,16 +62,16 @@ ThrowObjectBase* ThrowObjectsPoolModel::GetObject(ThrowObjectName name) {
             engine::Log::Error("ThrowObjectsPoolModel: no pool for " + std::string(EnumName(name)));
             return nullptr;
         }
-        it = ThrowObjectsPool.emplace(name, std::vector<SceneRef<ThrowObjectBase>>{}).first;
+        it = ThrowObjectsPool.emplace(name, std::vector<engine::Handle<ThrowObjectBase>>{}).first;
     }
     auto& list = it->second;
     for (;;) {
-        for (SceneRef<ThrowObjectBase>& entry : list) {
+        for (engine::Handle<ThrowObjectBase>& entry : list) {
             ThrowObjectBase* object = entry.Get();
             if (!object) {
                 ThrowObjectBase* fresh = GetNewObject(name);
                 if (!fresh) return nullptr;
-                entry = SceneRef<ThrowObjectBase>(fresh);
+                entry = engine::Handle<ThrowObjectBase>(fresh);
                 fresh->SetActiveStatus(ThrowObjectStatus::Prepare);
                 return fresh;
             }
@@ -90,7 +90,7 @@ ThrowObjectBase* ThrowObjectsPoolModel::GetObject(ThrowObjectName name) {
 std::vector<ThrowObjectBase*> ThrowObjectsPoolModel::AllObjects() const {
     std::vector<ThrowObjectBase*> all;
     for (const auto& [name, list] : ThrowObjectsPool)
-        for (const SceneRef<ThrowObjectBase>& entry : list)
+        for (const engine::Handle<ThrowObjectBase>& entry : list)
             if (ThrowObjectBase* object = entry.Get()) all.push_back(object);
     return all;
 }

@@ -4,8 +4,8 @@
 // parked at (999, 999) in Pool. A name whose objects are all in use grows by one;
 // the pool never shrinks. An object destroyed with whatever it stuck into is replaced
 // in place the next time its name is asked for.
+#include "engine/scene/Handle.h"
 #include "game/combat/ThrowObjectName.h"
-#include "game/combat/weapons/SceneRef.h"
 #include "game/core/GuardedEvent.h"
 
 #include <map>
@@ -23,7 +23,7 @@ public:
     // Every new instance, right after it was made (the hit resolution attaches its
     // contact handler here).
     GuardedEvent<ThrowObjectBase&> OnAdded{"ThrowObjectsPoolModel.OnAdded"};
-    std::map<ThrowObjectName, std::vector<SceneRef<ThrowObjectBase>>> ThrowObjectsPool;
+    std::map<ThrowObjectName, std::vector<engine::Handle<ThrowObjectBase>>> ThrowObjectsPool;
 
     // The first object of the name in Pool, set to Prepare; a destroyed entry met on
     // the way is replaced by a fresh instance, which is returned; with none free the

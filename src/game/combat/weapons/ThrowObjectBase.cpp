@@ -47,7 +47,7 @@ void ThrowObjectBase::Bind() {
 
 void ThrowObjectBase::Initialize(const ThrowObjectData& model, engine::Transform* master) {
     Data = &model;
-    MasterObject = SceneRef<engine::Transform>(master);
+    MasterObject = engine::Handle<engine::Transform>(master);
     Weight = model.Weight;
 }
 

@@ -26,10 +26,10 @@
 #include "engine/events/Event.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 #include "game/combat/IPoolReturnable.h"
 #include "game/combat/ObjectSource.h"
 #include "game/combat/ThrowObjectStatus.h"
-#include "game/combat/weapons/SceneRef.h"
 #include "game/core/GuardedEvent.h"
 
 #include <functional>
@@ -68,7 +68,7 @@ public:
     std::set<int> HitsIds;
     engine::Rigidbody2D* ThrowRigidbody = nullptr;
     engine::Collider2D* _throwCollider = nullptr;
-    SceneRef<engine::Transform> MasterObject;
+    engine::Handle<engine::Transform> MasterObject;
     float _rotation = 0.0f;
     GlobalContext* _globalContext = nullptr;
 
