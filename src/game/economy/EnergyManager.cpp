@@ -37,10 +37,7 @@ void EnergyManager::OnLoad() {
     if (!_isInitialized) {
         _isInitialized = true;
         if (_globalContext.TimeService) {
-            std::weak_ptr<bool> alive = _alive;
-            _globalContext.TimeService->TimeChanged_1second.Add([this, alive] {
-                if (!alive.expired()) EnergyTick();
-            });
+            _second = _globalContext.TimeService->TimeChanged_1second.Subscribe([this] { EnergyTick(); });
         } else {
             engine::Log::Error("EnergyManager: no time service; energy refills only at load");
         }

@@ -28,7 +28,7 @@ Vector3 Scaled(const Vector3& v, float k) { return {v.x * k, v.y * k, v.z * k}; 
 
 }  // namespace
 
-BackgroundController::~BackgroundController() { _self.reset(); }
+BackgroundController::~BackgroundController() = default;
 
 float BackgroundController::ScreenAspect() const {
     const engine::Camera* camera = _globalContext ? _globalContext->MainCamera : nullptr;
@@ -53,15 +53,11 @@ void BackgroundController::FindNamedObjects() {
 void BackgroundController::Install(GlobalContext& globalContext) {
     _globalContext = &globalContext;
     FindNamedObjects();
-    std::weak_ptr<BackgroundController*> self = _self;
     if (globalContext.StateMachine)
-        globalContext.StateMachine->OnStateChanged.Add([self] {
-            if (auto backdrop = self.lock()) (*backdrop)->OnStateChanged();
-        });
+        _stateChanged = globalContext.StateMachine->OnStateChanged.Subscribe([this] { OnStateChanged(); });
     if (globalContext.GlobalDataManager)
-        globalContext.GlobalDataManager->SettingsModel.OnBackgroundColorChanged.Add([self] {
-            if (auto backdrop = self.lock()) (*backdrop)->OnBackgroundColorChanged();
-        });
+        _colorChanged = globalContext.GlobalDataManager->SettingsModel.OnBackgroundColorChanged.Subscribe(
+            [this] { OnBackgroundColorChanged(); });
 
     const float aspect = ScreenAspect();
     const float base = aspect < NARROW_SCREEN_ASPECT ? NARROW_SCREEN_SCALE : 1.0f;

@@ -46,30 +46,22 @@ CampaignModeGameController::CampaignModeGameController(GlobalContext& globalCont
                                                        CampaignModeGameModel& model)
     : _globalContext(globalContext), _currentPlayer(currentPlayer), _model(model) {}
 
-// The events this controller listens to are usually gone by now (see the header), so
-// only the token is dropped; the spawner's hooks then answer as if no battle ran.
+// The events this controller listens to are usually gone by now (see the header); the
+// subscriptions end either way, and the spawner's hooks then answer as if no battle ran.
 CampaignModeGameController::~CampaignModeGameController() = default;
 
 void CampaignModeGameController::Activate() {
-    std::weak_ptr<const bool> alive = _alive;
     if (_currentPlayer.ThrowObjectsManager)
         if (auto* hits = dynamic_cast<ActiveThrowObjectsController*>(
-                _currentPlayer.ThrowObjectsManager->ActiveController.get())) {
-            _killEvent = &hits->OnEnemyKilled;
-            _killHandle = hits->OnEnemyKilled.Add([this, alive] {
-                if (!alive.expired()) OnKillEnemy();
-            });
-        }
-    if (!_killEvent)
+                _currentPlayer.ThrowObjectsManager->ActiveController.get()))
+            _kills = hits->OnEnemyKilled.Subscribe([this] { OnKillEnemy(); });
+    if (!_kills.Active())
         engine::Log::Error("CampaignModeGameController: the first player has no hit resolution; kills are not counted");
 
     if (EnemyManager* enemies = _globalContext.EnemyManager) {
-        if (enemies->Controller) {
-            _spawnEvent = &enemies->Controller->OnEnemySpawned;
-            _spawnHandle = enemies->Controller->OnEnemySpawned.Add([this, alive] {
-                if (!alive.expired()) OnEnemySpawned();
-            });
-        }
+        if (enemies->Controller)
+            _spawns = enemies->Controller->OnEnemySpawned.Subscribe([this] { OnEnemySpawned(); });
+        std::weak_ptr<const bool> alive = _alive;
         // The spawner walks the level's list by this battle's spawn count, and a restore
         // that clears the field gives the cleared enemies back to the list.
         CampaignModeGameModel* model = &_model;
@@ -80,7 +72,7 @@ void CampaignModeGameController::Activate() {
             if (!alive.expired()) model->SpawnedEnemies -= 1;
         };
     }
-    if (!_spawnEvent) engine::Log::Error("CampaignModeGameController: no enemy spawner; spawns are not counted");
+    if (!_spawns.Active()) engine::Log::Error("CampaignModeGameController: no enemy spawner; spawns are not counted");
     CheckOpenWeapons();
 }
 
@@ -89,10 +81,8 @@ void CampaignModeGameController::CheckOpenWeapons() {
 }
 
 void CampaignModeGameController::Dispose() {
-    if (_killEvent && _killHandle) _killEvent->Remove(_killHandle);
-    if (_spawnEvent && _spawnHandle) _spawnEvent->Remove(_spawnHandle);
-    _killEvent = _spawnEvent = nullptr;
-    _killHandle = _spawnHandle = engine::kNoEventHandle;
+    _kills.Reset();
+    _spawns.Reset();
 }
 
 void CampaignModeGameController::OnKillEnemy() {

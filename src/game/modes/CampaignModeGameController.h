@@ -6,9 +6,10 @@
 //
 // The kill and spawn events belong to the first player's hit resolution and to the
 // enemy spawner of this battle, which the next mode switch tears down; the controller
-// is dropped later, when the next campaign battle replaces it. So dropping it never
-// reaches back into those events: a token tells its callbacks it is gone. Dispose()
-// removes the subscriptions while their owners still live.
+// is dropped later, when the next campaign battle replaces it. Its subscriptions end
+// whichever side goes first. The spawner's count hooks (EnemyBattleQueries) are plain
+// functions that the enemy manager keeps for the whole run: a token tells them the
+// controller is gone.
 #include "engine/events/Event.h"
 #include "game/progress/CurrecyAddData.h"
 #include "game/progress/ExpAddData.h"
@@ -63,12 +64,10 @@ private:
     Player& _currentPlayer;
     CampaignModeGameModel& _model;
 
-    engine::Event<>* _killEvent = nullptr;
-    engine::Event<>* _spawnEvent = nullptr;
-    engine::EventHandle _killHandle = engine::kNoEventHandle;
-    engine::EventHandle _spawnHandle = engine::kNoEventHandle;
     ExpAddData _expData;
     CurrecyAddData _currencyData;
     int _lastRunStars = 0;
-    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
+    engine::Subscription _kills;
+    engine::Subscription _spawns;
+    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);  // for the count hooks
 };

@@ -10,10 +10,10 @@
 
 #include <random>
 
-AudioManager::AudioManager() : _self(std::make_shared<AudioManager*>(this)) {}
+AudioManager::AudioManager() = default;
 
 AudioManager::AudioManager(engine::IAudioOutput& output, engine::IVibration& vibration)
-    : _output(&output), _vibration(&vibration), _self(std::make_shared<AudioManager*>(this)) {}
+    : _output(&output), _vibration(&vibration) {}
 
 AudioManager::~AudioManager() = default;
 
@@ -33,10 +33,7 @@ void AudioManager::Install(GlobalContext& globalContext) {
         _vibration = _ownedVibration.get();
     }
     if (globalContext.SaveLoadManager) {
-        std::weak_ptr<AudioManager*> self = _self;
-        globalContext.SaveLoadManager->OnLoad.Add([self] {
-            if (auto manager = self.lock()) (*manager)->OnLoad();
-        });
+        _load = globalContext.SaveLoadManager->OnLoad.Subscribe([this] { OnLoad(); });
     } else {
         engine::Log::Warning("AudioManager: no save store; the settings keep their defaults");
         OnLoad();
@@ -49,10 +46,7 @@ void AudioManager::OnLoad() {
     if (!_followsMusicSwitch) {
         if (SettingsDataModel* settings = Settings()) {
             _followsMusicSwitch = true;
-            std::weak_ptr<AudioManager*> self = _self;
-            settings->OnMusicStateChanged.Add([self] {
-                if (auto manager = self.lock()) (*manager)->SetPlayMusic();
-            });
+            _musicSwitch = settings->OnMusicStateChanged.Subscribe([this] { SetPlayMusic(); });
         }
     }
     SetPlayMusic();

@@ -11,22 +11,14 @@
 
 WorldSpaceObjectsController::WorldSpaceObjectsController(GlobalContext& globalContext) : _globalContext(globalContext) {
     if (_globalContext.TimeService)
-        _secondHandle = _globalContext.TimeService->TimeChanged_1second.Add([this, alive = std::weak_ptr<const bool>(_alive)] {
-            if (!alive.expired()) OnSecond();
-        });
+        _second = _globalContext.TimeService->TimeChanged_1second.Subscribe([this] { OnSecond(); });
     if (ScenesManager* scenes = _globalContext.ScenesManager)
-        scenes->OnModeChanging.Add([this, alive = std::weak_ptr<const bool>(_alive)] {
-            if (!alive.expired()) OnModeChanging();
-        });
+        _modeChanging = scenes->OnModeChanging.Subscribe([this] { OnModeChanging(); });
 }
 
 WorldSpaceObjectsController::~WorldSpaceObjectsController() = default;
 
-void WorldSpaceObjectsController::Dispose() {
-    if (_secondHandle != engine::kNoEventHandle && _globalContext.TimeService)
-        _globalContext.TimeService->TimeChanged_1second.Remove(_secondHandle);
-    _secondHandle = engine::kNoEventHandle;
-}
+void WorldSpaceObjectsController::Dispose() { _second.Reset(); }
 
 WorldSpaceObjectsPool* WorldSpaceObjectsController::CurrentPool() const {
     if (Pool) return Pool;

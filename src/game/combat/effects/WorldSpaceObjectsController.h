@@ -36,7 +36,7 @@ private:
     WorldSpaceObjectsPool* CurrentPool() const;
 
     GlobalContext& _globalContext;
-    engine::EventHandle _secondHandle = engine::kNoEventHandle;
-    // The tick checks it: at teardown the time service may go first.
-    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
+    // At teardown the time service may go first.
+    engine::Subscription _second;
+    engine::Subscription _modeChanging;
 };

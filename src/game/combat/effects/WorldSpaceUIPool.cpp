@@ -19,24 +19,17 @@ constexpr engine::Vec2 kSpawnPosition{9999.0f, 9999.0f};
 
 void WorldSpaceUIPool::OnInstall() {
     _screenY_dist = 2.0f;
-    std::weak_ptr<const bool> alive = _alive;
     if (StateMachine* sm = _globalContext->StateMachine) {
-        sm->OnStateChanged.Add([this, alive] {
-            if (!alive.expired()) OnStateChanged();
-        });
+        _stateChanged = sm->OnStateChanged.Subscribe([this] { OnStateChanged(); });
         _state = sm->IsActiveBattleScene();
     } else {
         _state = true;
     }
     if (TimeService* ts = _globalContext->TimeService)
-        ts->OnTick.Add([this, alive](float dt) {
-            if (!alive.expired()) OnTick(dt);
-        });
+        _tick = ts->OnTick.Subscribe([this](float dt) { OnTick(dt); });
     else
         engine::Log::Warning("WorldSpaceUIPool: no time service; damage numbers will not move");
 }
-
-void WorldSpaceUIPool::OnDestroy() { _alive.reset(); }
 
 template <class T>
 T* WorldSpaceUIPool::Spawn(const std::string& templateName) {

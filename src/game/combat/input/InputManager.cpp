@@ -33,10 +33,7 @@ bool IsAimingState(State state) {
 
 InputManager::InputManager(GlobalContext& globalContext) : _globalContext(globalContext) {
     if (_globalContext.TimeService) {
-        std::weak_ptr<const bool> alive = _alive;
-        _globalContext.TimeService->OnTick.Add([this, alive](float dt) {
-            if (!alive.expired()) OnTick(dt);
-        });
+        _tick = _globalContext.TimeService->OnTick.Subscribe([this](float dt) { OnTick(dt); });
     } else {
         engine::Log::Error("InputManager: no time service; touches are never read");
     }

@@ -64,6 +64,6 @@ private:
     float _screenWidth = 0.0f;
     bool _touch1_begin = false, _touch1_active = false, _touch1_end = false;
     bool _touch2_begin = false, _touch2_active = false, _touch2_end = false;
-    // Lives for the run; the tick checks this, so the time service may be torn down first.
-    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
+    // Lives for the run; the time service may be torn down first.
+    engine::Subscription _tick;
 };

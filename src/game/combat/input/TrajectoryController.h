@@ -63,10 +63,9 @@ private:
     engine::Vec2 _lastMousePos{};
     bool _isBlocked = false;
 
-    engine::EventHandle _tickHandle = engine::kNoEventHandle;
-    engine::EventHandle _forceHandle = engine::kNoEventHandle;
-    engine::EventHandle _angleHandle = engine::kNoEventHandle;
-    // The callbacks check this: a controller dropped without Dispose() (the game shutting
+    // They end with the controller: one dropped without Dispose() (the game shutting
     // down) leaves nothing that can call into it.
-    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
+    engine::Subscription _tick;
+    engine::Subscription _force;
+    engine::Subscription _angle;
 };

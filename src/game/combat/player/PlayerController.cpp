@@ -38,8 +38,8 @@ PlayerController::PlayerController(PlayerModel& model, GlobalContext& globalCont
     : _model(model), _globalContext(globalContext) {}
 
 // Without Dispose() (the game shutting down) the event owners may already be gone: the
-// callbacks see _alive expire instead of being removed.
-PlayerController::~PlayerController() { _reloadRoutine.Cancel(); }
+// subscriptions end by themselves, whichever goes first.
+PlayerController::~PlayerController() = default;
 
 void PlayerController::AddView(IView* view) {
     Controller::AddView(view);
@@ -48,11 +48,7 @@ void PlayerController::AddView(IView* view) {
 
 template <class... Args, class F>
 void PlayerController::Subscribe(GuardedEvent<Args...>& event, F onEvent) {
-    std::weak_ptr<const bool> alive = _alive;
-    const engine::EventHandle handle = event.Add([alive, onEvent](Args... args) {
-        if (!alive.expired()) onEvent(args...);
-    });
-    _unsubscribers.push_back([&event, handle] { event.Remove(handle); });
+    _subscriptions.push_back(event.Subscribe(std::move(onEvent)));
 }
 
 GlobalDataModel* PlayerController::Progress() const {
@@ -105,8 +101,9 @@ void PlayerController::Initialize(TrajectoryManager& trajectoryManager, ThrowObj
 }
 
 void PlayerController::Dispose() {
-    for (const auto& unsubscribe : _unsubscribers) unsubscribe();
-    _unsubscribers.clear();
+    // Ended, but kept until the controller goes: a tick under way still calls them, as
+    // it calls whatever was removed during it, unless the controller is gone by then.
+    for (engine::Subscription& s : _subscriptions) s.Reset();
     UnsubscribeThrown();
     // A reload still waiting would hand a weapon to a fighter that is being removed.
     _reloadRoutine.Cancel();
@@ -167,9 +164,8 @@ void PlayerController::SetBowShown(bool shown) const {
 }
 
 void PlayerController::UnsubscribeThrown() {
-    if (ThrowObjectBase* source = _thrownSource.Get(); source && _thrownHandle) source->OnThrown.Remove(_thrownHandle);
+    _thrown.Reset();
     _thrownSource.Reset();
-    _thrownHandle = engine::kNoEventHandle;
 }
 
 void PlayerController::PrepareThrow() {
@@ -214,10 +210,7 @@ void PlayerController::TakeWeapon(ThrowObjectName name) {
     _model.SetCurrentObject(object);
     UnsubscribeThrown();
     _thrownSource = engine::Handle<ThrowObjectBase>(object);
-    std::weak_ptr<const bool> alive = _alive;
-    _thrownHandle = object->OnThrown.Add([this, alive] {
-        if (!alive.expired()) OnThrown();
-    });
+    _thrown = object->OnThrown.Subscribe([this] { OnThrown(); });
 }
 
 void PlayerController::Tick(float) {
@@ -275,12 +268,12 @@ void PlayerController::OnThrown() {
     }
     const int level = Progress() ? Progress()->Level() : 1;
     _reloadRoutine.Cancel();
-    _reloadRoutine = routines->Start(ReloadAfter(ReloadSeconds(level, _model.BerserkSpellMultiplier), _alive));
+    _reloadRoutine = routines->Start(ReloadAfter(ReloadSeconds(level, _model.BerserkSpellMultiplier)));
 }
 
-engine::Routine PlayerController::ReloadAfter(float seconds, std::weak_ptr<const bool> alive) {
+engine::Routine PlayerController::ReloadAfter(float seconds) {
     co_await engine::WaitForSecondsRealtime(seconds);
-    if (alive.expired() || !View()) co_return;
+    if (!View()) co_return;
     if (TrajectoryModel* trajectory = Trajectory()) trajectory->Reset();
     PrepareThrow();
 }

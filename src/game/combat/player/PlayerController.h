@@ -16,6 +16,7 @@
 // held weapon's throw event, takes the totem down and hands the power bar back.
 #include "engine/events/Event.h"
 #include "engine/routines/RoutineScheduler.h"
+#include "engine/routines/ScopedRoutine.h"
 #include "engine/scene/Handle.h"
 #include "game/combat/ThrowObjectName.h"
 #include "game/combat/ThrowObjectType.h"
@@ -130,7 +131,7 @@ private:
     void SetBowShown(bool shown) const;
     void SetAnimatorInteger(const char* name, int value) const;
     void SetAnimatorFloat(const char* name, float value) const;
-    engine::Routine ReloadAfter(float seconds, std::weak_ptr<const bool> alive);
+    engine::Routine ReloadAfter(float seconds);
 
     PlayerModel& _model;
     engine::Handle<PlayerView> _view;
@@ -138,11 +139,10 @@ private:
     TrajectoryManager* _trajectoryManager = nullptr;
     ThrowObjectsManager* _throwObjectsManager = nullptr;
 
-    std::vector<std::function<void()>> _unsubscribers;
     engine::Handle<ThrowObjectBase> _thrownSource;
-    engine::EventHandle _thrownHandle = engine::kNoEventHandle;
-    engine::RoutineHandle _reloadRoutine;
-    // The callbacks and the reload routine check this: a controller dropped without
-    // Dispose() (the game shutting down) leaves nothing that can call into it.
-    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
+    // They end with the controller, so a controller dropped without Dispose() (the
+    // game shutting down) leaves nothing that can call into it.
+    std::vector<engine::Subscription> _subscriptions;
+    engine::Subscription _thrown;
+    engine::ScopedRoutine _reloadRoutine;
 };

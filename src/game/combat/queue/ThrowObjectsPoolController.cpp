@@ -11,19 +11,10 @@
 
 ThrowObjectsPoolController::ThrowObjectsPoolController(ThrowObjectsPoolModel& model, GlobalContext& globalContext)
     : _model(model), _globalContext(globalContext) {
-    // Lives for the run; the callback checks _alive, so the time service may go first.
-    if (TimeService* time = globalContext.TimeService) {
-        std::weak_ptr<const bool> alive = _alive;
-        time->OnTick.Add([this, alive](float dt) {
-            if (!alive.expired()) Tick(dt);
-        });
-    }
-    if (ScenesManager* scenes = globalContext.ScenesManager) {
-        std::weak_ptr<const bool> alive = _alive;
-        scenes->OnModeChanging.Add([this, alive] {
-            if (!alive.expired()) OnModeChanging();
-        });
-    }
+    // Lives for the run; the time service may go first.
+    if (TimeService* time = globalContext.TimeService) _tick = time->OnTick.Subscribe([this](float dt) { Tick(dt); });
+    if (ScenesManager* scenes = globalContext.ScenesManager)
+        _modeChanging = scenes->OnModeChanging.Subscribe([this] { OnModeChanging(); });
 }
 
 void ThrowObjectsPoolController::OnModeChanging() {

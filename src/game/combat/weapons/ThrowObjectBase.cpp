@@ -14,9 +14,7 @@
 
 ThrowObjectBase::ThrowObjectBase() = default;
 
-// The per-frame callbacks check _alive, so nothing here has to reach the time service,
-// which may already be gone when the scene is torn down.
-ThrowObjectBase::~ThrowObjectBase() { _trailRoutine.Cancel(); }
+ThrowObjectBase::~ThrowObjectBase() = default;
 
 void ThrowObjectBase::OnAttach() { Bind(); }
 
@@ -51,23 +49,15 @@ void ThrowObjectBase::Initialize(const ThrowObjectData& model, engine::Transform
     Weight = model.Weight;
 }
 
-engine::EventHandle ThrowObjectBase::SubscribeFrame(std::function<void(float)> onFrame) {
-    if (!_globalContext || !_globalContext->TimeService) return engine::kNoEventHandle;
-    std::weak_ptr<const bool> alive = _alive;
-    return _globalContext->TimeService->OnTick.Add([alive, onFrame = std::move(onFrame)](float dt) {
-        if (!alive.expired()) onFrame(dt);
-    });
-}
-
-void ThrowObjectBase::UnsubscribeFrame(engine::EventHandle& handle) {
-    if (handle && _globalContext && _globalContext->TimeService) _globalContext->TimeService->OnTick.Remove(handle);
-    handle = engine::kNoEventHandle;
+engine::Subscription ThrowObjectBase::SubscribeFrame(std::function<void(float)> onFrame) {
+    if (!_globalContext || !_globalContext->TimeService) return {};
+    return _globalContext->TimeService->OnTick.Subscribe(std::move(onFrame));
 }
 
 void ThrowObjectBase::SubscribeTick(GlobalContext& globalContext) {
     UnsubscribeFollow();
     _globalContext = &globalContext;
-    _followHandle = SubscribeFrame([this](float dt) { Follow(dt); });
+    _follow = SubscribeFrame([this](float dt) { Follow(dt); });
 }
 
 void ThrowObjectBase::SetPositionAndRotation(engine::Vec2 position, float rotationDeg) {
@@ -108,9 +98,8 @@ void ThrowObjectBase::SetTrailShown(bool shown) {
     TrailSystem->visible = shown;
 }
 
-engine::Routine ThrowObjectBase::TrailAfterDelay(std::weak_ptr<const bool> alive) {
+engine::Routine ThrowObjectBase::TrailAfterDelay() {
     co_await engine::WaitForSeconds(TRAIL_DELAY);
-    if (alive.expired()) co_return;
     // Only a flight gets a trail: a weapon that stuck or went back meanwhile stays plain.
     if (_status == ThrowObjectStatus::Active) SetTrailShown(true);
 }
@@ -129,7 +118,7 @@ void ThrowObjectBase::SetActiveStatus(ThrowObjectStatus status) {
             if (TrailSystem) {
                 engine::RoutineScheduler* routines =
                     _globalContext && _globalContext->Platform ? _globalContext->Platform->Routines : nullptr;
-                if (routines) _trailRoutine = routines->Start(TrailAfterDelay(_alive));
+                if (routines) _trailRoutine = routines->Start(TrailAfterDelay());
                 else SetTrailShown(true);  // no clock to wait on
             }
             break;
