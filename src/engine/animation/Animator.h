@@ -18,6 +18,7 @@
 #include "engine/animation/Pose.h"
 #include "engine/events/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 #include <memory>
 #include <set>
@@ -119,8 +120,7 @@ private:
     std::vector<ParameterValue> _values;
     bool _enabled = true;
 
-    Skeleton* _skeleton = nullptr;
-    std::weak_ptr<const int> _skeletonToken;
+    Handle<Skeleton> _skeleton;
     int _skeletonVersion = -1;
     const AnimatorController* _boundFor = nullptr;
     std::vector<BoundBone> _bound;                 // one per AnimatedBones() entry
