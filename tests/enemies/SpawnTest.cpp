@@ -233,6 +233,28 @@ TEST_F(SpawnTest, DisableDisposesTheLivingAndTheDead) {
     for (StaticTooltipView* icon : world.uiPool->SniperIconPool) EXPECT_TRUE(icon->IsInPool);
 }
 
+// A spawn (or a strike) may end the battle inside the spawner's own tick, and the mode
+// then drops the roster with the spawner: the tick must stop there, touching nothing
+// that went (run under the sanitizers too), and the next battle's roster runs on.
+TEST_F(SpawnTest, ARosterDroppedInsideTheSpawnersOwnTickEndsThatTick) {
+    world.LoadCampaign(world.Level({EnemyName::Thrower, EnemyName::Thrower}, 3, 5.0f));
+    const uint64_t before = world.enemies->RosterGeneration();
+    int spawns = 0;
+    engine::Subscription dropOnSpawn = world.Spawner().OnEnemySpawned.Subscribe([&] {
+        ++spawns;
+        world.enemies->Disable();
+    });
+    world.Frames(3);
+    EXPECT_EQ(spawns, 1);
+    EXPECT_EQ(world.enemies->Model, nullptr);
+    EXPECT_EQ(world.enemies->Controller, nullptr);
+    EXPECT_NE(world.enemies->RosterGeneration(), before);
+
+    world.campaignSpawned = 0;  // what the next battle's controller would say
+    world.LoadCampaign(world.Level({EnemyName::Thrower}, 3, 5.0f));
+    EXPECT_TRUE(RunUntilLiving(1));
+}
+
 TEST_F(SpawnTest, InfinityPicksFromTheBandOfTheSpawnCount) {
     world.infinity->InfinityModeEnemyList = {
         {0, 1, 3, {10, 10}, {1, 1}, {1, 1}, {1, 1}, {EnemyName::ThrowerSmall}},
