@@ -18,14 +18,12 @@ function(game_pch_owner name)
   endif()
 endfunction()
 
-# game_module(NAME DEPS ...): a static library of every .cpp in the calling folder
-# (recursively). Keeping each subsystem its own library means a broken module only
-# breaks the modules and tests that depend on it.
-function(game_module name)
-  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(srcs)
-    add_library(${name} STATIC ${srcs})
+# game_library(NAME SOURCES ... DEPS ...): a static library of the given .cpp files
+# (an interface library when there are none), seeing src/ as its include root.
+function(game_library name)
+  cmake_parse_arguments(M "" "" "SOURCES;DEPS" ${ARGN})
+  if(M_SOURCES)
+    add_library(${name} STATIC ${M_SOURCES})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC project_options ${M_DEPS})
     game_pch_owner(game_pch)
@@ -36,6 +34,15 @@ function(game_module name)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} INTERFACE project_options ${M_DEPS})
   endif()
+endfunction()
+
+# game_module(NAME DEPS ...): a static library of every .cpp in the calling folder
+# (recursively). Keeping each subsystem its own library means a broken module only
+# breaks the modules and tests that depend on it.
+function(game_module name)
+  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  game_library(${name} SOURCES ${srcs} DEPS ${M_DEPS})
 endfunction()
 
 # game_test(NAME SOURCES ... DEPS ...): one GoogleTest executable; its cases are listed

@@ -7,8 +7,8 @@
 
 #include "engine/log/Log.h"
 #include "game/combat/ThrowObjectModel.h"
-#include "game/economy/EnergyManager.h"
-#include "game/economy/InventoryManager.h"
+#include "game/economy/energy/EnergyManager.h"
+#include "game/economy/inventory/InventoryManager.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/progress/SaveLoadManager.h"
 

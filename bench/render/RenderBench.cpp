@@ -114,11 +114,17 @@ void BM_DrawBattleFrame(benchmark::State& state) {
     arc->order = 30;
     for (int i = 0; i < 16; ++i) arc->points.push_back({-20.0f + 1.5f * i, 5.0f - 0.05f * (i - 8) * (i - 8)});
 
-    renderer->Clear({30, 40, 60, 255});
-    renderer->DrawScene(scene, camera);  // warm the sprite cache
+    // Warm the sprite cache: the buckets, then the exact sizes the still frames settle at.
+    for (int i = 0; i <= SpriteCache::kSettleFrames; ++i) {
+        renderer->Clear({30, 40, 60, 255});
+        renderer->DrawScene(scene, camera);
+        renderer->Present();
+    }
+    renderer->Sprites().FinishPreloads();
     for (auto _ : state) {
         renderer->Clear({30, 40, 60, 255});
         renderer->DrawScene(scene, camera);
+        renderer->Present();
         benchmark::DoNotOptimize(renderer->LastFrame().drawn);
     }
     state.counters["drawn"] = renderer->LastFrame().drawn;

@@ -1,7 +1,9 @@
 // The UI's per-frame costs at the reference size (1560 x 720) on the software
 // renderer: a screen of 40 widgets laid out, routed, ticked and drawn, with plain
-// and with rich text; a press routed through it; a long recycling list scrolling.
+// and with rich text; a press routed through it; the key focus shown and stepping
+// on it; a long recycling list scrolling.
 // Uses the shipped widget art, so sprites rasterize as they do in the game.
+#include "engine/input/KeyboardInput.h"
 #include "engine/input/Touch.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
@@ -177,6 +179,35 @@ void BM_RouteTap(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RouteTap)->Unit(benchmark::kMicrosecond);
+
+// A frame of the 40-widget screen with the key focus shown: the focus is kept on a
+// button that can be pressed (every frame), and with arg 1 an arrow key steps it.
+void BM_UpdateScreen40KeyFocus(benchmark::State& state) {
+    const bool step = state.range(0) != 0;
+    Screen s(false);
+    KeyboardInput keys;
+    s.ui.SetControls(&keys, nullptr);
+    auto tap = [&](Key k) {
+        keys.Press(k);
+        keys.Release(k);
+    };
+    auto frame = [&] {
+        keys.BeginFrame();
+        s.ui.Update({}, 1.0f / 60.0f);
+    };
+    tap(Key::Down);  // shows the focus
+    frame();
+    frame();
+    int i = 0;
+    for (auto _ : state) {
+        if (step && i % 2 == 0) tap(i % 32 < 16 ? Key::Right : Key::Left);
+        frame();
+        ++i;
+    }
+    if (!s.ui.Navigation().Shown()) state.SkipWithError("the focus is not shown");
+    state.SetLabel(step ? "a step every other frame" : "focus shown, no key");
+}
+BENCHMARK(BM_UpdateScreen40KeyFocus)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 class Numbers : public ListAdapter {
 public:

@@ -31,14 +31,14 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiLocate.h"
 #include "engine/ui/UiSystem.h"
-#include "game/Game.h"
 #include "game/config/ConfigLoader.h"
 #include "game/config/ScenesConfig.h"
 #include "game/core/GamePlatform.h"
 #include "game/core/GlobalContext.h"
 #include "game/core/StringExtentions.h"
+#include "game/Game.h"
 #include "game/services/LM.h"
-#include "game/services/LanguageSelectPanel.h"
+#include "game/ui/settings/LanguageSelectPanel.h"
 
 #include <benchmark/benchmark.h>
 
@@ -276,6 +276,7 @@ SwitchFrames MeasureSwitch(Language from, Language to, int run, int pressFrames,
         driver::Session session;
         driver::Options o;
         o.headless = !gles;
+        o.drawEveryFrame = true;
         o.fixedDt = 1.0 / 60.0;
         o.dataDir = dir;
         o.scene = "ui-sample";
@@ -456,6 +457,7 @@ void BM_LanguageSwitchParts(benchmark::State& state, Language to) {
             driver::Session session;
             driver::Options o;
             o.headless = true;
+            o.drawEveryFrame = true;
             o.dataDir = dir;
             o.scene = "ui-sample";
             o.lang = "en";

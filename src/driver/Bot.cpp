@@ -19,8 +19,8 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/enemies/EnemyModel.h"
-#include "game/modes/CampaignModeGameModel.h"
-#include "game/modes/GameplayManager.h"
+#include "game/modes/campaign/CampaignModeGameModel.h"
+#include "game/modes/switching/GameplayManager.h"
 #include "game/ui/StateMachine.h"
 
 #include <algorithm>

@@ -4,9 +4,9 @@
 #include "game/combat/player/PlayerManager.h"
 #include "game/combat/player/PlayerModel.h"
 #include "game/core/GlobalContext.h"
-#include "game/modes/CampaignModeGameController.h"
-#include "game/modes/CampaignModeGameModel.h"
-#include "game/modes/GameplayManager.h"
+#include "game/modes/campaign/CampaignModeGameController.h"
+#include "game/modes/campaign/CampaignModeGameModel.h"
+#include "game/modes/switching/GameplayManager.h"
 #include "game/progress/GlobalDataManager.h"
 
 namespace driver {

@@ -5,7 +5,7 @@
 #include "game/config/EnumNames.h"
 #include "game/core/GlobalContext.h"
 #include "game/modes/CampaignConfig.h"
-#include "game/modes/ScenesManager.h"
+#include "game/modes/switching/ScenesManager.h"
 #include "game/modes/TwoPlayerScenarioName.h"
 #include "game/modes/TwoPlayersScenariosConfig.h"
 #include "game/progress/GlobalDataManager.h"

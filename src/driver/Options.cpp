@@ -28,7 +28,7 @@ const char* UsageText() {
            "  anvilarc [--headless] [--data-dir DIR] [--size WxH] [--lang CODE] [--clock ISO-8601]\n"
            "           [--fixed-dt S] [--script FILE] [--frames N] [--screenshot FILE] [--dump-state FILE]\n"
            "           [--fullscreen] [--scene NAME] [--safe-area LEFT,RIGHT] [--bot [--bot-skill S] [--bot-kills N]]\n"
-           "           [--seed N]\n"
+           "           [--seed N] [--draw-every-frame]\n"
            "  anvilarc prefs dump --data-dir DIR\n"
            "  anvilarc prefs set --data-dir DIR [--protected] KEY int|text|date VALUE\n"
            "  anvilarc validate-assets\n";
@@ -65,6 +65,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
+        } else if (a == "--draw-every-frame") {
+            o.drawEveryFrame = true;
         } else if (a == "--protected") {
             o.isProtected = true;
         } else if (a == "--data-dir") {

@@ -3,7 +3,7 @@
 //   GAME [--headless] [--data-dir DIR] [--size WxH] [--lang CODE] [--clock ISO-8601]
 //        [--fixed-dt S] [--script FILE] [--frames N] [--screenshot FILE] [--dump-state FILE]
 //        [--fullscreen] [--scene NAME] [--safe-area LEFT,RIGHT] [--bot [--bot-skill S] [--bot-kills N]]
-//        [--seed N]
+//        [--seed N] [--draw-every-frame]
 //   GAME prefs dump --data-dir DIR
 //   GAME prefs set --data-dir DIR [--protected] KEY int|text|date VALUE
 //   GAME validate-assets
@@ -44,6 +44,9 @@ struct Options {
     // of the bot comes from this seed, so a headless run replays exactly. Without it
     // the game seeds from the device, the bot from 1.
     std::optional<uint32_t> seed;
+    // --draw-every-frame: a headless run draws each frame, not only those a screenshot
+    // looks at (the renderer's own tests and benchmarks).
+    bool drawEveryFrame = false;
     // prefs set
     bool isProtected = false;
     std::string key, kind, value;

@@ -1,7 +1,8 @@
 #include "driver/Runner.h"
 
-#include "driver/ModeCommand.h"
 #include "driver/Bot.h"
+#include "driver/InjectedDevices.h"
+#include "driver/ModeCommand.h"
 #include "driver/Script.h"
 #include "driver/Session.h"
 #include "driver/StateDump.h"
@@ -9,11 +10,11 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "engine/ui/UiLocate.h"
 #include "engine/time/ClockSource.h"
-#include "game/Game.h"
-#include "game/core/Main.h"
+#include "engine/ui/UiLocate.h"
 #include "game/core/RandomSeed.h"
+#include "game/core/startup/Main.h"
+#include "game/Game.h"
 #include "outside/analytics/AnalyticsClient.h"
 
 #include <SDL.h>
@@ -132,6 +133,16 @@ private:
                 return false;
             case CommandKind::Mode:
                 if (auto error = EnterMode(_session.Context(), c)) return Fail(c.line, "mode " + c.text + ": " + *error);
+                break;
+            case CommandKind::Key:
+            case CommandKind::KeyDown:
+            case CommandKind::KeyUp:
+            case CommandKind::Pad:
+            case CommandKind::PadDown:
+            case CommandKind::PadUp:
+            case CommandKind::PadStick:
+            case CommandKind::PadTrigger:
+                if (!InjectDeviceLine(c)) return Fail(c.line, c.text + ": the event was not queued: " + SDL_GetError());
                 break;
         }
         return true;

@@ -1,5 +1,8 @@
 #include "driver/Script.h"
 
+#include "engine/input/Key.h"
+#include "engine/input/PadControls.h"
+
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -35,6 +38,23 @@ std::string Rest(const std::string& line, const std::string& word) {
     if (p == std::string::npos) return {};
     size_t e = line.find_last_not_of(" \t\r");
     return line.substr(p, e - p + 1);
+}
+
+// "pad left-stick X Y" (each -1..1) or "pad right-trigger V" (0..1).
+std::optional<std::string> ParsePadAxis(const std::vector<std::string>& w, Command& c) {
+    c.text = w[1];
+    const bool stick = engine::PadStickNamed(w[1]).has_value();
+    c.kind = stick ? CommandKind::PadStick : CommandKind::PadTrigger;
+    const size_t want = stick ? 4 : 3;
+    if (w.size() != want) return "'pad " + w[1] + "' takes " + (stick ? "X Y" : "a value");
+    double x = 0, y = 0;
+    const bool read = ParseDouble(w[2], x) && (!stick || ParseDouble(w[3], y));
+    const double lo = stick ? -1.0 : 0.0;
+    if (!read || x < lo || x > 1 || y < -1 || y > 1)
+        return "'pad " + w[1] + "' takes " + (stick ? "X Y from -1 to 1" : "a value from 0 to 1");
+    c.x = static_cast<float>(x);
+    c.y = static_cast<float>(y);
+    return std::nullopt;
 }
 
 std::optional<std::string> ParseLine(const std::string& raw, int lineNo, std::vector<Command>& out) {
@@ -104,6 +124,20 @@ std::optional<std::string> ParseLine(const std::string& raw, int lineNo, std::ve
             } else {
                 err = "unknown mode '" + c.text + "'";
             }
+        }
+    } else if (cmd == "key" || cmd == "key-down" || cmd == "key-up") {
+        c.kind = cmd == "key" ? CommandKind::Key : cmd == "key-down" ? CommandKind::KeyDown : CommandKind::KeyUp;
+        if (!(err = need(1))) {
+            c.text = w[1];
+            if (!engine::KeyNamed(c.text)) err = "unknown key '" + c.text + "'";
+        }
+    } else if (cmd == "pad" && w.size() >= 2 && (engine::PadStickNamed(w[1]) || engine::PadTriggerNamed(w[1]))) {
+        err = ParsePadAxis(w, c);
+    } else if (cmd == "pad" || cmd == "pad-down" || cmd == "pad-up") {
+        c.kind = cmd == "pad" ? CommandKind::Pad : cmd == "pad-down" ? CommandKind::PadDown : CommandKind::PadUp;
+        if (!(err = need(1))) {
+            c.text = w[1];
+            if (!engine::PadButtonNamed(c.text)) err = "unknown pad button '" + c.text + "'";
         }
     } else {
         err = "unknown command '" + cmd + "'";

@@ -4,6 +4,9 @@
 //   clock +SECONDS | focus lost | focus gained | screenshot FILE | dump FILE | quit
 //   mode main-menu | mode campaign-map | mode campaign N | mode infinity | mode pvp
 //   | mode two-players S                     (enters a mode as the menus do; test affordance)
+//   key NAME | key-down NAME | key-up NAME   (engine::KeyName: escape, enter, left, space, ...)
+//   pad BUTTON | pad-down BUTTON | pad-up BUTTON   (engine::PadButtonName: a, b, back, dpad-up, ...)
+//   pad left-stick X Y | pad right-stick X Y (-1..1, y up) | pad left-trigger V | pad right-trigger V (0..1)
 // Coordinates are screenshot pixels: origin at the top-left, y down.
 #include <optional>
 #include <string>
@@ -12,15 +15,16 @@
 namespace driver {
 
 enum class CommandKind {
-    Wait, WaitSeconds, Down, Move, Up, Tap, TapUi, Clock, FocusLost, FocusGained, Screenshot, Dump, Quit, Mode
+    Wait, WaitSeconds, Down, Move, Up, Tap, TapUi, Clock, FocusLost, FocusGained, Screenshot, Dump, Quit, Mode,
+    Key, KeyDown, KeyUp, Pad, PadDown, PadUp, PadStick, PadTrigger
 };
 
 struct Command {
     CommandKind kind;
     int line = 0;            // 1-based line in the script file
     double number = 0;       // frames, seconds, clock jump
-    float x = 0, y = 0;      // pointer position
-    std::string text;        // path, file, mode name
+    float x = 0, y = 0;      // pointer position; a stick's lean; a trigger's pull (x)
+    std::string text;        // path, file, mode name, key, pad button, stick or trigger
     int arg = 0;             // mode argument (level, scenario)
 };
 

@@ -1,7 +1,7 @@
 #include "driver/Session.h"
 
 #include "engine/log/Log.h"
-#include "game/core/Main.h"
+#include "game/core/startup/Main.h"
 
 #include <SDL.h>
 
@@ -38,6 +38,8 @@ int Session::Start(const Options& o) {
     ao.width = o.width;
     ao.height = o.height;
     ao.fullscreen = o.fullscreen;
+    // Nothing looks at a headless frame but a screenshot; the rules never depend on drawing.
+    ao.drawOnDemand = o.headless && !o.drawEveryFrame;
     // Headless runs step a fixed 1/60 s by default so scripts replay exactly;
     // --fixed-dt 0 asks for the real frame time.
     if (o.fixedDt) {
@@ -87,6 +89,8 @@ int Session::Start(const Options& o) {
     _platform.ClockSource = _clockSource.get();
     _platform.Prefs = _prefs.get();
     _platform.Input = &_app.Input();
+    _platform.Keys = &_app.Keys();
+    _platform.Pads = &_app.Pads();
     _platform.Analytics = _analytics.get();
     _platform.DataDir = _dataDir;
     _platform.ForcedLanguage = o.lang;

@@ -2,6 +2,7 @@
 
 #include "driver/BattleDump.h"
 #include "driver/CampaignDump.h"
+#include "driver/ScreensDump.h"
 
 #include "engine/app/App.h"
 #include "engine/log/Log.h"
@@ -13,13 +14,13 @@
 #include "game/core/GlobalContext.h"
 #include "game/core/TimeService.h"
 #include "game/core/UIMonoInstaller.h"
-#include "game/economy/EnergyManager.h"
-#include "game/economy/InventoryManager.h"
+#include "game/economy/energy/EnergyManager.h"
+#include "game/economy/inventory/InventoryManager.h"
+#include "game/modes/Mode.h"
+#include "game/modes/switching/BackgroundController.h"
+#include "game/modes/switching/ScenesManager.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/progress/SaveLoadManager.h"
-#include "game/modes/Mode.h"
-#include "game/modes/BackgroundController.h"
-#include "game/modes/ScenesManager.h"
 #include "game/ui/State.h"
 #include "game/ui/StateMachine.h"
 
@@ -183,6 +184,7 @@ nlohmann::ordered_json BuildStateDump(const engine::App& app, GlobalContext* con
         d["Start"] = s;
     }
     if (context) AddProgressSections(d, *context);
+    if (context) d["Screens"] = ScreensDump(a, *context);
     return d;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The driver's state dump: one JSON document with the current Mode and UI State by
-// member name and one section per model that exists. New models add a section in
-// StateDump.cpp.
+// member name, one section per model that exists, and the screens shown (Screens).
+// New models add a section in StateDump.cpp; screens add their facts themselves
+// (UIView::DescribeState).
 #include <nlohmann/json.hpp>
 
 class GlobalContext;

@@ -1,18 +1,17 @@
 #include "game/Game.h"
 
-#include "engine/app/App.h"
-#include "engine/log/Log.h"
 #include "engine/animation/AnimationComponents.h"
 #include "engine/animation/AnimationSystem.h"
+#include "engine/app/App.h"
+#include "engine/log/Log.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/ScenePreload.h"
+#include "engine/scene/Prefab.h"
 #include "engine/text/TextSystem.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/scene/Prefab.h"
-#include "game/combat/Sandbox.h"
 #include "game/combat/characters/CharacterBase.h"
 #include "game/combat/characters/Gallery.h"
 #include "game/combat/effects/EffectsComponents.h"
@@ -22,12 +21,13 @@
 #include "game/combat/trajectory/TrajectoryView.h"
 #include "game/combat/weapons/ThrowObjectBase.h"
 #include "game/core/Icons.h"
-#include "game/core/Main.h"
+#include "game/core/startup/Main.h"
 #include "game/core/TimeService.h"
 #include "game/core/UIMonoInstaller.h"
-#include "game/modes/BackgroundController.h"
-#include "game/modes/CameraSizeController.h"
-#include "game/modes/ScenesManager.h"
+#include "game/modes/sandbox/Sandbox.h"
+#include "game/modes/switching/BackgroundController.h"
+#include "game/modes/switching/CameraSizeController.h"
+#include "game/modes/switching/ScenesManager.h"
 #include "game/services/Media.h"
 #include "game/services/SafeAreaManager.h"
 #include "game/services/SafeAreaSource.h"
@@ -63,7 +63,7 @@ std::vector<std::string> Game::TextIconNames() {
             case Icons::DiamondChest: return "diamond_chest";
             case Icons::Star: return "star";
             case Icons::Clock: return "clock";
-            case Icons::Experience: return "star";  // no experience art yet: the star stands in
+            case Icons::Experience: return "experience";
             case Icons::ColorBox: return "color_box";
         }
         return "gold";
@@ -147,8 +147,9 @@ void Game::Start() {
     if (gallery) Gallery::Build(_app, _platform, _main->_context.get());
     if (Sandbox::IsSandboxScene(_platform.SceneName) && _main->_context)
         Sandbox::Build(_app, *_main->_context, _platform.SceneName);
-    // The first screen's sprites rasterize in parallel now instead of one by one in the first frame.
-    engine::PreloadSceneSprites(_app.GetRenderer(), scene, _app.MainCamera());
+    // The first screen's sprites rasterize in parallel now instead of one by one in the
+    // first frame. A run that draws only for its screenshots makes them when one is taken.
+    if (!_app.DrawsOnDemand()) engine::PreloadSceneSprites(_app.GetRenderer(), scene, _app.MainCamera());
 }
 
 engine::GameObject* Game::BuildField() {

@@ -121,3 +121,40 @@ TEST(App, ScreenshotIsAPngOfTheOutputSize) {
     SDL_FreeSurface(s);
     std::filesystem::remove(path);
 }
+
+// A headless app that draws on demand draws no frame until a screenshot looks at
+// one, and then draws the state the last frame left, once however often it is saved.
+TEST(App, OnDemandFramesAreDrawnOnlyForScreenshots) {
+    struct Case {
+        bool onDemand;
+        int drawsAfterThreeFrames, undrawn, drawsAfterTwoShots;
+    };
+    const Case cases[] = {{false, 3, 0, 3}, {true, 0, 3, 1}};
+    auto path = std::filesystem::temp_directory_path() / ("app_test_demand_" + std::to_string(::getpid()) + ".png");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.onDemand);
+        App app;
+        AppOptions o = Headless();
+        o.drawOnDemand = c.onDemand;
+        ASSERT_TRUE(app.Init(o));
+        EXPECT_EQ(app.DrawsOnDemand(), c.onDemand);
+        int draws = 0, undrawn = 0;
+        app.OnDrawOverlay.Add([&](engine::Renderer&) { ++draws; });
+        app.OnUndrawnFrame.Add([&] { ++undrawn; });
+        app.SetClearColor({10, 200, 30, 255});
+        for (int i = 0; i < 3; ++i) app.Frame();
+        EXPECT_EQ(draws, c.drawsAfterThreeFrames);
+        EXPECT_EQ(undrawn, c.undrawn);
+        ASSERT_TRUE(app.SaveScreenshot(path.string()));
+        ASSERT_TRUE(app.SaveScreenshot(path.string()));
+        EXPECT_EQ(draws, c.drawsAfterTwoShots);
+        SDL_Surface* s = IMG_Load(path.string().c_str());
+        ASSERT_NE(s, nullptr);
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        const uint8_t* px = static_cast<const uint8_t*>(rgba->pixels) + 80 * rgba->pitch + 160 * 4;
+        EXPECT_EQ(px[1], 200) << "the frame was drawn, not left blank";
+        SDL_FreeSurface(rgba);
+        SDL_FreeSurface(s);
+    }
+    std::filesystem::remove(path);
+}

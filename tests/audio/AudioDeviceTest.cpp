@@ -6,6 +6,8 @@
 #include "engine/log/Log.h"
 
 #include <SDL_mixer.h>
+#include "../support/ScopedEnv.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,23 +17,6 @@
 namespace {
 
 std::string Sound(const std::string& name) { return engine::AssetStore::PathOf("sounds/" + name, ".wav"); }
-
-// Sets an environment variable for the life of the object.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : _name(name) {
-        if (const char* old = std::getenv(name)) _old = old;
-        setenv(name, value, 1);
-    }
-    ~ScopedEnv() {
-        if (_old) setenv(_name, _old->c_str(), 1);
-        else unsetenv(_name);
-    }
-
-private:
-    const char* _name;
-    std::optional<std::string> _old;
-};
 
 TEST(AudioDevice, OpensOnTheDummyDriverWithSixteenEffectsChannels) {
     ScopedEnv driver("SDL_AUDIODRIVER", "dummy");

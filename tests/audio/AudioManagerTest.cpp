@@ -10,12 +10,12 @@
 #include "engine/time/ClockSource.h"
 #include "engine/time/FrameClock.h"
 #include "game/core/GamePlatform.h"
-#include "game/core/Main.h"
+#include "game/core/startup/Main.h"
 #include "game/core/TimeService.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/progress/SaveLoadManager.h"
+#include "game/services/audio/AudioManager.h"
 #include "game/services/AudioConfig.h"
-#include "game/services/AudioManager.h"
 
 #include <gtest/gtest.h>
 

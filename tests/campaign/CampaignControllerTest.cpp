@@ -5,24 +5,25 @@
 
 #include "engine/scene/Scene.h"
 #include "game/combat/hits/ActiveThrowObjectsController.h"
-#include "game/core/TimeService.h"
-#include "game/services/IAnalytics.h"
 #include "game/combat/player/Player.h"
 #include "game/combat/player/PlayerModel.h"
 #include "game/combat/queue/ThrowObjectsManager.h"
-#include "game/economy/ChestsModel.h"
-#include "game/economy/InventoryModel.h"
+#include "game/core/TimeService.h"
+#include "game/economy/chests/ChestsModel.h"
+#include "game/economy/inventory/InventoryModel.h"
 #include "game/enemies/EnemiesController.h"
 #include "game/enemies/EnemiesModel.h"
 #include "game/enemies/EnemyManager.h"
+#include "game/modes/campaign/CampaignModeGameController.h"
+#include "game/modes/campaign/CampaignModeGameModel.h"
 #include "game/modes/CampaignConfig.h"
-#include "game/modes/CampaignModeGameController.h"
-#include "game/modes/CampaignModeGameModel.h"
 #include "game/modes/InfinityModeConfig.h"
-#include "game/modes/ScenesManager.h"
+#include "game/modes/switching/ScenesManager.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/progress/SaveLoadManager.h"
+#include "game/services/IAnalytics.h"
 #include "game/ui/StateMachine.h"
+#include "game/ui/states/CreateStates.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ protected:
     void Install() {
         GlobalContext& ctx = world.Ctx();
         ctx.InfinityModeConfig = &infinity;
-        ctx.StateMachine = ctx.Adopt(std::make_unique<StateMachine>(ctx));
+        ctx.StateMachine = ctx.Adopt(std::make_unique<StateMachine>(ctx, CreateStates));
         ctx.EnemyManager = ctx.Adopt(std::make_unique<EnemyManager>(ctx));
         scenes = sceneHolder.CreateObject("Main")->AddComponent<ScenesManager>();
         scenes->Initialize(ctx);

@@ -13,6 +13,7 @@
 #include "game/combat/effects/WorldSpaceUIPool.h"
 #include "game/core/UIMonoInstaller.h"
 #include "game/ui/StateMachine.h"
+#include "game/ui/states/CreateStates.h"
 
 #include <cmath>
 #include <limits>
@@ -177,7 +178,7 @@ TEST_F(WorldUITest, EverythingShowsOnlyWhileABattleStateIsOnScreen) {
     camera.SetViewport(1560, 720);
     ctx->MainCamera = &camera;
     ctx->UIMonoInstaller = scene.CreateObject("Screens")->AddComponent<UIMonoInstaller>();
-    auto machine = std::make_unique<StateMachine>(*ctx);
+    auto machine = std::make_unique<StateMachine>(*ctx, CreateStates);
     ctx->StateMachine = machine.get();
 
     WorldSpaceUIPool& pool = Pool();

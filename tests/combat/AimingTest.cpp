@@ -3,14 +3,14 @@
 // the battle-state checks and the blocked aim without a weapon.
 #include "CombatWorld.h"
 
-#include "game/combat/PlayerConfig.h"
 #include "game/combat/input/InputManager.h"
 #include "game/combat/input/TrajectoryController.h"
 #include "game/combat/input/TutorialStep.h"
 #include "game/combat/player/PlayerModel.h"
+#include "game/combat/PlayerConfig.h"
 #include "game/combat/trajectory/TrajectoryModel.h"
 #include "game/combat/weapons/ThrowObjectBase.h"
-#include "game/economy/InventoryManager.h"
+#include "game/economy/inventory/InventoryManager.h"
 
 #include <gtest/gtest.h>
 

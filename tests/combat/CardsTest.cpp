@@ -7,15 +7,15 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/combat/ThrowObjectsConfig.h"
 #include "game/combat/player/PlayerModel.h"
 #include "game/combat/queue/ThrowObjectsManager.h"
 #include "game/combat/queue/ThrowObjectsQueueController.h"
 #include "game/combat/queue/ThrowObjectsQueueModel.h"
 #include "game/combat/queue/WeaponsQueueItem.h"
 #include "game/combat/queue/WeaponsScrollView.h"
+#include "game/combat/ThrowObjectsConfig.h"
 #include "game/combat/weapons/ThrowObjectBase.h"
-#include "game/economy/InventoryManager.h"
+#include "game/economy/inventory/InventoryManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
-#include "CombatWorld.h"
 #include "../support/ShippedConfig.h"
+#include "CombatWorld.h"
 
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
-#include "game/combat/PlayerConfig.h"
-#include "game/combat/ThrowObjectsConfig.h"
 #include "game/combat/input/InputManager.h"
 #include "game/combat/input/InputManagerAdapter.h"
+#include "game/combat/PlayerConfig.h"
 #include "game/combat/queue/ThrowObjectsPoolManager.h"
 #include "game/combat/queue/WeaponsScrollView.h"
+#include "game/combat/ThrowObjectsConfig.h"
 #include "game/combat/trajectory/TrajectoryView.h"
 #include "game/combat/weapons/ThrowObjectBase.h"
 #include "game/combat/weapons/WeaponsManager.h"
@@ -17,11 +17,12 @@
 #include "game/config/ScenesConfig.h"
 #include "game/core/TimeService.h"
 #include "game/economy/ArmorConfig.h"
-#include "game/economy/InventoryManager.h"
-#include "game/progress/SaveLoadManager.h"
+#include "game/economy/inventory/InventoryManager.h"
 #include "game/modes/TwoPlayersScenariosConfig.h"
+#include "game/progress/SaveLoadManager.h"
 #include "game/services/LM.h"
 #include "game/ui/StateMachine.h"
+#include "game/ui/states/CreateStates.h"
 
 
 #include <stdexcept>
@@ -57,6 +58,8 @@ CombatWorld::CombatWorld() {
     platform.Clock = &clock;
     platform.ClockSource = &clockSource;
     platform.Input = &input;
+    platform.Keys = &keys;
+    platform.Pads = &pads;
 
     time = scene.CreateObject("Main")->AddComponent<TimeService>(routines, clock, clockSource);
     time->Initialize();
@@ -89,7 +92,7 @@ CombatWorld::CombatWorld() {
         ctx.InventoryManager->Model.Weapons[id++] = record;
     }
     ctx.WeaponsManager = ctx.Adopt(std::make_unique<WeaponsManager>(ctx));
-    ctx.StateMachine = ctx.Adopt(std::make_unique<StateMachine>(ctx));
+    ctx.StateMachine = ctx.Adopt(std::make_unique<StateMachine>(ctx, CreateStates));
     ctx.StateMachine->CurrentState = State::CampaignBattle;
     ctx.InputManager->Initialize();
 }
@@ -102,6 +105,8 @@ CombatWorld::~CombatWorld() {
 void CombatWorld::Frame(float seconds) {
     clock.fixedDelta = seconds;
     input.BeginFrame();
+    keys.BeginFrame();
+    pads.BeginFrame();
     clock.Advance(seconds);
     clockSource.Advance(clock.unscaledDeltaTime);
     routines.Tick(clock);

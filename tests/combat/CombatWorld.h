@@ -6,8 +6,10 @@
 // inventory that holds a record of every catalogue weapon (none bought), the UI state
 // machine (in CampaignBattle), the input service (initialised) and its adapter.
 //
-// Frame() runs one frame in the app's order: touches, clock, routines (the game's
-// ticks), physics, end-of-frame destruction.
+// Frame() runs one frame in the app's order: touches, keys and pads, clock, routines
+// (the game's ticks), physics, end-of-frame destruction.
+#include "engine/input/GamepadInput.h"
+#include "engine/input/KeyboardInput.h"
 #include "engine/input/TouchInput.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/routines/RoutineScheduler.h"
@@ -81,6 +83,8 @@ public:
     engine::FrameClock clock;
     engine::ManualClockSource clockSource;
     engine::TouchInput input;
+    engine::KeyboardInput keys;
+    engine::GamepadInput pads;
     GamePlatform platform;
     TimeService* time = nullptr;
 

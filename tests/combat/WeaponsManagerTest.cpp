@@ -4,7 +4,7 @@
 
 #include "game/combat/ThrowObjectsConfig.h"
 #include "game/combat/weapons/WeaponsManager.h"
-#include "game/economy/InventoryManager.h"
+#include "game/economy/inventory/InventoryManager.h"
 #include "game/services/LM.h"
 
 #include <gtest/gtest.h>

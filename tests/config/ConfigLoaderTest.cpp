@@ -11,7 +11,7 @@
 #include "game/economy/ChestsConfig.h"
 #include "game/economy/ShopConfig.h"
 #include "game/economy/SpellsConfig.h"
-#include "game/enemies/EnemyConfig.h"
+#include "game/enemies/catalogue/EnemyConfig.h"
 #include "game/modes/CampaignConfig.h"
 #include "game/modes/InfinityModeConfig.h"
 #include "game/modes/PlayersNicknames.h"

@@ -8,7 +8,7 @@ using driver::Verb;
 TEST(Options, HeadlessRunWithEveryFlag) {
     auto r = ParseOptions({"--headless", "--data-dir", "/tmp/x", "--size", "800x400", "--lang", "de", "--clock",
                            "2026-01-01T00:00:00Z", "--fixed-dt", "0.02", "--script", "s.txt", "--frames", "60",
-                           "--screenshot", "o.png", "--dump-state", "d.json"});
+                           "--screenshot", "o.png", "--dump-state", "d.json", "--draw-every-frame"});
     ASSERT_FALSE(r.error) << *r.error;
     const auto& o = r.options;
     EXPECT_EQ(o.command, Verb::Run);
@@ -20,6 +20,8 @@ TEST(Options, HeadlessRunWithEveryFlag) {
     EXPECT_DOUBLE_EQ(*o.fixedDt, 0.02);
     EXPECT_EQ(*o.frames, 60);
     EXPECT_EQ(o.dumpState, "d.json");
+    EXPECT_TRUE(o.drawEveryFrame);
+    EXPECT_FALSE(ParseOptions({"--headless"}).options.drawEveryFrame) << "headless runs draw on demand by default";
 }
 
 TEST(Options, PrefsCommands) {

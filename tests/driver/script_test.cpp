@@ -60,11 +60,51 @@ TEST(Script, ABadLineIsReportedWithItsNumber) {
         {"mode chess\n", "line 1: unknown mode 'chess'"},
         {"mode campaign-map 2\n", "line 1: 'mode campaign-map' takes no argument"},
         {"wait-s nan\n", "line 1: bad seconds"},
+        {"key return\n", "line 1: unknown key 'return'"},
+        {"key\n", "line 1: 'key' takes 1 argument"},
+        {"key-down left right\n", "line 1: 'key-down' takes 1 argument"},
+        {"pad z\n", "line 1: unknown pad button 'z'"},
+        {"pad-up\n", "line 1: 'pad-up' takes 1 argument"},
+        {"pad left-stick 0.5\n", "line 1: 'pad left-stick' takes X Y"},
+        {"pad left-stick 0 1.5\n", "line 1: 'pad left-stick' takes X Y from -1 to 1"},
+        {"pad right-trigger -0.1\n", "line 1: 'pad right-trigger' takes a value from 0 to 1"},
+        {"pad left-trigger 1 1\n", "line 1: 'pad left-trigger' takes a value"},
+        {"pad-down left-stick\n", "line 1: unknown pad button 'left-stick'"},
     };
     for (const auto& c : cases) {
         auto r = ParseScript(c.script);
         ASSERT_TRUE(r.error.has_value()) << c.script;
         EXPECT_NE(r.error->find(c.error), std::string::npos) << *r.error;
         EXPECT_TRUE(r.commands.empty());
+    }
+}
+
+TEST(Script, ParsesKeyAndPadLines) {
+    auto r = ParseScript(
+        "key escape\n"
+        "key-down space\n"
+        "key-up space\n"
+        "pad a\n"
+        "pad-down dpad-left\n"
+        "pad-up dpad-left\n"
+        "pad left-stick -0.5 1\n"
+        "pad right-trigger 0.75\n");
+    ASSERT_FALSE(r.error) << *r.error;
+    struct Want {
+        CommandKind kind;
+        const char* text;
+        float x, y;
+    } want[] = {
+        {CommandKind::Key, "escape", 0, 0},         {CommandKind::KeyDown, "space", 0, 0},
+        {CommandKind::KeyUp, "space", 0, 0},        {CommandKind::Pad, "a", 0, 0},
+        {CommandKind::PadDown, "dpad-left", 0, 0},  {CommandKind::PadUp, "dpad-left", 0, 0},
+        {CommandKind::PadStick, "left-stick", -0.5f, 1}, {CommandKind::PadTrigger, "right-trigger", 0.75f, 0},
+    };
+    ASSERT_EQ(r.commands.size(), std::size(want));
+    for (size_t i = 0; i < std::size(want); ++i) {
+        EXPECT_EQ(r.commands[i].kind, want[i].kind) << i;
+        EXPECT_EQ(r.commands[i].text, want[i].text) << i;
+        EXPECT_EQ(r.commands[i].x, want[i].x) << i;
+        EXPECT_EQ(r.commands[i].y, want[i].y) << i;
     }
 }

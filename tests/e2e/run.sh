@@ -48,6 +48,35 @@ PY
 }
 check "--frames 60 --screenshot writes a 1560x720 PNG and a state dump" screenshot_png
 
+# --- the rules never depend on drawing: a seeded battle with the bot leaves the same
+# dumps, store and reports whether every frame is drawn or only the one a screenshot
+# line looks at
+drawing_changes_nothing() {
+  local kind
+  for kind in drawn undrawn; do
+    local d="$work/draw_$kind"
+    mkdir -p "$d"
+    printf 'wait 60\nmode campaign 0\nwait 400\nscreenshot %s/mid.png\nwait 500\ndump %s/end.json\n' "$d" "$d" >"$d/script.txt"
+    local every=""
+    [ "$kind" = drawn ] && every="--draw-every-frame"
+    "$game" --headless --seed 3 --size 780x360 --clock 2027-01-01T10:00:00 --bot $every --data-dir "$d/data" \
+      --script "$d/script.txt" >"$d/run.log" 2>&1 || { tail -5 "$d/run.log"; return 1; }
+    "$game" prefs dump --data-dir "$d/data" >"$d/prefs.json" || return 1
+  done
+  cmp "$work/draw_drawn/end.json" "$work/draw_undrawn/end.json" || return 1
+  cmp "$work/draw_drawn/prefs.json" "$work/draw_undrawn/prefs.json" || return 1
+  cmp "$work/draw_drawn/data/analytics.jsonl" "$work/draw_undrawn/data/analytics.jsonl" || return 1
+  python3 - "$work/draw_undrawn/end.json" "$work/draw_undrawn/mid.png" <<'PY'
+import json, struct, sys
+end = json.load(open(sys.argv[1]))
+assert end["Mode"] == "Campaign" and end["Battle"]["Fighters"][0]["ThrowsCount"] > 0, end.get("Battle")
+png = open(sys.argv[2], "rb").read()
+assert png[:8] == b"\x89PNG\r\n\x1a\n" and struct.unpack(">II", png[16:24]) == (780, 360)
+assert len(png) > 50000, "the screenshot line drew the battle, not a blank frame"
+PY
+}
+check "a seeded battle plays the same drawn or undrawn, and a screenshot line draws its frame" drawing_changes_nothing
+
 # --- the driver's clock: set by --clock, moved by frames and by 'clock +S'
 driver_clock() {
   local d="$work/clock"

@@ -1,5 +1,5 @@
-#include "EnemyWorld.h"
 #include "../support/ShippedConfig.h"
+#include "EnemyWorld.h"
 
 #include "engine/animation/AnimationComponents.h"
 #include "engine/scene/GameObject.h"
@@ -17,17 +17,17 @@
 #include "game/config/ConfigLoader.h"
 #include "game/config/ScenesConfig.h"
 #include "game/core/UIMonoInstaller.h"
+#include "game/enemies/catalogue/EnemyConfig.h"
 #include "game/enemies/EnemiesController.h"
 #include "game/enemies/EnemiesModel.h"
 #include "game/enemies/Enemy.h"
-#include "game/enemies/EnemyConfig.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/enemies/EnemyModel.h"
-#include "game/modes/GameplayManager.h"
 #include "game/modes/InfinityModeConfig.h"
+#include "game/modes/switching/GameplayManager.h"
+#include "game/services/audio/AudioManager.h"
 #include "game/services/AudioConfig.h"
-#include "game/services/AudioManager.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -75,13 +75,13 @@ EnemyWorld::EnemyWorld() {
     enemies = ctx.EnemyManager;
 
     EnemyBattleQueries& q = enemies->Queries;
-    q.CampaignSpawnedEnemies = [this] { return campaignSpawned; };
+    _hooks.push_back(q.CampaignSpawnedEnemies.Bind([this] { return campaignSpawned; }));
     q.InfinitySpawnedEnemies = [this] { return infinitySpawned; };
     q.TutorialSpawnedEnemies = [this] { return tutorialSpawned; };
-    q.LowerCampaignSpawnedEnemies = [this] {
+    _hooks.push_back(q.LowerCampaignSpawnedEnemies.Bind([this] {
         --campaignSpawned;
         ++campaignLowered;
-    };
+    }));
     q.SeasonalState = [this] { return season; };
     q.PlayerAimPoints = [this] { return aimPoints; };
     // Six points around where the player stands: head, body, then around the feet.

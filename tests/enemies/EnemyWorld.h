@@ -6,8 +6,9 @@
 // position (a real fighter body, so a melee strike is seen as its fall).
 #include "../combat/CombatWorld.h"
 #include "../support/AudioStandIns.h"
+#include "engine/events/Event.h"
 #include "game/combat/effects/SeasonalState.h"
-#include "game/enemies/EnemyName.h"
+#include "game/enemies/catalogue/EnemyName.h"
 #include "game/modes/CampaignConfig.h"
 
 #include <memory>
@@ -86,6 +87,7 @@ public:
 private:
     void CountSpawns();
     std::vector<std::unique_ptr<GameLevelModel>> _levels;
+    std::vector<engine::Subscription> _hooks;  // this fixture answering for the campaign
 };
 
 }  // namespace enemies_test

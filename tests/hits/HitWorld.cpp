@@ -4,7 +4,6 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
-#include "game/combat/ThrowObjectsConfig.h"
 #include "game/combat/characters/CharacterBase.h"
 #include "game/combat/effects/EffectsComponents.h"
 #include "game/combat/effects/TooltipView.h"
@@ -16,6 +15,7 @@
 #include "game/combat/player/PlayerManager.h"
 #include "game/combat/player/PlayerModel.h"
 #include "game/combat/player/PlayerView.h"
+#include "game/combat/ThrowObjectsConfig.h"
 #include "game/combat/weapons/ThrowObjectBase.h"
 #include "game/config/ConfigLoader.h"
 #include "game/core/UIMonoInstaller.h"
@@ -26,9 +26,9 @@
 #include "game/enemies/EnemyManager.h"
 #include "game/enemies/EnemyModel.h"
 #include "game/modes/CampaignConfig.h"
-#include "game/modes/GameplayManager.h"
+#include "game/modes/switching/GameplayManager.h"
+#include "game/services/audio/AudioManager.h"
 #include "game/services/AudioConfig.h"
-#include "game/services/AudioManager.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -13,6 +13,7 @@
 #include "game/enemies/EnemyManager.h"
 #include "game/enemies/EnemyModel.h"
 #include "game/combat/input/InputManager.h"
+#include "game/modes/CampaignConfig.h"
 #include "game/modes/InfinityModeConfig.h"
 #include "game/modes/TwoPlayersScenariosConfig.h"
 
@@ -101,6 +102,9 @@ TEST_F(Multipliers, EnemyWeaponsHitAsTheModeSays) {
     infinity.InfinityModeEnemyList = {low, high};
     Ctx().InfinityModeConfig = &infinity;
     int spawned = 0;
+    GameLevelModel mapLevel;
+    mapLevel.DamageMultiplier = 2.0f;
+    mapLevel.PenetrationMultiplier = 2.5f;
 
     const struct {
         const char* name;
@@ -111,6 +115,15 @@ TEST_F(Multipliers, EnemyWeaponsHitAsTheModeSays) {
         {"campaign level", [&] { Level(1.2f, 1.3f); }, Mode::Campaign, 1.2f, 1.2f, 1.3f},
         {"tutorial: the campaign level too", [&] { Level(0.8f, 0.9f); }, Mode::Tutorial, 0.8f, 0.8f, 0.9f},
         {"no level", [&] { Ctx().EnemyManager->Model->CurrentLevel = nullptr; }, Mode::Campaign, 1, 1, 1},
+        {"the level picked on the map, over the roster's",
+         [&] {
+             Level(1.2f, 1.3f);
+             Ctx().InputManager->Queries.CampaignLevel = [&] { return &mapLevel; };
+         },
+         Mode::Campaign, 2.0f, 2.0f, 2.5f},
+        {"no level picked on the map",
+         [&] { Ctx().InputManager->Queries.CampaignLevel = [] { return static_cast<const GameLevelModel*>(nullptr); }; },
+         Mode::Campaign, 1, 1, 1},
         {"infinity, unknown spawn count", [] {}, Mode::Infinity, 1, 1, 1},
         {"infinity, 5 spawned",
          [&] {

@@ -6,7 +6,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/text/RichText.h"
 #include "engine/text/Unicode.h"
-#include "game/services/LanguageSelectPanel.h"
+#include "game/ui/settings/LanguageSelectPanel.h"
 
 #include <nlohmann/json.hpp>
 

@@ -14,11 +14,11 @@
 #include "engine/ui/TextFeed.h"
 #include "engine/ui/UiLocate.h"
 #include "engine/ui/WorkBudget.h"
+#include "game/services/audio/AudioManager.h"
 #include "game/services/AudioConfig.h"
-#include "game/services/AudioManager.h"
-#include "game/services/LanguageSelectPanel.h"
 #include "game/ui/samples/LocalizedSampleScreen.h"
 #include "game/ui/samples/UiSampleScene.h"
+#include "game/ui/settings/LanguageSelectPanel.h"
 
 #include <map>
 

@@ -7,9 +7,9 @@
 #include "engine/text/RichText.h"
 #include "engine/ui/Text.h"
 #include "game/core/Icons.h"
-#include "game/services/LanguageSelectPanel.h"
 #include "game/ui/samples/LocalizedSampleScreen.h"
 #include "game/ui/samples/UiSampleScene.h"
+#include "game/ui/settings/LanguageSelectPanel.h"
 
 #include <algorithm>
 

@@ -13,10 +13,10 @@
 #include "engine/ui/UiLocate.h"
 #include "game/combat/PlayerConfig.h"
 #include "game/progress/GlobalDataManager.h"
+#include "game/services/audio/AudioManager.h"
 #include "game/services/AudioConfig.h"
-#include "game/services/AudioManager.h"
-#include "game/services/LanguageSelectPanel.h"
 #include "game/ui/samples/UiSampleScene.h"
+#include "game/ui/settings/LanguageSelectPanel.h"
 #include "game/ui/settings/SettingsMenu.h"
 
 #include <functional>

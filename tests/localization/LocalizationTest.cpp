@@ -14,6 +14,8 @@
 #include "game/core/GlobalContext.h"
 #include "game/services/LM.h"
 
+#include "../support/ScopedEnv.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -31,24 +33,6 @@ namespace fs = std::filesystem;
 fs::path TempPath(const std::string& tag) {
     return fs::temp_directory_path() / (tag + "_" + std::to_string(::getpid()) + "_" + std::to_string(std::random_device{}()));
 }
-
-// Sets (or, with nullptr, removes) an environment variable for the life of the object.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : _name(name) {
-        if (const char* old = std::getenv(name)) _old = old;
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (_old) setenv(_name, _old->c_str(), 1);
-        else unsetenv(_name);
-    }
-
-private:
-    const char* _name;
-    std::optional<std::string> _old;
-};
 
 // The device's language as SDL reads it on Linux.
 struct SystemLocale {
@@ -418,43 +402,74 @@ TEST(LocalizationSession, TheDriversLangOptionReachesTheGame) {
     fs::remove_all(dir, ignored);
 }
 
+// The sample screen of a headless session in English, 30 frames in.
+class SampleSession {
+public:
+    SampleSession(const fs::path& dir, bool drawEveryFrame) {
+        driver::Options o;
+        o.headless = true;
+        o.drawEveryFrame = drawEveryFrame;
+        o.dataDir = dir.string();
+        o.scene = "ui-sample";
+        o.lang = "en";
+        started = session.Start(o) == 0 && session.Context() && session.Context()->LM;
+        for (int i = 0; started && i < 30; ++i) session.App().Frame();
+    }
+    LM& Lm() { return *session.Context()->LM; }
+    int TextsInJapanese() {
+        const std::string ja = Lm().FontPrefix(Language::ja);
+        int n = 0;
+        session.App().GetScene().ForEach([&](engine::GameObject& obj) {
+            const auto* text = obj.GetComponent<engine::ui::Text>();
+            n += text && obj.ActiveInHierarchy() && text->text.find(ja) != std::string::npos;
+        });
+        return n;
+    }
+
+    driver::Session session;
+    bool started = false;
+};
+
 // In the game a switch is held until the texts on screen are laid out in the new
 // language: right after the load they still show the old one, and within the held
 // frames they all show the new one.
 TEST(LocalizationSession, InTheGameASwitchShowsWhenTheScreenIsLaidOutInIt) {
     const fs::path dir = TempPath("localization_hold");
     {
-        driver::Options o;
-        o.headless = true;
-        o.dataDir = dir.string();
-        o.scene = "ui-sample";
-        o.lang = "en";
-        driver::Session session;
-        ASSERT_EQ(session.Start(o), 0);
-        ASSERT_NE(session.Context(), nullptr);
-        LM& lm = *session.Context()->LM;
-        for (int i = 0; i < 30; ++i) session.App().Frame();
-        const std::string ja = lm.FontPrefix(Language::ja);
-        auto textsInJapanese = [&] {
-            int n = 0;
-            session.App().GetScene().ForEach([&](engine::GameObject& obj) {
-                const auto* text = obj.GetComponent<engine::ui::Text>();
-                n += text && obj.ActiveInHierarchy() && text->text.find(ja) != std::string::npos;
-            });
-            return n;
-        };
-        const int before = textsInJapanese();  // the panel names Japanese in its own script
-        lm.LoadLanguage(Language::ja);
-        EXPECT_TRUE(lm.TextFeed()->Holding());
+        SampleSession s(dir, true);
+        ASSERT_TRUE(s.started);
+        const int before = s.TextsInJapanese();  // the panel names Japanese in its own script
+        s.Lm().LoadLanguage(Language::ja);
+        EXPECT_TRUE(s.Lm().TextFeed()->Holding());
         int frames = 0;
-        while (lm.TextFeed()->Holding() && frames <= LM::SWITCH_HOLD_FRAMES) {
-            EXPECT_EQ(textsInJapanese(), before) << "frame " << frames;
-            session.App().Frame();
+        while (s.Lm().TextFeed()->Holding() && frames <= LM::SWITCH_HOLD_FRAMES) {
+            EXPECT_EQ(s.TextsInJapanese(), before) << "frame " << frames;
+            s.session.App().Frame();
             ++frames;
         }
-        EXPECT_FALSE(lm.TextFeed()->Holding()) << "held past its frames";
-        session.App().Frame();
-        EXPECT_GE(textsInJapanese(), before + 10) << "the sample's labels";
+        EXPECT_FALSE(s.Lm().TextFeed()->Holding()) << "held past its frames";
+        s.session.App().Frame();
+        EXPECT_GE(s.TextsInJapanese(), before + 10) << "the sample's labels";
+    }
+    std::error_code ignored;
+    fs::remove_all(dir, ignored);
+}
+
+// A headless run that draws only what a screenshot looks at has no texts on screen
+// to wait for: the next frame lets the switch through, and the next drawn one shows it.
+TEST(LocalizationSession, UndrawnFramesDoNotHoldASwitch) {
+    const fs::path dir = TempPath("localization_undrawn");
+    {
+        SampleSession s(dir, false);
+        ASSERT_TRUE(s.started);
+        ASSERT_TRUE(s.session.App().DrawsOnDemand());
+        const int before = s.TextsInJapanese();
+        s.Lm().LoadLanguage(Language::ja);
+        EXPECT_TRUE(s.Lm().TextFeed()->Holding());
+        s.session.App().Frame();
+        EXPECT_FALSE(s.Lm().TextFeed()->Holding());
+        s.session.App().DrawFrame();
+        EXPECT_GE(s.TextsInJapanese(), before + 10) << "the sample's labels";
     }
     std::error_code ignored;
     fs::remove_all(dir, ignored);

@@ -1,9 +1,9 @@
 // When the analytics manager lets the full-screen advert and the banner appear.
 #include "ModesWorld.h"
 
-#include "game/modes/ScenesManager.h"
+#include "game/modes/switching/ScenesManager.h"
 #include "game/progress/GlobalDataManager.h"
-#include "game/services/AnalyticsManager.h"
+#include "game/services/analytics/AnalyticsManager.h"
 
 #include <gtest/gtest.h>
 

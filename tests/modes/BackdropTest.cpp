@@ -4,8 +4,8 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
-#include "game/modes/BackgroundController.h"
-#include "game/modes/ScenesManager.h"
+#include "game/modes/switching/BackgroundController.h"
+#include "game/modes/switching/ScenesManager.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/ui/StateMachine.h"
 

@@ -1,7 +1,7 @@
 // The camera zoom by screen shape.
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
-#include "game/modes/CameraSizeController.h"
+#include "game/modes/switching/CameraSizeController.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include "game/combat/player/PlayerView.h"
 #include "game/combat/queue/ThrowObjectsPoolManager.h"
 #include "game/combat/weapons/ThrowObjectBase.h"
-#include "game/modes/GameplayManager.h"
-#include "game/modes/ScenesManager.h"
+#include "game/modes/switching/GameplayManager.h"
+#include "game/modes/switching/ScenesManager.h"
 #include "game/ui/StateMachine.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "ModesWorld.h"
 
 #include "game/combat/ThrowObjectModel.h"
-#include "game/economy/InventoryManager.h"
-#include "game/modes/ScenesManager.h"
+#include "game/economy/inventory/InventoryManager.h"
+#include "game/modes/switching/ScenesManager.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/progress/SaveLoadManager.h"
 

@@ -1,5 +1,5 @@
-#include "PlayerWorld.h"
 #include "../support/ShippedConfig.h"
+#include "PlayerWorld.h"
 
 #include "engine/animation/AnimationComponents.h"
 #include "engine/scene/GameObject.h"
@@ -16,8 +16,8 @@
 #include "game/core/UIMonoInstaller.h"
 #include "game/economy/ArmorConfig.h"
 #include "game/progress/GlobalDataManager.h"
+#include "game/services/audio/AudioManager.h"
 #include "game/services/AudioConfig.h"
-#include "game/services/AudioManager.h"
 
 #include <stdexcept>
 

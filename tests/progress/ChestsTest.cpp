@@ -2,10 +2,11 @@
 // store keeps of it across a restart.
 #include "ProgressTestWorld.h"
 
-#include "game/economy/ChestsManager.h"
+#include "game/economy/chests/ChestsManager.h"
 #include "game/progress/SaveKeys.h"
 #include "game/progress/SaveLoadManager.h"
 #include "game/ui/StateMachine.h"
+#include "game/ui/states/CreateStates.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ TEST(Chests, TheBadgeIsRecountedOnEveryScreenChangeWithoutItsEvent) {
     ProgressWorld w("chests-badge");
     w.Start(false);
     GlobalContext& ctx = w.Ctx();
-    ctx.StateMachine = ctx.Adopt(std::make_unique<StateMachine>(ctx));
+    ctx.StateMachine = ctx.Adopt(std::make_unique<StateMachine>(ctx, CreateStates));
     ctx.SaveLoadManager->ExecuteLoad();
     ChestsModel& chests = w.Chests();
     // A stock changed behind the model's back (as the chest menu's opening flow does).

@@ -4,7 +4,7 @@
 
 #include "engine/log/Log.h"
 #include "game/core/GlobalConstants.h"
-#include "game/economy/EnergyManager.h"
+#include "game/economy/energy/EnergyManager.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/progress/SaveKeys.h"
 #include "game/progress/SaveLoadManager.h"

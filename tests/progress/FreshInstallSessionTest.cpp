@@ -9,7 +9,7 @@
 #include "game/combat/ThrowObjectsConfig.h"
 #include "game/config/ConfigLoader.h"
 #include "game/core/GlobalConstants.h"
-#include "game/economy/EnergyManager.h"
+#include "game/economy/energy/EnergyManager.h"
 #include "game/economy/SpellsConfig.h"
 #include "game/modes/CampaignConfig.h"
 #include "game/modes/PvPConfig.h"

@@ -5,7 +5,7 @@
 #include "engine/log/Log.h"
 #include "game/combat/ThrowObjectsConfig.h"
 #include "game/core/StringExtentions.h"
-#include "game/economy/InventoryManager.h"
+#include "game/economy/inventory/InventoryManager.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/progress/SaveKeys.h"
 #include "game/progress/SaveLoadManager.h"

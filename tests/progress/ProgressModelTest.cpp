@@ -3,17 +3,17 @@
 // worn armour, new-item flags, the event gift and the background colour.
 #include "ProgressTestWorld.h"
 
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/Vibration.h"
 #include "engine/log/Log.h"
 #include "game/combat/PlayerConfig.h"
 #include "game/combat/ThrowObjectsConfig.h"
 #include "game/core/GlobalConstants.h"
-#include "game/economy/InventoryManager.h"
+#include "game/economy/inventory/InventoryManager.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/progress/SaveKeys.h"
 #include "game/progress/SaveLoadManager.h"
-#include "game/services/AudioManager.h"
-#include "engine/audio/AudioOutput.h"
-#include "engine/audio/Vibration.h"
+#include "game/services/audio/AudioManager.h"
 
 #include <gtest/gtest.h>
 

@@ -13,8 +13,8 @@
 #include "engine/log/Log.h"
 #include "engine/time/ClockSource.h"
 #include "game/core/GamePlatform.h"
-#include "game/economy/EnergyManager.h"
-#include "game/economy/InventoryManager.h"
+#include "game/economy/energy/EnergyManager.h"
+#include "game/economy/inventory/InventoryManager.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/progress/SaveLoadManager.h"
 

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rendertest {
@@ -28,6 +29,13 @@ inline std::string DetailedSvg(int i) {
            "<circle cx=\"30\" cy=\"32\" r=\"" + std::to_string(9 + i % 7) + "\" fill=\"url(#r)\"/>"
            "<g transform=\"rotate(" + std::to_string(15 * i) + " 30 70)\" opacity=\"0.7\">"
            "<rect x=\"14\" y=\"64\" width=\"32\" height=\"9\" rx=\"3\" fill=\"#c8c8d0\" stroke=\"#303030\"/></g></svg>";
+}
+
+// A texture's width and height.
+inline std::pair<int, int> SizeOf(SDL_Texture* t) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    return {w, h};
 }
 
 class SpriteLoadFixture : public RenderFixture {

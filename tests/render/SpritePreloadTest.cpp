@@ -153,10 +153,10 @@ TEST_F(SpritePreload, BrokenSpritesInAPreloadAreLoggedOnceAndTheRestLoad) {
 
 class ScenePreload : public RenderFixture {};
 
-TEST_F(ScenePreload, EverySpriteInTheSceneIsReadyBeforeTheFirstFrame) {
+TEST_F(ScenePreload, WhatTheFirstFrameShowsComesFirstAndTheRestBehindIt) {
+    for (const char* name : {"pooled", "far", "hidden"}) WriteSprite(name, SolidSvg("#00ff00"));
     WriteSprite("red", SolidSvg("#ff0000"));
     WriteSprite("blue", SolidSvg("#0000ff"));
-    WriteSprite("pooled", SolidSvg("#00ff00"));
     engine::GameObject* parent = scene.CreateObject("parent");
     parent->GetTransform().localScale = {2, 2};
     parent->CreateChild("red")->AddComponent<engine::SpriteRenderer>("red", Vec2{1, 1});  // 2 units drawn
@@ -165,20 +165,33 @@ TEST_F(ScenePreload, EverySpriteInTheSceneIsReadyBeforeTheFirstFrame) {
     pooled->GetTransform().localPosition = {7, 0};
     pooled->AddComponent<engine::SpriteRenderer>("pooled", Vec2{1, 1});
     pooled->SetActive(false);
+    engine::GameObject* far = scene.CreateObject("far");
+    far->GetTransform().localPosition = {30, 0};  // the view ends at x = 10
+    far->AddComponent<engine::SpriteRenderer>("far", Vec2{1, 1});
+    scene.CreateObject("hidden")->AddComponent<engine::SpriteRenderer>("hidden", Vec2{1, 1})->visible = false;
 
     auto req = engine::SceneSpriteRequests(scene);
-    ASSERT_EQ(req.size(), 3u);
+    ASSERT_EQ(req.size(), 5u);
     EXPECT_EQ(req[0].name, "red");
     EXPECT_FLOAT_EQ(req[0].worldSize.x, 2.0f) << "the world scale counts";
-    EXPECT_EQ(req[1].name, "blue");
     EXPECT_EQ(req[2].name, "pooled") << "inactive objects show up later; they are preloaded too";
 
+    auto names = [](const std::vector<engine::SpriteRequest>& list) {
+        std::vector<std::string> out;
+        for (const auto& r : list) out.push_back(r.name);
+        return out;
+    };
+    engine::ScenePreloadPlan plan = engine::PlanScenePreload(scene, camera);
+    EXPECT_EQ(names(plan.now), (std::vector<std::string>{"red", "blue"}));
+    EXPECT_EQ(names(plan.later), (std::vector<std::string>{"pooled", "far", "hidden"}));
+
     engine::PreloadSceneSprites(*renderer, scene, camera);
-    EXPECT_EQ(renderer->Sprites().Stats().rasterizations, 3);
+    renderer->Sprites().FinishPreloads();
+    EXPECT_EQ(renderer->Sprites().Stats().rasterizations, 5);
     Frame();
     pooled->SetActive(true);
     Frame();
-    EXPECT_EQ(renderer->Sprites().Stats().rasterizations, 3) << "drawing found every bucket ready";
+    EXPECT_EQ(renderer->Sprites().Stats().rasterizations, 5) << "drawing found every bucket ready";
     ExpectPixel(100, 50, kBlue);
     ExpectPixel(170, 50, kGreen);
 }

@@ -97,6 +97,33 @@ TEST_F(SpriteDrawing, TintAndAlphaChangeThePixels) {
     }
 }
 
+// A bar's fill: the left part of the sprite at its full-bar scale, never stretched.
+TEST_F(SpriteDrawing, AFillDrawsTheLeftPartOfTheSpriteAtItsFullWidth) {
+    WriteSprite("halves", HalvesSvg());
+    struct Case {
+        float fill;
+        int redUntil, blueUntil;  // screen x where each colour ends (the rect starts at 40)
+    };
+    const Case cases[] = {{1.0f, 80, 120}, {0.5f, 80, 80}, {0.25f, 60, 60}, {0.75f, 80, 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("fill " + std::to_string(c.fill));
+        renderer->Clear(kBlack);
+        ASSERT_TRUE(renderer->DrawSpriteFill("halves", engine::Rect{40, 20, 80, 40}, c.fill, Color::White()));
+        ReadBack();
+        ExpectPixel(42, 40, kRed);
+        ExpectPixel(c.redUntil - 3, 40, kRed);
+        if (c.blueUntil > c.redUntil) ExpectPixel(c.blueUntil - 3, 40, kBlue);
+        ExpectPixel(c.blueUntil + 2, 40, kBlack, 0);
+    }
+}
+
+TEST_F(SpriteDrawing, AFillOfAMissingSpriteDrawsNothing) {
+    renderer->Clear(kBlack);
+    EXPECT_FALSE(renderer->DrawSpriteFill("nowhere", engine::Rect{40, 20, 80, 40}, 1.0f, Color::White()));
+    ReadBack();
+    ExpectPixel(80, 40, kBlack, 0);
+}
+
 TEST_F(SpriteDrawing, RotationAndFlipsPutTheHalvesWhereTheyBelong) {
     WriteSprite("halves", HalvesSvg());
     // A 4x2 sprite at the origin: red half left of centre, blue half right.

@@ -12,7 +12,7 @@
 #include "engine/time/ClockSource.h"
 #include "engine/time/FrameClock.h"
 #include "game/core/GamePlatform.h"
-#include "game/core/Main.h"
+#include "game/core/startup/Main.h"
 #include "game/core/TimeService.h"
 
 #include <filesystem>

@@ -70,6 +70,18 @@ protected:
         GameObject* r = list.RowFor(index);
         return r ? r->GetComponent<RectTransform>()->ScreenRect() : Rect{-1, -1, -1, -1};
     }
+    // A finger drags up from (100, 20) by `step` a frame for `frames` frames; returns
+    // where it is, still down.
+    float DragUp(float step, int frames) {
+        Down({100, 20});
+        Step();
+        float y = 20;
+        for (int i = 0; i < frames; ++i) {
+            Move({100, y += step});
+            Step();
+        }
+        return y;
+    }
     static std::vector<int> Range(int from, int to) {
         std::vector<int> v;
         for (int i = from; i < to; ++i) v.push_back(i);
@@ -220,6 +232,55 @@ TEST_F(Lists, InertiaCoastsAfterAFlingAndStops) {
     EXPECT_EQ(sv->Velocity().y, 0);
     Up({100, 100});
     Step();
+}
+
+TEST_F(Lists, AFlingLeavesAtTheFingersSpeedAndAFingerThatRestedLeavesNone) {
+    ScrollView* sv = MakeView();
+    RecyclingList* list = MakeList(sv, {0, 40}, {0, 10});
+    RecordingAdapter items(400);
+    list->SetAdapter(&items);
+    Step();
+    // A flick: 20 px a frame at 60 frames a second, let go while moving.
+    float y = DragUp(20, 8);
+    Up({100, y += 20});
+    Step();
+    EXPECT_NEAR(sv->Velocity().y, 1200.0f, 60.0f) << "the finger's speed, not a fraction of it";
+    for (int i = 0; i < 600; ++i) Step();
+    ASSERT_EQ(sv->Velocity().y, 0);
+
+    // The same drag, but the finger rests a fifth of a second before letting go.
+    y = DragUp(20, 8);
+    for (int i = 0; i < 12; ++i) Step();
+    const float rested = sv->ScrollOffset().y;
+    Up({100, y});
+    Step();
+    EXPECT_EQ(sv->Velocity().y, 0) << "a finger at rest flings nothing";
+    for (int i = 0; i < 30; ++i) Step();
+    EXPECT_EQ(sv->ScrollOffset().y, rested);
+}
+
+TEST_F(Lists, ACoastSlowsEveryFrameAndStopsDeadAtTheEnd) {
+    ScrollView* sv = MakeView();
+    RecyclingList* list = MakeList(sv, {0, 40}, {0, 10});
+    RecordingAdapter items(20);  // 990 tall: 790 of range
+    list->SetAdapter(&items);
+    Step();
+    sv->SetScrollOffset({0, 500});
+    const float y = DragUp(25, 6);
+    Up({100, y + 25});
+    Step();
+    float speed = sv->Velocity().y;
+    ASSERT_GT(speed, 0);
+    int frames = 0;
+    while (sv->Velocity().y != 0 && frames < 600) {
+        Step();
+        ++frames;
+        EXPECT_LT(sv->Velocity().y, speed) << "frame " << frames;
+        EXPECT_LE(sv->ScrollOffset().y, sv->Range().y + 0.01f) << "never past the end";
+        speed = sv->Velocity().y;
+    }
+    EXPECT_NEAR(sv->ScrollOffset().y, sv->Range().y, 0.01f) << "the fling was enough to reach the end";
+    EXPECT_LT(frames, 60) << "and it stopped there, not after slowing to nothing";
 }
 
 TEST_F(Lists, MouseWheelScrollsTheListUnderThePointer) {

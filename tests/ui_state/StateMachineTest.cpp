@@ -10,6 +10,7 @@
 #include "game/core/UIMonoInstaller.h"
 #include "game/services/Media.h"
 #include "game/ui/StateMachine.h"
+#include "game/ui/states/CreateStates.h"
 #include "game/ui/states/MenuStates.h"
 #include "game/ui/states/StateScreens.h"
 #include "outside/analytics/AnalyticsClient.h"
@@ -45,7 +46,7 @@ protected:
         camera.SetViewport(2340, 1080);  // q = 2
         ctx.MainCamera = &camera;
         ctx.UIMonoInstaller = scene.CreateObject("Screens")->AddComponent<UIMonoInstaller>();
-        machine = std::make_unique<StateMachine>(ctx);
+        machine = std::make_unique<StateMachine>(ctx, CreateStates);
         ctx.StateMachine = machine.get();
         machine->OnStateChanged.Add([this] { changes.push_back(machine->CurrentState); });
     }

@@ -3,15 +3,18 @@
 // Every image goes through SDL_image's IMG_LoadSizedSVG_RW (nanosvg inside), so what
 // the sheets show is what the game gets, quirks included.
 //
-//   svgpreview sheet -o out.png [-s 128 | -W 256 -H 118] [-c 8] [-b checker|grey|dark|white|sky]
+//   svgpreview sheet -o out.png [-s 128 | -W 256 -H 118] [-c 8] [-p 8] [-b checker|grey|dark|white|sky]
 //                    [--no-labels] FILE_OR_DIR...
 //       Contact sheet: every SVG fitted into a cell, grid order = argument order
 //       (directories expand to their *.svg, sorted by name).
+//   svgpreview sheet -o out.png --scale F [-w 1800] FILE_OR_DIR...
+//       Every SVG at its own size times F (a UI drawn at scale F), in rows up to -w wide.
 //
-//   svgpreview lint FILE_OR_DIR...
+//   svgpreview lint [-r] [--allow-edge] FILE_OR_DIR...
 //       Checks each file against what the game's rasterizer handles (no text, filters,
 //       masks, clip paths, <use>, CSS), that it has viewBox/width/height, that every
-//       url(#id) resolves, and that it rasterizes to something visible.
+//       url(#id) resolves, that gradient coordinates are percentages, and that it
+//       rasterizes to something visible. -r goes into subfolders.
 //       Exit status 1 if any file has an error.
 //
 //   svgpreview rig -o out.png -k skeleton.json -d CHARACTERS_DIR [--ppu 60] [--poses rest,throw]
@@ -20,6 +23,10 @@
 //       one column per pose; --mirror adds the enemy-facing copy; --wrap N puts N
 //       cells on a row instead). SET:HEAD_SVG swaps the
 //       head for another sprite (path relative to CHARACTERS_DIR, without .svg).
+//
+//   svgpreview crop -o out.png -x X -y Y -W W -H H [--scale F] IN.png
+//       Cuts a rectangle out of a screenshot (and scales it, nearest pixel), to look
+//       at a sprite where the game drew it at its real size.
 //
 //   svgpreview scene -o out.png -a ASSETS_SPRITES_DIR [--backdrop meadow] [--floor floor]
 //                    [--player default] [--enemy knight] [-W 1302 -H 600] [--span 65]
@@ -106,14 +113,19 @@ void fillBackground(SDL_Surface* s, const std::string& bg, SDL_Rect r, int check
     }
 }
 
-std::vector<fs::path> expandInputs(const std::vector<std::string>& args) {
+std::vector<fs::path> expandInputs(const std::vector<std::string>& args, bool recursive = false) {
     std::vector<fs::path> out;
     for (const auto& a : args) {
         fs::path p(a);
         if (fs::is_directory(p)) {
             std::vector<fs::path> found;
-            for (auto& e : fs::directory_iterator(p))
+            auto take = [&](const fs::directory_entry& e) {
                 if (e.path().extension() == ".svg") found.push_back(e.path());
+            };
+            if (recursive)
+                for (auto& e : fs::recursive_directory_iterator(p)) take(e);
+            else
+                for (auto& e : fs::directory_iterator(p)) take(e);
             std::sort(found.begin(), found.end());
             out.insert(out.end(), found.begin(), found.end());
         } else {
@@ -191,19 +203,80 @@ bool savePng(SDL_Surface* s, const std::string& out) {
     return true;
 }
 
+bool rootAttr(const std::string& svg, const std::string& attr, std::string& value) {
+    auto start = svg.find("<svg");
+    if (start == std::string::npos) return false;
+    auto end = svg.find('>', start);
+    std::string tag = svg.substr(start, end - start);
+    std::regex re("[\\s]" + attr + "\\s*=\\s*\"([^\"]*)\"");
+    std::smatch m;
+    if (std::regex_search(tag, m, re)) {
+        value = m[1];
+        return true;
+    }
+    return false;
+}
+
 // ---------------------------------------------------------------- sheet
+// --scale F: every sprite at its own size (its width and height) times F, laid out
+// in rows no wider than -w pixels: what a screen drawn at that UI scale shows.
+int cmdSheetScaled(const Args& a, const std::vector<fs::path>& files) {
+    float scale = std::stof(a.get("--scale", "1"));
+    int maxW = a.geti("-w", 1800), pad = a.geti("-p", 8);
+    bool labels = !a.flags.count("--no-labels");
+    int lh = labels ? labelHeight() + 2 : 0;
+    struct Item { Surface img; std::string name; int x = 0, y = 0; };
+    std::vector<Item> items;
+    int x = pad, y = pad, rowH = 0, W = 0, failures = 0;
+    for (const auto& f : files) {
+        std::string svg = readFile(f), w, h;
+        int iw = 64, ih = 64;
+        if (rootAttr(svg, "width", w) && rootAttr(svg, "height", h)) {
+            iw = std::max(1, (int)std::lround(std::stof(w) * scale));
+            ih = std::max(1, (int)std::lround(std::stof(h) * scale));
+        }
+        Surface img = loadSvg(f, iw, ih);
+        if (!img) {
+            std::fprintf(stderr, "FAILED %s: %s\n", f.c_str(), IMG_GetError());
+            ++failures;
+            continue;
+        }
+        if (x > pad && x + img->w > maxW) {
+            x = pad;
+            y += rowH + lh + pad;
+            rowH = 0;
+        }
+        items.push_back({std::move(img), f.stem().string(), x, y});
+        x += items.back().img->w + pad;
+        rowH = std::max(rowH, items.back().img->h);
+        W = std::max(W, x);
+    }
+    Surface sheet = makeCanvas(std::max(W, 1), y + rowH + lh + pad);
+    SDL_FillRect(sheet.get(), nullptr, SDL_MapRGB(sheet->format, 60, 62, 70));
+    for (auto& it : items) {
+        SDL_Rect cell{it.x, it.y, it.img->w, it.img->h};
+        fillBackground(sheet.get(), a.get("-b", "checker"), cell);
+        SDL_SetSurfaceBlendMode(it.img.get(), SDL_BLENDMODE_BLEND);
+        SDL_BlitSurface(it.img.get(), nullptr, sheet.get(), &cell);
+        if (labels) drawLabel(sheet.get(), it.name, it.x + it.img->w / 2, it.y + it.img->h + 1, std::max(it.img->w, 60));
+    }
+    if (!savePng(sheet.get(), a.get("-o", "sheet.png"))) return 1;
+    return failures ? 1 : 0;
+}
+
 int cmdSheet(const Args& a) {
     auto files = expandInputs(a.pos);
     if (files.empty()) {
         std::fprintf(stderr, "sheet: no input files\n");
         return 2;
     }
+    if (a.opt.count("--scale")) return cmdSheetScaled(a, files);
     int size = a.geti("-s", 128);
     int cw = a.geti("-W", size), ch = a.geti("-H", size);
     int cols = a.geti("-c", std::min<int>((int)files.size(), std::max(1, 1400 / (cw + 8))));
     std::string bg = a.get("-b", "checker");
     bool labels = !a.flags.count("--no-labels");
-    int pad = 8, lh = labels ? labelHeight() + 2 : 0;
+    int pad = a.geti("-p", 8), lh = labels ? labelHeight() + 2 : 0;
     int rows = ((int)files.size() + cols - 1) / cols;
     int W = pad + cols * (cw + pad), H = pad + rows * (ch + lh + pad);
     Surface sheet = makeCanvas(W, H);
@@ -233,22 +306,23 @@ int cmdSheet(const Args& a) {
 }
 
 // ---------------------------------------------------------------- lint
-bool rootAttr(const std::string& svg, const std::string& attr, std::string& value) {
-    auto start = svg.find("<svg");
-    if (start == std::string::npos) return false;
-    auto end = svg.find('>', start);
-    std::string tag = svg.substr(start, end - start);
-    std::regex re("[\\s]" + attr + "\\s*=\\s*\"([^\"]*)\"");
-    std::smatch m;
-    if (std::regex_search(tag, m, re)) {
-        value = m[1];
-        return true;
+// A gradient coordinate written as a plain number (x2="1"): nanosvg reads those as
+// 0..1 of nothing and paints the whole shape in the last stop.
+std::vector<std::string> plainGradientNumbers(const std::string& svg) {
+    std::vector<std::string> found;
+    std::regex grad("<(linear|radial)Gradient[^>]*>");
+    std::regex coord("\\s(x1|y1|x2|y2|cx|cy|r|fx|fy)=\"([^\"]*)\"");
+    for (auto g = std::sregex_iterator(svg.begin(), svg.end(), grad); g != std::sregex_iterator(); ++g) {
+        std::string tag = (*g)[0];
+        if (tag.find("userSpaceOnUse") != std::string::npos) continue;
+        for (auto c = std::sregex_iterator(tag.begin(), tag.end(), coord); c != std::sregex_iterator(); ++c)
+            if ((*c)[2].str().find('%') == std::string::npos) found.push_back((*c)[1].str() + "=\"" + (*c)[2].str() + "\"");
     }
-    return false;
+    return found;
 }
 
 int cmdLint(const Args& a) {
-    auto files = expandInputs(a.pos);
+    auto files = expandInputs(a.pos, a.flags.count("-r") > 0);
     const char* forbidden[] = {"<text", "<tspan", "<filter", "filter=", "<mask", "mask=", "<clipPath",
                                "clip-path", "<use", "<style", "class=", "style=", "<image", "<pattern",
                                "<symbol", "<marker", "xlink:href", "href=", "<foreignObject"};
@@ -269,6 +343,7 @@ int cmdLint(const Args& a) {
         std::regex urlre("url\\(#([^)]+)\\)");
         for (auto it = std::sregex_iterator(svg.begin(), svg.end(), urlre); it != std::sregex_iterator(); ++it)
             if (!ids.count((*it)[1])) errs.push_back("dangling url(#" + (*it)[1].str() + ")");
+        for (const auto& g : plainGradientNumbers(svg)) errs.push_back("gradient coordinate without %: " + g);
         if (svg.size() > 24000) warns.push_back("large file (" + std::to_string(svg.size()) + " bytes)");
         Surface img = loadSvg(f, 256, 256);
         if (!img) {
@@ -556,9 +631,34 @@ int cmdScene(const Args& a) {
     return savePng(canvas.get(), a.get("-o", "scene.png")) ? 0 : 1;
 }
 
+// ---------------------------------------------------------------- crop
+int cmdCrop(const Args& a) {
+    if (a.pos.empty()) {
+        std::fprintf(stderr, "crop: no input file\n");
+        return 2;
+    }
+    SDL_Surface* loaded = IMG_Load(a.pos[0].c_str());
+    if (!loaded) {
+        std::fprintf(stderr, "crop: cannot read %s: %s\n", a.pos[0].c_str(), IMG_GetError());
+        return 1;
+    }
+    Surface in(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0));
+    SDL_FreeSurface(loaded);
+    SDL_Rect r{a.geti("-x", 0), a.geti("-y", 0), a.geti("-W", in->w), a.geti("-H", in->h)};
+    float scale = std::stof(a.get("--scale", "1"));
+    Surface out = makeCanvas(std::max(1, (int)(r.w * scale)), std::max(1, (int)(r.h * scale)));
+    SDL_SetSurfaceBlendMode(in.get(), SDL_BLENDMODE_NONE);
+    SDL_Rect d{0, 0, out->w, out->h};
+    if (SDL_BlitScaled(in.get(), &r, out.get(), &d) != 0) {
+        std::fprintf(stderr, "crop: %s\n", SDL_GetError());
+        return 1;
+    }
+    return savePng(out.get(), a.get("-o", "crop.png")) ? 0 : 1;
+}
+
 void usage() {
     std::fprintf(stderr,
-                 "usage: svgpreview sheet|lint|rig|scene [options] FILES...\n"
+                 "usage: svgpreview sheet|lint|rig|scene|crop [options] FILES...\n"
                  "  see the comment at the top of tools/svgpreview/svgpreview.cpp\n");
 }
 
@@ -577,12 +677,13 @@ int main(int argc, char** argv) {
     IMG_Init(IMG_INIT_PNG);
     openFont();
     std::string cmd = argv[1];
-    Args a = parseArgs(argc, argv, 2, {"--no-labels", "--mirror", "--allow-edge"});
+    Args a = parseArgs(argc, argv, 2, {"--no-labels", "--mirror", "--allow-edge", "-r"});
     int rc = 2;
     if (cmd == "sheet") rc = cmdSheet(a);
     else if (cmd == "lint") rc = cmdLint(a);
     else if (cmd == "rig") rc = cmdRig(a);
     else if (cmd == "scene") rc = cmdScene(a);
+    else if (cmd == "crop") rc = cmdCrop(a);
     else usage();
     IMG_Quit();
     SDL_Quit();

@@ -1,6 +1,6 @@
 #include "engine/animation/AnimationClip.h"
 
-#include "engine/animation/JsonFields.h"
+#include "engine/assets/FieldReader.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,6 @@
 namespace engine {
 namespace {
 
-using animdata::FieldReader;
 
 float Mix(float a, float b, float t) { return a + (b - a) * t; }
 Vec2 Mix(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }

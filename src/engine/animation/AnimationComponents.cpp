@@ -2,16 +2,15 @@
 
 #include "engine/animation/AnimationLibrary.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/JsonFields.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/animation/SpriteResolver.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Prefab.h"
 
 namespace engine {
 namespace {
 
-using animdata::FieldReader;
 
 const nlohmann::json& ObjectOrEmpty(const nlohmann::json& j) {
     static const nlohmann::json empty = nlohmann::json::object();

@@ -1,6 +1,6 @@
 #include "engine/animation/AnimatorController.h"
 
-#include "engine/animation/JsonFields.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/log/Log.h"
 
 #include <algorithm>
@@ -10,7 +10,6 @@
 namespace engine {
 namespace {
 
-using animdata::FieldReader;
 
 std::optional<ParameterType> TypeFromName(std::string_view s) {
     if (s == "int") return ParameterType::Int;

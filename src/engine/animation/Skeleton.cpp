@@ -1,7 +1,7 @@
 #include "engine/animation/Skeleton.h"
 
-#include "engine/animation/JsonFields.h"
 #include "engine/animation/SpriteResolver.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/log/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
@@ -13,7 +13,6 @@ namespace engine {
 
 namespace {
 
-using animdata::FieldReader;
 
 void ForSubtree(GameObject& obj, const std::function<void(GameObject&)>& fn) {
     fn(obj);

@@ -15,6 +15,7 @@ App::~App() {
     // The scene goes first: its components may hold textures of the renderer.
     _scene.Clear();
     _renderer.reset();
+    _pads.CloseAll();
     if (_windowRenderer) SDL_DestroyRenderer(_windowRenderer);
     if (_window) SDL_DestroyWindow(_window);
     if (_sdlStarted) {
@@ -40,6 +41,11 @@ bool App::Init(const AppOptions& options) {
     }
     _sdlStarted = true;
     IMG_Init(IMG_INIT_PNG);
+    // Gamepads only for a window: a run without a display takes the driver's pad
+    // lines alone, and scanning the machine's devices would only slow its start.
+    _pads.realPads = !_options.headless;
+    if (!_options.headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        Log::Warning(std::string("app: no gamepads (") + SDL_GetError() + ")");
 
     if (_options.headless) {
         _renderer = Renderer::CreateOffscreen(_options.width, _options.height);
@@ -65,6 +71,7 @@ bool App::Init(const AppOptions& options) {
         }
         _renderer = std::make_unique<Renderer>(_windowRenderer);
     }
+    if (DrawsOnDemand()) _renderer->SetSettleAtOnce(true);
     UpdateOutputSize();
     _lastCounter = SDL_GetPerformanceCounter();
     return true;
@@ -84,8 +91,10 @@ void App::SetFocus(bool focused) {
     if (focused == _focused) return;
     _focused = focused;
     if (!focused) {
-        // A finger that was down when the app lost focus will never send its up.
+        // A finger or key that was down when the app lost focus will never send its up.
         _input.CancelAll();
+        _keys.ReleaseAll();
+        _pads.ReleaseAll();
         OnFocusLost.Invoke();
     } else {
         OnFocusGained.Invoke();
@@ -106,7 +115,8 @@ void App::RequestQuit() {
 }
 
 void App::HandleEvent(const SDL_Event& e) {
-    if (_input.HandleEvent(e)) return;
+    if (_input.HandleEvent(e) || _pads.HandleEvent(e)) return;
+    _keys.HandleEvent(e);  // text fields still get the key below
     switch (e.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING:
@@ -153,7 +163,8 @@ void App::PollEvents() {
     while (SDL_PollEvent(&e)) HandleEvent(e);
 }
 
-void App::Draw() {
+void App::DrawFrame() {
+    if (!_renderer) return;
     _renderer->Clear(_clearColor);
     _renderer->FitCamera(_camera);
     _renderer->DrawScene(_scene, _camera);
@@ -163,6 +174,7 @@ void App::Draw() {
         _pendingScreenshot.clear();
     }
     _renderer->Present();
+    _lastFrameDrawn = true;
 }
 
 bool App::Frame() {
@@ -171,6 +183,8 @@ bool App::Frame() {
     NoteFrameCore();  // background threads keep off this core
     PollEvents();
     _input.BeginFrame();
+    _keys.BeginFrame();
+    _pads.BeginFrame();
 
     uint64_t now = SDL_GetPerformanceCounter();
     double real = double(now - _lastCounter) / double(SDL_GetPerformanceFrequency());
@@ -183,7 +197,12 @@ bool App::Frame() {
     OnUpdate.Invoke(_clock.deltaTime);
     Renderer::Update(_scene, _clock.deltaTime);
     const uint64_t drawBegin = SDL_GetPerformanceCounter();
-    Draw();
+    if (DrawsOnDemand()) {
+        _lastFrameDrawn = false;
+        OnUndrawnFrame.Invoke();
+    } else {
+        DrawFrame();
+    }
     const uint64_t drawEnd = SDL_GetPerformanceCounter();
     _scene.FlushDestroyed();
     const double tick = 1.0 / double(SDL_GetPerformanceFrequency());
@@ -201,7 +220,10 @@ bool App::SaveScreenshot(const std::string& path) {
     if (!_renderer) return false;
     // An offscreen surface still holds the last frame; a window's back buffer is
     // undefined after presenting, so a window saves during the next frame's draw.
-    if (_renderer->OffscreenSurface()) return engine::SaveScreenshot(_renderer->Native(), path);
+    if (_renderer->OffscreenSurface()) {
+        if (!_lastFrameDrawn) DrawFrame();
+        return engine::SaveScreenshot(_renderer->Native(), path);
+    }
     _pendingScreenshot = path;
     return true;
 }

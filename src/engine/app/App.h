@@ -4,16 +4,20 @@
 // app never calls into the game.
 //
 // One frame, in order:
-//   1. SDL events: lifecycle, resize, fullscreen toggle (F11 / Alt+Enter), pointer input
-//   2. touches of this frame are built (TouchInput::BeginFrame)
+//   1. SDL events: lifecycle, resize, fullscreen toggle (F11 / Alt+Enter), pointer,
+//      keyboard and gamepad input (pads are opened as they are plugged in)
+//   2. touches, keys and pad buttons of this frame are built (BeginFrame)
 //   3. frame time advances (fixed delta in the driver, else the real frame time);
 //      OnTimeAdvanced lets clocks that follow the frames (the driver's) move first
 //   4. routines resume (the game's per-frame tick is one of them)
 //   5. OnUpdate(scaled delta): engine systems that move things (physics, effects)
-//   6. drawing: scene by sorting order, then OnDrawOverlay (UI), then present
+//   6. drawing: scene by sorting order, then OnDrawOverlay (UI), then present;
+//      with drawOnDemand, skipped (OnUndrawnFrame instead) until something looks
 //   7. objects destroyed during the frame are freed
 #include "engine/core/Math.h"
 #include "engine/events/Event.h"
+#include "engine/input/GamepadInput.h"
+#include "engine/input/KeyboardInput.h"
 #include "engine/input/TouchInput.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -45,6 +49,10 @@ struct AppOptions {
     std::string title = "Anvil Arc";
     // Every frame advances by exactly this many seconds; unset: real frame time.
     std::optional<double> fixedDelta;
+    // Offscreen only: frames are not drawn unless something looks at them (a
+    // screenshot draws the state of the last frame first). Nothing the game decides
+    // may depend on drawing, so a run plays the same either way, much faster.
+    bool drawOnDemand = false;
 };
 
 class App {
@@ -76,14 +84,20 @@ public:
     Camera& MainCamera() { return _camera; }
     Renderer& GetRenderer() { return *_renderer; }
     TouchInput& Input() { return _input; }
+    KeyboardInput& Keys() { return _keys; }
+    GamepadInput& Pads() { return _pads; }
     FrameClock& Clock() { return _clock; }
     RoutineScheduler& Routines() { return _routines; }
     int WidthPx() const;
     int HeightPx() const;
 
     void SetClearColor(Color c) { _clearColor = c; }
-    // Writes the last drawn frame as a PNG (a window: the next drawn frame).
+    // Writes the last frame as a PNG (a window: the next drawn frame). With
+    // drawOnDemand the last frame is drawn for it, unless it already was.
     bool SaveScreenshot(const std::string& path);
+    // Draws the state the last frame left, without advancing anything.
+    void DrawFrame();
+    bool DrawsOnDemand() const { return _options.drawOnDemand && _renderer && _renderer->OffscreenSurface(); }
 
     Event<> OnFocusLost;
     Event<> OnFocusGained;
@@ -94,12 +108,12 @@ public:
     Event<const FrameClock&> OnTimeAdvanced;  // right after the frame time moved, before routines
     Event<float> OnUpdate;             // scaled delta time
     Event<Renderer&> OnDrawOverlay;    // screen-space drawing after the scene
+    Event<> OnUndrawnFrame;            // a frame that nothing looked at went undrawn
     Event<const SDL_Event&> OnRawEvent;  // text input and keys for the UI
 
 private:
     void PollEvents();
     void HandleEvent(const SDL_Event& e);
-    void Draw();
     void UpdateOutputSize();
 
     AppOptions _options;
@@ -109,6 +123,8 @@ private:
     Scene _scene;
     Camera _camera;
     TouchInput _input;
+    KeyboardInput _keys;
+    GamepadInput _pads;
     FrameClock _clock;
     RoutineScheduler _routines;
     Color _clearColor{40, 44, 52, 255};
@@ -118,6 +134,7 @@ private:
     bool _quit = false;
     bool _quitRaised = false;
     bool _focused = true;
+    bool _lastFrameDrawn = false;
     std::string _pendingScreenshot;
 };
 

@@ -99,6 +99,12 @@ void Renderer::Present() {
         SDL_RenderPresent(_renderer);
     }
     _slices->EndFrame();
+    _sprites->EndFrame();
+}
+
+void Renderer::SetSettleAtOnce(bool on) {
+    _sprites->SetSettleAtOnce(on);
+    _slices->SetSettleAtOnce(on);
 }
 
 void Renderer::Update(const Scene& scene, float dt) {
@@ -169,23 +175,70 @@ void Renderer::DrawSprite(const SpriteDraw& s, const Camera& camera) {
     float w = std::abs(s.size.x) * ppu, h = std::abs(s.size.y) * ppu;
     if (!(w > 0) || !(h > 0)) return;
 
-    SDL_Texture* tex = _sprites->Get(s.sprite, w, h);
+    SDL_Texture* tex = _sprites->GetExact(s.sprite, w, h);
     if (!tex) {
         FillQuad(SpriteCorners(s), kPlaceholder, camera);
         return;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    // A texture of the drawn size goes onto whole pixels as it is.
+    const bool exact = tw == std::lround(w) && th == std::lround(h);
+    if (exact) {
+        w = float(tw);
+        h = float(th);
     }
     float px = s.flipX ? 1.0f - s.pivot.x : s.pivot.x;
     float py = s.flipY ? 1.0f - s.pivot.y : s.pivot.y;
     Vec2 at = camera.WorldToScreen(s.position);
     // Screen y runs down, so the pivot's distance from the top is (1 - py) * h.
     SDL_FRect dst{at.x - px * w, at.y - (1 - py) * h, w, h};
-    SDL_FPoint centre{px * w, (1 - py) * h};
-    int flip = (s.flipX ? SDL_FLIP_HORIZONTAL : 0) | (s.flipY ? SDL_FLIP_VERTICAL : 0);
+    if (exact) {
+        dst.x = std::round(dst.x);
+        dst.y = std::round(dst.y);
+    }
     SDL_SetTextureColorMod(tex, s.tint.r, s.tint.g, s.tint.b);
     SDL_SetTextureAlphaMod(tex, s.tint.a);
+    if (exact && s.rotation == 0 && !s.flipX && !s.flipY) {
+        CopyUnscaled(tex, dst, s.tint.a);
+        return;
+    }
+    SDL_FPoint centre{px * w, (1 - py) * h};
+    int flip = (s.flipX ? SDL_FLIP_HORIZONTAL : 0) | (s.flipY ? SDL_FLIP_VERTICAL : 0);
     // World angles are counter-clockwise with y up; SDL turns clockwise on screen.
     RasterClock::Scope raster;
     SDL_RenderCopyExF(_renderer, tex, nullptr, &dst, -double(s.rotation), &centre, SDL_RendererFlip(flip));
+}
+
+void Renderer::CopyUnscaled(SDL_Texture* texture, const SDL_FRect& dst, uint8_t alpha) {
+    const SDL_Rect whole{int(dst.x), int(dst.y), int(dst.w), int(dst.h)};
+    const SDL_Rect screen{0, 0, OutputWidth(), OutputHeight()};
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&whole, &screen, &shown)) return;
+    const SDL_Rect src{shown.x - whole.x, shown.y - whole.y, shown.w, shown.h};
+    // Opaque texels that nothing fades look the same unblended, and copy many times faster.
+    const bool opaque = alpha == 255 && _sprites->OpacityOf(texture).IsOpaque(src);
+    if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    {
+        RasterClock::Scope raster;
+        SDL_RenderCopy(_renderer, texture, &src, &shown);
+    }
+    if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+}
+
+bool Renderer::DrawSpriteFill(std::string_view sprite, const Rect& screenRect, float fill, Color tint) {
+    SDL_Texture* tex = _sprites->Get(sprite, screenRect.w, screenRect.h);
+    if (!tex) return false;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    // At least one texel, so a nearly empty bar still shows its end.
+    SDL_Rect src{0, 0, std::max(1, int(std::lround(float(tw) * fill))), th};
+    SDL_FRect dst{screenRect.x, screenRect.y, screenRect.w * float(src.w) / float(std::max(tw, 1)), screenRect.h};
+    SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(tex, tint.a);
+    RasterClock::Scope raster;
+    SDL_RenderCopyF(_renderer, tex, &src, &dst);
+    return true;
 }
 
 }  // namespace engine

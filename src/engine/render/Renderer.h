@@ -78,11 +78,19 @@ public:
 
     // Drawing helpers for drawables.
     void DrawSprite(const SpriteDraw& sprite, const Camera& camera);
+    // The left `fill` (0..1) of a sprite drawn at the width it has when full, over a
+    // screen rect (pixels, y down) as wide as the whole sprite: a bar's fill. False,
+    // drawing nothing, when the sprite does not exist.
+    bool DrawSpriteFill(std::string_view sprite, const Rect& screenRect, float fill, Color tint);
     // A filled quad given by four world corners in order around it.
     void FillQuad(const std::array<Vec2, 4>& worldCorners, Color color, const Camera& camera);
     SpriteCache& Sprites() { return *_sprites; }
     // Nine-slice sprites composed at their drawn size (Present() counts its frames).
     SliceCache& Slices() { return *_slices; }
+    // Frames drawn one at a time far apart (a headless run draws only what a
+    // screenshot looks at): sprites and sliced panels take their settled form in the
+    // first frame they are drawn in, as a screen that held still would show them.
+    void SetSettleAtOnce(bool on);
 
     // World corners of a sprite placement (bottom-left, bottom-right, top-right, top-left
     // before rotation and flips); used for culling and the placeholder.
@@ -94,6 +102,9 @@ public:
 
 private:
     Renderer(SDL_Renderer* renderer, SDL_Surface* ownedSurface);
+    // An unturned texture at its own size onto whole pixels: only the part on the
+    // screen, unblended where that part is opaque.
+    void CopyUnscaled(SDL_Texture* texture, const SDL_FRect& dst, uint8_t alpha);
 
     SDL_Renderer* _renderer;
     SDL_Surface* _surface = nullptr;  // owned, with _renderer, when offscreen

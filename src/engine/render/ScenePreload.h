@@ -12,7 +12,17 @@ class Renderer;
 class Scene;
 
 std::vector<SpriteRequest> SceneSpriteRequests(const Scene& scene);
-// Blocks until the textures are there, at the pixels-per-unit this camera draws with.
+
+// What the next frame shows first, the rest behind it.
+struct ScenePreloadPlan {
+    std::vector<SpriteRequest> now;    // drawn by the camera as the scene stands
+    std::vector<SpriteRequest> later;  // hidden, inactive or out of view
+};
+ScenePreloadPlan PlanScenePreload(const Scene& scene, const Camera& camera);
+
+// Blocks until the sprites the next frame draws are there (at the pixels-per-unit
+// this camera draws with), and hands the rest to the workers, so the first frame
+// is not kept waiting for the pools.
 void PreloadSceneSprites(Renderer& renderer, const Scene& scene, const Camera& camera);
 
 }  // namespace engine

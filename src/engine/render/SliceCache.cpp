@@ -44,13 +44,10 @@ SliceCache::~SliceCache() { Clear(); }
 SDL_Texture* SliceCache::Get(std::string_view sprite, SDL_Texture* source, const SliceGrid& grid) {
     if (!source || grid.Width() <= 0 || grid.Height() <= 0) return nullptr;
     Entry& e = _entries[KeyOf(sprite, source, grid)];
-    if (e.lastFrame != _frame) {
-        // Frames in a row: a size an animation keeps coming back to is not still.
-        e.frames = e.lastFrame + 1 == _frame ? e.frames + 1 : 1;
-        e.lastFrame = _frame;
-    }
+    e.run.Note(_frame);
     if (e.texture) return e.texture;
-    if (_unsupported || e.frames < kSettleFrames || _composedThisFrame > 0) return nullptr;
+    if (_unsupported) return nullptr;
+    if (!_settleAtOnce && (e.run.frames < kSettleFrames || _composedThisFrame > 0)) return nullptr;
     ++_composedThisFrame;
     e.texture = Compose(source, grid);
     return e.texture;
@@ -107,7 +104,7 @@ void SliceCache::EndFrame() {
 
 void SliceCache::Forget() {
     for (auto it = _entries.begin(); it != _entries.end();) {
-        if (_frame - it->second.lastFrame < uint64_t(kForgetFrames)) {
+        if (!it->second.run.UnusedFor(_frame, kForgetFrames)) {
             ++it;
             continue;
         }

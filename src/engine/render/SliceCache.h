@@ -12,6 +12,8 @@
 // (and its sizes are forgotten after kForgetFrames frames unused). At most one grid
 // is composed a frame: composing costs what drawing it did. A lost render target
 // (SDL_RENDER_TARGETS_RESET) takes the textures' pixels with it: Clear().
+#include "engine/render/FrameRun.h"
+
 #include <SDL.h>
 
 #include <cstdint>
@@ -58,6 +60,9 @@ public:
     // Once a frame, after drawing: frames are what settling and forgetting count.
     void EndFrame();
     void Clear();
+    // Frames drawn one at a time far apart (a headless run's screenshots): a grid is
+    // composed the first time it is asked for, as if it had held still.
+    void SetSettleAtOnce(bool on) { _settleAtOnce = on; }
 
     int Composed() const;  // textures held
     static constexpr int kSettleFrames = 30;
@@ -65,8 +70,7 @@ public:
 
 private:
     struct Entry {
-        int frames = 0;  // frames in a row it was asked for in
-        uint64_t lastFrame = 0;
+        FrameRun run;
         SDL_Texture* texture = nullptr;
     };
     SDL_Texture* Compose(SDL_Texture* source, const SliceGrid& grid);
@@ -78,6 +82,7 @@ private:
     uint64_t _frame = 1;
     int _composedThisFrame = 0;
     bool _unsupported = false;  // no render targets here
+    bool _settleAtOnce = false;
 };
 
 }  // namespace engine

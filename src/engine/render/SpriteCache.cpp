@@ -138,6 +138,67 @@ std::shared_ptr<SpriteJob> SpriteCache::MakeJob(std::string_view name, const Ent
     return job;
 }
 
+std::shared_ptr<SpriteJob> SpriteCache::MakeExactJob(std::string_view name, const Entry& e, int width,
+                                                     int height) const {
+    auto job = std::make_shared<SpriteJob>();
+    job->name = std::string(name);
+    job->width = width;
+    job->height = height;
+    job->svg = e.svg;
+    job->format = _format;
+    if (_disk) {
+        job->cachePath = _disk->PathFor(name, width, height);
+        job->sourceKey = SpriteDiskCache::SourceKey(*e.svg, width, height);
+    }
+    return job;
+}
+
+void SpriteCache::Start(const std::shared_ptr<SpriteJob>& job) {
+    if (_workers == 0 || _settleAtOnce) WaitFor({job});
+    else Dispatch({job});
+}
+
+SDL_Texture* SpriteCache::GetExact(std::string_view name, float widthPx, float heightPx) {
+    const long w = std::lround(std::abs(widthPx)), h = std::lround(std::abs(heightPx));
+    if (!(w >= 1 && h >= 1 && w <= kMaxBucket && h <= kMaxBucket)) return Get(name, widthPx, heightPx);
+    if (!OnOwnerThread("GetExact")) return nullptr;
+    Entry& e = Lookup(name);
+    if (e.failed) return nullptr;
+    if (e.png) return e.byBucket.begin()->second;
+    ExactSize& x = e.exact[{int(w), int(h)}];
+    x.run.Note(_frame);
+    if (x.texture) return x.texture;
+    if (!x.job && !x.broken && (_settleAtOnce || x.run.frames >= kSettleFrames)) {
+        x.job = MakeExactJob(name, e, int(w), int(h));
+        ++_pendingCount;
+        Start(x.job);
+        if (x.texture) return x.texture;
+    }
+    return Get(name, widthPx, heightPx);
+}
+
+void SpriteCache::EndFrame() {
+    ++_frame;
+    if (_frame % kForgetFrames == 0) ForgetUnusedExact();
+}
+
+void SpriteCache::ForgetUnusedExact() {
+    for (auto& [name, e] : _entries)
+        for (auto it = e.exact.begin(); it != e.exact.end();) {
+            ExactSize& x = it->second;
+            // A job's result still comes here.
+            if (x.job || !x.run.UnusedFor(_frame, kForgetFrames)) {
+                ++it;
+                continue;
+            }
+            if (x.texture) {
+                _opacity.erase(x.texture);
+                SDL_DestroyTexture(x.texture);
+            }
+            it = e.exact.erase(it);
+        }
+}
+
 SDL_Texture* SpriteCache::Get(std::string_view name, float widthPx, float heightPx) {
     if (!OnOwnerThread("Get")) return nullptr;
     Entry& e = Lookup(name);
@@ -196,25 +257,25 @@ SDL_Texture* SpriteCache::GetSettled(std::string_view name, float widthPx, float
     if (!bucketTexture || box < kSettleMinPx || box > kMaxBucket) return bucketTexture;
     Entry& e = Lookup(name);
     if (e.png) return bucketTexture;
-    if (auto it = e.byBucket.find(box); it != e.byBucket.end()) {
-        if (e.exactBox != box) {
-            ForgetExact(e);  // the size it had before (a resized window)
-            e.exactBox = box;
+    if (!e.byBucket.count(box)) {
+        if (e.settleBox != box) {
+            e.settleBox = box;
+            e.settleCount = 0;
         }
-        return it->second;
+        if ((++e.settleCount == kSettleFrames || _settleAtOnce) && !e.pending.count(box)) {
+            auto job = MakeJob(name, e, box);
+            e.pending.emplace(box, job);
+            ++_pendingCount;
+            Start(job);
+        }
     }
-    if (e.settleBox != box) {
-        e.settleBox = box;
-        e.settleCount = 0;
+    auto it = e.byBucket.find(box);
+    if (it == e.byBucket.end()) return bucketTexture;
+    if (e.exactBox != box) {
+        ForgetExact(e);  // the size it had before (a resized window)
+        e.exactBox = box;
     }
-    if (++e.settleCount == kSettleFrames && !e.pending.count(box)) {
-        auto job = MakeJob(name, e, box);
-        e.pending.emplace(box, job);
-        ++_pendingCount;
-        if (_workers == 0) WaitFor({job});
-        else Dispatch({job});
-    }
-    return bucketTexture;
+    return it->second;
 }
 
 void SpriteCache::ForgetExact(Entry& e) {
@@ -254,18 +315,14 @@ SDL_Texture* SpriteCache::Settle(SpriteJob& job) {
     auto it = _entries.find(job.name);
     if (it == _entries.end()) return nullptr;
     Entry& e = it->second;
+    if (job.width > 0) return SettleExact(job, e, std::move(surface));
     auto pending = e.pending.find(job.bucket);
     if (pending == e.pending.end() || pending->second.get() != &job) return nullptr;
     e.pending.erase(pending);
     --_pendingCount;
     if (e.failed) return nullptr;  // another bucket failed and was logged
 
-    if (job.fromDisk) ++_diskLoads;
-    else ++_rasterizations;
-    std::string path = AssetStore::PathOf("sprites/" + job.name, ".svg");
-    SDL_Texture* t = nullptr;
-    if (!surface) Log::Error("sprite " + path + ": cannot rasterize: " + job.error);
-    else t = Upload(surface.get(), path, std::move(job.opacity));
+    SDL_Texture* t = MakeTexture(job, std::move(surface));
     if (!t) {
         e.failed = true;
         e.svg.reset();
@@ -273,6 +330,30 @@ SDL_Texture* SpriteCache::Settle(SpriteJob& job) {
     }
     e.byBucket[job.bucket] = t;
     return t;
+}
+
+SDL_Texture* SpriteCache::SettleExact(SpriteJob& job, Entry& e, SurfacePtr surface) {
+    auto it = e.exact.find({job.width, job.height});
+    if (it == e.exact.end() || it->second.job.get() != &job) return nullptr;
+    ExactSize& x = it->second;
+    x.job.reset();
+    --_pendingCount;
+    if (e.failed) return nullptr;
+    x.texture = MakeTexture(job, std::move(surface));
+    // The sprite is fine at its buckets; only this size stays theirs.
+    x.broken = x.texture == nullptr;
+    return x.texture;
+}
+
+SDL_Texture* SpriteCache::MakeTexture(SpriteJob& job, SurfacePtr surface) {
+    if (job.fromDisk) ++_diskLoads;
+    else ++_rasterizations;
+    std::string path = AssetStore::PathOf("sprites/" + job.name, ".svg");
+    if (!surface) {
+        Log::Error("sprite " + path + ": cannot rasterize: " + job.error);
+        return nullptr;
+    }
+    return Upload(surface.get(), path, std::move(job.opacity));
 }
 
 void SpriteCache::Preload(const std::vector<SpriteRequest>& sprites, float pixelsPerUnit) {
@@ -294,8 +375,11 @@ void SpriteCache::Pump() {
 void SpriteCache::FinishPreloads() {
     if (!OnOwnerThread("FinishPreloads")) return;
     Jobs jobs;
-    for (auto& [name, e] : _entries)
+    for (auto& [name, e] : _entries) {
         for (auto& [bucket, job] : e.pending) jobs.push_back(job);
+        for (auto& [size, x] : e.exact)
+            if (x.job) jobs.push_back(x.job);
+    }
     WaitFor(jobs);
 }
 
@@ -321,6 +405,10 @@ void SpriteCache::Release() {
         for (auto& [bucket, job] : e.pending)
             if (job->TryClaim()) job->settled = true;
         for (auto& [bucket, t] : e.byBucket) SDL_DestroyTexture(t);
+        for (auto& [size, x] : e.exact) {
+            if (x.job && x.job->TryClaim()) x.job->settled = true;
+            if (x.texture) SDL_DestroyTexture(x.texture);
+        }
     }
     _entries.clear();
     _opacity.clear();
@@ -339,12 +427,15 @@ SpriteCacheStats SpriteCache::Stats() const {
     st.diskLoads = _diskLoads;
     for (const auto& [name, e] : _entries) {
         if (e.failed) ++st.failures;
-        for (const auto& [bucket, t] : e.byBucket) {
+        auto count = [&st](SDL_Texture* t) {
             int w = 0, h = 0;
             SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
             ++st.textures;
             st.bytes += size_t(w) * size_t(h) * 4;
-        }
+        };
+        for (const auto& [bucket, t] : e.byBucket) count(t);
+        for (const auto& [size, x] : e.exact)
+            if (x.texture) count(x.texture);
     }
     return st;
 }

@@ -2,7 +2,8 @@
 // Sprite textures by name. Sprites are SVG files under assets/sprites/<name>.svg,
 // rasterized at the size they are drawn at, rounded up to a size bucket so a
 // zooming camera does not re-rasterize every frame; each (name, bucket) is made
-// once and kept until Clear(). A <name>.png is used when there is no SVG (PNG has
+// once and kept until Clear(). A sprite that holds one size (GetSettled, GetExact)
+// gets a texture of exactly that size besides, so copying it needs no scaling. A <name>.png is used when there is no SVG (PNG has
 // one fixed resolution, so it has a single entry). A sprite that is missing or
 // does not rasterize is logged once and reported as nullptr from then on; the
 // caller draws a placeholder.
@@ -14,6 +15,7 @@
 // Everything here is called on the renderer's thread; other threads get nullptr
 // and a log line.
 #include "engine/core/Math.h"
+#include "engine/render/FrameRun.h"
 #include "engine/render/OpacityMap.h"
 #include "engine/render/SpriteDiskCache.h"
 
@@ -75,6 +77,19 @@ public:
     SDL_Texture* GetSettled(std::string_view name, float widthPx, float heightPx);
     static constexpr int kSettleFrames = 30;
     static constexpr int kSettleMinPx = 256;
+    // For a world sprite: Get's texture at first, and once round(widthPx) x
+    // round(heightPx) has been drawn in kSettleFrames frames in a row (EndFrame
+    // counts them), a texture of exactly that size, the picture stretched to it
+    // where its own shape differs, made on a worker. A copy of it onto whole pixels
+    // needs no scaling: on the software renderer a stretched copy costs three to
+    // four times a plain one. Sizes not drawn for kForgetFrames frames are freed.
+    SDL_Texture* GetExact(std::string_view name, float widthPx, float heightPx);
+    static constexpr int kForgetFrames = 120;
+    // Once a frame, after drawing.
+    void EndFrame();
+    // Frames drawn one at a time far apart (a headless run's screenshots): GetExact
+    // and GetSettled make their exact texture the first time, on this thread.
+    void SetSettleAtOnce(bool on) { _settleAtOnce = on; }
     // Makes ahead of time what Get will ask for at this pixels-per-unit
     // (Camera::PixelsPerUnit), in parallel; returns when every texture is there.
     // Plain names stand for 1x1-unit sprites:
@@ -110,6 +125,12 @@ public:
     bool HasFailed(std::string_view name) const;
 
 private:
+    struct ExactSize {
+        FrameRun run;
+        SDL_Texture* texture = nullptr;
+        std::shared_ptr<SpriteJob> job;  // being made
+        bool broken = false;             // did not rasterize (logged): the bucket stands in
+    };
     struct Entry {
         std::map<int, SDL_Texture*> byBucket;  // bucket 0 holds a PNG
         std::shared_ptr<const std::string> svg;  // file text, kept for other buckets
@@ -119,6 +140,7 @@ private:
         bool loaded = false;  // file looked up and read
         int settleBox = 0, settleCount = 0;  // GetSettled: the size asked for, how many times in a row
         int exactBox = 0;                    // the settled texture handed out (0: none)
+        std::map<std::pair<int, int>, ExactSize> exact;  // GetExact's, by width and height
     };
     using Jobs = std::vector<std::shared_ptr<SpriteJob>>;
 
@@ -126,6 +148,10 @@ private:
     Entry& Lookup(std::string_view name);
     SDL_Texture* Upload(SDL_Surface* surface, std::string_view what, OpacityMap opacity);
     std::shared_ptr<SpriteJob> MakeJob(std::string_view name, const Entry& e, int bucket) const;
+    std::shared_ptr<SpriteJob> MakeExactJob(std::string_view name, const Entry& e, int width, int height) const;
+    // Runs it here when nobody else would, or when the frame needs it now.
+    void Start(const std::shared_ptr<SpriteJob>& job);
+    void ForgetUnusedExact();
     // Jobs for the requests' buckets, new ones handed to the workers.
     Jobs Queue(const std::vector<SpriteRequest>& sprites, float pixelsPerUnit);
     // Runs unclaimed ones here, collects the rest, until all are settled.
@@ -133,6 +159,9 @@ private:
     void Dispatch(const Jobs& jobs);  // to the workers
     void ForgetExact(Entry& e);
     SDL_Texture* Settle(SpriteJob& job);
+    SDL_Texture* SettleExact(SpriteJob& job, Entry& e, SurfacePtr surface);
+    // The texture of a finished job's pixels; nullptr (logged) when there are none.
+    SDL_Texture* MakeTexture(SpriteJob& job, SurfacePtr surface);
     void Release();
 
     SDL_Renderer* _renderer;
@@ -144,6 +173,8 @@ private:
     int _rasterizations = 0;
     int _diskLoads = 0;
     int _pendingCount = 0;
+    uint64_t _frame = 1;
+    bool _settleAtOnce = false;
     int _workers;
     std::shared_ptr<SpriteJobInbox> _inbox;
     std::unique_ptr<WorkerPool> _pool;  // made at the first preload

@@ -69,11 +69,24 @@ uint64_t Hash64(const void* data, size_t size, uint64_t seed) {
     return Mix(h ^ Mix(tail ^ size));
 }
 
-std::string SpriteDiskCache::PathFor(std::string_view spriteName, int bucket) const {
+std::string SpriteDiskCache::PathWith(std::string_view spriteName, const std::string& size) const {
     std::string name(spriteName);
     for (char& c : name)
         if (c == '\\') c = '/';
-    return _dir + "/" + name + "." + std::to_string(bucket) + ".rgba";
+    return _dir + "/" + name + "." + size + ".rgba";
+}
+
+std::string SpriteDiskCache::PathFor(std::string_view spriteName, int bucket) const {
+    return PathWith(spriteName, std::to_string(bucket));
+}
+
+std::string SpriteDiskCache::PathFor(std::string_view spriteName, int width, int height) const {
+    return PathWith(spriteName, std::to_string(width) + "x" + std::to_string(height));
+}
+
+uint64_t SpriteDiskCache::SourceKey(std::string_view svg, int width, int height) {
+    // A different seed from any bucket's: the stretched picture is another raster.
+    return SourceKey(svg, width) ^ Mix(uint64_t(height) + 1);
 }
 
 uint64_t SpriteDiskCache::SourceKey(std::string_view svg, int bucket) {

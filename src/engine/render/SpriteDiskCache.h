@@ -1,7 +1,7 @@
 #pragma once
 // Rasterized sprites kept on disk so a later start reads pixels instead of
 // rasterizing SVGs again. One file per sprite and size bucket,
-// <dir>/<sprite name>.<bucket>.rgba: a fixed header (magic, format version, pixel
+// <dir>/<sprite name>.<bucket>.rgba (an exact size: <sprite name>.<w>x<h>.rgba): a fixed header (magic, format version, pixel
 // format, size, source key, pixel checksum) and then the rows, 4 bytes a pixel.
 // The source key hashes the SVG text, the bucket and the SDL_image version, so an
 // edited sprite or a new rasterizer misses the entry and it is rewritten in place.
@@ -41,13 +41,17 @@ public:
     // Where a sprite's bucket lives; the name's folders become folders (the name
     // is one the sprite cache has already accepted as an asset name).
     std::string PathFor(std::string_view spriteName, int bucket) const;
+    std::string PathFor(std::string_view spriteName, int width, int height) const;
     static uint64_t SourceKey(std::string_view svg, int bucket);
+    static uint64_t SourceKey(std::string_view svg, int width, int height);
 
     static DiskCacheRead Read(const std::string& path, uint64_t sourceKey);
     // A Warning note when the file could not be written.
     static DiskCacheNote Write(const std::string& path, uint64_t sourceKey, const SDL_Surface& surface);
 
 private:
+    std::string PathWith(std::string_view spriteName, const std::string& size) const;
+
     std::string _dir;
 };
 

@@ -22,7 +22,7 @@ void SpriteJob::Make() {
             return;
         }
     }
-    surface = RasterizeSvg(*svg, bucket, &error);
+    surface = width > 0 ? RasterizeSvgAt(*svg, width, height, &error) : RasterizeSvg(*svg, bucket, &error);
     if (surface && !cachePath.empty()) {
         DiskCacheNote wrote = SpriteDiskCache::Write(cachePath, sourceKey, *surface);
         if (!wrote.text.empty()) notes.push_back(std::move(wrote));

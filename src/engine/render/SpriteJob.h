@@ -20,7 +20,8 @@ namespace engine {
 struct SpriteJob {
     // Inputs, fixed before the job is shared.
     std::string name;
-    int bucket = 0;
+    int bucket = 0;  // the box the SVG is fitted into, keeping its shape
+    int width = 0, height = 0;  // instead, when set: exactly this size, stretched
     std::shared_ptr<const std::string> svg;
     std::string cachePath;  // empty: no disk cache
     uint64_t sourceKey = 0;

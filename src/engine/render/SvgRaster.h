@@ -1,10 +1,11 @@
 #pragma once
-// One SVG text to one RGBA surface, fitted into a square box. Safe to call from
-// any thread: SDL_image parses and rasterizes with a parser and a rasterizer of
-// its own for each call, and SDL keeps its error text per thread.
+// One SVG text to one RGBA surface. Safe to call from any thread: SDL_image parses
+// and rasterizes with a parser and a rasterizer of its own for each call, and SDL
+// keeps its error text per thread.
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,13 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 // The SVG keeps its own aspect and its longer side fills box pixels. On failure
 // returns nullptr and says why in *error.
 SurfacePtr RasterizeSvg(std::string_view svg, int box, std::string* error);
+
+// Exactly width x height pixels, the picture stretched to them where its own shape
+// differs (as a sprite drawn at that size is), so that drawing it needs no scaling.
+SurfacePtr RasterizeSvgAt(std::string_view svg, int width, int height, std::string* error);
+
+// The text with its root element set to width x height pixels and a stretching
+// viewBox; nullopt when the root has no viewBox and no plain size to make one of.
+std::optional<std::string> SvgResized(std::string_view svg, int width, int height);
 
 }  // namespace engine

@@ -52,6 +52,7 @@ public:
     void HandleFocus() override;
     void HandleBlur() override;
     void HandleKeyEvent(const SDL_Event& e) override;
+    bool CapturesKeys() const override { return _editing; }
     void OnActiveChanged(bool active) override;
 
 private:

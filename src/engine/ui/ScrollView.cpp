@@ -83,6 +83,20 @@ void ScrollView::ScrollTo(float normalized) {
     SetNormalizedPosition(n);
 }
 
+void ScrollView::Reveal(Rect r) {
+    if (!Content()) return;
+    const Rect vp = Viewport()->ScreenRect();
+    const Vec2 upp = UnitsPerPixel();
+    Vec2 off = ScrollOffset();
+    // Offsets grow to the right and downwards; a rect larger than the view shows its start.
+    if (r.x < vp.x || r.w > vp.w) off.x -= (vp.x - r.x) * upp.x;
+    else if (r.x + r.w > vp.x + vp.w) off.x += (r.x + r.w - (vp.x + vp.w)) * upp.x;
+    if (r.y + r.h > vp.y + vp.h || r.h > vp.h) off.y -= (r.y + r.h - (vp.y + vp.h)) * upp.y;
+    else if (r.y < vp.y) off.y += (vp.y - r.y) * upp.y;
+    StopMovement();
+    SetScrollOffset(off);
+}
+
 void ScrollView::HandleBeginDrag(const PointerEvent& e) {
     if (_dragging) return;  // a second finger does not take over
     _dragging = true;
@@ -91,7 +105,8 @@ void ScrollView::HandleBeginDrag(const PointerEvent& e) {
     // Measured from where the press began, so the threshold travel is not lost.
     _dragStartPointer = e.pressPosition;
     _velocity = {};
-    _haveLast = false;
+    _released = false;
+    _samples.clear();
 }
 
 void ScrollView::HandleDrag(const PointerEvent& e) {
@@ -106,7 +121,7 @@ void ScrollView::HandleEndDrag(const PointerEvent& e) {
     if (e.fingerId != _dragFinger) return;
     _dragging = false;
     _dragFinger = -1;
-    if (!inertia) _velocity = {};
+    _released = inertia;  // the next tick measures the fling
 }
 
 void ScrollView::HandleScroll(Vec2 wheel) {
@@ -143,27 +158,31 @@ void ScrollView::UpdateScrollbar() {
     }
 }
 
-void ScrollView::Tick(float dt) {
-    UpdateScrollbar();
-    if (!Content()) return;
-    Vec2 off = ScrollOffset();
-    Vec2 clamped = Clamp(off);
-    if (!(clamped == off)) SetScrollOffset(clamped);  // the content or the viewport changed size
-    off = ScrollOffset();
-    if (dt <= 0) return;
-    if (_dragging) {
-        // Smoothed speed of the finger's last moves, for the coast after release.
-        if (_haveLast) {
-            Vec2 v = (off - _lastOffset) / dt;
-            float k = std::min(1.0f, dt * 10.0f);
-            _velocity = _velocity + (v - _velocity) * k;
-        }
-        _lastOffset = off;
-        _haveLast = true;
-        return;
+void ScrollView::Sample(Vec2 offset) {
+    _samples.emplace_back(_clock, offset);
+    // One sample older than the window stays: it says where the window began.
+    while (_samples.size() > 2 && _samples[1].first <= _clock - kFlingWindow) _samples.pop_front();
+}
+
+Vec2 ScrollView::FlingVelocity() const {
+    if (_samples.size() < 2) return {};
+    const auto& [t1, last] = _samples.back();
+    // Where the content was kFlingWindow ago, between the two samples around that time.
+    const float from = t1 - kFlingWindow;
+    const auto& [t0, first] = _samples.front();
+    Vec2 start = first;
+    float startTime = t0;
+    if (t0 < from && _samples.size() > 1) {
+        const auto& [tn, next] = _samples[1];
+        const float k = tn > t0 ? std::clamp((from - t0) / (tn - t0), 0.0f, 1.0f) : 1.0f;
+        start = first + (next - first) * k;
+        startTime = from;
     }
-    _haveLast = false;
-    if (!inertia || (_velocity.x == 0 && _velocity.y == 0)) return;
+    const float span = t1 - startTime;
+    return span > 0 ? (last - start) / span : Vec2{};
+}
+
+void ScrollView::Coast(Vec2 off, float dt) {
     Vec2 next = off + _velocity * dt;
     Vec2 c = Clamp(next);
     if (c.x != next.x) _velocity.x = 0;  // hit an end
@@ -173,6 +192,29 @@ void ScrollView::Tick(float dt) {
     _velocity *= decay;
     if (std::abs(_velocity.x) < 1.0f) _velocity.x = 0;
     if (std::abs(_velocity.y) < 1.0f) _velocity.y = 0;
+}
+
+void ScrollView::Tick(float dt) {
+    UpdateScrollbar();
+    if (!Content()) return;
+    Vec2 off = ScrollOffset();
+    Vec2 clamped = Clamp(off);
+    if (!(clamped == off)) SetScrollOffset(clamped);  // the content or the viewport changed size
+    off = ScrollOffset();
+    if (dt <= 0) return;
+    _clock += dt;
+    if (_dragging) {
+        Sample(off);
+        return;
+    }
+    if (_released) {
+        _released = false;
+        Sample(off);
+        _velocity = FlingVelocity();
+        _samples.clear();
+    }
+    if (!inertia || (_velocity.x == 0 && _velocity.y == 0)) return;
+    Coast(off, dt);
 }
 
 }  // namespace engine::ui

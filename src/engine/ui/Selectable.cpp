@@ -62,7 +62,11 @@ void Selectable::HandlePointerDown(const PointerEvent& e) {
 void Selectable::HandlePointerUp(const PointerEvent&, bool inside) {
     _presses = std::max(0, _presses - 1);
     ApplyLook();
-    if (!inside || !IsInteractable()) return;
+    if (inside) Activate();
+}
+
+void Selectable::Activate() {
+    if (!IsInteractable()) return;
     if (clickSound) {
         OnClickSound.Invoke();
         AnyClickSound().Invoke(*this);

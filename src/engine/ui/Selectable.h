@@ -44,6 +44,10 @@ public:
     bool IsPressed() const { return _presses > 0; }
     SelectionState State() const;
 
+    // Works the widget as a click would (Enter, a gamepad's A): the click sound, then
+    // the widget's own action; nothing while it is not interactable.
+    void Activate();
+
     Image* TargetImage() const;
     // Puts the current state on the target image (done every tick and on every change).
     void ApplyLook();

@@ -81,6 +81,20 @@ void Slider::SetFromPointer(Vec2 p) {
     SetNormalizedValue(reversed ? 1 - t : t);
 }
 
+bool Slider::HandleMove(MoveDirection d) {
+    const bool vertical = direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom;
+    const bool along = vertical ? (d == MoveDirection::Up || d == MoveDirection::Down)
+                                : (d == MoveDirection::Left || d == MoveDirection::Right);
+    if (!along) return false;
+    if (!IsInteractable()) return true;
+    // Towards the screen's right (or top) is towards the max end unless the slider runs the other way.
+    const bool towardsEnd = d == MoveDirection::Right || d == MoveDirection::Up;
+    const bool reversed = direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
+    const float step = wholeNumbers ? 1.0f : (maxValue - minValue) / float(kKeySteps);
+    SetValue(_value + (towardsEnd != reversed ? step : -step));
+    return true;
+}
+
 void Slider::Pressed(const PointerEvent& e) { SetFromPointer(e.position); }
 
 void Slider::HandleDrag(const PointerEvent& e) {

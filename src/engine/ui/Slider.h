@@ -35,6 +35,11 @@ public:
     // The rect the finger is measured against (screen pixels).
     Rect DragArea() const;
 
+    // Left / right (up / down for a vertical slider) move the value a tenth of the
+    // range (one with wholeNumbers) towards that end; the other two pass the focus on.
+    bool HandleMove(MoveDirection direction) override;
+    static constexpr int kKeySteps = 10;
+
     void Tick(float dt) override;
     bool AcceptsDrag() const override { return true; }
     void HandleDrag(const PointerEvent& e) override;

@@ -76,6 +76,16 @@ void Text::RefillIfStale() {
     if (std::shared_ptr<TextFeed> feed = _feed.lock()) feed->NoteDrawRefill();
 }
 
+std::optional<TextFit> Text::Fit(TextRenderer& renderer) {
+    RefillIfStale();
+    if (text.empty() || !CanvasOf(Owner())) return std::nullopt;
+    const UiFrame frame = GetRect().Frame();
+    const Rect r = frame.Screen();
+    const float scale = std::abs(frame.scale.y);
+    if (r.w <= 0 || r.h <= 0 || scale <= 0) return std::nullopt;
+    return renderer.Fit(Shown(), PixelStyle(scale), {r.w, r.h});
+}
+
 text::Prepared Text::PrepareStep(TextRenderer& renderer, const std::string& markup) {
     if (markup.empty() || !CanvasOf(Owner())) return text::Prepared::Ready;
     const UiFrame frame = GetRect().Frame();

@@ -6,11 +6,13 @@
 // (player names, what a player typed into a field).
 #include "engine/text/Prepared.h"
 #include "engine/text/TextStyle.h"
+#include "engine/ui/TextFit.h"
 #include "engine/ui/UiBehaviour.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine::ui {
@@ -54,6 +56,10 @@ public:
     // hidden; TextRenderer::Prepare). Ready once it is, or when there is nothing
     // to prepare (no markup, no area under a canvas).
     text::Prepared PrepareStep(TextRenderer& renderer, const std::string& markup);
+
+    // Whether what it shows fits its rect at the size it is drawn now (after best
+    // fit); nullopt when it shows nothing (no text, no area, not under a canvas).
+    std::optional<TextFit> Fit(TextRenderer& renderer);
 
     bool IsRaycastTarget() const override { return raycastTarget; }
     void Draw(UiPainter& p) override;

@@ -6,6 +6,13 @@
 
 namespace engine::ui {
 
+TextFit TextRenderer::Fit(std::string_view markup, const text::TextStyle& style, Vec2 boxPx) {
+    const Vec2 size = Measure(markup, style, style.wrap ? boxPx.x : 0.0f);
+    // Half a pixel of slack: measured widths are not whole pixels.
+    const bool fits = size.x <= boxPx.x + 0.5f && size.y <= boxPx.y + 0.5f;
+    return {fits, style.sizePx, size};
+}
+
 #if GAME_UI_RICH_TEXT
 namespace {
 
@@ -23,6 +30,10 @@ public:
         return System().PrepareStep(markup, style, boxPx);
     }
     bool TakePrepared() override { return System().AdoptFinished(); }
+    TextFit Fit(std::string_view markup, const text::TextStyle& style, Vec2 boxPx) override {
+        const text::TextLayout layout = System().Layout(markup, style, boxPx);
+        return {layout.fits, float(layout.basePx), layout.size};
+    }
 
 private:
     // The game's text system for this renderer shares fonts and caches with the

@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/text/Prepared.h"
 #include "engine/text/TextStyle.h"
+#include "engine/ui/TextFit.h"
 
 #include <SDL.h>
 
@@ -36,6 +37,10 @@ public:
     }
     // Takes in one text another thread finished preparing; false when none waits.
     virtual bool TakePrepared() { return false; }
+    // Whether the text fits a box of this size as Draw would set it there. By default
+    // from Measure at the style's size (no best fit); the rich-text renderer answers
+    // from the very layout it draws.
+    virtual TextFit Fit(std::string_view markup, const text::TextStyle& style, Vec2 boxPx);
 };
 
 // The best text renderer of this build for drawing on `renderer` (which must outlive

@@ -18,6 +18,9 @@ namespace engine::ui {
 class RectTransform;
 class UiPainter;
 
+// A step of the keyboard / gamepad focus (arrow keys, D-pad, a stick in menus).
+enum class MoveDirection { Up, Down, Left, Right };
+
 struct PointerEvent {
     int fingerId = 0;
     Vec2 position{};       // screen pixels, bottom-left origin, y up (as touches)
@@ -69,6 +72,12 @@ public:
     virtual void HandleFocus() {}
     virtual void HandleBlur() {}
     virtual void HandleKeyEvent(const SDL_Event&) {}
+    // While true, key presses are this widget's own (a field being typed into): the
+    // menus' focus and back action leave them alone.
+    virtual bool CapturesKeys() const { return false; }
+    // A focus step while this widget has the key focus; true when the widget used it
+    // itself (a slider moves its value) instead of passing the focus on.
+    virtual bool HandleMove(MoveDirection) { return false; }
 
     // Enabled, on an active object that is not being destroyed.
     bool Usable() const;

@@ -1,6 +1,8 @@
 #include "engine/ui/UiSystem.h"
 
 #include "engine/app/App.h"
+#include "engine/input/Key.h"
+#include "engine/ui/BackAction.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -21,11 +23,13 @@ UiSystem::~UiSystem() { Detach(); }
 void UiSystem::Attach(App& app) {
     Detach();
     _app = &app;
+    SetControls(&app.Keys(), &app.Pads());
     SetScreenSize(app.WidthPx(), app.HeightPx());
     _density = app.GetRenderer().PixelDensity();
     _onTime = app.OnTimeAdvanced.Subscribe(
         [this](const FrameClock& clock) { Update(_app->Input().Touches(), float(clock.unscaledDeltaTime)); });
     _onDraw = app.OnDrawOverlay.Subscribe([this](Renderer& r) { Draw(r); });
+    _onUndrawn = app.OnUndrawnFrame.Subscribe([this] { FrameUndrawn(); });
     _onRaw = app.OnRawEvent.Subscribe([this](const SDL_Event& e) { HandleRawEvent(e); });
     _onResize = app.OnResized.Subscribe([this](int w, int h) {
         _density = _app->GetRenderer().PixelDensity();
@@ -38,10 +42,17 @@ void UiSystem::Attach(App& app) {
 void UiSystem::Detach() {
     _onTime.Reset();
     _onDraw.Reset();
+    _onUndrawn.Reset();
     _onRaw.Reset();
     _onResize.Reset();
     _onFocusLost.Reset();
+    if (_app) SetControls(nullptr, nullptr);
     _app = nullptr;
+}
+
+void UiSystem::SetControls(const KeyboardInput* keys, const GamepadInput* pads) {
+    _keys = keys;
+    _pads = pads;
 }
 
 void UiSystem::SetScreenSize(int widthPx, int heightPx) {
@@ -59,7 +70,13 @@ void UiSystem::SizeCanvases(int w, int h) {
 void UiSystem::Update(const std::vector<Touch>& touches, float unscaledDt) {
     SizeCanvases(_width, _height);  // canvases made since the last resize
     _input.Route(touches);
+    // A finger or the mouse at work: the focus frame waits for the next key.
+    for (const Touch& t : touches)
+        if (t.phase == TouchPhase::Began) _navigation.Hide();
+    const MenuCommands commands = _controls.Read(_keys, _pads, unscaledDt);
+    _navigation.Update(_scene, commands, _input);
     CollectWidgets(CollectCanvases(_scene), _widgets);
+    if (commands.back) DispatchBack(_widgets);
     // Ticked from a list: a tick may add or destroy objects, and destroyed ones are
     // only freed at the end of the frame. Widgets a tick has hidden are skipped.
     for (UiBehaviour* w : _widgets)
@@ -75,7 +92,17 @@ void UiSystem::Draw(Renderer& renderer) {
         if (std::shared_ptr<TextFeed> feed = weak.lock()) feed->NextFrame();
     DrawPasses(CollectCanvases(_scene), painter);
     SDL_RenderSetClipRect(renderer.Native(), nullptr);
+    _navigation.Draw(painter);
     RefreshHiddenTexts(renderer);
+}
+
+void UiSystem::FrameUndrawn() {
+    std::erase_if(_feeds, [](const std::weak_ptr<TextFeed>& f) { return f.expired(); });
+    for (const auto& weak : _feeds) {
+        std::shared_ptr<TextFeed> feed = weak.lock();
+        feed->NextFrame();
+        feed->Settle();
+    }
 }
 
 void UiSystem::Watch(const std::shared_ptr<TextFeed>& feed) {
@@ -119,8 +146,12 @@ void UiSystem::HandleRawEvent(const SDL_Event& e) {
         _input.DeliverScroll(p, {e.wheel.preciseX * dir, e.wheel.preciseY * dir});
         return;
     }
-    if (e.type == SDL_TEXTINPUT || e.type == SDL_TEXTEDITING || e.type == SDL_KEYDOWN || e.type == SDL_KEYUP)
-        _input.DeliverKeyEvent(e);
+    if (e.type != SDL_TEXTINPUT && e.type != SDL_TEXTEDITING && e.type != SDL_KEYDOWN && e.type != SDL_KEYUP) return;
+    // A key pressed into a field being typed in is the field's alone.
+    const UiBehaviour* focused = _input.Focused();
+    const bool typing = focused && focused->CapturesKeys();
+    if (_input.DeliverKeyEvent(e) && typing && e.type == SDL_KEYDOWN && e.key.repeat == 0)
+        if (std::optional<Key> key = KeyFromSdl(e.key.keysym.sym)) _controls.Swallow(*key);
 }
 
 TextRenderer& UiSystem::Text(Renderer& renderer) {

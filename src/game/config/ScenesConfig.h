@@ -5,7 +5,7 @@
 #include "engine/core/Math.h"
 #include "game/config/BackgroundColor.h"
 #include "game/config/Vector3.h"
-#include "game/enemies/EnemyPositionName.h"
+#include "game/enemies/catalogue/EnemyPositionName.h"
 #include "game/services/Language.h"
 #include "game/services/LanguageFontType.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The platform services the game uses, gathered in one place. The app fills it at
-// start-up (real SDL/SQLite services, or the headless driver's stand-ins).
+// start-up (the real device services, or the headless driver's stand-ins).
 #include <string>
 
 namespace engine {
@@ -11,6 +11,8 @@ class FrameClock;
 class IClockSource;
 class PreferenceStore;
 class TouchInput;
+class KeyboardInput;
+class GamepadInput;
 namespace text { class TextSystem; }
 namespace ui { class UiSystem; }
 }  // namespace engine
@@ -24,6 +26,8 @@ struct GamePlatform {
     engine::IClockSource* ClockSource = nullptr;
     engine::PreferenceStore* Prefs = nullptr;
     engine::TouchInput* Input = nullptr;
+    engine::KeyboardInput* Keys = nullptr;  // nullptr: no keyboard
+    engine::GamepadInput* Pads = nullptr;   // nullptr: no gamepads
     engine::ui::UiSystem* Ui = nullptr;  // screens, and whether a touch went to them
     engine::text::TextSystem* Texts = nullptr;  // fonts and text caches (a language switch opens its fonts)
     outside::AnalyticsClient* Analytics = nullptr;  // nullptr: no analytics service

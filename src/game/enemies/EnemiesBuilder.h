@@ -8,11 +8,11 @@
 // Enemy helmets and shields take the pieces' base values: level and rank are the
 // player's, not the enemies'.
 #include "engine/core/Math.h"
-#include "game/enemies/ArmorChanceState.h"
 #include "game/economy/ArmorName.h"
 #include "game/economy/ArmorSetName.h"
-#include "game/enemies/EnemyName.h"
-#include "game/enemies/HazardType.h"
+#include "game/enemies/catalogue/ArmorChanceState.h"
+#include "game/enemies/catalogue/EnemyName.h"
+#include "game/enemies/catalogue/HazardType.h"
 #include "game/modes/Mode.h"
 
 #include <memory>

@@ -12,9 +12,9 @@
 #include "engine/events/Event.h"
 #include "game/core/GuardedEvent.h"
 #include "game/economy/ArmorName.h"
+#include "game/enemies/catalogue/EnemyName.h"
+#include "game/enemies/catalogue/EnemyPositionName.h"
 #include "game/enemies/EnemiesBuilder.h"
-#include "game/enemies/EnemyName.h"
-#include "game/enemies/EnemyPositionName.h"
 
 #include <memory>
 #include <optional>

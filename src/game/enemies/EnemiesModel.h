@@ -2,7 +2,7 @@
 // The current battle's roster: living enemies, dead ones whose bodies still lie on
 // the field, the free ranged spawn places and the spawn pacing.
 #include "game/core/Interfaces.h"
-#include "game/enemies/EnemyPositionName.h"
+#include "game/enemies/catalogue/EnemyPositionName.h"
 
 #include <map>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "game/enemies/EnemyAim.h"
 
-#include "game/enemies/EnemyRandom.h"
+#include "game/enemies/catalogue/EnemyRandom.h"
 
 #include <cmath>
 #include <utility>

@@ -4,7 +4,7 @@
 // shown while they aim.
 #include "engine/core/Math.h"
 #include "game/combat/ThrowObjectName.h"
-#include "game/enemies/EnemyConfig.h"
+#include "game/enemies/catalogue/EnemyConfig.h"
 
 #include <deque>
 #include <random>

@@ -3,14 +3,14 @@
 // walk speeds, where it stands, its shield and helmet, and the weapons it throws.
 // RangeEnemyModel and PVPEnemyModel add the held weapon and the aim.
 #include "game/combat/HealthRecord.h"
+#include "game/combat/hits/Helmet.h"
 #include "game/combat/ObjectSource.h"
 #include "game/combat/ThrowObjectName.h"
-#include "game/combat/hits/Helmet.h"
 #include "game/core/GuardedEvent.h"
 #include "game/core/Interfaces.h"
 #include "game/economy/ArmorName.h"
-#include "game/enemies/EnemyConfig.h"
-#include "game/enemies/EnemyPositionName.h"
+#include "game/enemies/catalogue/EnemyConfig.h"
+#include "game/enemies/catalogue/EnemyPositionName.h"
 
 #include <algorithm>
 #include <deque>

@@ -2,9 +2,10 @@
 
 #include "engine/animation/Animator.h"
 #include "game/combat/characters/CharacterBase.h"
+#include "game/combat/input/BattleQueries.h"
+#include "game/combat/player/PlayerManager.h"
 #include "game/core/GlobalContext.h"
 #include "game/enemies/EnemyModel.h"
-#include "game/modes/GameplayManager.h"
 
 void MeleeEnemyController::PlayMoveAnimation() {
     CharacterBase* view = View();
@@ -25,5 +26,6 @@ void MeleeEnemyController::PrepareToAttack(float) {
 void MeleeEnemyController::Attack() {
     // Idle first: the death of the player may end the battle and take this enemy away.
     if (CharacterBase* view = View()) view->Play_Idle();
-    if (_globalContext.GameplayManager) _globalContext.GameplayManager->DestroyPlayer(true);
+    if (PlayerManager* players = _globalContext.PlayerManager; players && players->PlayerOne)
+        BattleQueriesOf(_globalContext).PlayerDestroyed(*players->PlayerOne, nullptr, true);
 }

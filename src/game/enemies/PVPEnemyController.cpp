@@ -2,11 +2,11 @@
 
 #include "game/combat/characters/CharacterBase.h"
 #include "game/core/GlobalContext.h"
+#include "game/enemies/catalogue/EnemyRandom.h"
 #include "game/enemies/EnemyAim.h"
 #include "game/enemies/EnemyBattleQueries.h"
 #include "game/enemies/EnemyHelmet.h"
 #include "game/enemies/EnemyModel.h"
-#include "game/enemies/EnemyRandom.h"
 
 #include <vector>
 

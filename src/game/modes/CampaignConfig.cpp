@@ -1,7 +1,7 @@
 #include "game/modes/CampaignConfig.h"
 
 #include "game/config/JsonRecord.h"
-#include "game/enemies/ArmorChanceState.h"
+#include "game/enemies/catalogue/ArmorChanceState.h"
 
 void CampaignConfig::Load() {
     CampaignWorldsById.clear();

@@ -4,7 +4,7 @@
 // Loaded by name ("CampaignConfig"), then Load() indexes worlds and backdrop pieces.
 #include "game/economy/ArmorName.h"
 #include "game/economy/ArmorSetName.h"
-#include "game/enemies/EnemyName.h"
+#include "game/enemies/catalogue/EnemyName.h"
 #include "game/modes/CampaignBackgroundType.h"
 #include "game/modes/CampaignType.h"
 #include "game/modes/RewardModel.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Math.h"
 #include "game/economy/ArmorName.h"
 #include "game/economy/ArmorSetName.h"
-#include "game/enemies/EnemyName.h"
+#include "game/enemies/catalogue/EnemyName.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "game/modes/PvPConfig.h"
 
 #include "game/config/JsonRecord.h"
-#include "game/enemies/ArmorChanceState.h"
+#include "game/enemies/catalogue/ArmorChanceState.h"
 
 void PvPConfig::Load() {
     PlayersIconsByIconId.clear();

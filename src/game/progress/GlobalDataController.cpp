@@ -5,13 +5,13 @@
 #include "game/combat/ThrowObjectsConfig.h"
 #include "game/config/ScenesConfig.h"
 #include "game/core/GlobalContext.h"
-#include "game/economy/InventoryManager.h"
+#include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/SpellsConfig.h"
 #include "game/modes/PvPConfig.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/progress/GlobalDataModel.h"
 #include "game/progress/SaveLoadManager.h"
-#include "game/services/AudioManager.h"
+#include "game/services/audio/AudioManager.h"
 
 #include <algorithm>
 #include <climits>

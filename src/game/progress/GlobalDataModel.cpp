@@ -4,7 +4,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "game/core/GlobalConstants.h"
 #include "game/core/GlobalContext.h"
-#include "game/economy/InventoryManager.h"
+#include "game/economy/inventory/InventoryManager.h"
 #include "game/progress/SaveKeys.h"
 #include "game/progress/SaveLoadManager.h"
 #include "game/services/Media.h"

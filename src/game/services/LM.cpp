@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextFeed.h"
@@ -10,7 +11,6 @@
 #include "game/core/GamePlatform.h"
 #include "game/core/GlobalContext.h"
 
-#include <SDL.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -259,11 +259,7 @@ Language LM::LanguageFromLocale(std::string_view localeLanguage) {
 }
 
 Language LM::SystemLanguage() {
-    SDL_Locale* locales = SDL_GetPreferredLocales();
-    Language language = Language::en;
-    if (locales && locales[0].language) language = LanguageFromLocale(locales[0].language);
-    SDL_free(locales);
-    return language;
+    return LanguageFromLocale(engine::platform::PreferredLanguage());
 }
 
 std::optional<Language> LM::LanguageFromCode(std::string_view code) {

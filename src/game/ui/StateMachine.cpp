@@ -5,37 +5,10 @@
 #include "game/core/GamePlatform.h"
 #include "game/core/GlobalContext.h"
 #include "game/core/TimeService.h"
-#include "game/ui/states/BattleStates.h"
-#include "game/ui/states/MenuStates.h"
 
-StateMachine::StateMachine(GlobalContext& globalContext) : _globalContext(globalContext) {
-    GlobalContext& c = globalContext;
-    StateMachine& m = *this;
-    _states.emplace(State::MainMenu, std::make_unique<StateUI_MainMenu>(c, m));
-    _states.emplace(State::InfinityBattle, std::make_unique<StateUI_infinityBattle>(c, m));
-    _states.emplace(State::BattlePause, std::make_unique<StateUI_PauseBattle>(c, m));
-    _states.emplace(State::Inventory, std::make_unique<StateUI_Inventory>(c, m));
-    _states.emplace(State::InfinityBattleEnd, std::make_unique<StateUI_infinityEnd>(c, m));
-    _states.emplace(State::BattleSafeScreen, std::make_unique<StateUI_SafeScreen>(c, m));
-    _states.emplace(State::CampaignMap, std::make_unique<StateUI_CampaignMap>(c, m));
-    _states.emplace(State::CampaignWorldMap, std::make_unique<StateUI_CampaignWorldMap>(c, m));
-    _states.emplace(State::CampaignBattle, std::make_unique<StateUI_CampaignBattle>(c, m));
-    _states.emplace(State::CampaignBattleEnd, std::make_unique<StateUI_CampaignBattleEnd>(c, m));
-    _states.emplace(State::CampaignBattleWin, std::make_unique<StateUI_CampaignBattleWin>(c, m));
-    _states.emplace(State::CampaignBattleLose, std::make_unique<StateUI_CampaignBattleLose>(c, m));
-    _states.emplace(State::Settings, std::make_unique<StateUI_Settings>(c, m));
-    _states.emplace(State::ChestsMenu, std::make_unique<StateUI_ChestsMenu>(c, m));
-    _states.emplace(State::ChestOpener, std::make_unique<StateUI_ChestOpener>(c, m));
-    _states.emplace(State::PvPMenu, std::make_unique<StateUI_PvPMenu>(c, m));
-    _states.emplace(State::PvPBattle, std::make_unique<StateUI_PvPBattle>(c, m));
-    _states.emplace(State::PvPBattleEnd, std::make_unique<StateUI_PvPBattleEnd>(c, m));
-    _states.emplace(State::GoldShop, std::make_unique<StateUI_GoldShop>(c, m));
-    _states.emplace(State::DonateShop, std::make_unique<StateUI_DonateShop>(c, m));
-    _states.emplace(State::Tutorial, std::make_unique<StateUI_Tutorial>(c, m));
-    _states.emplace(State::EnterNamePanel, std::make_unique<StateUI_EnterName>(c, m));
-    _states.emplace(State::TwoPlayersMenu, std::make_unique<StateUI_TwoPlayersMenu>(c, m));
-    _states.emplace(State::TwoPlayersBattle, std::make_unique<StateUI_TwoPlayersBattle>(c, m));
-    _states.emplace(State::TwoPlayerEnd, std::make_unique<StateUI_TwoPlayersBattleEnd>(c, m));
+StateMachine::StateMachine(GlobalContext& globalContext, StatesFactory createStates)
+    : _globalContext(globalContext) {
+    _states = createStates(globalContext, *this);
 }
 
 StateMachine::~StateMachine() = default;

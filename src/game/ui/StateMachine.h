@@ -17,12 +17,19 @@
 #include <memory>
 
 class GlobalContext;
+class StateMachine;
+
+// Every state object of a machine, by state.
+using StateSet = std::map<State, std::unique_ptr<IState>>;
+// Makes the state objects of a machine. They show and hide the screens, which sit
+// above this class, so the machine is handed them (CreateStates in ui/states).
+using StatesFactory = StateSet (*)(GlobalContext& globalContext, StateMachine& machine);
 
 class StateMachine {
 public:
     static constexpr double TRANSITION_GUARD_SECONDS = 0.6;
 
-    explicit StateMachine(GlobalContext& globalContext);
+    StateMachine(GlobalContext& globalContext, StatesFactory createStates);
     ~StateMachine();
     StateMachine(const StateMachine&) = delete;
     StateMachine& operator=(const StateMachine&) = delete;
@@ -57,6 +64,6 @@ private:
     engine::DateTime Now() const;
 
     GlobalContext& _globalContext;
-    std::map<State, std::unique_ptr<IState>> _states;
+    StateSet _states;
     engine::DateTime _lastChangeState = engine::DateTime::MinValue();
 };

@@ -37,6 +37,19 @@ def num(v):
     return "0" if s == "-0" else s
 
 
+def document(w, h, defs, body, comment=None):
+    """The text of one SVG file: its canvas, a comment, the gradients, the shapes."""
+    out = ['<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">'
+           % (num(w), num(h), num(w), num(h))]
+    if comment:
+        out.append("  <!-- %s -->" % comment)
+    if defs:
+        out += ["  <defs>"] + ["    " + d for d in defs] + ["  </defs>"]
+    out += ["  " + b for b in body]
+    out.append("</svg>")
+    return "\n".join(out) + "\n"
+
+
 class Sprite:
     """One SVG file: a canvas w x h, an origin (the joint / pivot) and a depth shade.
 
@@ -108,19 +121,10 @@ class Sprite:
         self.add(s + extra + "/>")
 
     def svg(self, comment=None):
-        out = ['<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">'
-               % (self.w, self.h, self.w, self.h)]
-        if comment:
-            out.append("  <!-- %s -->" % comment)
-        if self.defs:
-            out.append("  <defs>")
-            out += ["    " + d for d in self.defs]
-            out.append("  </defs>")
-        out.append('  <g transform="translate(%s %s)">' % (num(self.ox), num(self.oy)))
-        out += ["    " + b for b in self.body]
-        out.append("  </g>")
-        out.append("</svg>")
-        return "\n".join(out) + "\n"
+        body = ['<g transform="translate(%s %s)">' % (num(self.ox), num(self.oy))]
+        body += ["  " + b for b in self.body]
+        body.append("</g>")
+        return document(self.w, self.h, self.defs, body, comment)
 
     def write(self, path, comment=None):
         import os

@@ -1,8 +1,8 @@
 #include "game/combat/characters/CharacterBase.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/animation/JsonFields.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -11,12 +11,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
-#include "game/combat/ColliderData.h"
-#include "game/combat/IPoolReturnable.h"
 #include "game/combat/characters/CharacterDress.h"
 #include "game/combat/characters/Ragdoll.h"
-#include "game/combat/player/PlayerView.h"
+#include "game/combat/ColliderData.h"
 #include "game/combat/hits/Shield.h"
+#include "game/combat/IPoolReturnable.h"
+#include "game/combat/player/PlayerView.h"
 
 #include <functional>
 
@@ -274,7 +274,7 @@ void CharacterBase::Play_Idle() {
 }
 
 bool CharacterBase::ReadTemplate(CharacterBase& character, const nlohmann::json& data, const std::string& file) {
-    engine::animdata::FieldReader f(data, file, "CharacterBase");
+    engine::FieldReader f(data, file, "CharacterBase");
     f.CheckKnown({"type", "bow"});
     std::string bow = character.BowTemplate;
     if (f.Read("bow", bow) && bow != character.BowTemplate) {

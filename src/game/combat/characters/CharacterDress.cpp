@@ -1,8 +1,8 @@
 #include "game/combat/characters/CharacterDress.h"
 
-#include "engine/animation/JsonFields.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/animation/SpriteResolver.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
@@ -112,7 +112,7 @@ void CharacterDress::SetAll(ArmorSetName set) {
 namespace {
 
 bool MakeCharacterDress(engine::GameObject& obj, const nlohmann::json& data, const std::string& file) {
-    engine::animdata::FieldReader f(data, file, "CharacterDress");
+    engine::FieldReader f(data, file, "CharacterDress");
     f.CheckKnown({"type", "library"});
     auto* dress = obj.AddComponent<CharacterDress>();
     if (!f.Has("library")) return f.Ok();

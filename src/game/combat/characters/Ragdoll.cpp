@@ -1,7 +1,7 @@
 #include "game/combat/characters/Ragdoll.h"
 
-#include "engine/animation/JsonFields.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-using engine::animdata::FieldReader;
+using engine::FieldReader;
 
 namespace {
 

@@ -1,12 +1,10 @@
 #include "game/combat/effects/Bar.h"
 
-#include "engine/animation/JsonFields.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
-
-#include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
@@ -28,27 +26,17 @@ void Bar::Draw(engine::Renderer& renderer, const engine::Camera& camera) {
     if (!(w > 0) || !(h > 0)) return;
     // Top-left of the full bar on screen (y down).
     const engine::Vec2 tl = camera.WorldToScreen({b.x, b.y + b.h});
-    SDL_Texture* tex = renderer.Sprites().Get(sprite, w, h);
-    if (!tex) {
-        const float right = b.x + b.w * _value;
-        renderer.FillQuad({engine::Vec2{b.x, b.y}, engine::Vec2{right, b.y}, engine::Vec2{right, b.y + b.h},
-                           engine::Vec2{b.x, b.y + b.h}},
-                          engine::Renderer::kPlaceholder, camera);
-        return;
-    }
-    int tw = 0, th = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-    SDL_Rect src{0, 0, std::max(1, int(std::lround(float(tw) * _value))), th};
-    SDL_FRect dst{tl.x, tl.y, w * float(src.w) / float(std::max(tw, 1)), h};
-    SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(tex, tint.a);
-    SDL_RenderCopyF(renderer.Native(), tex, &src, &dst);
+    if (renderer.DrawSpriteFill(sprite, engine::Rect{tl.x, tl.y, w, h}, _value, tint)) return;
+    const float right = b.x + b.w * _value;
+    renderer.FillQuad({engine::Vec2{b.x, b.y}, engine::Vec2{right, b.y}, engine::Vec2{right, b.y + b.h},
+                       engine::Vec2{b.x, b.y + b.h}},
+                      engine::Renderer::kPlaceholder, camera);
 }
 
 void RegisterBarComponent() {
     engine::PrefabLibrary::RegisterComponent("Bar", [](engine::GameObject& obj, const nlohmann::json& data,
                                                        const std::string& file) {
-        engine::animdata::FieldReader f(data, file, "Bar");
+        engine::FieldReader f(data, file, "Bar");
         f.CheckKnown({"type", "sprite", "size", "offset", "order", "value", "tint"});
         auto* bar = obj.AddComponent<Bar>();
         f.Read("sprite", bar->sprite);

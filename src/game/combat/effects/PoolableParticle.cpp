@@ -1,6 +1,6 @@
 #include "game/combat/effects/PoolableParticle.h"
 
-#include "engine/animation/JsonFields.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/GameObject.h"
@@ -56,7 +56,7 @@ void PoolableParticle::Return() {
 void RegisterPoolableParticleComponent() {
     engine::PrefabLibrary::RegisterComponent("PoolableParticle", [](engine::GameObject& obj, const nlohmann::json& data,
                                                                     const std::string& file) {
-        engine::animdata::FieldReader f(data, file, "PoolableParticle");
+        engine::FieldReader f(data, file, "PoolableParticle");
         f.CheckKnown({"type", "HideTime", "HasFollow"});
         auto* p = obj.AddComponent<PoolableParticle>();
         f.Read("HideTime", p->HideTime);

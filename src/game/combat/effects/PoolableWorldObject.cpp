@@ -1,6 +1,6 @@
 #include "game/combat/effects/PoolableWorldObject.h"
 
-#include "engine/animation/JsonFields.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
@@ -68,7 +68,7 @@ void PoolableWorldObject::Return() {
 void RegisterPoolableWorldObjectComponent() {
     engine::PrefabLibrary::RegisterComponent("PoolableWorldObject", [](engine::GameObject& obj, const nlohmann::json& data,
                                                                        const std::string& file) {
-        engine::animdata::FieldReader f(data, file, "PoolableWorldObject");
+        engine::FieldReader f(data, file, "PoolableWorldObject");
         f.CheckKnown({"type"});
         obj.AddComponent<PoolableWorldObject>();
         return f.Ok();

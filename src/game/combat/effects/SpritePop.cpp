@@ -1,6 +1,6 @@
 #include "game/combat/effects/SpritePop.h"
 
-#include "engine/animation/JsonFields.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
@@ -40,7 +40,7 @@ void SpritePop::Apply() {
 void RegisterSpritePopComponent() {
     engine::PrefabLibrary::RegisterComponent("SpritePop", [](engine::GameObject& obj, const nlohmann::json& data,
                                                              const std::string& file) {
-        engine::animdata::FieldReader f(data, file, "SpritePop");
+        engine::FieldReader f(data, file, "SpritePop");
         f.CheckKnown({"type", "duration", "from", "to", "fadeFrom"});
         auto* p = obj.AddComponent<SpritePop>();
         f.Read("duration", p->duration);

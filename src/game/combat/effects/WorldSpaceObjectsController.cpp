@@ -7,13 +7,10 @@
 #include "game/core/GlobalContext.h"
 #include "game/core/TimeService.h"
 #include "game/core/UIMonoInstaller.h"
-#include "game/modes/ScenesManager.h"
 
 WorldSpaceObjectsController::WorldSpaceObjectsController(GlobalContext& globalContext) : _globalContext(globalContext) {
     if (_globalContext.TimeService)
         _second = _globalContext.TimeService->TimeChanged_1second.Subscribe([this] { OnSecond(); });
-    if (ScenesManager* scenes = _globalContext.ScenesManager)
-        _modeChanging = scenes->OnModeChanging.Subscribe([this] { OnModeChanging(); });
 }
 
 WorldSpaceObjectsController::~WorldSpaceObjectsController() = default;

@@ -5,8 +5,7 @@
 //
 // The pool is the scene's (UIMonoInstaller::WorldSpaceObjectsPool), looked up when it
 // is needed: the controller is made at start-up before the installer is in the context.
-// OnModeChanging() runs on the mode switcher's mode-changing event (subscribed when
-// the switcher exists at construction).
+// The mode switcher calls OnModeChanging() as it tears the old mode down.
 #include "engine/events/Event.h"
 #include "game/core/Controller.h"
 
@@ -38,5 +37,4 @@ private:
     GlobalContext& _globalContext;
     // At teardown the time service may go first.
     engine::Subscription _second;
-    engine::Subscription _modeChanging;
 };

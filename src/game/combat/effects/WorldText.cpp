@@ -1,6 +1,6 @@
 #include "game/combat/effects/WorldText.h"
 
-#include "engine/animation/JsonFields.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/text/TextDrawable.h"
@@ -8,7 +8,7 @@
 namespace {
 
 bool MakeWorldText(engine::GameObject& obj, const nlohmann::json& data, const std::string& file) {
-    engine::animdata::FieldReader f(data, file, "WorldText");
+    engine::FieldReader f(data, file, "WorldText");
     f.CheckKnown({"type", "text", "worldSize", "sizePx", "font", "color", "bold", "align", "pivot", "order", "alpha"});
     auto* t = obj.AddComponent<engine::text::TextDrawable>();
     f.Read("text", t->text);

@@ -2,10 +2,8 @@
 
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
-#include "game/combat/ColliderData.h"
-#include "game/combat/IHealthy.h"
-#include "game/combat/ThrowObjectsConfig.h"
 #include "game/combat/characters/CharacterBase.h"
+#include "game/combat/ColliderData.h"
 #include "game/combat/effects/PoolableWorldObject.h"
 #include "game/combat/effects/WorldSpaceObjectsPool.h"
 #include "game/combat/effects/WorldSpaceUIPool.h"
@@ -14,12 +12,14 @@
 #include "game/combat/hits/Helmet.h"
 #include "game/combat/hits/HitTooltip.h"
 #include "game/combat/hits/Shield.h"
+#include "game/combat/IHealthy.h"
 #include "game/combat/input/BattleQueries.h"
 #include "game/combat/player/Player.h"
 #include "game/combat/player/PlayerController.h"
 #include "game/combat/player/PlayerManager.h"
 #include "game/combat/player/PlayerModel.h"
 #include "game/combat/queue/ThrowObjectsPoolManager.h"
+#include "game/combat/ThrowObjectsConfig.h"
 #include "game/combat/weapons/ThrowObjectBase.h"
 #include "game/combat/weapons/WeaponsManager.h"
 #include "game/core/GlobalConstants.h"
@@ -32,10 +32,9 @@
 #include "game/enemies/EnemyManager.h"
 #include "game/enemies/EnemyModel.h"
 #include "game/enemies/PVPEnemyController.h"
-#include "game/modes/GameplayManager.h"
 #include "game/progress/GlobalDataManager.h"
+#include "game/services/audio/AudioManager.h"
 #include "game/services/AudioConfig.h"
-#include "game/services/AudioManager.h"
 
 namespace {
 
@@ -361,7 +360,7 @@ void ActiveThrowObjectsController::DestroyEnemy(Enemy& enemy, ThrowObjectBase& o
 }
 
 void ActiveThrowObjectsController::DestroyPlayer(Player& player, ThrowObjectBase& object) {
-    if (_globalContext.GameplayManager) _globalContext.GameplayManager->DestroyPlayer(player, &object, false);
+    BattleQueriesOf(_globalContext).PlayerDestroyed(player, &object, false);
 }
 
 // --- The frame -----------------------------------------------------------------------

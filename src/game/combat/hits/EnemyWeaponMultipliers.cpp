@@ -8,7 +8,6 @@
 #include "game/enemies/EnemyModel.h"
 #include "game/modes/CampaignConfig.h"
 #include "game/modes/InfinityModeConfig.h"
-#include "game/modes/ScenesManager.h"
 #include "game/modes/TwoPlayersScenariosConfig.h"
 
 namespace {
@@ -32,7 +31,8 @@ const PVPEnemyModel* PvPOpponent(const GlobalContext& context) {
 
 // The level chosen last on the map; without the mode switcher, the roster's level.
 const GameLevelModel* CampaignLevel(const GlobalContext& context) {
-    if (context.ScenesManager) return context.ScenesManager->CurrentCampaignLevel;
+    const BattleQueries& queries = BattleQueriesOf(context);
+    if (queries.CampaignLevel) return queries.CampaignLevel();
     const EnemiesModel* roster = Roster(context);
     return roster ? roster->CurrentLevel : nullptr;
 }

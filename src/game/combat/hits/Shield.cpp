@@ -1,10 +1,10 @@
 #include "game/combat/hits/Shield.h"
 
-#include "engine/animation/JsonFields.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
-#include "game/combat/IPoolReturnable.h"
 #include "game/combat/characters/CharacterBase.h"
+#include "game/combat/IPoolReturnable.h"
 #include "game/enemies/EnemyController.h"
 
 #include <functional>
@@ -32,7 +32,7 @@ void RegisterShieldComponent() {
     engine::PrefabLibrary::RegisterComponent("Shield", [](engine::GameObject& obj, const nlohmann::json& data,
                                                           const std::string& file) {
         // Health, armour and data come from the enemy catalogue when the enemy is built.
-        engine::animdata::FieldReader f(data, file, "Shield");
+        engine::FieldReader f(data, file, "Shield");
         f.CheckKnown({"type"});
         obj.AddComponent<Shield>();
         return f.Ok();

@@ -7,7 +7,7 @@
 // a "ColliderData" of Type "Shield". No fields: the enemy builder fills them in.
 #include "engine/scene/Component.h"
 #include "game/combat/HealthRecord.h"
-#include "game/enemies/EnemyConfig.h"
+#include "game/enemies/catalogue/EnemyConfig.h"
 
 class EnemyController;
 

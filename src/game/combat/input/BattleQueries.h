@@ -1,7 +1,7 @@
 #pragma once
-// What aiming, the weapon queue and the flying weapons ask of the pieces around a
-// battle: the mode switcher, the PvP and two-players battles, the tutorial, the main
-// menu, the new-item panel and the player manager. Those pieces set their hook when
+// What aiming, the weapon queue, the flying weapons and the hits ask of the pieces
+// around a battle: the mode switcher, the battle dispatch, the PvP and two-players
+// battles, the tutorial, the main menu, the new-item panel and the player manager. Those pieces set their hook when
 // they are created; each hook may stay unset, and then the answer is the one an
 // ordinary battle would give (written next to each field).
 //
@@ -16,7 +16,10 @@
 #include <optional>
 
 class GlobalContext;
+class Player;
+class ThrowObjectBase;
 class TrajectoryModel;
+struct GameLevelModel;
 
 struct BattleQueries {
     // The running mode (ScenesManager.CurrentMode). Unset: Mode::None.
@@ -35,6 +38,13 @@ struct BattleQueries {
     // The trajectory of player one (Player1) or player two (Player2); nullptr when that
     // fighter does not exist. Unset: nullptr.
     std::function<const TrajectoryModel*(ObjectSource)> PlayerTrajectory;
+    // The level picked on the map for the campaign battle (ScenesManager). Unset:
+    // nullptr, and the roster's level counts.
+    std::function<const GameLevelModel*()> CampaignLevel;
+    // A fighter fell, killed by throwObject (nullptr for a melee blow): the battle
+    // dispatch (GameplayManager.DestroyPlayer) tips the body over and tells the mode.
+    // Unset: nothing happens.
+    std::function<void(Player& player, ThrowObjectBase* throwObject, bool byMeele)> DestroyPlayer;
 
     Mode GetCurrentMode() const { return CurrentMode ? CurrentMode() : Mode::None; }
     bool MainMenuHovered() const { return IsMainMenuHovered && IsMainMenuHovered(); }
@@ -49,6 +59,9 @@ struct BattleQueries {
     }
     const TrajectoryModel* TrajectoryOf(ObjectSource source) const {
         return PlayerTrajectory ? PlayerTrajectory(source) : nullptr;
+    }
+    void PlayerDestroyed(Player& player, ThrowObjectBase* throwObject, bool byMeele) const {
+        if (DestroyPlayer) DestroyPlayer(player, throwObject, byMeele);
     }
 };
 

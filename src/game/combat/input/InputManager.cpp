@@ -1,6 +1,8 @@
 #include "game/combat/input/InputManager.h"
 
 #include "engine/input/TouchInput.h"
+#include "engine/ui/UiSystem.h"
+#include "game/combat/PlayerConfig.h"
 #include "engine/log/Log.h"
 #include "game/core/GamePlatform.h"
 #include "game/core/GlobalContext.h"
@@ -29,6 +31,17 @@ bool IsAimingState(State state) {
     }
 }
 
+bool IsBattleState(State state) {
+    switch (state) {
+        case State::InfinityBattle:
+        case State::CampaignBattle:
+        case State::PvPBattle:
+        case State::Tutorial:
+        case State::TwoPlayersBattle: return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 InputManager::InputManager(GlobalContext& globalContext) : _globalContext(globalContext) {
@@ -38,22 +51,43 @@ InputManager::InputManager(GlobalContext& globalContext) : _globalContext(global
         engine::Log::Error("InputManager: no time service; touches are never read");
     }
     if (engine::TouchInput* input = InputOf(_globalContext)) _screenWidth = static_cast<float>(input->ScreenWidth());
+    if (_globalContext.Platform && _globalContext.Platform->Ui) {
+        _arrows = _globalContext.Platform->Ui->Controls().gameTakesArrows.Bind([this] { return IsButtonAimActive(); });
+    }
+}
+
+bool InputManager::IsButtonAimActive() const {
+    return _globalContext.StateMachine && IsBattleState(_globalContext.StateMachine->CurrentState);
+}
+
+std::optional<engine::Touch> InputManager::ButtonAimTouch(float deltaTime) {
+    const GamePlatform* platform = _globalContext.Platform;
+    const engine::TouchInput* input = InputOf(_globalContext);
+    if (!platform || !input) return std::nullopt;
+    const bool active = IsButtonAimActive();
+    const PlayerConfig* config = _globalContext.PlayerConfig;
+    const engine::Vec2 anchor{input->ScreenWidth() / 2.0f, input->ScreenHeight() / 2.0f};
+    return _buttonAim.Next(active ? platform->Keys : nullptr, active ? platform->Pads : nullptr, deltaTime, anchor,
+                           config ? config->AngleMin : 0.0f, config ? config->AngleMax : 0.0f);
 }
 
 void InputManager::Initialize() { _isInitialized = true; }
 
-void InputManager::OnTick(float) {
+void InputManager::OnTick(float deltaTime) {
     engine::TouchInput* input = InputOf(_globalContext);
     if (!input) return;
     // The desktop window can be resized (fullscreen toggle), so the split follows the
     // current width instead of the one seen at start.
     _screenWidth = static_cast<float>(input->ScreenWidth());
 
+    const std::optional<engine::Touch> keyAim = ButtonAimTouch(deltaTime);
     const auto& touches = input->Touches();
     if (touches.empty()) {
         _touch1_active = _touch1_end = false;
         _touch2_active = _touch2_end = false;
         _touchOnePos = _touchTwoPos = {};
+        // A finger on the screen aims in place of the keys.
+        if (keyAim) Apply(Side::One, keyAim->phase, keyAim->position);
         return;
     }
     if (BattleQueriesOf(_globalContext).GetCurrentMode() == Mode::TwoPlayers) {

@@ -14,12 +14,18 @@
 //
 // Ticks on the per-frame tick from construction on, so it reads the touches before
 // every controller created after it.
+//
+// In a battle the keyboard and the gamepads aim for player one too (ButtonAim: Space
+// or a trigger charges, Up / Down or the left stick aim) when no finger is down;
+// the arrow keys and the left stick are then the aim's, not the menus' focus.
 #include "engine/core/Math.h"
 #include "engine/events/Event.h"
 #include "engine/input/Touch.h"
 #include "game/combat/input/BattleQueries.h"
+#include "game/combat/input/ButtonAim.h"
 
 #include <memory>
+#include <optional>
 
 class GlobalContext;
 
@@ -52,10 +58,14 @@ public:
 
     // The per-frame touch reading.
     void OnTick(float deltaTime);
+    // Whether the keys and pads aim now (a battle is on screen).
+    bool IsButtonAimActive() const;
 
 private:
     enum class Side { One, Two };
     void Apply(Side side, engine::TouchPhase phase, engine::Vec2 position);
+    // The touch the keys and pads make this frame, if any.
+    std::optional<engine::Touch> ButtonAimTouch(float deltaTime);
 
     GlobalContext& _globalContext;
     bool _isInitialized = false;
@@ -64,6 +74,8 @@ private:
     float _screenWidth = 0.0f;
     bool _touch1_begin = false, _touch1_active = false, _touch1_end = false;
     bool _touch2_begin = false, _touch2_active = false, _touch2_end = false;
-    // Lives for the run; the time service may be torn down first.
+    ButtonAim _buttonAim;
+    // Lives for the run; the time service and the UI may be torn down first.
     engine::Subscription _tick;
+    engine::Subscription _arrows;
 };

@@ -1,19 +1,19 @@
 #include "game/combat/input/TrajectoryController.h"
 
 #include "engine/animation/Animator.h"
-#include "game/combat/PlayerConfig.h"
-#include "game/combat/ThrowObjectsConfig.h"
 #include "game/combat/characters/CharacterBase.h"
 #include "game/combat/input/BattleQueries.h"
 #include "game/combat/input/InputManagerAdapter.h"
 #include "game/combat/player/PlayerModel.h"
+#include "game/combat/PlayerConfig.h"
+#include "game/combat/ThrowObjectsConfig.h"
 #include "game/combat/trajectory/TrajectoryModel.h"
 #include "game/combat/trajectory/TrajectoryView.h"
 #include "game/combat/weapons/ThrowObjectBase.h"
 #include "game/core/AnimationService.h"
 #include "game/core/GlobalContext.h"
 #include "game/core/TimeService.h"
-#include "game/economy/InventoryManager.h"
+#include "game/economy/inventory/InventoryManager.h"
 #include "game/ui/StateMachine.h"
 
 #include <algorithm>

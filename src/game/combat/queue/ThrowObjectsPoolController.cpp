@@ -7,14 +7,11 @@
 #include "game/core/GlobalConstants.h"
 #include "game/core/GlobalContext.h"
 #include "game/core/TimeService.h"
-#include "game/modes/ScenesManager.h"
 
 ThrowObjectsPoolController::ThrowObjectsPoolController(ThrowObjectsPoolModel& model, GlobalContext& globalContext)
     : _model(model), _globalContext(globalContext) {
     // Lives for the run; the time service may go first.
     if (TimeService* time = globalContext.TimeService) _tick = time->OnTick.Subscribe([this](float dt) { Tick(dt); });
-    if (ScenesManager* scenes = globalContext.ScenesManager)
-        _modeChanging = scenes->OnModeChanging.Subscribe([this] { OnModeChanging(); });
 }
 
 void ThrowObjectsPoolController::OnModeChanging() {

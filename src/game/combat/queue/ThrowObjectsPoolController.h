@@ -14,7 +14,7 @@ public:
     ThrowObjectsPoolController(const ThrowObjectsPoolController&) = delete;
     ThrowObjectsPoolController& operator=(const ThrowObjectsPoolController&) = delete;
 
-    // Every pooled object reset; runs on the mode switcher's mode-changing event.
+    // Every pooled object reset; the mode switcher calls it as it tears the old mode down.
     void OnModeChanging();
     // Every pooled object back to Pool.
     void Dispose();
@@ -25,5 +25,4 @@ private:
     ThrowObjectsPoolModel& _model;
     GlobalContext& _globalContext;
     engine::Subscription _tick;
-    engine::Subscription _modeChanging;
 };

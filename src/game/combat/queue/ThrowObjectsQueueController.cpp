@@ -1,12 +1,12 @@
 #include "game/combat/queue/ThrowObjectsQueueController.h"
 
-#include "game/combat/ThrowObjectsConfig.h"
 #include "game/combat/input/BattleQueries.h"
 #include "game/combat/queue/ThrowObjectsManager.h"
 #include "game/combat/queue/ThrowObjectsQueueModel.h"
+#include "game/combat/ThrowObjectsConfig.h"
 #include "game/config/ConfigRandom.h"
 #include "game/core/GlobalContext.h"
-#include "game/economy/InventoryManager.h"
+#include "game/economy/inventory/InventoryManager.h"
 #include "game/modes/TwoPlayersScenariosConfig.h"
 
 #include <utility>

@@ -2,20 +2,20 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/routines/RoutineScheduler.h"
-#include "engine/scene/Prefab.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/combat/ThrowObjectsConfig.h"
 #include "game/combat/input/BattleQueries.h"
 #include "game/combat/player/PlayerModel.h"
 #include "game/combat/queue/ThrowObjectsManager.h"
 #include "game/combat/queue/ThrowObjectsQueueModel.h"
 #include "game/combat/queue/WeaponsQueueItem.h"
+#include "game/combat/ThrowObjectsConfig.h"
 #include "game/combat/weapons/ThrowObjectBase.h"
 #include "game/core/GamePlatform.h"
 #include "game/core/GlobalContext.h"
-#include "game/economy/InventoryManager.h"
+#include "game/economy/inventory/InventoryManager.h"
 
 WeaponsScrollView::~WeaponsScrollView() = default;
 

@@ -2,7 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "game/core/GlobalContext.h"
-#include "game/economy/InventoryManager.h"
+#include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/SpellsConfig.h"
 #include "game/services/LM.h"
 

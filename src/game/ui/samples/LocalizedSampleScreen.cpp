@@ -7,11 +7,11 @@
 #include "game/core/GlobalContext.h"
 #include "game/core/StringExtentions.h"
 #include "game/services/LM.h"
-#include "game/services/LanguageSelectPanel.h"
 #include "game/services/SafeAreaManager.h"
+#include "game/ui/settings/LanguageSelectPanel.h"
+#include "game/ui/settings/SettingsMenu.h"
 #include "game/ui/State.h"
 #include "game/ui/StateMachine.h"
-#include "game/ui/settings/SettingsMenu.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "engine/ui/Canvas.h"
 #include "game/core/GlobalContext.h"
 #include "game/core/UIMonoInstaller.h"
-#include "game/services/LanguageSelectPanel.h"
 #include "game/ui/samples/LocalizedSampleScreen.h"
+#include "game/ui/settings/LanguageSelectPanel.h"
 #include "game/ui/settings/SettingsMenu.h"
 
 UiSampleScene UiSampleScene::Build(engine::Scene& scene, GlobalContext& context, int screenWidthPx,

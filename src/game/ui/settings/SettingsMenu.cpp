@@ -1,8 +1,11 @@
 #include "game/ui/settings/SettingsMenu.h"
 
 #include "engine/log/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/BackAction.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Screen.h"
@@ -12,16 +15,16 @@
 #include "game/core/GlobalContext.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/progress/SaveLoadManager.h"
-#include "game/services/AudioManager.h"
+#include "game/services/audio/AudioManager.h"
 #include "game/services/LM.h"
-#include "game/services/LanguageSelectPanel.h"
+#include "game/ui/settings/LanguageSelectPanel.h"
 #include "game/ui/State.h"
 #include "game/ui/StateMachine.h"
 
-#include <SDL.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdio>
-#include <cstring>
+#include <utility>
 
 #ifndef GAME_TERMS_URL
 #define GAME_TERMS_URL "https://anvilarc.example/terms"
@@ -37,12 +40,6 @@ std::string Hex8(engine::Color c) {
     char hex[9];
     std::snprintf(hex, sizeof hex, "%02X%02X%02X%02X", unsigned(c.r), unsigned(c.g), unsigned(c.b), unsigned(c.a));
     return hex;
-}
-
-// A run without a display opens no browser.
-bool Headless() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    return !driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0;
 }
 
 }  // namespace
@@ -110,8 +107,11 @@ void SettingsMenu::OnAttach() {
 
     OpenUrl = [](const std::string& url) {
         engine::Log::Info("SettingsMenu: opening " + url);
-        if (!Headless() && SDL_OpenURL(url.c_str()) != 0)
-            engine::Log::Warning(std::string("SettingsMenu: the browser does not open: ") + SDL_GetError());
+        // A run without a display opens no browser.
+        if (engine::platform::IsHeadless()) return;
+        std::string error;
+        if (!engine::platform::OpenUrl(url, &error))
+            engine::Log::Warning("SettingsMenu: the browser does not open: " + error);
     };
 }
 
@@ -125,7 +125,26 @@ void SettingsMenu::OnInstall() {
     if (_globalContext && _globalContext->LM) FollowLanguage(*_globalContext->LM);
     FollowSettings();
     BindButtons();
+    BindBack();
     RefreshButtons();
+}
+
+void SettingsMenu::BindBack() {
+    // The panels are drawn over the window, so back closes the open one first; and
+    // each is a screen of its own for the keys' focus, which goes into it when it opens.
+    engine::ui::BackPresses(Owner(), ExitButton);
+    for (auto [panel, exit] : {std::pair{InfoPanel, InfoExitButton}, std::pair{NamePanel, NameExitButton}}) {
+        if (!panel) continue;
+        panel->AddComponent<engine::ui::FocusScope>();
+        engine::ui::BackPresses(*panel, exit);
+    }
+}
+
+void SettingsMenu::DescribeState(nlohmann::ordered_json& facts) const {
+    auto open = [](const engine::GameObject* panel) { return panel && panel->ActiveSelf(); };
+    facts["InfoPanel"] = open(InfoPanel);
+    facts["NamePanel"] = open(NamePanel);
+    facts["LanguagePanel"] = LanguagePanel && LanguagePanel->IsOpen();
 }
 
 void SettingsMenu::FollowLanguage(const LM& lm) {

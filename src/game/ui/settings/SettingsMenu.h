@@ -4,7 +4,8 @@
 // state), the background colour, renaming the player, the language panel, the cloud
 // save, and an info panel with the support text and the terms of service.
 //
-// Every button plays the button click. Switches change the settings model at once;
+// Every button plays the button click. The back action (Escape, a gamepad's B)
+// closes the open panel, else leaves the menu as its exit button does. Switches change the settings model at once;
 // they reach the store with the next settings save. The texts follow the language
 // (LM::Follow), and those that show a switch follow it too.
 //
@@ -126,6 +127,8 @@ public:
     void LocalizationFill();
     // The player's name from the name panel: the typed text, or the default nickname.
     void AcceptName();
+    // Which of the info, name and language panels is open.
+    void DescribeState(nlohmann::ordered_json& facts) const override;
 
     // The background button's text for a label and a colour.
     static std::string BackgroundColorText(const std::string& label, const std::string& rrggbbaa);
@@ -134,6 +137,7 @@ private:
     void FollowLanguage(const LM& lm);
     void FollowSettings();
     void BindButtons();
+    void BindBack();
     void Bind(engine::ui::Button* button, std::function<void()> action);
     void RefreshButtons();
     void RefreshMusic();

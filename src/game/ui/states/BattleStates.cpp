@@ -1,7 +1,7 @@
 #include "game/ui/states/BattleStates.h"
 
 #include "game/core/GlobalContext.h"
-#include "game/modes/ScenesManager.h"
+#include "game/modes/switching/ScenesManager.h"
 #include "game/ui/StateMachine.h"
 #include "game/ui/states/StateScreens.h"
 

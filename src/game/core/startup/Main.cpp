@@ -1,0 +1,217 @@
+#include "game/core/startup/Main.h"
+
+#include "engine/log/Log.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/scene/GameObject.h"
+#include "game/combat/effects/WorldSpaceObjectsManager.h"
+#include "game/combat/effects/WorldSpaceObjectsPool.h"
+#include "game/combat/effects/WorldSpaceUIPool.h"
+#include "game/combat/input/InputManager.h"
+#include "game/combat/input/InputManagerAdapter.h"
+#include "game/combat/player/PlayerManager.h"
+#include "game/combat/PlayerConfig.h"
+#include "game/combat/queue/ThrowObjectsPoolManager.h"
+#include "game/combat/ThrowObjectsConfig.h"
+#include "game/combat/weapons/WeaponsManager.h"
+#include "game/config/ConfigLoader.h"
+#include "game/config/ScenesConfig.h"
+#include "game/core/GamePlatform.h"
+#include "game/core/TimeService.h"
+#include "game/core/UIMonoInstaller.h"
+#include "game/economy/ArmorConfig.h"
+#include "game/economy/chests/ChestsManager.h"
+#include "game/economy/ChestsConfig.h"
+#include "game/economy/energy/EnergyManager.h"
+#include "game/economy/inventory/InventoryManager.h"
+#include "game/economy/ShopConfig.h"
+#include "game/economy/SpellsConfig.h"
+#include "game/enemies/catalogue/EnemyConfig.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/modes/CampaignConfig.h"
+#include "game/modes/IModeControll.h"
+#include "game/modes/InfinityModeConfig.h"
+#include "game/modes/PvPConfig.h"
+#include "game/modes/switching/BackgroundController.h"
+#include "game/modes/switching/CameraSizeController.h"
+#include "game/modes/switching/GameplayManager.h"
+#include "game/modes/switching/ScenesManager.h"
+#include "game/modes/TwoPlayersScenariosConfig.h"
+#include "game/progress/GlobalDataManager.h"
+#include "game/progress/SaveLoadManager.h"
+#include "game/services/analytics/AnalyticsManager.h"
+#include "game/services/audio/AudioManager.h"
+#include "game/services/AudioConfig.h"
+#include "game/services/LM.h"
+#include "game/services/Media.h"
+#include "game/ui/StateMachine.h"
+#include "game/ui/states/CreateStates.h"
+
+namespace {
+constexpr const char* kSessionsKey = "Sessions";
+
+// Loads one configuration asset by its class name into its context field and, for
+// the configs that have one, builds its lookups. Returns whether it is there.
+template <class T>
+bool LoadConfig(GlobalContext& ctx, T*& field, const char* name, bool callLoad) {
+    std::unique_ptr<T> config = LoadConfigAsset<T>(name);
+    if (!config) return false;
+    if constexpr (requires(T& t) { t.Load(); }) {
+        if (callLoad) config->Load();
+    }
+    field = ctx.Adopt(std::move(config));
+    return true;
+}
+}  // namespace
+
+void Main::Start() {
+    // 1. The context.
+    _context = std::make_unique<GlobalContext>();
+    GlobalContext& ctx = *_context;
+    ctx.Platform = &_platform;
+
+    // 2. The main camera and the component that sizes it.
+    ctx.MainCamera = _platform.MainCamera;
+    if (ctx.MainCamera && _platform.Scene)
+        ctx.CameraSizeController = CameraSizeController::OnMainCamera(*_platform.Scene, *ctx.MainCamera);
+
+    // 3. The scenes config comes first: texts and positions depend on it.
+    bool configsOk = LoadConfig(ctx, ctx.ScenesConfig, "ScenesConfig", true);
+
+    // 4. Texts, before anything that shows one.
+    ctx.LM = ctx.Adopt(std::make_unique<LM>(ctx));
+    if (ctx.ScenesConfig) ctx.LM->Initialize(*ctx.ScenesConfig);
+
+    // 7. The frame and one-second ticks.
+    ctx.TimeService = Owner().GetComponent<TimeService>();
+    if (ctx.TimeService) ctx.TimeService->Initialize();
+    else engine::Log::Error("Main: the Main object has no TimeService");
+
+    // 8. The mode switcher. A scene without one on the Main object gets one here.
+    ctx.ScenesManager = Owner().GetComponent<ScenesManager>();
+    if (!ctx.ScenesManager) ctx.ScenesManager = Owner().AddComponent<ScenesManager>();
+    ctx.ScenesManager->Initialize(ctx);
+
+    // 9. Touch input, and the adapter that names the player by side.
+    ctx.InputManager = ctx.Adopt(std::make_unique<InputManager>(ctx));
+    ctx.InputManagerAdapter = ctx.Adopt(std::make_unique<InputManagerAdapter>(ctx));
+    ctx.ScenesManager->ProvideQueries(ctx.InputManager->Queries);
+
+    // 10. The configuration assets, in this order.
+    configsOk &= LoadConfig(ctx, ctx.PlayerConfig, "PlayerConfig", false);
+    configsOk &= LoadConfig(ctx, ctx.ThrowObjectsConfig, "ThrowObjectsConfig", true);
+    configsOk &= LoadConfig(ctx, ctx.EnemyConfig, "EnemyConfig", true);
+    configsOk &= LoadConfig(ctx, ctx.ArmorConfig, "ArmorConfig", true);
+    configsOk &= LoadConfig(ctx, ctx.SpellsConfig, "SpellsConfig", true);
+    configsOk &= LoadConfig(ctx, ctx.InfinityModeConfig, "InfinityModeConfig", false);
+    configsOk &= LoadConfig(ctx, ctx.CampaignConfig, "CampaignConfig", true);
+    configsOk &= LoadConfig(ctx, ctx.ChestsConfig, "ChestsConfig", true);
+    configsOk &= LoadConfig(ctx, ctx.PvPConfig, "PvPConfig", true);
+    configsOk &= LoadConfig(ctx, ctx.AudioConfig, "AudioConfig", true);
+    configsOk &= LoadConfig(ctx, ctx.ShopConfig, "ShopConfig", true);
+    configsOk &= LoadConfig(ctx, ctx.TwoPlayersScenariosConfig, "TwoPlayersScenariosConfig", true);
+    if (!configsOk) {
+        // Every manager below reads these; without them the start-up stops here, and
+        // since the save store is never created, quitting cannot overwrite the saves.
+        engine::Log::Error("Main: start-up stopped: a configuration asset is missing or of another class (see above)");
+        return;
+    }
+
+    // 11. The save store reads every saved entry before any manager exists.
+    ctx.SaveLoadManager = ctx.Adopt(std::make_unique<SaveLoadManager>(ctx));
+    ctx.SaveLoadManager->LoadData();
+
+    // 12. Progress and settings.
+    ctx.GlobalDataManager = ctx.Adopt(std::make_unique<GlobalDataManager>(ctx));
+
+    // 13. The analytics builders and the advert policy.
+    ctx.AnalyticsManager = ctx.Adopt(std::make_unique<AnalyticsManager>(ctx));
+
+    // 14. Sound and music. A scene without its own audio manager gets one here.
+    if (!_audioManager) _audioManager = Owner().AddComponent<AudioManager>();
+    ctx.AudioManager = _audioManager;
+    ctx.AudioManager->Install(ctx);
+
+    // 15. The managers, in this order (those not in this build are left out).
+    ctx.InventoryManager = ctx.Adopt(std::make_unique<InventoryManager>(ctx));
+    ctx.PlayerManager = ctx.Adopt(std::make_unique<PlayerManager>(ctx));
+    ctx.WeaponsManager = ctx.Adopt(std::make_unique<WeaponsManager>(ctx));
+    ctx.ThrowObjectsPoolManager = ctx.Adopt(std::make_unique<ThrowObjectsPoolManager>(ctx));
+    ctx.EnemyManager = ctx.Adopt(std::make_unique<EnemyManager>(ctx));
+    ctx.GameplayManager = ctx.Adopt(std::make_unique<GameplayManager>(ctx));
+    ctx.WorldSpaceObjectsManager = ctx.Adopt(std::make_unique<WorldSpaceObjectsManager>(ctx));
+    ctx.ChestsManager = ctx.Adopt(std::make_unique<ChestsManager>(ctx));
+    ctx.EnergyManager = ctx.Adopt(std::make_unique<EnergyManager>(ctx));
+
+    // 16. The screen installer.
+    ctx.UIMonoInstaller = _uIMonoInstaller;
+
+    // 17. The UI state machine.
+    ctx.StateMachine = ctx.Adopt(std::make_unique<StateMachine>(ctx, CreateStates));
+
+    // 18. Touches count from now on.
+    ctx.InputManager->Initialize();
+
+    // 19. The screens, in this order (those not in this build are left out).
+    if (UIMonoInstaller* screens = ctx.UIMonoInstaller) {
+        if (screens->WorldSpaceObjectsPool) {
+            screens->WorldSpaceObjectsPool->CurrentMode = ctx.ScenesManager->CurrentModeQuery();
+            screens->WorldSpaceObjectsPool->Install(ctx);
+        }
+        if (screens->WorldSpaceUIPool) screens->WorldSpaceUIPool->Install(ctx);
+        if (screens->BackgroundController) screens->BackgroundController->Install(ctx);
+    }
+
+    // 20. Every model takes its saved values; later subscribers get nothing.
+    ctx.SaveLoadManager->ExecuteLoad();
+    // 21. The vibration service, switched on.
+    ctx.AudioManager->InitVibration();
+    // 22. For those that work on the loaded data of others.
+    ctx.SaveLoadManager->ExecuteAfterLoad();
+
+    // 23. The first mode: the tutorial on a fresh install, else the main menu. Until
+    // the tutorial is in the game a fresh install starts in the main menu too. A
+    // showcase scene (the driver's --scene) builds its own stage and enters no mode.
+    if (_platform.SceneName.empty()) {
+        const bool tutorialDone = ctx.GlobalDataManager->SettingsModel.IsTutorialThrown;
+        const bool tutorialFirst = !tutorialDone && GameplayManager::HasController(Mode::Tutorial);
+        ctx.ScenesManager->ActivateGameMode(tutorialFirst ? Mode::Tutorial : Mode::MainMenu, false);
+    }
+
+    // 24. First-start event, before the counter below creates "Sessions".
+    SendFirstStartEvent();
+    // 25. The start counter.
+    CalcUserSessions();
+    // 26. The daily visit count.
+    ctx.EnergyManager->RecalculateEntriesToday();
+}
+
+void Main::OnDestroy() {
+    if (!_context) return;
+    if (IModeControll* players = _context->PlayerManager) players->Disable();
+    if (IModeControll* enemies = _context->EnemyManager) enemies->Disable();
+}
+
+void Main::SendFirstStartEvent() {
+    engine::PreferenceStore* prefs = _platform.Prefs;
+    if (!prefs) return;
+    if (prefs->HasKey(kSessionsKey, engine::PrefVariant::Protected)) return;
+    if (!Media::Instance) return;
+    if (AMAnalatics* analytics = Media::Instance->AMAnalytics()) analytics->LogAppEvent("first_game_start");
+}
+
+void Main::CalcUserSessions() {
+    engine::PreferenceStore* prefs = _platform.Prefs;
+    if (!prefs) return;
+    if (prefs->HasKey(kSessionsKey, engine::PrefVariant::Protected)) {
+        int sessions = prefs->GetInt(kSessionsKey, 0, engine::PrefVariant::Protected);
+        prefs->SetInt(kSessionsKey, sessions + 1, engine::PrefVariant::Protected);
+    } else {
+        prefs->SetInt(kSessionsKey, 0, engine::PrefVariant::Protected);
+    }
+}
+
+void Main::OnApplicationQuit() {
+    // 1. A running PvP battle is recorded as lost; that comes with the PvP mode.
+    // 2. Everything is saved.
+    if (_context && _context->SaveLoadManager) _context->SaveLoadManager->SaveAll();
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Creates the chests model at start-up and takes part in loading and saving. The
+// opening flow (free timers, jewel prices, the ten-chest bundle) comes with the chest
+// menu's controller.
+#include "game/economy/chests/ChestsModel.h"
+#include "game/progress/ILoaderZelvans.h"
+
+class GlobalContext;
+
+class ChestsManager : public ILoaderZelvans {
+public:
+    explicit ChestsManager(GlobalContext& context);
+    ChestsManager(const ChestsManager&) = delete;
+    ChestsManager& operator=(const ChestsManager&) = delete;
+
+    ChestsModel Model;
+
+    void SubscribeLoader() override;
+    void OnLoad() override { Model.OnLoad(); }
+    void SaveCurrentData() override { Model.SaveCurrentData(); }
+
+private:
+    GlobalContext& _globalContext;
+};

@@ -1,0 +1,51 @@
+#include "game/economy/chests/ChestsModel.h"
+
+#include "engine/log/Log.h"
+#include "game/core/GlobalContext.h"
+#include "game/progress/SaveLoadManager.h"
+#include "game/ui/StateMachine.h"
+
+ChestsModel::ChestsModel(GlobalContext& context) : _globalContext(context) {}
+
+void ChestsModel::SetUncheckedChestsCount(int value) {
+    _uncheckedChestsCount = value;
+    OnUncheckedChestCountChanged.Raise();
+}
+
+int ChestsModel::StockSum() const {
+    int sum = 0;
+    for (const auto& [item, count] : *_chestsCount) sum += count;
+    return sum;
+}
+
+void ChestsModel::OnLoad() {
+    if (SaveLoadManager* store = _globalContext.SaveLoadManager) {
+        ChestsDataContainer& c = store->ChestsDataContainer;
+        // Anything added before the load (nothing in the shipped start-up) joins the stock.
+        for (const auto& [item, count] : _ownCounts) c.ChestCounts[item] += count;
+        _ownCounts.clear();
+        _chestsCount = &c.ChestCounts;
+        _chestsTimers = &c.ChestFreeOpenTimers;
+    }
+    if (!isInitialized) {
+        isInitialized = true;
+        // The badge is recounted on every screen change; the field is set directly.
+        if (StateMachine* states = _globalContext.StateMachine)
+            states->OnStateChanged.Add([this] { _uncheckedChestsCount = StockSum(); });
+    }
+    SetUncheckedChestsCount(StockSum());
+}
+
+void ChestsModel::AddChest(ChestItem chest) {
+    (*_chestsCount)[chest] += 1;
+    OnChestCountChanged.Raise();
+    SetUncheckedChestsCount(StockSum());
+}
+
+void ChestsModel::SaveCurrentData() {
+    if (!_globalContext.SaveLoadManager) {
+        engine::Log::Error("ChestsModel: no save store; the chests are not saved");
+        return;
+    }
+    _globalContext.SaveLoadManager->SaveChests();
+}

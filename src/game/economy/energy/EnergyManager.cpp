@@ -1,0 +1,140 @@
+#include "game/economy/energy/EnergyManager.h"
+
+#include "engine/log/Log.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "game/core/GlobalConstants.h"
+#include "game/core/GlobalContext.h"
+#include "game/core/TimeService.h"
+#include "game/progress/GameClock.h"
+#include "game/progress/GlobalDataManager.h"
+#include "game/progress/SaveLoadManager.h"
+#include "game/services/Media.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <optional>
+
+EnergyManager::EnergyManager(GlobalContext& context) : _globalContext(context) { SubscribeLoader(); }
+
+void EnergyManager::SubscribeLoader() {
+    if (!_globalContext.SaveLoadManager) {
+        engine::Log::Error("EnergyManager: no save store; energy starts empty and is not kept");
+        return;
+    }
+    _globalContext.SaveLoadManager->OnLoad.Add([this] { OnLoad(); });
+}
+
+void EnergyManager::OnLoad() {
+    const EnergyDataContainer& c = _globalContext.SaveLoadManager->EnergyDataContainer;
+    // The Energy write below saves the whole group, so the rest of the group is in
+    // place first: written before it, the refill start would be saved as "never" and
+    // both visit counts as 0.
+    LastEnergyGive = c.LastOnlineTime;
+    EntriesCountToday = c.EntriesCountToday;
+    EntriesCountAll = c.EntriesCountAll + 1;
+    SetEnergy(c.Energy);
+    if (!_isInitialized) {
+        _isInitialized = true;
+        if (_globalContext.TimeService) {
+            _second = _globalContext.TimeService->TimeChanged_1second.Subscribe([this] { EnergyTick(); });
+        } else {
+            engine::Log::Error("EnergyManager: no time service; energy refills only at load");
+        }
+    }
+    // The time spent away is credited at once.
+    EnergyTick();
+}
+
+void EnergyManager::SaveCurrentData() {
+    if (_globalContext.SaveLoadManager) _globalContext.SaveLoadManager->SaveEnergy();
+}
+
+void EnergyManager::SetEnergy(int value) {
+    _energy = value;
+    OnEnergyChanged.Raise();
+    SaveCurrentData();
+}
+
+float EnergyManager::EnergyNormalized() const {
+    return static_cast<float>(_energy) / static_cast<float>(GlobalConstants::ENERGY_MAX_COUNT);
+}
+
+void EnergyManager::EnergyTick() {
+    const engine::DateTime now = GameClock::LocalNow(_globalContext);
+    if (_energy >= GlobalConstants::ENERGY_MAX_COUNT) {
+        // While full the refill period does not run.
+        IsMaxEnergyCount = true;
+        LastEnergyGive = now;
+        OnTimeChanged.Raise();
+        return;
+    }
+    IsMaxEnergyCount = false;
+    // A start in the future (the device clock was set back) counts as elapsed too.
+    const int64_t elapsed = std::llabs(GameClock::SecondsSince(_globalContext, LastEnergyGive));
+    if (elapsed >= GlobalConstants::ENERGY_TICK_IN_SECONDS) {
+        const int64_t gain = GlobalConstants::ENERGY_ADD_PER_TICK * (elapsed / GlobalConstants::ENERGY_TICK_IN_SECONDS);
+        // The rest of the elapsed time past the last full period is dropped.
+        LastEnergyGive = now;
+        SetEnergy(static_cast<int>(std::min<int64_t>(static_cast<int64_t>(_energy) + gain, GlobalConstants::ENERGY_MAX_COUNT)));
+    }
+    EnergyTimeInSecondsToGive =
+        static_cast<int>(std::max<int64_t>(GlobalConstants::ENERGY_TICK_IN_SECONDS - elapsed, INT_MIN));
+    OnTimeChanged.Raise();
+}
+
+bool EnergyManager::TryRemoveEnergy(int count, Mode mode) {
+    if (count < 0) {
+        engine::Log::Error("EnergyManager: TryRemoveEnergy(" + std::to_string(count) + ") refused");
+        return false;
+    }
+    if (_energy < count) {
+        // The energy shop window for this mode opens here; it is not in this build.
+        return false;
+    }
+    SetEnergy(_energy - count);
+    return true;
+}
+
+void EnergyManager::TryToBuyEnergyForJewels() {
+    GlobalDataManager* progress = _globalContext.GlobalDataManager;
+    if (!progress || progress->Model.Jewels() < GlobalConstants::ENERGY_SHOP_JEWELS_BUY_COST) return;
+    // The jewels paid and the energy bought reach the store together or not at all.
+    engine::PreferenceStore* prefs =
+        _globalContext.SaveLoadManager ? _globalContext.SaveLoadManager->Prefs() : nullptr;
+    std::optional<engine::PreferenceStore::Group> tx;
+    if (prefs) tx.emplace(prefs->BeginGroup());
+    progress->Model.SetJewels(progress->Model.Jewels() - GlobalConstants::ENERGY_SHOP_JEWELS_BUY_COST);
+    progress->Model.SaveCurrentData();
+    SetEnergy(_energy + GlobalConstants::ENERGY_SHOP_ENERGY_COUNT_FOR_JEWELS);
+    if (tx) tx->Commit();
+}
+
+void EnergyManager::TryToBuyEnergyForAds() {
+    if (_globalContext.GlobalDataManager) _globalContext.GlobalDataManager->Controller.StartVideo(VideoRewards::rw_energy);
+}
+
+void EnergyManager::RecalculateEntriesToday() {
+    if (!_globalContext.SaveLoadManager) return;
+    const EnergyDataContainer& c = _globalContext.SaveLoadManager->EnergyDataContainer;
+    const engine::DateTime now = GameClock::UtcNow(_globalContext);
+    engine::DateTime last = c.LastEntryToTheGameUTC;
+    if (last.Kind() != engine::DateTimeKind::Utc) last = last.ToUniversalTime();
+    const auto a = last.ToCivil();
+    const auto b = now.ToCivil();
+    // Month and day only: the same calendar day a year later continues the count.
+    EntriesCountToday = (a.month == b.month && a.day == b.day) ? c.EntriesCountToday + 1 : 1;
+    if (Media::Instance) {
+        if (AMAnalatics* analytics = Media::Instance->AMAnalytics()) {
+            const GlobalDataModel* m = _globalContext.GlobalDataManager ? &_globalContext.GlobalDataManager->Model : nullptr;
+            analytics->LogAppEvent("entries_count_today", {{"entriesCountToday", EntriesCountToday},
+                                                           {"entriesCountAll", EntriesCountAll},
+                                                           {"gold", m ? m->Gold() : 0},
+                                                           {"jewels", m ? m->Jewels() : 0},
+                                                           {"honor", m ? m->Honor() : 0}});
+        }
+    }
+    LastEntryToTheGame = now;
+    // Kept at once: a run that ends without a quit must still count this visit.
+    SaveCurrentData();
+}

@@ -1,0 +1,266 @@
+#include "game/modes/campaign/CampaignModeGameController.h"
+
+#include "engine/log/Log.h"
+#include "game/combat/hits/ActiveThrowObjectsController.h"
+#include "game/combat/player/Player.h"
+#include "game/combat/player/PlayerController.h"
+#include "game/combat/player/PlayerModel.h"
+#include "game/combat/player/PlayerView.h"
+#include "game/combat/queue/ThrowObjectsManager.h"
+#include "game/combat/queue/ThrowObjectsPoolManager.h"
+#include "game/config/ScenesConfig.h"
+#include "game/core/GlobalContext.h"
+#include "game/core/TimeService.h"
+#include "game/economy/chests/ChestsManager.h"
+#include "game/economy/inventory/InventoryManager.h"
+#include "game/enemies/EnemiesController.h"
+#include "game/enemies/EnemiesModel.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/modes/campaign/CampaignAnalytics.h"
+#include "game/modes/campaign/CampaignBattleRules.h"
+#include "game/modes/campaign/CampaignModeGameModel.h"
+#include "game/modes/CampaignConfig.h"
+#include "game/modes/InfinityModeConfig.h"
+#include "game/modes/switching/ScenesManager.h"
+#include "game/progress/GlobalDataManager.h"
+#include "game/services/Media.h"
+#include "game/ui/StateMachine.h"
+
+#include <string>
+
+namespace {
+
+AMAnalatics* Analytics() { return Media::Instance ? Media::Instance->AMAnalytics() : nullptr; }
+
+void Send(const char* name, const AnalyticsParams& params) {
+    if (AMAnalatics* sink = Analytics()) sink->LogAppEvent(name, params);
+}
+
+void Flush() {
+    if (AMAnalatics* sink = Analytics()) sink->BufferSave();
+}
+
+}  // namespace
+
+CampaignModeGameController::CampaignModeGameController(GlobalContext& globalContext, Player& currentPlayer,
+                                                       CampaignModeGameModel& model)
+    : _globalContext(globalContext), _currentPlayer(currentPlayer), _model(model) {}
+
+// The events this controller listens to are usually gone by now (see the header); the
+// subscriptions end either way, and the spawner's hooks then answer as if no battle ran.
+CampaignModeGameController::~CampaignModeGameController() = default;
+
+void CampaignModeGameController::Activate() {
+    if (_currentPlayer.ThrowObjectsManager)
+        if (auto* hits = dynamic_cast<ActiveThrowObjectsController*>(
+                _currentPlayer.ThrowObjectsManager->ActiveController.get()))
+            _kills = hits->OnEnemyKilled.Subscribe([this] { OnKillEnemy(); });
+    if (!_kills.Active())
+        engine::Log::Error("CampaignModeGameController: the first player has no hit resolution; kills are not counted");
+
+    if (EnemyManager* enemies = _globalContext.EnemyManager) {
+        if (enemies->Controller)
+            _spawns = enemies->Controller->OnEnemySpawned.Subscribe([this] { OnEnemySpawned(); });
+        // The spawner walks the level's list by this battle's spawn count, and a restore
+        // that clears the field gives the cleared enemies back to the list.
+        _spawnedHook = enemies->Queries.CampaignSpawnedEnemies.Bind([this] { return _model.SpawnedEnemies; });
+        _loweredHook = enemies->Queries.LowerCampaignSpawnedEnemies.Bind([this] { _model.SpawnedEnemies -= 1; });
+    }
+    if (!_spawns.Active()) engine::Log::Error("CampaignModeGameController: no enemy spawner; spawns are not counted");
+    CheckOpenWeapons();
+}
+
+void CampaignModeGameController::CheckOpenWeapons() {
+    if (_globalContext.InventoryManager) _globalContext.InventoryManager->Controller.CheckOpenWeapons();
+}
+
+void CampaignModeGameController::Dispose() {
+    _kills.Reset();
+    _spawns.Reset();
+}
+
+void CampaignModeGameController::OnKillEnemy() {
+    _model.SetKilledEnemies(_model.KilledEnemies() + 1);
+    if (_model.KilledEnemies() == _model.EnemiesCount() && !_model.IsGameEnded) WinCampaignLevel();
+}
+
+void CampaignModeGameController::OnEnemySpawned() { _model.SpawnedEnemies += 1; }
+
+void CampaignModeGameController::TryEndBattle(bool byMelee, bool byLeave) {
+    if (_model.IsGameEnded) return;
+    const float progress = CampaignBattleRules::Progress(_model.KilledEnemies(), _model.EnemiesCount());
+    const int safePercent =
+        _globalContext.CampaignConfig ? _globalContext.CampaignConfig->CAMPAIGN_SAFE_SCREEN_PERCENT : 0;
+    if (CampaignBattleRules::IsContinueOffered(_model.IsSaveUsed, progress, safePercent)) {
+        _model.IsSaveUsed = true;
+        SetState(State::BattleSafeScreen);
+        return;
+    }
+    PlayerModel* player = _currentPlayer.Model.get();
+    if ((player && player->IsDestroyed) || _model.IsGameEnded) return;
+    if (player) player->IsDestroyed = true;
+    if (_globalContext.EnemyManager && _globalContext.EnemyManager->Model)
+        _globalContext.EnemyManager->Model->PlayActive(false);
+
+    GlobalDataManager* progressManager = _globalContext.GlobalDataManager;
+    if (progressManager) {
+        const int worldId = progressManager->Model.CurrentWorldId;
+        _expData = progressManager->Controller.CalculateExpCampaign(_model.KilledEnemies(), worldId, _model.LevelID, 0);
+        _currencyData =
+            progressManager->Controller.CalculateCurrencyCampaign(_model.KilledEnemies(), worldId, _model.LevelID, 0);
+        PayCurrency(_currencyData);
+        // A lost level still pays its base gold; kept at once, so closing the game on
+        // the defeat panel does not lose it.
+        progressManager->Model.SaveCurrentData();
+    }
+    _model.IsGameEnded = true;
+    // The defeat panel (SetLoseCampaignData) is not in this build; its state is entered.
+    SetState(State::CampaignBattleLose);
+    Send(CampaignAnalytics::EndedByEvent, CampaignAnalytics::EndedByParams(byMelee));
+    SendLevelFinish(false);
+    Flush();
+}
+
+void CampaignModeGameController::TryRestorePlayer(bool byAds) {
+    GlobalDataManager* progressManager = _globalContext.GlobalDataManager;
+    if (!progressManager) return;
+    if (byAds) {
+        // The video's reward handler comes back through GameplayManager::RestoreByAds.
+        progressManager->Controller.StartVideo(VideoRewards::rw_reset_battle);
+        return;
+    }
+    const int cost = _globalContext.InfinityModeConfig
+                         ? _globalContext.InfinityModeConfig->INFINITY_MODE_SAVE_SCREEN_JEWELS_COST
+                         : 0;
+    GlobalDataModel& progress = progressManager->Model;
+    if (progress.Jewels() < cost) {
+        SetState(State::DonateShop);
+        return;
+    }
+    progress.SetJewels(progress.Jewels() - cost);
+    ExecuteRestore();
+}
+
+void CampaignModeGameController::ExecuteRestore() {
+    if (PlayerModel* player = _currentPlayer.Model.get()) player->SetHealth(player->FullHealth());
+    if (_currentPlayer.Controller) _currentPlayer.Controller->RestoreHelmet();
+    if (_currentPlayer.View && _globalContext.ScenesConfig)
+        _currentPlayer.View->Ressurection(_globalContext.ScenesConfig->SINGLE_MODE_PLAYER_POS.XY());
+    if (_globalContext.ThrowObjectsPoolManager && _globalContext.ThrowObjectsPoolManager->Controller)
+        _globalContext.ThrowObjectsPoolManager->Controller->Dispose();
+    if (_currentPlayer.Controller) {
+        _currentPlayer.Controller->RemoveCurrentWeapon();
+        _currentPlayer.Controller->ReloadWeapon();
+    }
+    if (_globalContext.EnemyManager && _globalContext.EnemyManager->Controller)
+        _globalContext.EnemyManager->Controller->DeleteAllEnemies();
+    // The battle screen's weapon bar refresh (WeaponsScrollView.ForceUpdate) comes with
+    // the campaign battle screen, which is not in this build.
+    SetState(State::CampaignBattle);
+}
+
+void CampaignModeGameController::WinCampaignLevel() {
+    GlobalDataManager* progressManager = _globalContext.GlobalDataManager;
+    const PlayerModel* player = _currentPlayer.Model.get();
+    const float accuracy = player ? CampaignBattleRules::Accuracy(player->HitsCount, player->ThrowsCount) : 0.0f;
+    _lastRunStars = CampaignBattleRules::StarsForAccuracy(accuracy, _model.Level);
+    if (!progressManager) {
+        engine::Log::Error("CampaignModeGameController: no progress model; the win is not recorded");
+        _model.IsGameEnded = true;
+        return;
+    }
+    GlobalDataModel& progress = progressManager->Model;
+    const int worldId = progress.CurrentWorldId;
+    std::vector<CampaignLevel>& levels = progress.CampaignWorldLevels[worldId];
+    if (_model.LevelID < 0) {
+        engine::Log::Error("CampaignModeGameController: level id " + std::to_string(_model.LevelID) +
+                           " is not a level");
+        _model.IsGameEnded = true;
+        return;
+    }
+    // A level beyond the saved list (a config that grew since the save) gets its record now.
+    if (static_cast<size_t>(_model.LevelID) >= levels.size()) levels.resize(static_cast<size_t>(_model.LevelID) + 1);
+    CampaignLevel& record = levels[static_cast<size_t>(_model.LevelID)];
+
+    const CampaignBattleRules::StarRewardGain gain =
+        CampaignBattleRules::NewStarRewards(_model.Level.StarRewards, record.StarsReceived, _lastRunStars);
+    record.StarsReceived = gain.Stars;
+    _expData =
+        progressManager->Controller.CalculateExpCampaign(_model.KilledEnemies(), worldId, _model.LevelID, gain.Exp);
+    _currencyData = progressManager->Controller.CalculateCurrencyCampaign(_model.KilledEnemies(), worldId,
+                                                                          _model.LevelID, gain.Gold);
+    if (!record.IsRewardRecieved && _globalContext.CampaignConfig)
+        if (const GameLevelModel* level = _globalContext.CampaignConfig->GetGameLevel(worldId, _model.LevelID))
+            CampaignBattleRules::AddLevelRewards(level->Rewards, _currencyData);
+    PayCurrency(_currencyData);
+    PayChests(_currencyData);
+    // The win panel (SetWinCampaignData with the saved best stars) is not in this build.
+    if (!record.IsCompleted && _globalContext.ScenesManager)
+        _globalContext.ScenesManager->IsMapTransitionActivated = true;
+    record.IsCompleted = true;
+    record.IsRewardRecieved = true;
+    progress.SaveCurrentData();
+    progressManager->Controller.RecalculateActiveLevel();
+    _model.IsGameEnded = true;
+
+    CampaignAnalytics::LevelWinReport report;
+    report.WorldId = worldId;
+    report.LevelId = _model.LevelID;
+    report.Accuracy = accuracy;
+    report.LevelPlayedCount = record.LevelPlayedCount;
+    if (_globalContext.InventoryManager)
+        for (const auto& [id, weapon] : _globalContext.InventoryManager->Model.Weapons)
+            if (weapon && weapon->IsBought) report.OpenedWeapons.push_back(weapon->Name);
+    if (player)
+        for (const auto& [name, casts] : player->SpellsUsedCount) report.SpellsUsedCount.emplace_back(name, casts);
+    Send(CampaignAnalytics::LevelWinEvent, CampaignAnalytics::LevelWinParams(report));
+    SendLevelFinish(true);
+    Flush();
+
+    CheckOpenWeapons();
+    SetState(State::CampaignBattleWin);
+    progressManager->Controller.VibrationPeek();
+}
+
+// The chests are saved at once: the level reward is marked received in the same win,
+// and a crash before the next full save would otherwise lose them for good.
+void CampaignModeGameController::PayChests(const CurrecyAddData& currency) {
+    if (currency.GoldChest <= 0 && currency.DiamondChest <= 0) return;
+    ChestsManager* chests = _globalContext.ChestsManager;
+    if (!chests) {
+        engine::Log::Error("CampaignModeGameController: no chests model; " + std::to_string(currency.GoldChest) +
+                           " gold and " + std::to_string(currency.DiamondChest) + " diamond chests are not stored");
+        return;
+    }
+    for (int i = 0; i < currency.GoldChest; ++i) chests->Model.AddChest(ChestItem::GoldChest);
+    for (int i = 0; i < currency.DiamondChest; ++i) chests->Model.AddChest(ChestItem::DiamondChest);
+    chests->Model.SaveCurrentData();
+}
+
+void CampaignModeGameController::PayCurrency(const CurrecyAddData& currency) {
+    GlobalDataModel& progress = _globalContext.GlobalDataManager->Model;
+    if (currency.Gold > 0) progress.SetGold(progress.Gold() + currency.Gold);
+    if (currency.Jewels > 0) progress.SetJewels(progress.Jewels() + currency.Jewels);
+    if (currency.Honor > 0) progress.SetHonor(progress.Honor() + currency.Honor);
+}
+
+void CampaignModeGameController::SendLevelFinish(bool isWin) {
+    CampaignAnalytics::LevelFinishReport report;
+    const ScenesManager* scenes = _globalContext.ScenesManager;
+    report.LevelNumber = scenes ? scenes->CurrentCampaignLevelId : _model.LevelID;
+    if (_globalContext.GlobalDataManager)
+        report.LevelCount = _globalContext.GlobalDataManager->SettingsModel.CampaignStartCount();
+    const int worldId = _globalContext.GlobalDataManager ? _globalContext.GlobalDataManager->Model.CurrentWorldId : 0;
+    report.IsBoss = _globalContext.CampaignConfig &&
+                    _globalContext.CampaignConfig->GetLevelType(worldId, _model.LevelID) == CampaignType::Boss;
+    report.IsWin = isWin;
+    if (scenes && _globalContext.TimeService)
+        report.Seconds = _globalContext.TimeService->GetDateTimeNow().SecondsSince(scenes->StartTime);
+    report.Progress = CampaignBattleRules::Progress(_model.KilledEnemies(), _model.EnemiesCount());
+    report.IsSaveUsed = _model.IsSaveUsed;
+    Send(CampaignAnalytics::LevelFinishEvent, CampaignAnalytics::LevelFinishParams(report));
+}
+
+void CampaignModeGameController::SetState(State state) {
+    if (_globalContext.StateMachine) _globalContext.StateMachine->SetState(state);
+}

@@ -1,0 +1,168 @@
+#include "game/services/audio/AudioManager.h"
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/Vibration.h"
+#include "engine/log/Log.h"
+#include "game/config/ConfigRandom.h"
+#include "game/core/GlobalContext.h"
+#include "game/progress/GlobalDataManager.h"
+#include "game/progress/SaveLoadManager.h"
+
+#include <random>
+
+AudioManager::AudioManager() = default;
+
+AudioManager::AudioManager(engine::IAudioOutput& output, engine::IVibration& vibration)
+    : _output(&output), _vibration(&vibration) {}
+
+AudioManager::~AudioManager() = default;
+
+void AudioManager::Install(GlobalContext& globalContext) {
+    if (_installed) {
+        engine::Log::Warning("AudioManager.Install called again; ignored");
+        return;
+    }
+    _installed = true;
+    _globalContext = &globalContext;
+    if (!_output) {
+        _ownedOutput = std::make_unique<engine::AudioDevice>();
+        _output = _ownedOutput.get();
+    }
+    if (!_vibration) {
+        _ownedVibration = std::make_unique<engine::GamepadRumble>();
+        _vibration = _ownedVibration.get();
+    }
+    if (globalContext.SaveLoadManager) {
+        _load = globalContext.SaveLoadManager->OnLoad.Subscribe([this] { OnLoad(); });
+    } else {
+        engine::Log::Warning("AudioManager: no save store; the settings keep their defaults");
+        OnLoad();
+    }
+}
+
+void AudioManager::OnLoad() {
+    const ::AudioConfig* config = Config();
+    _musicFile = config ? AudioClipPath(config->MusicMain) : std::string();
+    if (!_followsMusicSwitch) {
+        if (SettingsDataModel* settings = Settings()) {
+            _followsMusicSwitch = true;
+            _musicSwitch = settings->OnMusicStateChanged.Subscribe([this] { SetPlayMusic(); });
+        }
+    }
+    SetPlayMusic();
+}
+
+void AudioManager::SetPlayMusic() {
+    if (!_output) return;
+    if (IsMusicOn()) {
+        // The settings raise their event also when nothing changed; a track that
+        // already plays goes on rather than jumping back to its start.
+        if (!_musicFile.empty() && !_output->IsMusicPlaying()) _output->PlayMusic(_musicFile);
+    } else {
+        _output->StopMusic();
+    }
+}
+
+SettingsDataModel* AudioManager::Settings() const {
+    if (!_globalContext || !_globalContext->GlobalDataManager) return nullptr;
+    return &_globalContext->GlobalDataManager->SettingsModel;
+}
+
+const ::AudioConfig* AudioManager::Config() const { return _globalContext ? _globalContext->AudioConfig : nullptr; }
+
+// Without the settings model (before start-up made it) the switches are on, as a
+// fresh installation has them.
+bool AudioManager::IsSoundOn() const {
+    const SettingsDataModel* settings = Settings();
+    return !settings || settings->IsSoundOn();
+}
+
+bool AudioManager::IsMusicOn() const {
+    const SettingsDataModel* settings = Settings();
+    return !settings || settings->IsMusicOn();
+}
+
+bool AudioManager::IsMusicPlaying() const { return _output && _output->IsMusicPlaying(); }
+
+void AudioManager::Play(const AudioClip& clip) {
+    if (!_output || clip.empty()) return;
+    const std::string file = AudioClipPath(clip);
+    if (file.empty()) {
+        engine::Log::Error("AudioManager: '" + clip + "' is not a usable clip name");
+        return;
+    }
+    _output->PlayEffect(file);
+}
+
+void AudioManager::PlayClip(const AudioClip& clip) {
+    if (IsSoundOn()) Play(clip);
+}
+
+void AudioManager::PlayButtonClick() {
+    if (const ::AudioConfig* config = Config()) PlayClip(config->ButtonClick);
+}
+
+void AudioManager::PlayWeaponThrow(ThrowObjectName weapon) {
+    const ::AudioConfig* config = Config();
+    if (!config || !IsSoundOn()) return;
+    if (const WeaponSounds* sounds = config->GetWeaponSound(weapon)) Play(sounds->ThrowSound);
+}
+
+void AudioManager::PlayWeaponHit(ThrowObjectName weapon) {
+    const ::AudioConfig* config = Config();
+    if (!config || !IsSoundOn()) return;
+    const WeaponSounds* sounds = config->GetWeaponSound(weapon);
+    if (!sounds || sounds->HitSound.empty()) return;
+    std::uniform_int_distribution<size_t> pick(0, sounds->HitSound.size() - 1);
+    Play(sounds->HitSound[pick(ConfigRandomEngine())]);
+}
+
+void AudioManager::PlayRandomDeadSound() {
+    const ::AudioConfig* config = Config();
+    if (!config || !IsSoundOn()) return;
+    const int next = NextDeathSoundIndex(lastPlayedDeathSound, static_cast<int>(config->Deaths.size()));
+    if (next < 0) return;
+    lastPlayedDeathSound = next;
+    Play(config->Deaths[static_cast<size_t>(next)]);
+}
+
+void AudioManager::PlayStar(int starIndex) {
+    const ::AudioConfig* config = Config();
+    if (!config || starIndex < 0 || starIndex >= static_cast<int>(config->Stars.size())) return;
+    PlayClip(config->Stars[static_cast<size_t>(starIndex)]);
+}
+
+void AudioManager::PlayKillStreak(int hitsInARow) {
+    const ::AudioConfig* config = Config();
+    if (!config) return;
+    switch (hitsInARow) {
+        case 2: PlayClip(config->DoubleKill); break;
+        case 3: PlayClip(config->tripleKill); break;
+        case 4: PlayClip(config->QuadroKill); break;
+        default: break;
+    }
+}
+
+void AudioManager::InitVibration() {
+    if (!_vibration) {
+        engine::Log::Warning("AudioManager: vibration started before Install; ignored");
+        return;
+    }
+    if (_vibrationActive) return;
+    _vibration->Init();
+    _vibrationActive = true;
+}
+
+bool AudioManager::IsVibrationAllowed() const {
+    if (!_vibrationActive) return false;
+    const SettingsDataModel* settings = Settings();
+    return !settings || settings->IsVibrationsOn();
+}
+
+void AudioManager::VibratePop() {
+    if (IsVibrationAllowed()) _vibration->Vibrate(engine::VibrationPattern::Pop);
+}
+
+void AudioManager::VibratePeek() {
+    if (IsVibrationAllowed()) _vibration->Vibrate(engine::VibrationPattern::Peek);
+}
