@@ -1,4 +1,5 @@
 #include "engine/events/Event.h"
+#include "engine/events/Hook.h"
 
 #include <gtest/gtest.h>
 
@@ -150,4 +151,44 @@ TEST(Subscription, MovesWithItsOwnerAndAnAssignedOneReplacesTheOld) {
     e.Invoke();
     EXPECT_EQ(calls, (std::vector<int>{2}));
     EXPECT_EQ(e.Count(), 1u);
+}
+
+TEST(Hook, AnswersWhileItsBindingLivesAndFallsBackAfter) {
+    engine::Hook<int> spawned(-1);
+    EXPECT_EQ(spawned.Ask(), -1) << "nobody answers";
+    int count = 3;
+    {
+        engine::Subscription answer = spawned.Bind([&] { return count; });
+        EXPECT_EQ(spawned.Ask(), 3);
+        count = 4;
+        EXPECT_EQ(spawned.Ask(), 4);
+    }
+    EXPECT_FALSE(spawned.Bound());
+    EXPECT_EQ(spawned.Ask(), -1);
+}
+
+TEST(Hook, TheLastBindingAnswersAndTheReplacedOneGoesQuietly) {
+    engine::Hook<int, int> times;
+    engine::Subscription first = times.Bind([](int x) { return 2 * x; });
+    engine::Subscription second = times.Bind([](int x) { return 3 * x; });
+    EXPECT_EQ(times.Ask(5), 15);
+    first.Reset();  // the replaced one's end does not take the new one with it
+    EXPECT_EQ(times.Ask(5), 15);
+
+    engine::Hook<void> lowered;
+    int calls = 0;
+    lowered.Ask();  // a request nobody answers does nothing
+    engine::Subscription request = lowered.Bind([&] { ++calls; });
+    lowered.Ask();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(Hook, ABindingMayOutliveItsHook) {
+    engine::Subscription answer;
+    {
+        engine::Hook<bool> arrows;
+        answer = arrows.Bind([] { return true; });
+        EXPECT_TRUE(arrows.Ask());
+    }
+    EXPECT_FALSE(answer.Active());
 }

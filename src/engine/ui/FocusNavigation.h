@@ -17,6 +17,7 @@
 // reading order that is not its close button); when the focused button goes (its panel closed), it returns to
 // where it was on the screen now in front.
 #include "engine/core/Math.h"
+#include "engine/scene/Handle.h"
 #include "engine/ui/MenuControls.h"
 #include "engine/ui/UiBehaviour.h"
 
