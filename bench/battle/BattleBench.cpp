@@ -8,17 +8,18 @@
 //           game's ticks, the physics step with its contacts, the animators, the
 //           effects, the end-of-frame frees
 //   b2      the b2World::Step calls inside that update
-//   draw    the scene and the UI on the software renderer, present
+//   draw    the scene and the UI on the software renderer, present (only when every
+//           frame is drawn; a headless run draws only what something looks at)
 // Counters: mean and p99 of each in microseconds, and update / b2 (mean over mean,
 // p99 over p99). Targets (README): update <= 2x b2, update p99 <= 1 ms; an infinity
 // battle's frame at minute 30 as cheap as at minute 1.
 //
-// BM_CampaignBattle/W/H   level 5 of the first world from the mode switch to the win,
-//                         at W x H pixels (the drawing's size; the update is the same)
-// BM_InfinityBattle       an infinity battle at 320 x 180: 30 s measured after its first
-//                         minute (m1_*) and 30 s after its 30th (m30_*, some 540 spears
-//                         stuck in the floor by then); in between it is played out
-//                         unmeasured, about a minute on this machine.
+// BM_CampaignBattle/W/H/D  level 5 of the first world from the mode switch to the win,
+//                          at W x H pixels, every frame drawn when D is 1
+// BM_InfinityBattle        an infinity battle, undrawn: 30 s measured after its first
+//                          minute (m1_*) and 30 s after its 30th (m30_*, some 540 spears
+//                          stuck in the floor by then); in between it is played out
+//                          unmeasured.
 #include "driver/Bot.h"
 #include "driver/ModeCommand.h"
 #include "driver/Script.h"
@@ -60,9 +61,10 @@ std::string FreshDir(const std::string& name) {
 // One game from start-up, with the bot on the first fighter.
 class Battle {
 public:
-    Battle(const std::string& name, int width, int height) : _dir(FreshDir(name)) {
+    Battle(const std::string& name, int width, int height, bool drawEveryFrame) : _dir(FreshDir(name)) {
         driver::Options o;
         o.headless = true;
+        o.drawEveryFrame = drawEveryFrame;
         o.dataDir = _dir;
         o.width = width;
         o.height = height;
@@ -151,7 +153,7 @@ void BM_CampaignBattle(benchmark::State& state) {
     FrameSamples all;
     for (auto _ : state) {
         state.PauseTiming();
-        Battle battle("campaign", static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+        Battle battle("campaign", static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
         if (!battle.Started() || !battle.Enter("mode campaign " + std::to_string(kCampaignLevel))) {
             state.SkipWithError("the campaign battle did not start");
             break;
@@ -173,11 +175,11 @@ void BM_CampaignBattle(benchmark::State& state) {
     all.Report(state, "");
 }
 BENCHMARK(BM_CampaignBattle)
-    ->Args({320, 180})
-    ->Args({1560, 720})
+    ->Args({1560, 720, 0})
+    ->Args({1560, 720, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(1);
 
 // Plays on unmeasured until the battle has run `second` seconds since its start.
 bool PlayUntil(Battle& battle, int& frame, int second) {
@@ -201,7 +203,7 @@ void BM_InfinityBattle(benchmark::State& state) {
     engine::Log::SetStderrLevel(engine::LogLevel::Error);
     for (auto _ : state) {
         state.PauseTiming();
-        Battle battle("infinity", 320, 180);
+        Battle battle("infinity", 1560, 720, false);
         if (!battle.Started() || !battle.Enter("mode infinity")) {
             state.SkipWithError("the infinity battle did not start");
             break;

@@ -368,7 +368,7 @@ void ActiveThrowObjectsController::DestroyPlayer(Player& player, ThrowObjectBase
 void ActiveThrowObjectsController::Tick(float deltaTime) {
     if (_disposed || !_globalContext.ThrowObjectsPoolManager) return;
     std::unordered_map<const ThrowObjectBase*, Settling> settling;
-    for (ThrowObjectBase* object : _globalContext.ThrowObjectsPoolManager->Model->AllObjects()) {
+    for (ThrowObjectBase* object : _globalContext.ThrowObjectsPoolManager->Model->FlyingObjects()) {
         if (object->Status() != ThrowObjectStatus::Active) continue;
         if (IsOutOfPlayArea(BodyPosition(*object))) {
             object->SetActiveStatus(ThrowObjectStatus::Pool);

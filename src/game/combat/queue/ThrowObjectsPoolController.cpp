@@ -23,7 +23,7 @@ void ThrowObjectsPoolController::Dispose() {
 }
 
 void ThrowObjectsPoolController::Tick(float) {
-    for (ThrowObjectBase* object : _model.AllObjects()) {
+    for (ThrowObjectBase* object : _model.FlyingObjects()) {
         if (object->Status() != ThrowObjectStatus::Active) continue;
         const engine::Vec2 p = object->ThrowRigidbody ? object->ThrowRigidbody->Position()
                                                       : object->Owner().GetTransform().Position();

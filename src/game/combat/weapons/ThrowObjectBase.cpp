@@ -150,6 +150,7 @@ void ThrowObjectBase::SetActiveStatus(ThrowObjectStatus status) {
         UnsubscribeFollow();
         SetTrailShown(false);
     }
+    OnStatusSet.Raise(*this);
 }
 
 void ThrowObjectBase::Land() {

@@ -58,6 +58,8 @@ public:
     GuardedEvent<ThrowObjectBase&, engine::Transform&> OnColliderEnter{"ThrowObjectBase.OnColliderEnter"};
     // Right after the launch; the thrower subscribes.
     GuardedEvent<> OnThrown{"ThrowObjectBase.OnThrown"};
+    // After every SetActiveStatus; the pool keeps its list of flying weapons by it.
+    GuardedEvent<ThrowObjectBase&> OnStatusSet{"ThrowObjectBase.OnStatusSet"};
 
     bool IsCollided = false;
     bool IsDamagedPlayer = false;
