@@ -33,6 +33,8 @@
 #include "game/ui/State.h"
 #include "game/ui/StateMachine.h"
 
+#include "../common/Stats.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -106,17 +108,8 @@ private:
     bool _started = false;
 };
 
-double Percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0.0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
-}
-
-double Mean(const std::vector<double>& v) {
-    double s = 0.0;
-    for (double x : v) s += x;
-    return v.empty() ? 0.0 : s / static_cast<double>(v.size());
-}
+using bench::Mean;
+using bench::Percentile;
 
 // The frames of one measured stretch.
 struct FrameSamples {

@@ -33,6 +33,13 @@ struct Handover : Component {
     }
 };
 
+// Where a moved object goes: under another object, or to the scene's root.
+struct Destination {
+    const char* what;
+    bool toRoot;
+};
+constexpr Destination kDestinations[] = {{"under another object", false}, {"to the scene's root", true}};
+
 std::vector<bool> HoldsAlong(const std::vector<GameObject*>& objects, ComponentKind kind = kMarked) {
     std::vector<bool> out;
     for (GameObject* o : objects) out.push_back(o->Holds(kind));
@@ -72,11 +79,7 @@ TEST(ComponentKinds, AKindThatComesAndGoesIsCountedOncePerComponent) {
 }
 
 TEST(ComponentKinds, MovingASubtreeMovesItsCounts) {
-    const struct {
-        const char* what;
-        bool toRoot;
-    } cases[] = {{"under another parent", false}, {"to the scene's root", true}};
-    for (const auto& c : cases) {
+    for (const Destination& c : kDestinations) {
         SCOPED_TRACE(c.what);
         Scene scene;
         GameObject* from = scene.CreateObject("from");
@@ -117,11 +120,7 @@ TEST(ComponentKinds, FreedChildrenTakeTheirCountsWithThem) {
 // of the live tree stay exact (taken away once, given to the new place), so a later
 // change is seen as it should be.
 TEST(ComponentKinds, AnObjectHandedOverWhileItsCarrierIsFreedKeepsTheCountsRight) {
-    const struct {
-        const char* what;
-        bool toRoot;
-    } cases[] = {{"to a live object", false}, {"to the scene's root", true}};
-    for (const auto& c : cases) {
+    for (const Destination& c : kDestinations) {
         SCOPED_TRACE(c.what);
         Scene scene;
         GameObject* field = scene.CreateObject("field");
