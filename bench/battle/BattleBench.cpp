@@ -20,6 +20,9 @@
 //                          minute (m1_*) and 30 s after its 30th (m30_*, some 540 spears
 //                          stuck in the floor by then); in between it is played out
 //                          unmeasured.
+// Each case plays one battle. Run one case per process (--benchmark_filter) for the exact
+// replay of a driver run: the game's generators that are seeded once per process go on
+// from where an earlier case left them, so a later case plays a different battle.
 #include "driver/Bot.h"
 #include "driver/ModeCommand.h"
 #include "driver/Script.h"
