@@ -37,7 +37,8 @@ RandomSource& GameRandom(RandomConcern concern) {
         case RandomConcern::Backdrops: return SourceOf<RandomConcern::Backdrops>();
         case RandomConcern::Weapons: return SourceOf<RandomConcern::Weapons>();
         case RandomConcern::Enemies: return SourceOf<RandomConcern::Enemies>();
-        case RandomConcern::LooseHelmets: break;
+        case RandomConcern::LooseHelmets: return SourceOf<RandomConcern::LooseHelmets>();
+        case RandomConcern::Leagues: break;
     }
-    return SourceOf<RandomConcern::LooseHelmets>();
+    return SourceOf<RandomConcern::Leagues>();
 }

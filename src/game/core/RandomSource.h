@@ -36,6 +36,7 @@ enum class RandomConcern {
     Weapons,       // the player's weapon queue, a thrown weapon's spin, hit sounds, infinity's hit modifiers
     Enemies,       // spawn places, names, dress, helmets, aim points and flight times
     LooseHelmets,  // the spin of a helmet knocked off
+    Leagues,       // a new PvP league: its players' names, portraits and ratings, its name
 };
 
 RandomSource& GameRandom(RandomConcern concern);

@@ -1,6 +1,7 @@
 #include "game/ui/states/MenuStates.h"
 
 #include "game/core/GlobalContext.h"
+#include "game/modes/league/PvPManager.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/services/Media.h"
 #include "game/ui/StateMachine.h"
@@ -104,6 +105,7 @@ StateUI_PvPMenu::StateUI_PvPMenu(GlobalContext& globalContext, StateMachine& mac
 
 void StateUI_PvPMenu::On() {
     _glide.Start();
+    if (PvPManager* pvp = _globalContext.PvPManager) pvp->Controller.UpdateLeagueRatings();
     if (UIMonoInstaller* s = Screens()) {
         SetShown(s->TopLeftPanel, true, "TopLeftPanel");
         SetShown(s->MainMenuUI, true, "MainMenuUI");
