@@ -21,7 +21,6 @@
 #include "engine/ui/MenuControls.h"
 #include "engine/ui/UiBehaviour.h"
 
-#include <memory>
 #include <vector>
 
 namespace engine {

@@ -16,7 +16,6 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 
-#include <memory>
 
 class GlobalContext;
 

@@ -10,7 +10,6 @@
 #include "engine/events/Event.h"
 #include "engine/scene/Component.h"
 
-#include <memory>
 
 class GlobalContext;
 namespace engine { class Rigidbody2D; }

@@ -9,7 +9,6 @@
 #include "engine/events/Event.h"
 #include "game/core/Controller.h"
 
-#include <memory>
 
 class GlobalContext;
 class WorldSpaceObjectsPool;

@@ -15,7 +15,6 @@
 #include "engine/events/Event.h"
 #include "game/core/UIView.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 

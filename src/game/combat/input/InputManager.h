@@ -24,7 +24,6 @@
 #include "game/combat/input/BattleQueries.h"
 #include "game/combat/input/ButtonAim.h"
 
-#include <memory>
 #include <optional>
 
 class GlobalContext;

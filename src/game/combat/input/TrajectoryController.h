@@ -15,7 +15,6 @@
 #include "engine/scene/Handle.h"
 #include "game/core/Controller.h"
 
-#include <memory>
 
 class GlobalContext;
 class TrajectoryModel;

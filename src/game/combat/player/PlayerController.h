@@ -28,7 +28,6 @@
 #include "game/economy/SpellName.h"
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 

@@ -9,7 +9,6 @@
 #include "game/economy/Rank.h"
 
 #include <array>
-#include <memory>
 #include <string>
 
 namespace engine::ui {

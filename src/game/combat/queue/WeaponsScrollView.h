@@ -13,7 +13,6 @@
 #include "game/combat/ThrowObjectName.h"
 #include "game/core/UIView.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 

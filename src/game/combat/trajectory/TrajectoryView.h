@@ -14,7 +14,6 @@
 #include "engine/events/Event.h"
 #include "game/core/View.h"
 
-#include <memory>
 #include <vector>
 
 namespace engine {

@@ -34,7 +34,6 @@
 #include "game/core/GuardedEvent.h"
 
 #include <functional>
-#include <memory>
 #include <set>
 
 namespace engine {

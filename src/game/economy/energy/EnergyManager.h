@@ -11,7 +11,6 @@
 #include "game/modes/Mode.h"
 #include "game/progress/ILoaderZelvans.h"
 
-#include <memory>
 
 class GlobalContext;
 

@@ -14,7 +14,6 @@
 #include "game/progress/ExpAddData.h"
 #include "game/ui/State.h"
 
-#include <memory>
 
 class CampaignModeGameModel;
 class GlobalContext;

@@ -17,7 +17,6 @@
 #include "game/progress/ExpAddData.h"
 #include "game/ui/State.h"
 
-#include <memory>
 #include <optional>
 
 class GlobalContext;

@@ -9,7 +9,6 @@
 #include "engine/scene/Component.h"
 #include "game/config/Vector3.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 

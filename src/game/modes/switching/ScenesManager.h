@@ -15,7 +15,6 @@
 #include "game/ui/State.h"
 
 #include <functional>
-#include <memory>
 
 class GlobalContext;
 struct BattleQueries;

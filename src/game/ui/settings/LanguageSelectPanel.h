@@ -19,7 +19,6 @@
 #include "game/services/Language.h"
 
 #include <functional>
-#include <memory>
 #include <set>
 #include <string>
 #include <string_view>

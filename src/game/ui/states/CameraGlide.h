@@ -6,7 +6,6 @@
 #include "game/config/Vector3.h"
 #include "game/ui/State.h"
 
-#include <memory>
 
 class GlobalContext;
 class StateMachine;
