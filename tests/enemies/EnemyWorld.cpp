@@ -76,8 +76,8 @@ EnemyWorld::EnemyWorld() {
 
     EnemyBattleQueries& q = enemies->Queries;
     _hooks.push_back(q.CampaignSpawnedEnemies.Bind([this] { return campaignSpawned; }));
-    q.InfinitySpawnedEnemies = [this] { return infinitySpawned; };
-    q.TutorialSpawnedEnemies = [this] { return tutorialSpawned; };
+    _hooks.push_back(q.InfinitySpawnedEnemies.Bind([this] { return infinitySpawned; }));
+    _hooks.push_back(q.TutorialSpawnedEnemies.Bind([this] { return tutorialSpawned; }));
     _hooks.push_back(q.LowerCampaignSpawnedEnemies.Bind([this] {
         --campaignSpawned;
         ++campaignLowered;

@@ -102,6 +102,7 @@ TEST_F(Multipliers, EnemyWeaponsHitAsTheModeSays) {
     infinity.InfinityModeEnemyList = {low, high};
     Ctx().InfinityModeConfig = &infinity;
     int spawned = 0;
+    engine::Subscription spawnCount;  // this test answering for the infinity battle
     GameLevelModel mapLevel;
     mapLevel.DamageMultiplier = 2.0f;
     mapLevel.PenetrationMultiplier = 2.5f;
@@ -128,7 +129,7 @@ TEST_F(Multipliers, EnemyWeaponsHitAsTheModeSays) {
         {"infinity, 5 spawned",
          [&] {
              spawned = 5;
-             Ctx().EnemyManager->Queries.InfinitySpawnedEnemies = [&] { return spawned; };
+             spawnCount = Ctx().EnemyManager->Queries.InfinitySpawnedEnemies.Bind([&] { return spawned; });
          },
          Mode::Infinity, 1.5f, 1.5f, 0.5f},
         {"infinity, 15 spawned", [&] { spawned = 15; }, Mode::Infinity, 2.0f, 3.0f, 4.0f},

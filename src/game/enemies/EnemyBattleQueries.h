@@ -2,9 +2,9 @@
 // What the spawner, the builder and the enemy controllers ask of the pieces around a
 // battle: the mode controllers' spawn counts, the PvP league table, the player's aim
 // points and the seasonal theme. Those pieces set their hook when they are created;
-// a hook may stay unset, and then the answer is the one written next to it. The
-// campaign's two are bound by its controller, which the enemy manager may outlive and
-// which may outlive it: they end with the controller's subscriptions.
+// a hook may stay unset, and then the answer is the one written next to it. The modes'
+// count hooks are bound by their controllers, which the enemy manager may outlive and
+// which may outlive it: the answers end with the controllers' subscriptions.
 //
 // One instance lives in EnemyManager::Queries; EnemyQueriesOf(context) finds it.
 #include "engine/core/Math.h"
@@ -21,8 +21,8 @@ struct EnemyBattleQueries {
     // Enemies spawned so far in the running campaign / infinity / tutorial battle.
     // Unset: 0.
     engine::Hook<int> CampaignSpawnedEnemies;
-    std::function<int()> InfinitySpawnedEnemies;
-    std::function<int()> TutorialSpawnedEnemies;
+    engine::Hook<int> InfinitySpawnedEnemies;
+    engine::Hook<int> TutorialSpawnedEnemies;
     // A living campaign enemy was taken off the field by a restore: the campaign's
     // spawned count goes down by one, so the level's list resumes with it. Unset:
     // nothing.
@@ -36,8 +36,8 @@ struct EnemyBattleQueries {
     std::function<RemoteState()> SeasonalState;
 
     int CampaignSpawned() const { return CampaignSpawnedEnemies.Ask(); }
-    int InfinitySpawned() const { return InfinitySpawnedEnemies ? InfinitySpawnedEnemies() : 0; }
-    int TutorialSpawned() const { return TutorialSpawnedEnemies ? TutorialSpawnedEnemies() : 0; }
+    int InfinitySpawned() const { return InfinitySpawnedEnemies.Ask(); }
+    int TutorialSpawned() const { return TutorialSpawnedEnemies.Ask(); }
     void LowerCampaignSpawned() const { LowerCampaignSpawnedEnemies.Ask(); }
     std::vector<PVPPlayersData> LeaguePlayers() const {
         return CurrentLeaguePlayers ? CurrentLeaguePlayers() : std::vector<PVPPlayersData>{};

@@ -10,6 +10,7 @@
 // its answers to the spawner's count hooks (EnemyBattleQueries), end whichever side
 // goes first.
 #include "engine/events/Event.h"
+#include "game/modes/switching/BattleCountEvents.h"
 #include "game/progress/CurrecyAddData.h"
 #include "game/progress/ExpAddData.h"
 #include "game/ui/State.h"
@@ -50,7 +51,6 @@ public:
     int LastRunStars() const { return _lastRunStars; }
 
 private:
-    void PayCurrency(const CurrecyAddData& currency);
     // One AddChest per chest won, then the chests are saved.
     void PayChests(const CurrecyAddData& currency);
     // The inventory owns the weapons that became available.
@@ -62,11 +62,10 @@ private:
     Player& _currentPlayer;
     CampaignModeGameModel& _model;
 
+    BattleCountEvents _events;
     ExpAddData _expData;
     CurrecyAddData _currencyData;
     int _lastRunStars = 0;
-    engine::Subscription _kills;
-    engine::Subscription _spawns;
     engine::Subscription _spawnedHook;
     engine::Subscription _loweredHook;
 };

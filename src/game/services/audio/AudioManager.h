@@ -11,6 +11,7 @@
 #include "engine/events/Event.h"
 #include "engine/scene/Component.h"
 #include "game/combat/ThrowObjectName.h"
+#include "game/economy/SpellName.h"
 #include "game/services/AudioConfig.h"
 
 #include <memory>
@@ -58,6 +59,8 @@ public:
     void PlayStar(int starIndex);
     // 2, 3 and 4 hits in a row: DoubleKill, tripleKill, QuadroKill; other counts nothing.
     void PlayKillStreak(int hitsInARow);
+    // The cast sound of the spell; nothing when the table has none for it.
+    void PlaySpellCast(SpellName spell);
 
     bool IsSoundOn() const;
     bool IsMusicOn() const;
