@@ -8,18 +8,22 @@
 //           game's ticks, the physics step with its contacts, the animators, the
 //           effects, the end-of-frame frees
 //   b2      the b2World::Step calls inside that update
+//   own     the update without them: the game's and the engine's own work
 //   draw    the scene and the UI on the software renderer, present (only when every
 //           frame is drawn; a headless run draws only what something looks at)
 // Counters: mean and p99 of each in microseconds, and update / b2 (mean over mean,
 // p99 over p99). Targets (README): update <= 2x b2, update p99 <= 1 ms; an infinity
-// battle's frame at minute 30 as cheap as at minute 1.
+// battle's frame with the spears of 30 minutes stuck in the floor as cheap as without.
 //
 // BM_CampaignBattle/W/H/D  level 5 of the first world from the mode switch to the win,
 //                          at W x H pixels, every frame drawn when D is 1
-// BM_InfinityBattle        an infinity battle, undrawn: 30 s measured after its first
-//                          minute (m1_*) and 30 s after its 30th (m30_*, some 540 spears
-//                          stuck in the floor by then); in between it is played out
-//                          unmeasured.
+// BM_InfinityBattle/N      an infinity battle, undrawn, from the mode switch to the
+//                          fighter's fall, with N spears already stuck in the floor: 0,
+//                          or the 540 that 30 minutes of play left there (the
+//                          bot's fighter falls in its first minute now that the mode has
+//                          its rules). Making the planted spears reorders Box2D's inner
+//                          lists, so the two battles are alike, not the same: compare the
+//                          own_* counters, which leave the physics out)
 // Each case plays one battle. Run one case per process (--benchmark_filter) for the exact
 // replay of a driver run: the game's generators that are seeded once per process go on
 // from where an earlier case left them, so a later case plays a different battle.
@@ -31,6 +35,13 @@
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/Game.h"
+#include "game/combat/ThrowObjectName.h"
+#include "game/combat/hits/ActiveThrowObjectsController.h"
+#include "game/combat/player/Player.h"
+#include "game/combat/player/PlayerManager.h"
+#include "game/combat/queue/ThrowObjectsManager.h"
+#include "game/combat/queue/ThrowObjectsPoolManager.h"
+#include "game/combat/weapons/ThrowObjectBase.h"
 #include "game/core/GlobalContext.h"
 #include "game/core/RandomSeed.h"
 #include "game/ui/State.h"
@@ -55,7 +66,7 @@ constexpr int kFramesPerSecond = 60;
 constexpr int kMenuFrames = 60;
 constexpr int kCampaignLevel = 4;  // the fifth level
 constexpr int kCampaignMaxFrames = 120 * kFramesPerSecond;
-constexpr int kWindowFrames = 30 * kFramesPerSecond;
+constexpr int kInfinityMaxFrames = 120 * kFramesPerSecond;
 
 std::string FreshDir(const std::string& name) {
     auto dir = std::filesystem::temp_directory_path() / ("anvilarc_battle_" + std::to_string(::getpid()) + "_" + name);
@@ -97,6 +108,7 @@ public:
         _bot->BeforeFrame();
         _session.App().Frame();
     }
+    GlobalContext* Context() { return _session.Context(); }
     State CurrentState() {
         GlobalContext* ctx = _session.Context();
         return ctx && ctx->StateMachine ? ctx->StateMachine->CurrentState : State::None;
@@ -136,6 +148,10 @@ struct FrameSamples {
         state.counters[prefix + "b2_p99_us"] = Percentile(b2, 0.99) * us;
         state.counters[prefix + "ratio_mean"] = Mean(update) / std::max(Mean(b2), 1e-12);
         state.counters[prefix + "ratio_p99"] = Percentile(update, 0.99) / std::max(Percentile(b2, 0.99), 1e-12);
+        std::vector<double> own(update.size());
+        for (size_t i = 0; i < update.size(); ++i) own[i] = update[i] - b2[i];
+        state.counters[prefix + "own_mean_us"] = Mean(own) * us;
+        state.counters[prefix + "own_p99_us"] = Percentile(own, 0.99) * us;
         state.counters[prefix + "draw_mean_us"] = Mean(draw) * us;
         state.counters[prefix + "draw_p99_us"] = Percentile(draw, 0.99) * us;
         state.counters[prefix + "frames"] = static_cast<double>(update.size());
@@ -177,50 +193,60 @@ BENCHMARK(BM_CampaignBattle)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
-// Plays on unmeasured until the battle has run `second` seconds since its start.
-bool PlayUntil(Battle& battle, int& frame, int second) {
-    for (; frame < second * kFramesPerSecond; ++frame) {
-        battle.Frame();
-        if (battle.CurrentState() != State::InfinityBattle) return false;
-    }
-    return true;
-}
-
-bool Measure(Battle& battle, int& frame, FrameSamples& out) {
-    for (int i = 0; i < kWindowFrames; ++i, ++frame) {
-        battle.Frame();
-        if (battle.CurrentState() != State::InfinityBattle) return false;
-        out.Add(battle);
+// What a long infinity battle leaves behind: the spears that stuck in the floor (some
+// 540 after 30 minutes of the bot's play, counted before the mode had its own rules).
+// They are stuck the way a thrown one sticks, by the hit resolution, into the floor's
+// marker of the enemies' side, spread over the field.
+bool PlantStuckSpears(Battle& battle, int count) {
+    if (count == 0) return true;
+    GlobalContext* ctx = battle.Context();
+    Player* player = ctx && ctx->PlayerManager ? ctx->PlayerManager->PlayerOne.get() : nullptr;
+    ActiveThrowObjectsController* hits =
+        player && player->ThrowObjectsManager ? ActiveThrowObjectsController::Of(*player->ThrowObjectsManager) : nullptr;
+    engine::GameObject* floor = nullptr;
+    battle.App().GetScene().ForEach([&](engine::GameObject& o) {
+        if (!floor && o.Name() == "FloorEnemy") floor = &o;
+    });
+    if (!hits || !floor || !ctx->ThrowObjectsPoolManager) return false;
+    for (int i = 0; i < count; ++i) {
+        ThrowObjectBase* spear = ctx->ThrowObjectsPoolManager->Model->GetObject(ThrowObjectName::Spear);
+        if (!spear) return false;
+        const float x = -60.0f + 120.0f * float(i) / float(count);
+        spear->SetPositionAndRotation({x, floor->GetTransform().Position().y}, -60.0f + float(i % 7) * 5.0f);
+        hits->StickFinger(*spear, floor->GetTransform());
     }
     return true;
 }
 
 void BM_InfinityBattle(benchmark::State& state) {
     engine::Log::SetStderrLevel(engine::LogLevel::Error);
+    const int stuck = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         Battle battle("infinity", 1560, 720, false);
-        if (!battle.Started() || !battle.Enter("mode infinity")) {
+        if (!battle.Started() || !battle.Enter("mode infinity") || !PlantStuckSpears(battle, stuck)) {
             state.SkipWithError("the infinity battle did not start");
             break;
         }
-        FrameSamples minute1, minute30;
-        int frame = 0;
-        const bool played = PlayUntil(battle, frame, 60) && Measure(battle, frame, minute1) &&
-                            PlayUntil(battle, frame, 30 * 60) && Measure(battle, frame, minute30);
-        if (!played) {
-            state.SkipWithError("the fighter fell before minute 30");
-            break;
+        FrameSamples run;
+        for (int i = 0; i < kInfinityMaxFrames; ++i) {
+            battle.Frame();
+            if (battle.CurrentState() != State::InfinityBattle) break;
+            run.Add(battle);
         }
         state.ResumeTiming();
-        state.SetIterationTime(minute30.UpdateSeconds());
-        minute1.Report(state, "m1_");
-        minute30.Report(state, "m30_");
-        state.counters["m30_over_m1_update"] = Mean(minute30.update) / std::max(Mean(minute1.update), 1e-12);
-        state.counters["bodies_m30"] = battle.Physics().BodyCount();
+        state.SetIterationTime(run.UpdateSeconds());
+        run.Report(state, "");
+        state.counters["bodies"] = battle.Physics().BodyCount();
     }
 }
-BENCHMARK(BM_InfinityBattle)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_InfinityBattle)
+    ->ArgName("stuck")
+    ->Arg(0)
+    ->Arg(540)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 
