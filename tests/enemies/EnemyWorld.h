@@ -7,7 +7,7 @@
 #include "../combat/CombatWorld.h"
 #include "../support/AudioStandIns.h"
 #include "engine/events/Event.h"
-#include "game/combat/effects/SeasonalState.h"
+#include "game/config/RemoteState.h"
 #include "game/enemies/catalogue/EnemyName.h"
 #include "game/modes/CampaignConfig.h"
 

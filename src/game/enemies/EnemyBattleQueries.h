@@ -9,8 +9,8 @@
 // One instance lives in EnemyManager::Queries; EnemyQueriesOf(context) finds it.
 #include "engine/core/Math.h"
 #include "engine/events/Hook.h"
-#include "game/combat/effects/SeasonalState.h"
 #include "game/modes/PVPPlayersData.h"
+#include "game/services/Media.h"
 
 #include <functional>
 #include <vector>

@@ -46,6 +46,9 @@
 #include "game/services/AudioConfig.h"
 #include "game/services/LM.h"
 #include "game/services/Media.h"
+#include "game/ui/dialogs/InfoDialogueWindow.h"
+#include "game/ui/pvp/PvPMenu.h"
+#include "game/ui/pvp/PVPBattleSceneUI.h"
 #include "game/ui/StateMachine.h"
 #include "game/ui/states/CreateStates.h"
 
@@ -164,6 +167,9 @@ void Main::Start() {
         if (screens->WorldSpaceUIPool) screens->WorldSpaceUIPool->Install(ctx);
         if (screens->SpellUsePanel) screens->SpellUsePanel->Install(ctx);
         if (screens->BackgroundController) screens->BackgroundController->Install(ctx);
+        for (UIView* screen : std::initializer_list<UIView*>{screens->PvPMenu, screens->PVPBattleSceneUI,
+                                                             screens->InfoDialogueWindow})
+            if (screen) screen->Install(ctx);
     }
 
     // 20. Every model takes its saved values; later subscribers get nothing.
