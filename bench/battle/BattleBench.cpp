@@ -108,11 +108,8 @@ public:
         _bot->BeforeFrame();
         _session.App().Frame();
     }
-    GlobalContext* Context() { return _session.Context(); }
-    State CurrentState() {
-        GlobalContext* ctx = _session.Context();
-        return ctx && ctx->StateMachine ? ctx->StateMachine->CurrentState : State::None;
-    }
+    GlobalContext& Context() { return _session.Context(); }
+    State CurrentState() { return _session.Context().StateMachine->CurrentState; }
     engine::App& App() { return _session.App(); }
     engine::PhysicsWorld& Physics() { return _session.GetGame().Physics(); }
 
@@ -199,17 +196,17 @@ BENCHMARK(BM_CampaignBattle)
 // marker of the enemies' side, spread over the field.
 bool PlantStuckSpears(Battle& battle, int count) {
     if (count == 0) return true;
-    GlobalContext* ctx = battle.Context();
-    Player* player = ctx && ctx->PlayerManager ? ctx->PlayerManager->PlayerOne.get() : nullptr;
+    GlobalContext& ctx = battle.Context();
+    Player* player = ctx.PlayerManager->PlayerOne.get();
     ActiveThrowObjectsController* hits =
         player && player->ThrowObjectsManager ? ActiveThrowObjectsController::Of(*player->ThrowObjectsManager) : nullptr;
     engine::GameObject* floor = nullptr;
     battle.App().GetScene().ForEach([&](engine::GameObject& o) {
         if (!floor && o.Name() == "FloorEnemy") floor = &o;
     });
-    if (!hits || !floor || !ctx->ThrowObjectsPoolManager) return false;
+    if (!hits || !floor) return false;
     for (int i = 0; i < count; ++i) {
-        ThrowObjectBase* spear = ctx->ThrowObjectsPoolManager->Model->GetObject(ThrowObjectName::Spear);
+        ThrowObjectBase* spear = ctx.ThrowObjectsPoolManager->Model->GetObject(ThrowObjectName::Spear);
         if (!spear) return false;
         const float x = -60.0f + 120.0f * float(i) / float(count);
         spear->SetPositionAndRotation({x, floor->GetTransform().Position().y}, -60.0f + float(i % 7) * 5.0f);

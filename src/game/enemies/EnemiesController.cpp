@@ -33,11 +33,11 @@ namespace {
 class RosterWatch {
 public:
     explicit RosterWatch(const GlobalContext& context)
-        : _manager(context.EnemyManager), _generation(_manager ? _manager->RosterGeneration() : 0) {}
-    bool Dropped() const { return _manager && _manager->RosterGeneration() != _generation; }
+        : _manager(*context.EnemyManager), _generation(_manager.RosterGeneration()) {}
+    bool Dropped() const { return _manager.RosterGeneration() != _generation; }
 
 private:
-    const EnemyManager* _manager;
+    const EnemyManager& _manager;
     uint64_t _generation;
 };
 
@@ -64,7 +64,7 @@ std::vector<int> IdsOf(const std::map<int, std::unique_ptr<Enemy>>& roster) {
 EnemiesController::EnemiesController(GlobalContext& globalContext, EnemiesModel& model)
     : _globalContext(globalContext), _model(model), _builder(globalContext, model.CurrentLevel) {
     _model.IsActive = false;
-    if (_globalContext.TimeService) _tick = _globalContext.TimeService->OnTick.Subscribe([this](float dt) { Tick(dt); });
+    _tick = _globalContext.TimeService->OnTick.Subscribe([this](float dt) { Tick(dt); });
     _spawnDelayTime = _model.CurrentSpawnDelay;
 }
 
@@ -130,7 +130,7 @@ void EnemiesController::TickRange(Enemy& enemy, float deltaTime) {
 
 bool EnemiesController::TickMelee(Enemy& enemy, float deltaTime) {
     CharacterBase* view = enemy.Controller->View();
-    if (!view || !_globalContext.ScenesConfig) return true;
+    if (!view) return true;
     EnemyModel& m = *enemy.Model;
     const engine::Vec2 at = view->Owner().GetTransform().Position();
     const engine::Vec2 player = _globalContext.ScenesConfig->SINGLE_MODE_PLAYER_POS.XY();
@@ -180,8 +180,8 @@ void EnemiesController::TickDeadBodies(float deltaTime) {
 }
 
 bool EnemiesController::IsPlayerOneDomeUp() const {
-    const PlayerManager* players = _globalContext.PlayerManager;
-    return players && players->PlayerOne && players->PlayerOne->Model && players->PlayerOne->Model->IsMagicShieldActive;
+    const Player* one = _globalContext.PlayerManager->PlayerOne.get();
+    return one && one->Model && one->Model->IsMagicShieldActive;
 }
 
 std::optional<EnemyPositionName> EnemiesController::TakeFreeRangedPosition() {
@@ -195,13 +195,12 @@ std::optional<EnemyPositionName> EnemiesController::TakeFreeRangedPosition() {
 }
 
 std::optional<EnemyPositionName> EnemiesController::TakePosition(EnemyName name) {
-    const EnemyData* data = _globalContext.EnemyConfig ? _globalContext.EnemyConfig->FindEnemy(name) : nullptr;
+    const EnemyData* data = _globalContext.EnemyConfig->FindEnemy(name);
     if (data && data->Type == EnemyType::Melee) return EnemyPositionName::Melee;
     return TakeFreeRangedPosition();
 }
 
 std::optional<engine::Vec2> EnemiesController::PointOf(EnemyPositionName position) const {
-    if (!_globalContext.ScenesConfig) return std::nullopt;
     const auto& points = _globalContext.ScenesConfig->EnemyPositionsByName;
     auto it = points.find(position);
     if (it == points.end() || it->second.Position == Vector3{}) return std::nullopt;
@@ -242,7 +241,6 @@ void EnemiesController::SpawnCampaignMode() {
 void EnemiesController::SpawnInfinityMode() {
     if (static_cast<int>(_model.Enemies.size()) >= _model.EnemiesAvailableCountAtScene) return;
     const InfinityModeConfig* config = _globalContext.InfinityModeConfig;
-    if (!config) return;
     const int spawned = EnemyQueriesOf(_globalContext).InfinitySpawned();
     const InfinityModeEnemyList* range = FindSpawnBand(config->InfinityModeEnemyList, spawned);
     if (!range) return;

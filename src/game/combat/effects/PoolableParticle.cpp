@@ -17,7 +17,7 @@ void PoolableParticle::SetPosition(engine::Transform* point, bool isEnemy) {
     engine::Transform& t = Owner().GetTransform();
     if (point) t.SetPosition(point->Position());
     t.localScale = isEnemy ? engine::Vec2{-1.0f, 1.0f} : engine::Vec2{1.0f, 1.0f};
-    if (HasFollow && point && _globalContext && _globalContext->TimeService)
+    if (HasFollow && point && _globalContext)
         _follow = _globalContext->TimeService->OnTick.Subscribe([this](float) { Follow(); });
     Owner().SetActive(true);
     std::vector<engine::ParticleSystem*> systems;
@@ -26,8 +26,8 @@ void PoolableParticle::SetPosition(engine::Transform* point, bool isEnemy) {
         p->Stop(true);
         p->Play();
     }
-    engine::RoutineScheduler* routines = _globalContext && _globalContext->Platform ? _globalContext->Platform->Routines : nullptr;
-    if (routines) _routine = routines->Start(HideRoutine());
+    // One the pool has not handed its context yet shows until it is returned.
+    if (_globalContext) _routine = _globalContext->Platform->Routines->Start(HideRoutine());
 }
 
 void PoolableParticle::Follow() {

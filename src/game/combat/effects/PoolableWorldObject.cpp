@@ -32,8 +32,7 @@ void PoolableWorldObject::SetVelocity(float vx, float vy) {
     RBody->WakeUp();
     _rotatePower = float(GameRandom(RandomConcern::LooseHelmets).Int(MIN_ROTATE_POWER, MAX_ROTATE_POWER + 1));
     StopSpin();
-    if (_globalContext && _globalContext->TimeService)
-        _spin = _globalContext->TimeService->OnTick.Subscribe([this](float dt) { Spin(dt); });
+    if (_globalContext) _spin = _globalContext->TimeService->OnTick.Subscribe([this](float dt) { Spin(dt); });
 }
 
 void PoolableWorldObject::Spin(float deltaTime) {

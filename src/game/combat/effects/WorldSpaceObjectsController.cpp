@@ -9,8 +9,7 @@
 #include "game/core/UIMonoInstaller.h"
 
 WorldSpaceObjectsController::WorldSpaceObjectsController(GlobalContext& globalContext) : _globalContext(globalContext) {
-    if (_globalContext.TimeService)
-        _second = _globalContext.TimeService->TimeChanged_1second.Subscribe([this] { OnSecond(); });
+    _second = _globalContext.TimeService->TimeChanged_1second.Subscribe([this] { OnSecond(); });
 }
 
 WorldSpaceObjectsController::~WorldSpaceObjectsController() = default;
@@ -18,8 +17,7 @@ WorldSpaceObjectsController::~WorldSpaceObjectsController() = default;
 void WorldSpaceObjectsController::Dispose() { _second.Reset(); }
 
 WorldSpaceObjectsPool* WorldSpaceObjectsController::CurrentPool() const {
-    if (Pool) return Pool;
-    return _globalContext.UIMonoInstaller ? _globalContext.UIMonoInstaller->WorldSpaceObjectsPool : nullptr;
+    return Pool ? Pool : _globalContext.UIMonoInstaller->WorldSpaceObjectsPool;
 }
 
 void WorldSpaceObjectsController::OnSecond() {

@@ -1,6 +1,5 @@
 #include "game/combat/effects/WorldSpaceUIPool.h"
 
-#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "game/combat/effects/EnemyHealthBar.h"
@@ -19,16 +18,10 @@ constexpr engine::Vec2 kSpawnPosition{9999.0f, 9999.0f};
 
 void WorldSpaceUIPool::OnInstall() {
     _screenY_dist = 2.0f;
-    if (StateMachine* sm = _globalContext->StateMachine) {
-        _stateChanged = sm->OnStateChanged.Subscribe([this] { OnStateChanged(); });
-        _state = sm->IsActiveBattleScene();
-    } else {
-        _state = true;
-    }
-    if (TimeService* ts = _globalContext->TimeService)
-        _tick = ts->OnTick.Subscribe([this](float dt) { OnTick(dt); });
-    else
-        engine::Log::Warning("WorldSpaceUIPool: no time service; damage numbers will not move");
+    StateMachine& states = *_globalContext->StateMachine;
+    _stateChanged = states.OnStateChanged.Subscribe([this] { OnStateChanged(); });
+    _state = states.IsActiveBattleScene();
+    _tick = _globalContext->TimeService->OnTick.Subscribe([this](float dt) { OnTick(dt); });
 }
 
 template <class T>
@@ -92,7 +85,7 @@ StaticTooltipView* WorldSpaceUIPool::GetSniperIcon() {
 }
 
 void WorldSpaceUIPool::OnStateChanged() {
-    if (_globalContext && _globalContext->StateMachine) _state = _globalContext->StateMachine->IsActiveBattleScene();
+    _state = _globalContext->StateMachine->IsActiveBattleScene();
     for (auto* b : EnemyBarsPool) ApplyState(b->Owner());
     for (auto* b : PlayerBarsPool) ApplyState(b->Owner());
     for (auto* t : TooltipsPool) ApplyState(t->Owner());

@@ -26,13 +26,11 @@ float ClampAngle(float v, float lo, float hi) { return std::max(lo, std::min(v, 
 
 TrajectoryController::TrajectoryController(TrajectoryModel& model, GlobalContext& globalContext)
     : _model(&model), _globalContext(globalContext) {
-    if (TimeService* time = _globalContext.TimeService) {
-        const bool tutorial = BattleQueriesOf(_globalContext).GetCurrentMode() == Mode::Tutorial;
-        _tick = time->OnTick.Subscribe([this, tutorial](float dt) {
-            if (tutorial) OnTickTutorial(dt);
-            else Tick(dt);
-        });
-    }
+    const bool tutorial = BattleQueriesOf(_globalContext).GetCurrentMode() == Mode::Tutorial;
+    _tick = _globalContext.TimeService->OnTick.Subscribe([this, tutorial](float dt) {
+        if (tutorial) OnTickTutorial(dt);
+        else Tick(dt);
+    });
     _force = _model->OnForceChanged.Subscribe([this] { OnChangeVelocity(); });
     _angle = _model->OnAngleChanged.Subscribe([this] { OnChangeVelocity(); });
 }
@@ -65,12 +63,12 @@ float TrajectoryController::CalculateForceAddPerTick(float deltaTime, bool) cons
     if (!held) return 0.0f;
     // A weapon without an inventory record charges as a fresh one would.
     int level = 1;
-    if (held->Data && _globalContext.InventoryManager)
+    if (held->Data)
         if (const ThrowObjectModel* record = _globalContext.InventoryManager->Model.GetWeapon(held->Data->Name))
             level = record->Level;
     const float weight = held->Weight <= 1.0f ? 0.35f : 0.35f + (held->Weight - 1.0f) * 0.15f;
     const float berserk = player->BerserkSpellMultiplier == 0.0f ? 1.0f : player->BerserkSpellMultiplier;
-    const float acceleration = _globalContext.PlayerConfig ? _globalContext.PlayerConfig->FORCE_ACCELERATION_MULTIPLIER : 1.0f;
+    const float acceleration = _globalContext.PlayerConfig->FORCE_ACCELERATION_MULTIPLIER;
     return _model->ForceMax / (static_cast<float>(level) * 0.01f + weight) * acceleration * deltaTime * berserk;
 }
 
@@ -81,7 +79,6 @@ bool TrajectoryController::BeginAimFrame(engine::Vec2& position) {
         return false;
     }
     InputManagerAdapter* input = _globalContext.InputManagerAdapter;
-    if (!input) return false;
     const ObjectSource source = player->SourceType;
     if (input->IsMouseZeroKeyDown(source)) {
         _isBlocked = false;
@@ -115,7 +112,7 @@ void TrajectoryController::ApplyDragAngle(engine::Vec2 position) {
 }
 
 void TrajectoryController::Tick(float deltaTime) {
-    const State state = _globalContext.StateMachine ? _globalContext.StateMachine->CurrentState : State::None;
+    const State state = _globalContext.StateMachine->CurrentState;
     if (state == State::CampaignMap) return;
     const BattleQueries& queries = BattleQueriesOf(_globalContext);
     if ((state == State::TwoPlayersBattle && !queries.TwoPlayersBattleStarted()) ||

@@ -11,7 +11,7 @@
 ThrowObjectsPoolController::ThrowObjectsPoolController(ThrowObjectsPoolModel& model, GlobalContext& globalContext)
     : _model(model), _globalContext(globalContext) {
     // Lives for the run; the time service may go first.
-    if (TimeService* time = globalContext.TimeService) _tick = time->OnTick.Subscribe([this](float dt) { Tick(dt); });
+    _tick = globalContext.TimeService->OnTick.Subscribe([this](float dt) { Tick(dt); });
 }
 
 void ThrowObjectsPoolController::OnModeChanging() {

@@ -66,7 +66,7 @@ void WeaponsQueueItem::SetWeapon(const std::string& icon, Rank rank) {
     _shownIcon = icon;
     _shownRank = rank;
     if (Item.Icon) Item.Icon->sprite = icon;
-    if (Item.Frame && _globalContext && _globalContext->ArmorConfig) {
+    if (Item.Frame && _globalContext) {
         auto it = _globalContext->ArmorConfig->RankData.find(rank);
         if (it != _globalContext->ArmorConfig->RankData.end()) Item.Frame->color = it->second.Color.ToColor();
     }
@@ -91,7 +91,7 @@ void WeaponsQueueItem::SetPosition(int slot, bool instant) {
         return;
     }
     _lerpTmp = 0.0f;
-    if (_slide.Active() || !_globalContext || !_globalContext->TimeService) return;
+    if (_slide.Active() || !_globalContext) return;
     _slide = _globalContext->TimeService->OnTick.Subscribe([this](float dt) { SlideTick(dt); });
 }
 

@@ -29,7 +29,7 @@ void TrajectoryView::OnInitialized() {
 
 void TrajectoryView::Initialize(GlobalContext& globalContext) {
     _globalContext = &globalContext;
-    if (_tick.Active() || !globalContext.TimeService) return;
+    if (_tick.Active()) return;
     _tick = globalContext.TimeService->OnTick.Subscribe([this](float dt) { Tick(dt); });
 }
 

@@ -50,7 +50,7 @@ void ThrowObjectBase::Initialize(const ThrowObjectData& model, engine::Transform
 }
 
 engine::Subscription ThrowObjectBase::SubscribeFrame(std::function<void(float)> onFrame) {
-    if (!_globalContext || !_globalContext->TimeService) return {};
+    if (!_globalContext) return {};
     return _globalContext->TimeService->OnTick.Subscribe(std::move(onFrame));
 }
 
@@ -116,10 +116,9 @@ void ThrowObjectBase::SetActiveStatus(ThrowObjectStatus status) {
         case ThrowObjectStatus::Pool: IsCollided = false; break;
         case ThrowObjectStatus::Active:
             if (TrailSystem) {
-                engine::RoutineScheduler* routines =
-                    _globalContext && _globalContext->Platform ? _globalContext->Platform->Routines : nullptr;
-                if (routines) _trailRoutine = routines->Start(TrailAfterDelay());
-                else SetTrailShown(true);  // no clock to wait on
+                // An object not yet ticking has no clock to wait on.
+                if (_globalContext) _trailRoutine = _globalContext->Platform->Routines->Start(TrailAfterDelay());
+                else SetTrailShown(true);
             }
             break;
         case ThrowObjectStatus::Stuck:

@@ -19,8 +19,8 @@ void BattleCountEvents::Subscribe(GlobalContext& globalContext, Player& player, 
             _kills = hits->OnEnemyKilled.Subscribe(std::move(onKill));
     if (!_kills.Active())
         engine::Log::Error(std::string(owner) + ": the first player has no hit resolution; kills are not counted");
-    if (globalContext.EnemyManager && globalContext.EnemyManager->Controller)
-        _spawns = globalContext.EnemyManager->Controller->OnEnemySpawned.Subscribe(std::move(onSpawn));
+    if (EnemiesController* spawner = globalContext.EnemyManager->Controller.get())
+        _spawns = spawner->OnEnemySpawned.Subscribe(std::move(onSpawn));
     if (!_spawns.Active()) engine::Log::Error(std::string(owner) + ": no enemy spawner; spawns are not counted");
 }
 
