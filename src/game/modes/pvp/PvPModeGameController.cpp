@@ -16,7 +16,6 @@
 #include "game/config/ScenesConfig.h"
 #include "game/core/GamePlatform.h"
 #include "game/core/GlobalContext.h"
-#include "game/core/TimeService.h"
 #include "game/core/UIMonoInstaller.h"
 #include "game/enemies/EnemiesController.h"
 #include "game/enemies/EnemiesModel.h"
@@ -25,6 +24,7 @@
 #include "game/enemies/EnemyModel.h"
 #include "game/enemies/PVPEnemyController.h"
 #include "game/modes/league/PvPManager.h"
+#include "game/modes/ModeLevelFinish.h"
 #include "game/modes/pvp/PvPAnalytics.h"
 #include "game/modes/pvp/PvPModeGameModel.h"
 #include "game/modes/rounds/RoundCountdown.h"
@@ -286,11 +286,8 @@ void PvPModeGameController::SendBattleEnd(const PvPBattleResult& result, bool by
     sink->LogAppEvent(PvPAnalytics::BattleEndEvent, PvPAnalytics::BattleEndParams(report));
 
     const int starts = _globalContext.GlobalDataManager->SettingsModel.PVPStartCount();
-    const ScenesManager* scenes = _globalContext.ScenesManager;
-    const double seconds = scenes && _globalContext.TimeService
-                               ? _globalContext.TimeService->GetDateTimeNow().SecondsSince(scenes->StartTime)
-                               : 0.0;
-    sink->LogAppEvent(PvPAnalytics::LevelFinishEvent, PvPAnalytics::LevelFinishParams(starts, result.IsWin, seconds));
+    const double seconds = _globalContext.ScenesManager ? _globalContext.ScenesManager->SecondsSinceStart() : 0.0;
+    sink->LogAppEvent(ModeLevelFinishEvent, ModeLevelFinishParams(Mode::PvP, starts, result.IsWin ? "win" : "lose", seconds));
     sink->BufferSave();
 }
 

@@ -13,6 +13,8 @@
 #include "game/modes/pvp/PvPModeGameController.h"
 #include "game/modes/pvp/PvPModeGameModel.h"
 #include "game/modes/switching/ScenesManager.h"
+#include "game/modes/two_players/TwoPlayersGameModeController.h"
+#include "game/modes/two_players/TwoPlayersGameModeModel.h"
 #include "game/services/audio/AudioManager.h"
 
 #if __has_include("game/modes/campaign/CampaignModeGameController.h") && __has_include("game/modes/campaign/CampaignModeGameModel.h")
@@ -36,6 +38,7 @@ GameplayManager::GameplayManager(GlobalContext& globalContext) : _globalContext(
             DestroyPlayer(player, throwObject, byMeele);
         };
     ProvidePvPQueries();
+    ProvideTwoPlayersQueries();
 }
 
 GameplayManager::~GameplayManager() {
@@ -43,6 +46,7 @@ GameplayManager::~GameplayManager() {
         input->Queries.DestroyPlayer = nullptr;
         input->Queries.IsPvPBattleStarted = nullptr;
         input->Queries.PvPEnemyMortallyWounded = nullptr;
+        input->Queries.IsTwoPlayersBattleStarted = nullptr;
     }
     if (EnemyManager* enemies = _globalContext.EnemyManager) enemies->Queries.CurrentLeaguePlayers = nullptr;
 }
@@ -64,6 +68,11 @@ void GameplayManager::ProvidePvPQueries() {
     }
 }
 
+void GameplayManager::ProvideTwoPlayersQueries() {
+    if (InputManager* input = _globalContext.InputManager)
+        input->Queries.IsTwoPlayersBattleStarted = [this] { return !TwoPlayerModel || TwoPlayerModel->BattleStarted(); };
+}
+
 Mode GameplayManager::CurrentMode() const {
     return _globalContext.ScenesManager ? _globalContext.ScenesManager->CurrentMode : Mode::None;
 }
@@ -71,7 +80,8 @@ Mode GameplayManager::CurrentMode() const {
 bool GameplayManager::HasController(Mode mode) {
     switch (mode) {
         case Mode::Campaign: return GAMEPLAY_HAS_CAMPAIGN_BATTLE != 0;
-        case Mode::PvP: return true;
+        case Mode::PvP:
+        case Mode::TwoPlayers: return true;
         default: return false;
     }
 }
@@ -96,8 +106,8 @@ void GameplayManager::ActivateMode(Mode mode) {
             return;
         }
         case Mode::PvP: return ActivatePvP();
-        // The infinity, two-players and tutorial pairs are made here once those modes
-        // are in the game.
+        case Mode::TwoPlayers: return ActivateTwoPlayers();
+        // The infinity and tutorial pairs are made here once those modes are in the game.
         default:
             return;
     }
@@ -109,6 +119,12 @@ void GameplayManager::ActivatePvP() {
     PvPController.reset();
     PvPModel = std::make_shared<PvPModeGameModel>();
     PvPController = std::make_shared<PvPModeGameController>(_globalContext, *PvPModel);
+}
+
+void GameplayManager::ActivateTwoPlayers() {
+    TwoPlayerController.reset();
+    TwoPlayerModel = std::make_shared<TwoPlayersGameModeModel>();
+    TwoPlayerController = std::make_shared<TwoPlayersGameModeController>(_globalContext, *TwoPlayerModel);
 }
 
 void GameplayManager::TryRestorePlayer(bool byAds) {
@@ -136,7 +152,7 @@ void GameplayManager::TryEndBattle(bool byLeave, bool byMelee) {
 #endif
     if (CurrentMode() == Mode::PvP && PvPController) PvPController->Defeat(byLeave);
     // Infinity (TryEndBattle) joins when its mode is in the game; the two-players
-    // battle and the tutorial have no such end.
+    // battle and the tutorial have no such end (the two-players battle ends on a fall).
 }
 
 bool GameplayManager::IsGameEnded() const {
@@ -153,12 +169,13 @@ void GameplayManager::DestroyPlayer(Player& player, ThrowObjectBase* throwObject
         player.View->SetVelocityOnDestroy(body ? body->Velocity() : kFallWithoutObject);
     }
     const Mode mode = CurrentMode();
-    // A PvP duel takes the fall as a lost life and ends there. The two-players battle
-    // counts the fallen fighter (its PlayerDestroyed) and goes on below once it is in.
+    // A PvP duel takes the fall as a lost life and ends there; the two-players battle
+    // takes it as a lost life and goes on to the death sound.
     if (mode == Mode::PvP) {
         if (PvPController) PvPController->PlayerIsMortallyWounded();
         return;
     }
+    if (mode == Mode::TwoPlayers && TwoPlayerController) TwoPlayerController->PlayerDestroyed(player);
     if (_globalContext.AudioManager) _globalContext.AudioManager->PlayRandomDeadSound();
     TryEndBattle(false, byMeele);
 }

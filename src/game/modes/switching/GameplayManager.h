@@ -5,8 +5,8 @@
 //
 // The mode classes arrive with their modes: the campaign battle is compiled in as
 // soon as its headers exist (CampaignModeGameModel.h, CampaignModeGameController.h);
-// the PvP duel is here; the infinity, two-players and tutorial pairs join as they
-// land. Until then a request for a mode without a controller does nothing.
+// the PvP duel and the two-players battle are here; the infinity and tutorial pairs
+// join as they land. Until then a request for a mode without a controller does nothing.
 #include "game/modes/Mode.h"
 
 #include <memory>
@@ -18,6 +18,8 @@ class CampaignModeGameModel;
 class CampaignModeGameController;
 class PvPModeGameModel;
 class PvPModeGameController;
+class TwoPlayersGameModeModel;
+class TwoPlayersGameModeController;
 
 class GameplayManager {
 public:
@@ -31,6 +33,8 @@ public:
     std::shared_ptr<CampaignModeGameController> CampaignController;
     std::shared_ptr<PvPModeGameModel> PvPModel;
     std::shared_ptr<PvPModeGameController> PvPController;
+    std::shared_ptr<TwoPlayersGameModeModel> TwoPlayerModel;
+    std::shared_ptr<TwoPlayersGameModeController> TwoPlayerController;
 
     // Whether this build has the controller of `mode`.
     static bool HasController(Mode mode);
@@ -49,9 +53,12 @@ public:
 private:
     Mode CurrentMode() const;
     void ActivatePvP();
+    void ActivateTwoPlayers();
     // The duel's hooks in the battle pieces below: the countdown gates the aim, the
     // opponent's fall costs it a life, and its name comes from the league.
     void ProvidePvPQueries();
+    // The two-players countdown gates both fighters' aim.
+    void ProvideTwoPlayersQueries();
 
     GlobalContext& _globalContext;
 };

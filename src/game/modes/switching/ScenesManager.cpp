@@ -26,6 +26,8 @@
 #include "game/modes/switching/CameraSizeController.h"
 #include "game/modes/switching/GameplayManager.h"
 #include "game/modes/switching/ModeStartAnalytics.h"
+#include "game/modes/two_players/TwoPlayersGameModeController.h"
+#include "game/modes/TwoPlayersScenariosConfig.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/services/analytics/AnalyticsManager.h"
 #include "game/services/Media.h"
@@ -73,10 +75,19 @@ void ScenesManager::ProvideQueries(BattleQueries& queries) {
         auto scenes = self.lock();
         return scenes ? (*scenes)->CurrentCampaignLevel : nullptr;
     };
+    queries.SelectedTwoPlayersScenario = [self] {
+        auto scenes = self.lock();
+        return scenes ? (*scenes)->SelectedTwoPlayersScenario : TwoPlayerScenarioName::None;
+    };
 }
 
 bool ScenesManager::IsBattleMode(Mode mode) {
     return mode == Mode::Campaign || mode == Mode::Infinity || mode == Mode::TwoPlayers || mode == Mode::PvP;
+}
+
+double ScenesManager::SecondsSinceStart() const {
+    const TimeService* time = _globalContext ? _globalContext->TimeService : nullptr;
+    return time ? time->GetDateTimeNow().SecondsSince(StartTime) : 0.0;
 }
 
 void ScenesManager::Restart() { ActivateGameMode(CurrentMode, true); }
@@ -99,6 +110,7 @@ void ScenesManager::ActivateGameMode(Mode mode, bool isForceUpdate) {
     GlobalContext& ctx = *_globalContext;
     if (ctx.StateMachine && !ctx.StateMachine->CanIAnimate()) return;
     if (mode == CurrentMode && !isForceUpdate) return;
+    if (mode == Mode::TwoPlayers && !IsScenarioPicked()) return;
     if (IsBattleMode(mode) && !TryChargeEntry(mode)) return;
     if (!IsBattleMode(mode) && IsBattleMode(CurrentMode) && ctx.AnalyticsManager)
         ctx.AnalyticsManager->ShowInterstellar();
@@ -113,6 +125,14 @@ void ScenesManager::ActivateGameMode(Mode mode, bool isForceUpdate) {
     if (IsBattleMode(mode)) CountBattlePlayed();
     if (ctx.AnalyticsManager) ctx.AnalyticsManager->HideBanner();
     OnModeChanged.Raise();
+}
+
+bool ScenesManager::IsScenarioPicked() const {
+    const TwoPlayersScenariosConfig* scenarios = _globalContext->TwoPlayersScenariosConfig;
+    if (scenarios && scenarios->FindScenario(SelectedTwoPlayersScenario)) return true;
+    engine::Log::Warning("ScenesManager: no two-players scenario is picked (" +
+                         std::string(EnumName(SelectedTwoPlayersScenario)) + "); the battle is not entered");
+    return false;
 }
 
 bool ScenesManager::TryChargeEntry(Mode mode) {
@@ -136,6 +156,8 @@ void ScenesManager::DisableAll() {
     // The campaign map (hidden for the main menu, destroyed for every other mode)
     // comes with the map.
     if (ctx.GameplayManager && ctx.GameplayManager->PvPController) ctx.GameplayManager->PvPController->Dispose();
+    if (ctx.GameplayManager && ctx.GameplayManager->TwoPlayerController)
+        ctx.GameplayManager->TwoPlayerController->Dispose();
 }
 
 void ScenesManager::SetCameraSize() {
@@ -222,7 +244,8 @@ void ScenesManager::SetUpTwoPlayers() {
     PrepareFighters();
     if (ctx.GameplayManager) ctx.GameplayManager->ActivateMode(Mode::TwoPlayers);
     SetState(State::TwoPlayersBattle);
-    // The battle's countdown (the two-players controller's StartBattle) comes with that mode.
+    if (ctx.GameplayManager && ctx.GameplayManager->TwoPlayerController)
+        ctx.GameplayManager->TwoPlayerController->StartBattle();
     SendStartAnalytics(settings ? settings->TwoPlayersStartCount() : 0);
 }
 
