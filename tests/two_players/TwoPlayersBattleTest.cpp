@@ -141,9 +141,10 @@ TEST_F(TwoPlayersBattle, TheFirstToLoseAllLivesLoses) {
 TEST_F(TwoPlayersBattle, AFallStandsBothFightersUpForTheNextRound) {
     EnterBattle(TwoPlayerScenarioName::Blacksmiths);
     world.Wait(kCountdown);
-    // The first fighter's weapon is on its way up when the second falls.
+    // The first fighter's weapon is on its way up when the second falls, and the
+    // first holds the next one.
     Fighter(Who::First).Model->CurrentObject()->Throw({0.0f, 30.0f}, 0.0f);
-    world.Frame();
+    world.Wait(0.7);
     ASSERT_EQ(ThrownOutOfPool(), 1);
     Fighter(Who::First).Model->SetHealth(12.0f);
     Fighter(Who::Second).Model->SetHealth(0.0f);
