@@ -143,8 +143,11 @@ TEST_F(TwoPlayersBattle, AFallStandsBothFightersUpForTheNextRound) {
     world.Wait(kCountdown);
     // The first fighter's weapon is on its way up when the second falls, and the
     // first holds the next one.
-    Fighter(Who::First).Model->CurrentObject()->Throw({0.0f, 30.0f}, 0.0f);
+    PlayerModel& thrower = *Fighter(Who::First).Model;
+    thrower.CurrentObject()->Throw({0.0f, 30.0f}, 0.0f);
+    thrower.SetCurrentObject(nullptr);  // as the release does
     world.Wait(0.7);
+    ASSERT_NE(thrower.CurrentObject(), nullptr);
     ASSERT_EQ(ThrownOutOfPool(), 1);
     Fighter(Who::First).Model->SetHealth(12.0f);
     Fighter(Who::Second).Model->SetHealth(0.0f);
