@@ -4,6 +4,7 @@
 #include "driver/CampaignDump.h"
 #include "driver/PvPDump.h"
 #include "driver/ScreensDump.h"
+#include "driver/TwoPlayersDump.h"
 
 #include "engine/app/App.h"
 #include "engine/log/Log.h"
@@ -165,6 +166,8 @@ nlohmann::ordered_json BuildStateDump(const engine::App& app, GlobalContext* con
         if (auto campaign = CampaignBattleDump(*context); !campaign.is_null()) d["CampaignBattle"] = std::move(campaign);
     if (context)
         if (auto duel = PvPBattleDump(*context); !duel.is_null()) d["PvPBattle"] = std::move(duel);
+    if (context)
+        if (auto two = TwoPlayersBattleDump(*context); !two.is_null()) d["TwoPlayersBattle"] = std::move(two);
     if (context)
         if (auto battle = BattleDump(*context); !battle.is_null()) d["Battle"] = std::move(battle);
     if (context && context->TimeService) {
