@@ -3,7 +3,7 @@
 //   wait N | wait-s S | down X Y | move X Y | up | tap X Y | tap-ui PATH
 //   finger N down X Y | finger N move X Y | finger N up   (fingers 1 to 6, apart from the
 //                                            pointer's 0 and the bots' 7 and 8; each held as long as it likes)
-//   clock +SECONDS | focus lost | focus gained | screenshot FILE | dump FILE | quit
+//   clock +SECONDS | focus lost | focus gained | network on | network off | screenshot FILE | dump FILE | quit
 //   mode main-menu | mode campaign-map | mode campaign N | mode infinity | mode pvp
 //   | mode two-players S                     (enters a mode as the menus do; test affordance)
 //   key NAME | key-down NAME | key-up NAME   (engine::KeyName: escape, enter, left, space, ...)
@@ -17,7 +17,7 @@
 namespace driver {
 
 enum class CommandKind {
-    Wait, WaitSeconds, Down, Move, Up, Tap, TapUi, FingerDown, FingerMove, FingerUp, Clock, FocusLost, FocusGained, Screenshot, Dump, Quit, Mode,
+    Wait, WaitSeconds, Down, Move, Up, Tap, TapUi, FingerDown, FingerMove, FingerUp, Clock, FocusLost, FocusGained, Network, Screenshot, Dump, Quit, Mode,
     Key, KeyDown, KeyUp, Pad, PadDown, PadUp, PadStick, PadTrigger
 };
 

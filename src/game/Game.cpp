@@ -10,6 +10,7 @@
 #include "engine/render/ScenePreload.h"
 #include "engine/scene/Prefab.h"
 #include "engine/text/TextSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
 #include "game/combat/characters/CharacterBase.h"
@@ -24,6 +25,7 @@
 #include "game/core/startup/Main.h"
 #include "game/core/TimeService.h"
 #include "game/core/UIMonoInstaller.h"
+#include "game/ui/battle/SpellUsePanel.h"
 #include "game/modes/sandbox/Sandbox.h"
 #include "game/modes/switching/BackgroundController.h"
 #include "game/modes/switching/CameraSizeController.h"
@@ -31,6 +33,11 @@
 #include "game/services/Media.h"
 #include "game/services/SafeAreaManager.h"
 #include "game/services/SafeAreaSource.h"
+#include "game/ui/dialogs/InfoDialogueWindow.h"
+#include "game/ui/pvp/LeaderBoardItemView.h"
+#include "game/ui/pvp/LivesBarPvp.h"
+#include "game/ui/pvp/PvPMenu.h"
+#include "game/ui/pvp/PVPBattleSceneUI.h"
 #include "game/ui/samples/UiSampleScene.h"
 
 #include <memory>
@@ -94,6 +101,8 @@ void Game::Start() {
     RegisterTrajectoryViewComponent();
     RegisterWeaponsScrollViewComponents();
     RegisterBackgroundControllerComponent();
+    RegisterLivesBarPvpComponent();
+    RegisterLeaderBoardItemViewComponent();
     engine::Scene& scene = _app.GetScene();
 
     // One physics world for the scene; it steps on the scaled frame time, so a
@@ -140,6 +149,7 @@ void Game::Start() {
     _main->_uIMonoInstaller->WorldSpaceObjectsPool =
         scene.CreateObject("WorldSpaceObjectsPool")->AddComponent<WorldSpaceObjectsPool>();
     _main->_uIMonoInstaller->WorldSpaceUIPool = scene.CreateObject("WorldSpaceUIPool")->AddComponent<WorldSpaceUIPool>();
+    if (stage) BuildScreens(*_main->_uIMonoInstaller);
     _quitHandle = _app.OnQuit.Add([this] { _main->OnApplicationQuit(); });
     _main->Start();
     // The showcase needs the texts and configs that the start-up loads.
@@ -150,6 +160,22 @@ void Game::Start() {
     // The first screen's sprites rasterize in parallel now instead of one by one in the
     // first frame. A run that draws only for its screenshots makes them when one is taken.
     if (!_app.DrawsOnDemand()) engine::PreloadSceneSprites(_app.GetRenderer(), scene, _app.MainCamera());
+}
+
+void Game::BuildScreens(UIMonoInstaller& screens) {
+    engine::ui::Canvas* canvas = engine::ui::CreateCanvas(_app.GetScene(), "Canvas", _app.WidthPx(), _app.HeightPx());
+    if (!canvas) return;
+    engine::GameObject& root = canvas->Owner();
+    auto hidden = [](auto* screen) {
+        if (screen) screen->Owner().SetActive(false);
+        return screen;
+    };
+    // The battle's spell buttons, over the field.
+    screens.SpellUsePanel = hidden(SpellUsePanel::Create(root));
+    screens.PvPMenu = hidden(PvPMenu::Create(root));
+    screens.PVPBattleSceneUI = hidden(PVPBattleSceneUI::Create(root));
+    // Last, so a message stands in front of every screen.
+    screens.InfoDialogueWindow = hidden(InfoDialogueWindow::Create(root));
 }
 
 engine::GameObject* Game::BuildField() {

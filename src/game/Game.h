@@ -16,6 +16,7 @@ namespace text { class TextSystem; }
 namespace ui { class UiSystem; }
 }  // namespace engine
 class Main;
+class UIMonoInstaller;
 class Media;
 
 class Game {
@@ -38,6 +39,9 @@ public:
 private:
     // The stage of the modes (nullptr when its template is missing).
     engine::GameObject* BuildField();
+    // The game's screens on one canvas over the field, hidden until their UI state
+    // shows them; the start-up installs them.
+    void BuildScreens(UIMonoInstaller& screens);
 
     engine::App& _app;
     std::unique_ptr<engine::PhysicsWorld> _physics;

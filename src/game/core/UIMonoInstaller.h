@@ -33,6 +33,7 @@ class EnergyCostWindow;
 class TwoPlayersMenuView;
 class TwoPlayersBattleUI;
 class GiftWindowView;
+class SpellUsePanel;
 
 class UIMonoInstaller : public engine::Component {
 public:
@@ -67,4 +68,6 @@ public:
     ::TwoPlayersMenuView* TwoPlayersMenuView = nullptr;
     ::TwoPlayersBattleUI* TwoPlayersBattleUI = nullptr;
     ::GiftWindowView* GiftWindowView = nullptr;
+    // The battle's spell buttons; shown by the campaign and infinity battle states.
+    ::SpellUsePanel* SpellUsePanel = nullptr;
 };

@@ -18,6 +18,7 @@
 #include "game/core/GamePlatform.h"
 #include "game/core/TimeService.h"
 #include "game/core/UIMonoInstaller.h"
+#include "game/ui/battle/SpellUsePanel.h"
 #include "game/economy/ArmorConfig.h"
 #include "game/economy/chests/ChestsManager.h"
 #include "game/economy/ChestsConfig.h"
@@ -45,6 +46,9 @@
 #include "game/services/AudioConfig.h"
 #include "game/services/LM.h"
 #include "game/services/Media.h"
+#include "game/ui/dialogs/InfoDialogueWindow.h"
+#include "game/ui/pvp/PvPMenu.h"
+#include "game/ui/pvp/PVPBattleSceneUI.h"
 #include "game/ui/StateMachine.h"
 #include "game/ui/states/CreateStates.h"
 
@@ -161,7 +165,11 @@ void Main::Start() {
             screens->WorldSpaceObjectsPool->Install(ctx);
         }
         if (screens->WorldSpaceUIPool) screens->WorldSpaceUIPool->Install(ctx);
+        if (screens->SpellUsePanel) screens->SpellUsePanel->Install(ctx);
         if (screens->BackgroundController) screens->BackgroundController->Install(ctx);
+        for (UIView* screen : std::initializer_list<UIView*>{screens->PvPMenu, screens->PVPBattleSceneUI,
+                                                             screens->InfoDialogueWindow})
+            if (screen) screen->Install(ctx);
     }
 
     // 20. Every model takes its saved values; later subscribers get nothing.

@@ -15,6 +15,10 @@
 #include "game/core/UIMonoInstaller.h"
 #include "game/core/UIView.h"
 #include "game/modes/Mode.h"
+#include "game/modes/switching/BackgroundController.h"
+#include "game/ui/dialogs/InfoDialogueWindow.h"
+#include "game/ui/pvp/PVPBattleSceneUI.h"
+#include "game/ui/pvp/PvPMenu.h"
 #include "game/ui/settings/SettingsMenu.h"
 
 #include <set>
