@@ -41,10 +41,8 @@
 
 namespace {
 
-// The round word and the winner's ribbon.
-constexpr int kRoundTextId = 508;
+// The winner's ribbon.
 constexpr int kWinnerTextId = 81;
-constexpr int kFightTextId = 513;
 
 AMAnalatics* Analytics() { return Media::Instance ? Media::Instance->AMAnalytics() : nullptr; }
 
@@ -103,10 +101,7 @@ engine::Routine PvPModeGameController::RoundStart(std::weak_ptr<const bool> aliv
         StartFightAnyway();
         co_return;
     }
-    const std::string title = Word(_globalContext, kRoundTextId) + " " + std::to_string(_model.RoundsEnded + 1);
-    PvPModeGameModel* model = &_model;
-    co_await RunRoundCountdown(*_globalContext.Platform->Clock, title, Word(_globalContext, kFightTextId),
-                               [model](const CountdownFrame& frame) { model->SetStartTimer(frame.Text, frame.Scale); });
+    co_await CountRoundDown(_globalContext, _model);
     if (alive.expired()) co_return;
     BeginFight();
 }

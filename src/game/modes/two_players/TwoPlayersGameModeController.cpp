@@ -30,9 +30,7 @@
 
 namespace {
 
-// The round word, the fight word and the round winner's ribbon.
-constexpr int kRoundTextId = 508;
-constexpr int kFightTextId = 513;
+// The round winner's ribbon.
 constexpr int kWinnerTextId = 81;
 
 std::string Word(const GlobalContext& ctx, int id) { return ctx.LM ? ctx.LM->Word(id) : std::string(); }
@@ -91,10 +89,7 @@ void TwoPlayersGameModeController::StartTimer() {
 
 engine::Routine TwoPlayersGameModeController::RoundStart(std::weak_ptr<const bool> alive) {
     Restore();
-    const std::string title = Word(_globalContext, kRoundTextId) + " " + std::to_string(_model.RoundsEnded + 1);
-    TwoPlayersGameModeModel* model = &_model;
-    co_await RunRoundCountdown(*_globalContext.Platform->Clock, title, Word(_globalContext, kFightTextId),
-                               [model](const CountdownFrame& frame) { model->SetStartTimer(frame.Text, frame.Scale); });
+    co_await CountRoundDown(_globalContext, _model);
     if (alive.expired()) co_return;
     BeginFight();
 }

@@ -1,29 +1,17 @@
 #pragma once
-// One two-players battle: the lives of both fighters, the rounds fought, whether a
-// round is being fought, what the round countdown shows and, once it is over, who
-// won. The heads-up screen and the end panel listen to the events; every setter
-// raises its event, also when the value did not change.
-#include "game/core/GuardedEvent.h"
-#include "game/core/Interfaces.h"
+// One two-players battle: the lives of both fighters, its rounds (RoundBattleModel)
+// and, once it is over, who won. The heads-up screen and the end panel listen to the
+// events; every setter raises its event, also when the value did not change.
+#include "game/modes/rounds/RoundBattleModel.h"
 
 #include <optional>
-#include <string>
 
-class TwoPlayersGameModeModel : public IModel {
+class TwoPlayersGameModeModel : public RoundBattleModel {
 public:
-    TwoPlayersGameModeModel() = default;
-    TwoPlayersGameModeModel(const TwoPlayersGameModeModel&) = delete;
-    TwoPlayersGameModeModel& operator=(const TwoPlayersGameModeModel&) = delete;
+    TwoPlayersGameModeModel() : RoundBattleModel("TwoPlayersGameModeModel") {}
 
     GuardedEvent<> OnPlayerOneLivesCountChanged{"TwoPlayersGameModeModel.OnPlayerOneLivesCountChanged"};
     GuardedEvent<> OnPlayerTwoLivesCountChanged{"TwoPlayersGameModeModel.OnPlayerTwoLivesCountChanged"};
-    GuardedEvent<> OnBattleStartedChanged{"TwoPlayersGameModeModel.OnBattleStartedChanged"};
-    // Both fighters stand again for the next round (the screen refreshes its bars).
-    GuardedEvent<> OnRoundRestored{"TwoPlayersGameModeModel.OnRoundRestored"};
-    GuardedEvent<> OnStartTimerChanged{"TwoPlayersGameModeModel.OnStartTimerChanged"};
-
-    // Rounds finished so far; the countdown shows RoundsEnded + 1.
-    int RoundsEnded = 0;
 
     int PlayerFirstLivesCount() const { return _playerFirstLivesCount; }
     void SetPlayerFirstLivesCount(int value) {
@@ -34,19 +22,6 @@ public:
     void SetPlayerSecondLivesCount(int value) {
         _playerSecondLivesCount = value;
         OnPlayerTwoLivesCountChanged.Raise();
-    }
-    bool BattleStarted() const { return _battleStarted; }
-    void SetBattleStarted(bool value) {
-        _battleStarted = value;
-        OnBattleStartedChanged.Raise();
-    }
-    // The countdown text and its scale; "" between countdowns.
-    const std::string& StartTimerText() const { return _startTimerText; }
-    float StartTimerScale() const { return _startTimerScale; }
-    void SetStartTimer(std::string text, float scale) {
-        _startTimerText = std::move(text);
-        _startTimerScale = scale;
-        OnStartTimerChanged.Raise();
     }
 
     // Whether the first player won; empty while the battle runs.
@@ -62,7 +37,4 @@ public:
 private:
     int _playerFirstLivesCount = 0;
     int _playerSecondLivesCount = 0;
-    bool _battleStarted = false;
-    std::string _startTimerText;
-    float _startTimerScale = 1.0f;
 };
