@@ -128,7 +128,7 @@ void Game::Start() {
 
     // The service object exists before the start-up routine looks for it.
     _mediaObject = scene.CreateObject("Media");
-    _media = _mediaObject->AddComponent<Media>(_platform.Analytics);
+    _media = _mediaObject->AddComponent<Media>(_platform);
     _media->Start();
 
     const bool uiSample = _platform.SceneName == UiSampleScene::SceneName;

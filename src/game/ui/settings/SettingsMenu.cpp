@@ -242,7 +242,8 @@ void SettingsMenu::BindButtons() {
         if (SettingsDataModel* s = Settings(ctx)) s->SetIsHighGraphicsEnabled(!s->IsHighGraphicsEnabled());
     });
     Bind(SaveProgressButton, [ctx] {
-        if (ctx && ctx->SaveLoadManager) ctx->SaveLoadManager->SaveToCloud();
+        // The player asked: signs in first when this run has not.
+        if (ctx && ctx->SaveLoadManager) ctx->SaveLoadManager->SaveToCloud(true);
     });
     Bind(BackgroundColorButton, [ctx] {
         if (ctx && ctx->GlobalDataManager) ctx->GlobalDataManager->Controller.ChangeBackgroundColor();
