@@ -3,12 +3,8 @@
 //   GAME [--headless] [--data-dir DIR] [--size WxH] [--lang CODE] [--clock ISO-8601]
 //        [--fixed-dt S] [--script FILE] [--frames N] [--screenshot FILE] [--dump-state FILE]
 //        [--fullscreen] [--scene NAME] [--safe-area LEFT,RIGHT] [--bot [--bot-skill S] [--bot-kills N]]
-<<<<<<< HEAD
-//        [--bot2] [--seed N] [--draw-every-frame]
-=======
-//        [--seed N] [--draw-every-frame] [--cloud-dir DIR] [--cloud ok|signin-fail|slow|corrupt]
-//        [--remote-config URL|FILE]
->>>>>>> main
+//        [--bot2] [--seed N] [--draw-every-frame] [--cloud-dir DIR]
+//        [--cloud ok|signin-fail|slow|corrupt] [--remote-config URL|FILE]
 //   GAME prefs dump --data-dir DIR
 //   GAME prefs set --data-dir DIR [--protected] KEY int|text|date VALUE
 //   GAME validate-assets

@@ -10,13 +10,10 @@
 //
 // Built from templates/ui/PVPBattleSceneUI.json; the weapon strip is made into its
 // "WeaponBar" slot.
-#include "engine/events/Event.h"
 #include "game/core/UIView.h"
+#include "game/ui/battle/RoundHud.h"
 
-#include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace engine {
 class GameObject;
@@ -66,15 +63,13 @@ private:
     PvPModeGameModel* Duel() const;
     void Bind();
     void Unbind();
-    // Subscribes, and keeps in `into` what drops the subscription again.
-    void Watch(engine::Event<>& event, std::function<void()> onEvent, std::vector<std::function<void()>>& into);
     void DrawPlayerHealth();
     void DrawEnemyHealth();
     void DrawLives();
     void DrawStartTimer();
 
-    std::vector<std::function<void()>> _unwatch;
-    std::vector<std::function<void()>> _unwatchEnemy;
+    HudWatches _watches;
+    HudWatches _enemyWatches;
     bool _bound = false;
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
