@@ -38,6 +38,9 @@
 #include "game/ui/pvp/LivesBarPvp.h"
 #include "game/ui/pvp/PvPMenu.h"
 #include "game/ui/pvp/PVPBattleSceneUI.h"
+#include "game/ui/two_players/ScenariousItemView.h"
+#include "game/ui/two_players/TwoPlayersBattleUI.h"
+#include "game/ui/two_players/TwoPlayersMenuView.h"
 #include "game/ui/samples/UiSampleScene.h"
 
 #include <memory>
@@ -103,6 +106,7 @@ void Game::Start() {
     RegisterBackgroundControllerComponent();
     RegisterLivesBarPvpComponent();
     RegisterLeaderBoardItemViewComponent();
+    RegisterScenariousItemViewComponent();
     engine::Scene& scene = _app.GetScene();
 
     // One physics world for the scene; it steps on the scaled frame time, so a
@@ -174,6 +178,8 @@ void Game::BuildScreens(UIMonoInstaller& screens) {
     screens.SpellUsePanel = hidden(SpellUsePanel::Create(root));
     screens.PvPMenu = hidden(PvPMenu::Create(root));
     screens.PVPBattleSceneUI = hidden(PVPBattleSceneUI::Create(root));
+    screens.TwoPlayersMenuView = hidden(TwoPlayersMenuView::Create(root));
+    screens.TwoPlayersBattleUI = hidden(TwoPlayersBattleUI::Create(root));
     // Last, so a message stands in front of every screen.
     screens.InfoDialogueWindow = hidden(InfoDialogueWindow::Create(root));
 }

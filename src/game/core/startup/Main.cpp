@@ -49,6 +49,8 @@
 #include "game/ui/dialogs/InfoDialogueWindow.h"
 #include "game/ui/pvp/PvPMenu.h"
 #include "game/ui/pvp/PVPBattleSceneUI.h"
+#include "game/ui/two_players/TwoPlayersBattleUI.h"
+#include "game/ui/two_players/TwoPlayersMenuView.h"
 #include "game/ui/StateMachine.h"
 #include "game/ui/states/CreateStates.h"
 
@@ -168,7 +170,8 @@ void Main::Start() {
         if (screens->SpellUsePanel) screens->SpellUsePanel->Install(ctx);
         if (screens->BackgroundController) screens->BackgroundController->Install(ctx);
         for (UIView* screen : std::initializer_list<UIView*>{screens->PvPMenu, screens->PVPBattleSceneUI,
-                                                             screens->InfoDialogueWindow})
+                                                             screens->InfoDialogueWindow, screens->TwoPlayersMenuView,
+                                                             screens->TwoPlayersBattleUI})
             if (screen) screen->Install(ctx);
     }
 

@@ -8,7 +8,7 @@
 #include "game/ui/states/StateScreens.h"
 
 // The screens' own parts of these states (the main menu's layout state, the opening
-// and closing animations of the inventory, PvP and two-player menus, the spell and
+// and closing animations of the inventory, the spell and
 // health-bar places of the player, the map's scrolling and camera size) belong to
 // screens and managers that are not in this build; each is called from here when
 // its class lands.
@@ -113,16 +113,25 @@ void StateUI_PvPMenu::On() {
     }
 }
 
+namespace {
+
+// Back to the menus the camera glides home; straight into the mode's battle the field
+// must already stand where the battle is fought.
+void LeaveModeMenu(CameraGlide& glide, State next, State battle, UIMonoInstaller* screens) {
+    if (next != battle) {
+        glide.Start();
+        return;
+    }
+    glide.JumpToDefault();
+    if (screens) SetShown(screens->MainMenuUI, false, "MainMenuUI");
+}
+
+}  // namespace
+
 void StateUI_PvPMenu::Off() {
     if (UIMonoInstaller* s = Screens())
         if (s->PvPMenu) s->PvPMenu->PlayAnimationToPvPMenu(false);
-    if (_machine.NextState != State::PvPBattle) {
-        _glide.Start();
-        return;
-    }
-    // Straight into a battle: the field must already stand where the battle is fought.
-    _glide.JumpToDefault();
-    if (UIMonoInstaller* s = Screens()) SetShown(s->MainMenuUI, false, "MainMenuUI");
+    LeaveModeMenu(_glide, _machine.NextState, State::PvPBattle, Screens());
 }
 
 void StateUI_GoldShop::On() {
@@ -149,14 +158,21 @@ void StateUI_EnterName::Off() {
     if (UIMonoInstaller* s = Screens()) SetShown(s->EnterNamePanel, false, "EnterNamePanel");
 }
 
+StateUI_TwoPlayersMenu::StateUI_TwoPlayersMenu(GlobalContext& globalContext, StateMachine& machine)
+    : StateUI_Base(globalContext, machine),
+      _glide(globalContext, machine, State::TwoPlayersMenu, PvPMenuGlidePlaces(ScreenAspectQuotient(globalContext))) {}
+
 void StateUI_TwoPlayersMenu::On() {
+    _glide.Start();
     if (UIMonoInstaller* s = Screens()) {
         SetShown(s->TopLeftPanel, true, "TopLeftPanel");
         SetShown(s->MainMenuUI, true, "MainMenuUI");
+        if (s->TwoPlayersMenuView) s->TwoPlayersMenuView->PlayAnimation(true);
     }
 }
 
 void StateUI_TwoPlayersMenu::Off() {
-    if (_machine.NextState != State::TwoPlayersBattle) return;
-    if (UIMonoInstaller* s = Screens()) SetShown(s->MainMenuUI, false, "MainMenuUI");
+    if (UIMonoInstaller* s = Screens())
+        if (s->TwoPlayersMenuView) s->TwoPlayersMenuView->PlayAnimation(false);
+    LeaveModeMenu(_glide, _machine.NextState, State::TwoPlayersBattle, Screens());
 }

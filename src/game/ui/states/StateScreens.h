@@ -20,6 +20,8 @@
 #include "game/ui/pvp/PVPBattleSceneUI.h"
 #include "game/ui/pvp/PvPMenu.h"
 #include "game/ui/settings/SettingsMenu.h"
+#include "game/ui/two_players/TwoPlayersBattleUI.h"
+#include "game/ui/two_players/TwoPlayersMenuView.h"
 
 #include <set>
 #include <string>
