@@ -2,7 +2,10 @@
 # End-to-end checks of the two-players battle through the headless driver: two fingers
 # drag at the same moment on the two halves and both throws fly; the keyboard plays
 # the second fighter while the mouse plays the first; two bots play a battle to its
-# end (lives, rounds, the winner, the report).
+# end (lives, rounds, the winner, the report); the two-players menu by taps, keys and
+# pad; every text of the two-players screens fits in every language. The menu is
+# reached as a player back from a battle reaches it (`mode two-players`, then
+# `mode main-menu`).
 # Usage: tests/e2e/two_players.sh PATH/TO/anvilarc
 set -u
 CHECK_TAIL=30
@@ -118,5 +121,101 @@ assert isinstance(fin[0]["level_count"], int) and isinstance(fin[0]["time"], flo
 PY
 }
 check "two bots play a two-players battle to its end" bots_play_to_the_end
+
+to_menu='wait 40\nmode two-players 0\nwait 10\nmode main-menu\nwait 60\n'
+rows="Canvas/TwoPlayersMenuView/SafeArea/Right/List/Viewport/Content"
+left="Canvas/TwoPlayersMenuView/SafeArea/Left"
+read_menu='
+import json, sys
+def menu(dump):
+    return next(v for v in dump["Screens"]["Views"] if v["View"] == "TwoPlayersMenuView")
+'
+
+# --- by taps: a scenario picked, another picked instead, the fight, back
+menu_by_taps() {
+  local d="$work/menu_taps"
+  mkdir -p "$d"
+  printf "${to_menu}dump $d/menu.json\ntap-ui $rows/Scenario2/Tile\nwait 5\ndump $d/picked.json\ntap-ui $rows/Scenario5/Tile\nwait 5\ndump $d/again.json\ntap-ui $left/GoBattle\nwait 10\ndump $d/battle.json\n" >"$d/fight.txt"
+  printf "${to_menu}tap-ui $left/Back\nwait 30\ndump $d/back.json\n" >"$d/back.txt"
+  "$game" --headless --seed 3 --data-dir "$d/a" --script "$d/fight.txt" >"$d/run.log" 2>&1 || return 1
+  "$game" --headless --seed 3 --data-dir "$d/b" --script "$d/back.txt" >>"$d/run.log" 2>&1 || return 1
+  python3 - "$d" <<PY
+$read_menu
+d = sys.argv[1]
+m, p, a, b, back = (json.load(open(f"{d}/{n}.json")) for n in ("menu", "picked", "again", "battle", "back"))
+assert m["State"] == "TwoPlayersMenu", m["State"]
+rows = [f"$rows/Scenario{i}/Tile" for i in range(6)]
+assert menu(m)["Buttons"] == ["$left/Back"] + rows, menu(m)["Buttons"]  # no fight before a pick
+assert menu(m)["Facts"]["SelectedID"] == -1 and menu(m)["Facts"]["Description"] == "", menu(m)["Facts"]
+f = menu(p)["Facts"]
+assert f["SelectedID"] == 2 and f["Highlighted"] == [2], f
+assert "150" in f["Description"] and "Anvil" in f["Description"] and "#D98C4AFF" in f["Description"], f
+assert "$left/GoBattle" in menu(p)["Buttons"], menu(p)["Buttons"]
+f = menu(a)["Facts"]
+assert f["SelectedID"] == 5 and f["Highlighted"] == [5], "the highlight moves to the new pick"
+assert b["State"] == "TwoPlayersBattle" and b["TwoPlayersBattle"]["Scenario"] == "Spearmens", b["TwoPlayersBattle"]
+assert b["TwoPlayersBattle"]["PlayerFirstLivesCount"] == 5, b["TwoPlayersBattle"]
+assert b["Energy"]["Energy"] == m["Energy"]["Energy"] - 5, (m["Energy"], b["Energy"])
+hud = next(v for v in b["Screens"]["Views"] if v["View"] == "TwoPlayersBattleUI")["Facts"]
+assert hud["Hearts"] == 5 and hud["PlayerOneLives"] == 5 and hud["PlayerTwoLives"] == 5, hud
+assert back["State"] == "MainMenu", back["State"]
+PY
+}
+check "the two-players menu by taps: pick, pick again, fight; back" menu_by_taps
+
+# --- by keys and by pad: the focus picks a scenario, the fight starts; Escape / B leave
+menu_by_keys_and_pad() {
+  local d="$work/menu_keys"
+  mkdir -p "$d"
+  printf "${to_menu}key down\nwait 3\nkey down\nwait 3\nkey enter\nwait 5\ndump $d/k_picked.json\nkey left\nwait 3\nkey enter\nwait 10\ndump $d/k_battle.json\n" >"$d/keys.txt"
+  printf "${to_menu}pad dpad-down\nwait 3\npad a\nwait 5\ndump $d/p_picked.json\npad b\nwait 30\ndump $d/p_back.json\n" >"$d/pad.txt"
+  printf "${to_menu}key escape\nwait 30\ndump $d/k_back.json\n" >"$d/escape.txt"
+  for s in keys pad escape; do
+    "$game" --headless --seed 3 --data-dir "$d/$s" --script "$d/$s.txt" >>"$d/run.log" 2>&1 || return 1
+  done
+  python3 - "$d" <<PY
+$read_menu
+d = sys.argv[1]
+k = json.load(open(f"{d}/k_picked.json"))
+assert menu(k)["Facts"]["SelectedID"] == 1, menu(k)["Facts"]
+kb = json.load(open(f"{d}/k_battle.json"))
+assert kb["State"] == "TwoPlayersBattle" and kb["TwoPlayersBattle"]["Scenario"] == "Heavy", kb["State"]
+p = json.load(open(f"{d}/p_picked.json"))
+assert menu(p)["Facts"]["SelectedID"] == 0, menu(p)["Facts"]
+for name in ("p_back", "k_back"):
+    assert json.load(open(f"{d}/{name}.json"))["State"] == "MainMenu", name
+PY
+}
+check "the two-players menu by keys and by pad" menu_by_keys_and_pad
+
+# --- every text of the two-players screens fits, in every language, on a narrow and a
+# wide phone: the menu with the longest description, the battle's countdown and fight
+fit_run() {  # fit_run DIR LANG SIZE
+  local d="$1" lang="$2" size="$3"
+  mkdir -p "$d"
+  printf "${to_menu}dump $d/menu.json\ntap-ui $rows/Scenario3/Tile\nwait 5\ndump $d/picked.json\ntap-ui $left/GoBattle\nwait 20\ndump $d/round.json\nwait-s 4.6\ndump $d/fight.json\n" >"$d/script.txt"
+  "$game" --headless --seed 5 --lang "$lang" --size "$size" --data-dir "$d/data" --script "$d/script.txt" >"$d/run.log" 2>&1 ||
+    touch "$d/failed"
+}
+texts_fit() {
+  local langs="ru en es de zh ja ko fr it pt hi id tr th nl"
+  for size in 1334x750 2400x1080; do
+    for lang in $langs; do fit_run "$work/fit/$lang-$size" "$lang" "$size" & done
+    wait
+  done
+  python3 - "$work/fit" <<'PY'
+import glob, json, os, sys
+runs = sorted(glob.glob(f"{sys.argv[1]}/*"))
+assert len(runs) == 30, len(runs)
+for run in runs:
+    assert not os.path.exists(f"{run}/failed"), (run, open(f"{run}/run.log").read()[-600:])
+    for name in ("menu", "picked", "round", "fight"):
+        d = json.load(open(f"{run}/{name}.json"))
+        assert d["Screens"]["UnfitTexts"] == [], (run, name, d["Screens"]["UnfitTexts"])
+    assert json.load(open(f"{run}/round.json"))["State"] == "TwoPlayersBattle", run
+    assert json.load(open(f"{run}/fight.json"))["TwoPlayersBattle"]["BattleStarted"], run
+PY
+}
+check "the two-players screens' texts fit in all 15 languages at 1334x750 and 2400x1080" texts_fit
 
 finish "two players: "

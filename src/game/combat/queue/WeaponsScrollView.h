@@ -66,7 +66,8 @@ private:
 
 // A plain strip under `parent` (a canvas or a panel): five slots in a row, four
 // cards, both markers; the next weapons to the right of the one in hand, or to its
-// left for the fighter on the right of a shared screen. Not installed.
+// left (the first fighter's strip on a shared screen runs out towards it). Not
+// installed.
 WeaponsScrollView* CreateWeaponsScrollView(engine::GameObject& parent, bool nextOnTheLeft = false);
 
 // Registers "WeaponsScrollView" and "WeaponsQueueItem" for the battle screens' templates:

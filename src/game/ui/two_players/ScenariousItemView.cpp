@@ -20,11 +20,11 @@ bool ScenariousItemView::Bind(GlobalContext& context) {
     _bound = true;
     // The row's widgets come after this component in its template: bound on the first fill.
     engine::ui::ScreenBinder bind(Owner(), kRowTemplate);
-    bind.BindObject("Content", &_content);
-    bind.Bind("Content", &_backImage);
-    bind.Bind("Content", &_tabButton);
-    bind.Bind("Content/Icon", &_iconImage);
-    bind.Bind("Content/Name", &_tabNameText);
+    bind.BindObject("Tile", &_tile);
+    bind.Bind("Tile", &_backImage);
+    bind.Bind("Tile", &_tabButton);
+    bind.Bind("Tile/Icon", &_iconImage);
+    bind.Bind("Tile/Name", &_tabNameText);
     BindClicked(_tabButton, context, [this] {
         if (ID >= 0) OnClicked.Raise(ID);
     });
@@ -33,7 +33,9 @@ bool ScenariousItemView::Bind(GlobalContext& context) {
 
 void ScenariousItemView::SetRow(const TwoPlayersModeScenario& scenario, bool selected, const LM& lm) {
     ID = static_cast<int>(scenario.Name);
-    if (_content) _content->SetActive(true);
+    // Named by its scenario, so a tap can name the row ("Scenario2/Tile").
+    Owner().SetName("Scenario" + std::to_string(ID));
+    if (_tile) _tile->SetActive(true);
     if (_backImage) _backImage->sprite = selected ? _selectedSprite : _unselectedSprite;
     if (_iconImage) _iconImage->sprite = scenario.Icon;
     if (_tabNameText) _tabNameText->text = lm.Word(scenario.LocalizationID);
@@ -41,8 +43,11 @@ void ScenariousItemView::SetRow(const TwoPlayersModeScenario& scenario, bool sel
 
 void ScenariousItemView::Clear() {
     ID = -1;
-    if (_content) _content->SetActive(false);
+    Owner().SetName("ScenarioRow");
+    if (_tile) _tile->SetActive(false);
 }
+
+bool ScenariousItemView::IsSelected() const { return _backImage && _backImage->sprite == _selectedSprite; }
 
 namespace {
 

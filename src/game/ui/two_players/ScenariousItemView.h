@@ -4,8 +4,9 @@
 // A tap on the row raises OnClicked with the scenario's number.
 //
 // Template: { "type": "ScenariousItemView", "sprites": [unselected, selected] } on a
-// row whose "Content" holds the background Image and the Button, with "Icon" (Image)
-// and "Name" (Text) below it. A row that shows no scenario hides its Content.
+// row whose "Tile" holds the background Image and the Button, with "Icon" (Image) and
+// "Name" (Text) below it. A row that shows no scenario hides its Tile. A row showing
+// scenario N is named "ScenarioN".
 #include "engine/scene/Component.h"
 #include "game/core/GuardedEvent.h"
 
@@ -38,9 +39,11 @@ public:
     void SetRow(const TwoPlayersModeScenario& scenario, bool selected, const LM& lm);
     // The row stands empty (no scenario has its number).
     void Clear();
+    // Whether the row shows the picked scenario's background.
+    bool IsSelected() const;
 
 private:
-    engine::GameObject* _content = nullptr;
+    engine::GameObject* _tile = nullptr;
     bool _bound = false;
 };
 

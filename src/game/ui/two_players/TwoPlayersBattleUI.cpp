@@ -29,9 +29,9 @@ TwoPlayersBattleUI* TwoPlayersBattleUI::Create(engine::GameObject& parent) {
     if (!root) return nullptr;
     TwoPlayersBattleUI* screen = root->AddComponent<TwoPlayersBattleUI>();
     if (engine::GameObject* slot = root->Find("SafeArea/WeaponBarOne"))
-        screen->WeaponsScrollViewPlayerOne = CreateWeaponsScrollView(*slot);
+        screen->WeaponsScrollViewPlayerOne = CreateWeaponsScrollView(*slot, true);
     if (engine::GameObject* slot = root->Find("SafeArea/WeaponBarTwo"))
-        screen->WeaponsScrollViewPlayerTwo = CreateWeaponsScrollView(*slot, true);
+        screen->WeaponsScrollViewPlayerTwo = CreateWeaponsScrollView(*slot);
     return screen;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The heads-up screen of a two-players battle: both fighters' health bars and names
 // ("Player 1" on the left, "Player 2" on the right), their lives (as many hearts as
-// the scenario gives), the round countdown in the middle, the pause button, and each
-// fighter's weapon strip at its own bottom corner.
+// the scenario gives), the round countdown in the middle, the pause button, and the
+// weapon strips at the bottom, back to back in the middle, each running out towards
+// its own fighter.
 //
 // Shown with the UI state TwoPlayersBattle: it follows the battle's model (lives,
 // countdown, a round's restore) and both fighters' health while shown, and lets go of

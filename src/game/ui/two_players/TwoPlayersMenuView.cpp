@@ -19,6 +19,7 @@
 #include "game/services/LM.h"
 #include "game/ui/ModeMenus.h"
 #include "game/ui/State.h"
+#include "game/ui/two_players/ScenariousItemView.h"
 #include "game/ui/StateMachine.h"
 
 #include <nlohmann/json.hpp>
@@ -55,6 +56,7 @@ void TwoPlayersMenuView::OnAttach() {
     bind.Bind("SafeArea/Right", &_menuRight);
     bind.Bind(left + "Header/Title", &_modeNameTitleText);
     bind.BindObject(left + "Scenario", &_scenarioDescriptionHolder);
+    bind.BindObject(left + "Picture", &_modePicture);
     bind.Bind(left + "Scenario/Title", &_scenarioTitleText);
     bind.Bind(left + "Scenario/Description", &_scenarioDescriptionText);
     bind.Bind(left + "Back", &_backButton);
@@ -107,6 +109,7 @@ void TwoPlayersMenuView::Fill() {
 
 void TwoPlayersMenuView::ShowPick(bool shown) {
     if (_scenarioDescriptionHolder) _scenarioDescriptionHolder->SetActive(shown);
+    if (_modePicture) _modePicture->SetActive(!shown);
     if (_goBattleButton) _goBattleButton->Owner().SetActive(shown);
 }
 
@@ -168,6 +171,13 @@ void TwoPlayersMenuView::OnGoBattle() {
 
 void TwoPlayersMenuView::DescribeState(nlohmann::ordered_json& facts) const {
     facts["SelectedID"] = SelectedID;
+    nlohmann::ordered_json highlighted = nlohmann::ordered_json::array();
+    if (_scenariosList)
+        for (const engine::GameObject* row : _scenariosList->RowObjects())
+            if (const auto* view = row->GetComponent<ScenariousItemView>();
+                view && row->ActiveSelf() && view->ID >= 0 && view->IsSelected())
+                highlighted.push_back(view->ID);
+    facts["Highlighted"] = highlighted;
     facts["Description"] =
         _scenarioDescriptionHolder && _scenarioDescriptionHolder->ActiveSelf() && _scenarioDescriptionText
             ? _scenarioDescriptionText->text

@@ -51,6 +51,8 @@ public:
     ::ScenariosAdapter ScenariosAdapter;
     engine::ui::RecyclingList* _scenariosList = nullptr;
     engine::GameObject* _scenarioDescriptionHolder = nullptr;
+    // The mode's picture, where the description stands once a scenario is picked.
+    engine::GameObject* _modePicture = nullptr;
     engine::ui::PanelAnimator* _animator = nullptr;
     engine::ui::AspectRatioFitter* _menuLeft = nullptr;
     engine::ui::AspectRatioFitter* _menuRight = nullptr;
@@ -74,7 +76,7 @@ public:
     void FixAspect();
     // The fight button: the picked scenario's battle.
     void OnGoBattle();
-    // The scenario picked and whether its description shows.
+    // The scenario picked, the rows shown highlighted, the description shown ("" while hidden).
     void DescribeState(nlohmann::ordered_json& facts) const override;
 
     // "<color=#RRGGBBAA>" for the colour.
