@@ -1,7 +1,6 @@
 #include "game/ui/pvp/PVPBattleSceneUI.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/BackAction.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Slider.h"
@@ -15,13 +14,9 @@
 #include "game/enemies/EnemyModel.h"
 #include "game/modes/pvp/PvPModeGameModel.h"
 #include "game/modes/switching/GameplayManager.h"
-#include "game/modes/switching/ScenesManager.h"
 #include "game/progress/GlobalDataManager.h"
-#include "game/services/audio/ButtonClick.h"
 #include "game/services/LM.h"
 #include "game/ui/pvp/LivesBarPvp.h"
-#include "game/ui/State.h"
-#include "game/ui/StateMachine.h"
 
 #include <nlohmann/json.hpp>
 
@@ -43,7 +38,7 @@ PVPBattleSceneUI* PVPBattleSceneUI::Create(engine::GameObject& parent) {
 }
 
 void PVPBattleSceneUI::OnAttach() {
-    UIView::OnAttach();
+    RoundHudScreen::OnAttach();
     engine::ui::ScreenBinder bind(Owner(), TemplateName);
     bind.Bind("SafeArea/Player/Health/Text", &healthBarPlayerOneText);
     bind.Bind("SafeArea/Player/Health", &healthBarPlayerOneSlider);
@@ -60,34 +55,11 @@ void PVPBattleSceneUI::OnAttach() {
 
 void PVPBattleSceneUI::OnInstall() {
     if (WeaponsScrollView && _globalContext) WeaponsScrollView->Install(*_globalContext);
-    if (_globalContext) {
-        GlobalContext* ctx = _globalContext;
-        BindClicked(pauseButton, *ctx, [ctx] {
-            if (ctx->StateMachine) ctx->StateMachine->SetState(State::BattlePause);
-        });
-    }
-    engine::ui::BackPresses(Owner(), pauseButton);
-    // The duel's fighters and model go with the mode; the screen lets go of them first.
-    if (_globalContext && _globalContext->ScenesManager) {
-        std::weak_ptr<int> alive = _alive;
-        _globalContext->ScenesManager->OnModeChanging.Add([this, alive] {
-            if (!alive.expired()) Unbind();
-        });
-    }
+    InstallRoundHud();
 }
 
 PvPModeGameModel* PVPBattleSceneUI::Duel() const {
     return _globalContext && _globalContext->GameplayManager ? _globalContext->GameplayManager->PvPModel.get() : nullptr;
-}
-
-void PVPBattleSceneUI::SetActive(bool isActive) {
-    if (isActive) {
-        Bind();
-    } else {
-        Unbind();
-        RoundHud::ClearCountdown(startTimerText, StartTimer);
-    }
-    UIView::SetActive(isActive);
 }
 
 void PVPBattleSceneUI::Bind() {

@@ -10,8 +10,8 @@
 //
 // Built from templates/ui/PVPBattleSceneUI.json; the weapon strip is made into its
 // "WeaponBar" slot.
-#include "game/core/UIView.h"
 #include "game/ui/battle/RoundHud.h"
+#include "game/ui/battle/RoundHudScreen.h"
 
 #include <string>
 
@@ -27,7 +27,7 @@ class LivesBarPvp;
 class PvPModeGameModel;
 class WeaponsScrollView;
 
-class PVPBattleSceneUI : public UIView {
+class PVPBattleSceneUI : public RoundHudScreen {
 public:
     static constexpr const char* TemplateName = "ui/PVPBattleSceneUI";
 
@@ -38,19 +38,14 @@ public:
     engine::ui::Text* enemyHealthText = nullptr;
     engine::ui::Text* playerNickname = nullptr;
     engine::ui::Text* enemyNickname = nullptr;
-    engine::ui::Text* startTimerText = nullptr;
     engine::ui::Slider* healthBarPlayerOneSlider = nullptr;
     engine::ui::Slider* healthBarEnemySlider = nullptr;
-    engine::ui::Button* pauseButton = nullptr;
     LivesBarPvp* playerLives = nullptr;
     LivesBarPvp* enemyLives = nullptr;
     ::WeaponsScrollView* WeaponsScrollView = nullptr;
-    // The countdown's burst and text, scaled together.
-    engine::GameObject* StartTimer = nullptr;
 
     void OnAttach() override;
     void OnInstall() override;
-    void SetActive(bool isActive) override;
     // The weapon strip laid out again (both fighters stand anew for a round).
     void ForceUpdate();
     // Follows the opponent's health and shows its name.
@@ -61,8 +56,8 @@ public:
 
 private:
     PvPModeGameModel* Duel() const;
-    void Bind();
-    void Unbind();
+    void Bind() override;
+    void Unbind() override;
     void DrawPlayerHealth();
     void DrawEnemyHealth();
     void DrawLives();
@@ -71,5 +66,4 @@ private:
     HudWatches _watches;
     HudWatches _enemyWatches;
     bool _bound = false;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

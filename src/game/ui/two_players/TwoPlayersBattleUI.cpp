@@ -1,7 +1,6 @@
 #include "game/ui/two_players/TwoPlayersBattleUI.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/BackAction.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Slider.h"
@@ -16,11 +15,8 @@
 #include "game/modes/switching/ScenesManager.h"
 #include "game/modes/two_players/TwoPlayersGameModeModel.h"
 #include "game/modes/TwoPlayersScenariosConfig.h"
-#include "game/services/audio/ButtonClick.h"
 #include "game/services/LM.h"
 #include "game/ui/pvp/LivesBarPvp.h"
-#include "game/ui/State.h"
-#include "game/ui/StateMachine.h"
 
 #include <nlohmann/json.hpp>
 
@@ -36,7 +32,7 @@ TwoPlayersBattleUI* TwoPlayersBattleUI::Create(engine::GameObject& parent) {
 }
 
 void TwoPlayersBattleUI::OnAttach() {
-    UIView::OnAttach();
+    RoundHudScreen::OnAttach();
     engine::ui::ScreenBinder bind(Owner(), TemplateName);
     bind.Bind("SafeArea/PlayerOne/Health/Text", &healthBarPlayerOneText);
     bind.Bind("SafeArea/PlayerOne/Health", &healthBarPlayerOneSlider);
@@ -52,21 +48,9 @@ void TwoPlayersBattleUI::OnAttach() {
 }
 
 void TwoPlayersBattleUI::OnInstall() {
-    if (!_globalContext) return;
     for (WeaponsScrollView* strip : {WeaponsScrollViewPlayerOne, WeaponsScrollViewPlayerTwo})
-        if (strip) strip->Install(*_globalContext);
-    GlobalContext* ctx = _globalContext;
-    BindClicked(pauseButton, *ctx, [ctx] {
-        if (ctx->StateMachine) ctx->StateMachine->SetState(State::BattlePause);
-    });
-    engine::ui::BackPresses(Owner(), pauseButton);
-    // The battle's fighters and model go with the mode; the screen lets go of them first.
-    if (ctx->ScenesManager) {
-        std::weak_ptr<int> alive = _alive;
-        ctx->ScenesManager->OnModeChanging.Add([this, alive] {
-            if (!alive.expired()) Unbind();
-        });
-    }
+        if (strip && _globalContext) strip->Install(*_globalContext);
+    InstallRoundHud();
 }
 
 TwoPlayersGameModeModel* TwoPlayersBattleUI::Battle() const {
@@ -78,16 +62,6 @@ Player* TwoPlayersBattleUI::Fighter(bool second) const {
     const PlayerManager* players = _globalContext ? _globalContext->PlayerManager : nullptr;
     if (!players) return nullptr;
     return second ? players->PlayerTwo.get() : players->PlayerOne.get();
-}
-
-void TwoPlayersBattleUI::SetActive(bool isActive) {
-    if (isActive) {
-        Bind();
-    } else {
-        Unbind();
-        RoundHud::ClearCountdown(startTimerText, StartTimer);
-    }
-    UIView::SetActive(isActive);
 }
 
 void TwoPlayersBattleUI::Bind() {

@@ -12,10 +12,8 @@
 //
 // Built from templates/ui/TwoPlayersBattleUI.json; the weapon strips are made into its
 // "WeaponBarOne" and "WeaponBarTwo" slots.
-#include "game/core/UIView.h"
 #include "game/ui/battle/RoundHud.h"
-
-#include <memory>
+#include "game/ui/battle/RoundHudScreen.h"
 
 namespace engine {
 class GameObject;
@@ -30,7 +28,7 @@ class Player;
 class TwoPlayersGameModeModel;
 class WeaponsScrollView;
 
-class TwoPlayersBattleUI : public UIView {
+class TwoPlayersBattleUI : public RoundHudScreen {
 public:
     static constexpr const char* TemplateName = "ui/TwoPlayersBattleUI";
     static constexpr int PlayerNameId = 1019;
@@ -41,20 +39,15 @@ public:
     engine::ui::Text* enemyHealthText = nullptr;
     engine::ui::Text* playerNickname = nullptr;
     engine::ui::Text* playerTwoNickname = nullptr;
-    engine::ui::Text* startTimerText = nullptr;
     engine::ui::Slider* healthBarPlayerOneSlider = nullptr;
     engine::ui::Slider* healthBarEnemySlider = nullptr;
-    engine::ui::Button* pauseButton = nullptr;
     LivesBarPvp* playerLives = nullptr;
     LivesBarPvp* playerTwoLives = nullptr;
     WeaponsScrollView* WeaponsScrollViewPlayerOne = nullptr;
     WeaponsScrollView* WeaponsScrollViewPlayerTwo = nullptr;
-    // The countdown's burst and text, scaled together.
-    engine::GameObject* StartTimer = nullptr;
 
     void OnAttach() override;
     void OnInstall() override;
-    void SetActive(bool isActive) override;
     // Both weapon strips laid out again (the fighters stand anew for a round).
     void ForceUpdate();
     // What the bars, hearts and countdown show.
@@ -63,8 +56,8 @@ public:
 private:
     TwoPlayersGameModeModel* Battle() const;
     Player* Fighter(bool second) const;
-    void Bind();
-    void Unbind();
+    void Bind() override;
+    void Unbind() override;
     void BindFighter(bool second);
     void DrawHealth(bool second);
     void DrawLives();
@@ -72,5 +65,4 @@ private:
 
     HudWatches _watches;
     bool _bound = false;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
