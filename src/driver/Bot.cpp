@@ -72,27 +72,24 @@ bool Bot::HoldsFire() const {
     for (const auto& [id, landings] : _landings)
         for (double at : landings)
             if (at > now) return true;
-    GlobalContext* ctx = _session.Context();
-    const CampaignModeGameModel* battle =
-        ctx && ctx->GameplayManager ? ctx->GameplayManager->CampaignModel.get() : nullptr;
+    const CampaignModeGameModel* battle = _session.Context().GameplayManager->CampaignModel.get();
     return battle && battle->KilledEnemies() >= *_stopAtKills;
 }
 
 Player* Bot::Fighter() const {
-    GlobalContext* ctx = _session.Context();
-    Player* p = ctx && ctx->PlayerManager ? ctx->PlayerManager->PlayerBySource(_seat) : nullptr;
-    if (!p || !p->Model || !p->TrajectoryManager || !p->TrajectoryManager->Model || !p->TrajectoryManager->Controller)
+    Player* p = _session.Context().PlayerManager->PlayerBySource(_seat);
+    if (!p) return nullptr;
+    if (!p->Model || !p->TrajectoryManager || !p->TrajectoryManager->Model || !p->TrajectoryManager->Controller)
         return nullptr;
     return p;
 }
 
 bool Bot::InAimingState() const {
-    GlobalContext* ctx = _session.Context();
-    if (!ctx || !ctx->StateMachine) return false;
-    const State s = ctx->StateMachine->CurrentState;
+    GlobalContext& ctx = _session.Context();
+    const State s = ctx.StateMachine->CurrentState;
     // A duel's countdown holds the aim: a press then would only be lost.
-    if (s == State::PvPBattle) return BattleQueriesOf(*ctx).PvPBattleStarted();
-    if (s == State::TwoPlayersBattle) return BattleQueriesOf(*ctx).TwoPlayersBattleStarted();
+    if (s == State::PvPBattle) return BattleQueriesOf(ctx).PvPBattleStarted();
+    if (s == State::TwoPlayersBattle) return BattleQueriesOf(ctx).TwoPlayersBattleStarted();
     return s == State::CampaignBattle || s == State::InfinityBattle;
 }
 
@@ -110,8 +107,7 @@ engine::Vec2 Bot::Drag() const {
 engine::Vec2 Bot::Mirrored(engine::Vec2 v) const { return _seat == ObjectSource::Player2 ? engine::Vec2{-v.x, v.y} : v; }
 
 std::map<int, Bot::Target> Bot::LivingTargets() {
-    GlobalContext* ctx = _session.Context();
-    const bool twoPlayers = ctx && BattleQueriesOf(*ctx).GetCurrentMode() == Mode::TwoPlayers;
+    const bool twoPlayers = BattleQueriesOf(_session.Context()).GetCurrentMode() == Mode::TwoPlayers;
     std::map<int, Target> targets = twoPlayers ? OtherFighter() : LivingEnemies();
     // What one hit took off a target shows how many throws on their way will do.
     std::map<int, float> health;
@@ -126,9 +122,8 @@ std::map<int, Bot::Target> Bot::LivingTargets() {
 
 std::map<int, Bot::Target> Bot::OtherFighter() const {
     std::map<int, Target> targets;
-    GlobalContext* ctx = _session.Context();
     const ObjectSource other = _seat == ObjectSource::Player2 ? ObjectSource::Player1 : ObjectSource::Player2;
-    const Player* p = ctx && ctx->PlayerManager ? ctx->PlayerManager->PlayerBySource(other) : nullptr;
+    const Player* p = _session.Context().PlayerManager->PlayerBySource(other);
     if (!p || !p->View || !p->Model || p->View->IsFallen() || p->Model->Health() <= 0.0f) return targets;
     Target t;
     t.point = p->View->BodyPoint ? p->View->BodyPoint->Position() : p->View->Owner().GetTransform().Position();
@@ -139,14 +134,14 @@ std::map<int, Bot::Target> Bot::OtherFighter() const {
 
 std::map<int, Bot::Target> Bot::LivingEnemies() {
     std::map<int, Target> targets;
-    GlobalContext* ctx = _session.Context();
-    if (!ctx || !ctx->EnemyManager || !ctx->EnemyManager->Model) {
+    GlobalContext& ctx = _session.Context();
+    if (!ctx.EnemyManager->Model) {
         _lastPositions.clear();
         return targets;
     }
     const float dt = static_cast<float>(_app.Clock().deltaTime);
     std::map<int, engine::Vec2> positions;
-    for (const auto& [id, enemy] : ctx->EnemyManager->Model->Enemies) {
+    for (const auto& [id, enemy] : ctx.EnemyManager->Model->Enemies) {
         if (!enemy || !enemy->View || enemy->View->IsFallen() || (enemy->Model && enemy->Model->IsDestroyed)) continue;
         Target t;
         t.id = id;
@@ -258,18 +253,17 @@ void Bot::Release() {
 }
 
 bool Bot::DeclineContinue() {
-    GlobalContext* ctx = _session.Context();
-    if (!ctx || !ctx->StateMachine || !ctx->GameplayManager || !ctx->ScenesManager) return false;
-    if (ctx->StateMachine->CurrentState != State::BattleSafeScreen || ctx->ScenesManager->CurrentMode != Mode::Infinity)
+    GlobalContext& ctx = _session.Context();
+    if (ctx.StateMachine->CurrentState != State::BattleSafeScreen || ctx.ScenesManager->CurrentMode != Mode::Infinity)
         return false;
-    ctx->GameplayManager->TryEndBattle(false, false);
+    ctx.GameplayManager->TryEndBattle(false, false);
     return true;
 }
 
 void Bot::CastSpells(Player& fighter, const std::map<int, Target>& targets) {
     const PlayerModel& model = *fighter.Model;
     if (!fighter.Controller || model.Spells().empty()) return;
-    GlobalContext* ctx = _session.Context();
+    GlobalContext& ctx = _session.Context();
     BattleMoment moment;
     moment.livingEnemies = static_cast<int>(targets.size());
     moment.healthShare = model.FullHealth() > 0.0f ? model.Health() / model.FullHealth() : 1.0f;
@@ -277,12 +271,11 @@ void Bot::CastSpells(Player& fighter, const std::map<int, Target>& targets) {
         if (t.walker && fighter.View &&
             (t.point - fighter.View->Owner().GetTransform().Position()).Length() < BOT_WALKER_CLOSE)
             moment.walkerClose = true;
-    if (ctx && ctx->ThrowObjectsPoolManager && ctx->ThrowObjectsPoolManager->Model)
-        for (const ThrowObjectBase* object : ctx->ThrowObjectsPoolManager->Model->AllObjects())
-            if (object->Status() == ThrowObjectStatus::Active && object->Source == ObjectSource::Enemy &&
-                object->ThrowRigidbody && object->ThrowRigidbody->Velocity().x < 0.0f)
-                ++moment.enemyObjectsInFlight;
-    SpellUsePanel* panel = ctx && ctx->UIMonoInstaller ? ctx->UIMonoInstaller->SpellUsePanel : nullptr;
+    for (const ThrowObjectBase* object : ctx.ThrowObjectsPoolManager->Model->AllObjects())
+        if (object->Status() == ThrowObjectStatus::Active && object->Source == ObjectSource::Enemy &&
+            object->ThrowRigidbody && object->ThrowRigidbody->Velocity().x < 0.0f)
+            ++moment.enemyObjectsInFlight;
+    SpellUsePanel* panel = ctx.UIMonoInstaller->SpellUsePanel;
     for (const auto& [slot, info] : model.SpellInfos) {
         if (!info.IsReady || !model.SpellInSlot(slot) || !SpellHelps(info.Name, moment)) continue;
         // The spell's button, as a tap on it does; the controller without the panel.

@@ -11,11 +11,9 @@
 namespace driver {
 
 nlohmann::ordered_json TwoPlayersBattleDump(GlobalContext& ctx) {
-    const GameplayManager* gameplay = ctx.GameplayManager;
-    if (!ctx.ScenesManager || ctx.ScenesManager->CurrentMode != Mode::TwoPlayers || !gameplay ||
-        !gameplay->TwoPlayerModel)
-        return nullptr;
-    const TwoPlayersGameModeModel& m = *gameplay->TwoPlayerModel;
+    const GameplayManager& gameplay = *ctx.GameplayManager;
+    if (ctx.ScenesManager->CurrentMode != Mode::TwoPlayers || !gameplay.TwoPlayerModel) return nullptr;
+    const TwoPlayersGameModeModel& m = *gameplay.TwoPlayerModel;
     nlohmann::ordered_json winner = nullptr;
     if (m.FirstPlayerWins) winner = *m.FirstPlayerWins ? "Player1" : "Player2";
     return {{"Scenario", std::string(EnumName(ctx.ScenesManager->SelectedTwoPlayersScenario))},

@@ -50,8 +50,7 @@ engine::Routine RunRoundCountdown(const engine::FrameClock& clock, std::string r
 }
 
 engine::Routine CountRoundDown(const GlobalContext& context, RoundBattleModel& model) {
-    auto word = [&context](int id) { return context.LM ? context.LM->Word(id) : std::string(); };
-    const std::string title = word(kRoundTextId) + " " + std::to_string(model.RoundsEnded + 1);
-    co_await RunRoundCountdown(*context.Platform->Clock, title, word(kFightTextId),
+    const std::string title = context.LM->Word(kRoundTextId) + " " + std::to_string(model.RoundsEnded + 1);
+    co_await RunRoundCountdown(*context.Platform->Clock, title, context.LM->Word(kFightTextId),
                                [&model](const CountdownFrame& frame) { model.SetStartTimer(frame.Text, frame.Scale); });
 }

@@ -28,5 +28,5 @@ engine::Routine RunRoundCountdown(const engine::FrameClock& clock, std::string r
 
 // The countdown of the model's next round (the round word with RoundsEnded + 1, then
 // the numbers and the fight word, in the game's language) shown through the model's
-// countdown text; the context's frame clock must be there.
+// countdown text.
 engine::Routine CountRoundDown(const GlobalContext& context, RoundBattleModel& model);

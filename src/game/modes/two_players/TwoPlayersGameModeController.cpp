@@ -33,7 +33,6 @@ namespace {
 // The round winner's ribbon.
 constexpr int kWinnerTextId = 81;
 
-std::string Word(const GlobalContext& ctx, int id) { return ctx.LM ? ctx.LM->Word(id) : std::string(); }
 
 }  // namespace
 
@@ -42,17 +41,12 @@ TwoPlayersGameModeController::TwoPlayersGameModeController(GlobalContext& global
 
 TwoPlayersGameModeController::~TwoPlayersGameModeController() { _startingCts.Cancel(); }
 
-Player* TwoPlayersGameModeController::First() const {
-    return _globalContext.PlayerManager ? _globalContext.PlayerManager->PlayerOne.get() : nullptr;
-}
+Player* TwoPlayersGameModeController::First() const { return _globalContext.PlayerManager->PlayerOne.get(); }
 
-Player* TwoPlayersGameModeController::Second() const {
-    return _globalContext.PlayerManager ? _globalContext.PlayerManager->PlayerTwo.get() : nullptr;
-}
+Player* TwoPlayersGameModeController::Second() const { return _globalContext.PlayerManager->PlayerTwo.get(); }
 
 const TwoPlayersModeScenario* TwoPlayersGameModeController::Scenario() const {
-    const TwoPlayersScenariosConfig* config = _globalContext.TwoPlayersScenariosConfig;
-    return config ? config->FindScenario(BattleQueriesOf(_globalContext).SelectedScenario()) : nullptr;
+    return _globalContext.TwoPlayersScenariosConfig->FindScenario(BattleQueriesOf(_globalContext).SelectedScenario());
 }
 
 void TwoPlayersGameModeController::StartBattle() {
@@ -77,14 +71,7 @@ void TwoPlayersGameModeController::ApplyScenario(Player& player, const TwoPlayer
 
 void TwoPlayersGameModeController::StartTimer() {
     _startingCts.Cancel();
-    engine::RoutineScheduler* routines = _globalContext.Platform ? _globalContext.Platform->Routines : nullptr;
-    if (!routines || !_globalContext.Platform->Clock) {
-        // Without a countdown the round starts at once, so the battle never hangs.
-        Restore();
-        BeginFight();
-        return;
-    }
-    _startingCts = routines->Start(RoundStart(_alive));
+    _startingCts = _globalContext.Platform->Routines->Start(RoundStart(_alive));
 }
 
 engine::Routine TwoPlayersGameModeController::RoundStart(std::weak_ptr<const bool> alive) {
@@ -102,10 +89,9 @@ void TwoPlayersGameModeController::BeginFight() {
 }
 
 void TwoPlayersGameModeController::Restore() {
-    const ScenesConfig* places = _globalContext.ScenesConfig;
-    if (Player* second = Second())
-        StandUp(*second, places ? places->TWO_PLAYERS_MOD_SECOND_PLAYER_POS.XY() : engine::Vec2{});
-    if (Player* first = First()) StandUp(*first, places ? places->SINGLE_MODE_PLAYER_POS.XY() : engine::Vec2{});
+    const ScenesConfig& places = *_globalContext.ScenesConfig;
+    if (Player* second = Second()) StandUp(*second, places.TWO_PLAYERS_MOD_SECOND_PLAYER_POS.XY());
+    if (Player* first = First()) StandUp(*first, places.SINGLE_MODE_PLAYER_POS.XY());
     _model.OnRoundRestored.Raise();
 }
 
@@ -160,36 +146,28 @@ void TwoPlayersGameModeController::BattleEnd(bool firstPlayerWins) {
     _model.FirstPlayerWins = firstPlayerWins;
     SendLevelFinish();
     // The two-players battle ends on the duel's end state; its end panel names the winner.
-    if (_globalContext.StateMachine) _globalContext.StateMachine->SetState(State::PvPBattleEnd);
+    _globalContext.StateMachine->SetState(State::PvPBattleEnd);
 }
 
 void TwoPlayersGameModeController::SendLevelFinish() {
     AMAnalatics* sink = Media::Instance ? Media::Instance->AMAnalytics() : nullptr;
     if (!sink) return;
-    const int starts =
-        _globalContext.GlobalDataManager ? _globalContext.GlobalDataManager->SettingsModel.TwoPlayersStartCount() : 0;
-    const double seconds = _globalContext.ScenesManager ? _globalContext.ScenesManager->SecondsSinceStart() : 0.0;
+    const int starts = _globalContext.GlobalDataManager->SettingsModel.TwoPlayersStartCount();
+    const double seconds = _globalContext.ScenesManager->SecondsSinceStart();
     // Someone always wins on a shared screen, so the report says "win".
     sink->LogAppEvent(ModeLevelFinishEvent, ModeLevelFinishParams(Mode::TwoPlayers, starts, "win", seconds));
     sink->BufferSave();
 }
 
 void TwoPlayersGameModeController::ShowWinnerOver(const Player* winner) {
-    UIMonoInstaller* screens = _globalContext.UIMonoInstaller;
-    if (!screens || !screens->WorldSpaceObjectsPool || !winner || !winner->View || !winner->View->SniperIconPoint) return;
-    screens->WorldSpaceObjectsPool->SetWinnerView(winner->View->SniperIconPoint->Position(),
-                                                  Word(_globalContext, kWinnerTextId));
+    if (!winner || !winner->View || !winner->View->SniperIconPoint) return;
+    _globalContext.UIMonoInstaller->WorldSpaceObjectsPool->SetWinnerView(winner->View->SniperIconPoint->Position(),
+                                                                         _globalContext.LM->Word(kWinnerTextId));
 }
 
-void TwoPlayersGameModeController::HideWinner() {
-    if (UIMonoInstaller* screens = _globalContext.UIMonoInstaller)
-        if (screens->WorldSpaceObjectsPool) screens->WorldSpaceObjectsPool->HideWinnerView();
-}
+void TwoPlayersGameModeController::HideWinner() { _globalContext.UIMonoInstaller->WorldSpaceObjectsPool->HideWinnerView(); }
 
-void TwoPlayersGameModeController::ReturnThrownObjects() {
-    if (ThrowObjectsPoolManager* pool = _globalContext.ThrowObjectsPoolManager)
-        if (pool->Controller) pool->Controller->Dispose();
-}
+void TwoPlayersGameModeController::ReturnThrownObjects() { _globalContext.ThrowObjectsPoolManager->Controller->Dispose(); }
 
 void TwoPlayersGameModeController::Dispose() {
     _startingCts.Cancel();

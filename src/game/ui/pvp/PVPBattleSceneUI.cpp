@@ -20,11 +20,10 @@
 
 #include <nlohmann/json.hpp>
 
-
 namespace {
 
 Player* PlayerOne(GlobalContext* ctx) {
-    return ctx && ctx->PlayerManager ? ctx->PlayerManager->PlayerOne.get() : nullptr;
+    return ctx ? ctx->PlayerManager->PlayerOne.get() : nullptr;
 }
 
 }  // namespace
@@ -54,12 +53,12 @@ void PVPBattleSceneUI::OnAttach() {
 }
 
 void PVPBattleSceneUI::OnInstall() {
-    if (WeaponsScrollView && _globalContext) WeaponsScrollView->Install(*_globalContext);
+    if (WeaponsScrollView) WeaponsScrollView->Install(*_globalContext);
     InstallRoundHud();
 }
 
 PvPModeGameModel* PVPBattleSceneUI::Duel() const {
-    return _globalContext && _globalContext->GameplayManager ? _globalContext->GameplayManager->PvPModel.get() : nullptr;
+    return _globalContext ? _globalContext->GameplayManager->PvPModel.get() : nullptr;
 }
 
 void PVPBattleSceneUI::Bind() {
@@ -71,7 +70,7 @@ void PVPBattleSceneUI::Bind() {
         if (WeaponsScrollView && player->ThrowObjectsManager)
             WeaponsScrollView->InstallPlayer(*player->Model, *player->ThrowObjectsManager);
     }
-    if (playerNickname && _globalContext && _globalContext->LM && _globalContext->GlobalDataManager)
+    if (playerNickname && _globalContext)
         playerNickname->text =
             _globalContext->LM->Decorate(engine::ui::EscapeMarkup(_globalContext->GlobalDataManager->Model.Nickname()));
     if (PvPModeGameModel* duel = Duel()) {
@@ -111,7 +110,7 @@ void PVPBattleSceneUI::InstallEnemy() {
 }
 
 void PVPBattleSceneUI::SetEnemyNickname(const std::string& nickname) {
-    if (enemyNickname && _globalContext && _globalContext->LM)
+    if (enemyNickname && _globalContext)
         enemyNickname->text = _globalContext->LM->Decorate(engine::ui::EscapeMarkup(nickname));
 }
 

@@ -84,7 +84,7 @@ public:
     // The fight button: the network, then the energy, then the search.
     void OnGoBattle();
     bool IsSearching() const { return _searchingTimeTmp > 0.0f; }
-    // Whether a search runs and its seconds left.
+    // Whether a search runs and its seconds left; whether the table shows the player's row.
     void DescribeState(nlohmann::ordered_json& facts) const override;
 
     // The league's title, in the current language.

@@ -1,17 +1,26 @@
 #include "game/ui/states/MenuStates.h"
 
 #include "game/core/GlobalContext.h"
+#include "game/core/UIMonoInstaller.h"
 #include "game/modes/league/PvPManager.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/services/Media.h"
 #include "game/ui/StateMachine.h"
+#include "game/ui/pvp/PvPMenu.h"
+#include "game/ui/settings/SettingsMenu.h"
 #include "game/ui/states/StateScreens.h"
+#include "game/ui/two_players/TwoPlayersMenuView.h"
 
-// The screens' own parts of these states (the main menu's layout state, the opening
-// and closing animations of the inventory, the spell and
-// health-bar places of the player, the map's scrolling and camera size) belong to
-// screens and managers that are not in this build; each is called from here when
-// its class lands.
+namespace {
+
+// Back to the menus the camera glides home; straight into the mode's battle the field
+// must already stand where the battle is fought.
+void LeaveModeMenu(CameraGlide& glide, State next, State battle) {
+    if (next == battle) glide.JumpToDefault();
+    else glide.Start();
+}
+
+}  // namespace
 
 GlidePlaces InventoryGlidePlaces(int q) {
     const float x = static_cast<float>(q) * 0.55f;
@@ -23,81 +32,23 @@ GlidePlaces PvPMenuGlidePlaces(int q) {
     return {{0.0f, 0.0f, -10.0f}, {x - 1.8f, 0.0f, -10.0f}, {0.0f, 0.0f, 9.0f}, {x - 1.8f, 0.0f, 9.0f}};
 }
 
-void StateUI_MainMenu::On() {
-    if (UIMonoInstaller* s = Screens()) {
-        SetShown(s->TopLeftPanel, true, "TopLeftPanel");
-        SetShown(s->TopRightPanel, true, "TopRightPanel");
-        SetShown(s->MainMenuUI, true, "MainMenuUI");
-    }
-}
-
-void StateUI_MainMenu::Off() {
-    if (UIMonoInstaller* s = Screens()) {
-        SetShown(s->TopLeftPanel, false, "TopLeftPanel");
-        SetShown(s->TopRightPanel, false, "TopRightPanel");
-        SetShown(s->MainMenuUI, false, "MainMenuUI");
-    }
-}
-
 StateUI_Inventory::StateUI_Inventory(GlobalContext& globalContext, StateMachine& machine)
     : StateUI_Base(globalContext, machine),
       _glide(globalContext, machine, State::Inventory, InventoryGlidePlaces(ScreenAspectQuotient(globalContext))) {}
 
 void StateUI_Inventory::On() {
-    if (UIMonoInstaller* s = Screens()) {
-        SetShown(s->InventoryWindow, true, "InventoryWindow");
-        SetShown(s->TopRightPanel, true, "TopRightPanel");
-        SetShown(s->MainMenuUI, true, "MainMenuUI");
-    }
     _glide.Start();
     if (Media::Instance)
         if (AMAnalatics* analytics = Media::Instance->AMAnalytics()) analytics->LogAppEvent("inventory_opened");
 }
 
-void StateUI_Inventory::Off() {
-    // PreviousState is still the state the inventory was entered from.
-    if (_machine.PreviousState == State::CampaignMap) {
-        if (UIMonoInstaller* s = Screens()) {
-            SetShown(s->TopLeftPanel, false, "TopLeftPanel");
-            SetShown(s->TopRightPanel, false, "TopRightPanel");
-            SetShown(s->MainMenuUI, false, "MainMenuUI");
-        }
-    }
-    _glide.Start();
-}
+void StateUI_Inventory::Off() { _glide.Start(); }
 
-void StateUI_CampaignMap::On() {
-    if (_globalContext.GlobalDataManager) _globalContext.GlobalDataManager->Controller.RecalculateActiveLevel();
-    if (UIMonoInstaller* s = Screens()) SetShown(s->CampaignMenu, true, "CampaignMenu");
-}
+void StateUI_CampaignMap::On() { _globalContext.GlobalDataManager->Controller.RecalculateActiveLevel(); }
 
-void StateUI_CampaignMap::Off() {
-    if (UIMonoInstaller* s = Screens()) SetShown(s->CampaignMenu, false, "CampaignMenu");
-}
+void StateUI_Settings::On() { SetShown(Screens().SettingsMenu, true); }
 
-void StateUI_Settings::On() {
-    if (UIMonoInstaller* s = Screens()) SetShown(s->SettingsMenu, true, "SettingsMenu");
-}
-
-void StateUI_Settings::Off() {
-    if (UIMonoInstaller* s = Screens()) SetShown(s->SettingsMenu, false, "SettingsMenu");
-}
-
-void StateUI_ChestsMenu::On() {
-    if (UIMonoInstaller* s = Screens()) SetShown(s->ChestsMenuView, true, "ChestsMenuView");
-}
-
-void StateUI_ChestsMenu::Off() {
-    if (UIMonoInstaller* s = Screens()) SetShown(s->ChestsMenuView, false, "ChestsMenuView");
-}
-
-void StateUI_ChestOpener::On() {
-    if (UIMonoInstaller* s = Screens()) SetShown(s->ChestOpenerHolder, true, "ChestOpenerHolder");
-}
-
-void StateUI_ChestOpener::Off() {
-    if (UIMonoInstaller* s = Screens()) SetShown(s->ChestOpenerHolder, false, "ChestOpenerHolder");
-}
+void StateUI_Settings::Off() { SetShown(Screens().SettingsMenu, false); }
 
 StateUI_PvPMenu::StateUI_PvPMenu(GlobalContext& globalContext, StateMachine& machine)
     : StateUI_Base(globalContext, machine),
@@ -105,57 +56,14 @@ StateUI_PvPMenu::StateUI_PvPMenu(GlobalContext& globalContext, StateMachine& mac
 
 void StateUI_PvPMenu::On() {
     _glide.Start();
-    if (PvPManager* pvp = _globalContext.PvPManager) pvp->Controller.UpdateLeagueRatings();
-    if (UIMonoInstaller* s = Screens()) {
-        SetShown(s->TopLeftPanel, true, "TopLeftPanel");
-        SetShown(s->MainMenuUI, true, "MainMenuUI");
-        if (s->PvPMenu) s->PvPMenu->PlayAnimationToPvPMenu(true);
-    }
+    _globalContext.PvPManager->Controller.UpdateLeagueRatings();
+    // The sample scenes have no PvP menu.
+    if (PvPMenu* menu = Screens().PvPMenu) menu->PlayAnimationToPvPMenu(true);
 }
-
-namespace {
-
-// Back to the menus the camera glides home; straight into the mode's battle the field
-// must already stand where the battle is fought.
-void LeaveModeMenu(CameraGlide& glide, State next, State battle, UIMonoInstaller* screens) {
-    if (next != battle) {
-        glide.Start();
-        return;
-    }
-    glide.JumpToDefault();
-    if (screens) SetShown(screens->MainMenuUI, false, "MainMenuUI");
-}
-
-}  // namespace
 
 void StateUI_PvPMenu::Off() {
-    if (UIMonoInstaller* s = Screens())
-        if (s->PvPMenu) s->PvPMenu->PlayAnimationToPvPMenu(false);
-    LeaveModeMenu(_glide, _machine.NextState, State::PvPBattle, Screens());
-}
-
-void StateUI_GoldShop::On() {
-    if (UIMonoInstaller* s = Screens()) SetShown(s->GoldShopView, true, "GoldShopView");
-}
-
-void StateUI_GoldShop::Off() {
-    if (UIMonoInstaller* s = Screens()) SetShown(s->GoldShopView, false, "GoldShopView");
-}
-
-void StateUI_DonateShop::On() {
-    if (UIMonoInstaller* s = Screens()) SetShown(s->DonateShopView, true, "DonateShopView");
-}
-
-void StateUI_DonateShop::Off() {
-    if (UIMonoInstaller* s = Screens()) SetShown(s->DonateShopView, false, "DonateShopView");
-}
-
-void StateUI_EnterName::On() {
-    if (UIMonoInstaller* s = Screens()) SetShown(s->EnterNamePanel, true, "EnterNamePanel");
-}
-
-void StateUI_EnterName::Off() {
-    if (UIMonoInstaller* s = Screens()) SetShown(s->EnterNamePanel, false, "EnterNamePanel");
+    if (PvPMenu* menu = Screens().PvPMenu) menu->PlayAnimationToPvPMenu(false);
+    LeaveModeMenu(_glide, _machine.NextState, State::PvPBattle);
 }
 
 StateUI_TwoPlayersMenu::StateUI_TwoPlayersMenu(GlobalContext& globalContext, StateMachine& machine)
@@ -164,15 +72,11 @@ StateUI_TwoPlayersMenu::StateUI_TwoPlayersMenu(GlobalContext& globalContext, Sta
 
 void StateUI_TwoPlayersMenu::On() {
     _glide.Start();
-    if (UIMonoInstaller* s = Screens()) {
-        SetShown(s->TopLeftPanel, true, "TopLeftPanel");
-        SetShown(s->MainMenuUI, true, "MainMenuUI");
-        if (s->TwoPlayersMenuView) s->TwoPlayersMenuView->PlayAnimation(true);
-    }
+    // The sample scenes have no two-players menu.
+    if (TwoPlayersMenuView* menu = Screens().TwoPlayersMenuView) menu->PlayAnimation(true);
 }
 
 void StateUI_TwoPlayersMenu::Off() {
-    if (UIMonoInstaller* s = Screens())
-        if (s->TwoPlayersMenuView) s->TwoPlayersMenuView->PlayAnimation(false);
-    LeaveModeMenu(_glide, _machine.NextState, State::TwoPlayersBattle, Screens());
+    if (TwoPlayersMenuView* menu = Screens().TwoPlayersMenuView) menu->PlayAnimation(false);
+    LeaveModeMenu(_glide, _machine.NextState, State::TwoPlayersBattle);
 }

@@ -15,20 +15,18 @@ void ScenariosAdapter::Install(GlobalContext& globalContext, TwoPlayersMenuView&
 }
 
 int ScenariosAdapter::Count() {
-    const TwoPlayersScenariosConfig* config = _globalContext ? _globalContext->TwoPlayersScenariosConfig : nullptr;
-    return config ? static_cast<int>(config->Scenarios.size()) : 0;
+    return _globalContext ? static_cast<int>(_globalContext->TwoPlayersScenariosConfig->Scenarios.size()) : 0;
 }
 
 void ScenariosAdapter::Fill(engine::GameObject& row, int index) {
     auto* view = row.GetComponent<ScenariousItemView>();
-    if (!view || !_globalContext || !_menu || !_globalContext->LM) return;
+    if (!view || !_globalContext || !_menu) return;
     if (view->Bind(*_globalContext)) {
         TwoPlayersMenuView* menu = _menu;
         view->OnClicked.Add([menu](int id) { menu->OnItemClicked(id); });
     }
-    const TwoPlayersScenariosConfig* config = _globalContext->TwoPlayersScenariosConfig;
     const TwoPlayersModeScenario* scenario =
-        config ? config->FindScenario(static_cast<TwoPlayerScenarioName>(index)) : nullptr;
+        _globalContext->TwoPlayersScenariosConfig->FindScenario(static_cast<TwoPlayerScenarioName>(index));
     if (!scenario) {
         engine::Log::Error("FALSE: " + std::to_string(index));
         view->Clear();

@@ -54,14 +54,13 @@ void TwoPlayersBattleUI::OnInstall() {
 }
 
 TwoPlayersGameModeModel* TwoPlayersBattleUI::Battle() const {
-    return _globalContext && _globalContext->GameplayManager ? _globalContext->GameplayManager->TwoPlayerModel.get()
-                                                             : nullptr;
+    return _globalContext ? _globalContext->GameplayManager->TwoPlayerModel.get() : nullptr;
 }
 
 Player* TwoPlayersBattleUI::Fighter(bool second) const {
-    const PlayerManager* players = _globalContext ? _globalContext->PlayerManager : nullptr;
-    if (!players) return nullptr;
-    return second ? players->PlayerTwo.get() : players->PlayerOne.get();
+    if (!_globalContext) return nullptr;
+    const PlayerManager& players = *_globalContext->PlayerManager;
+    return second ? players.PlayerTwo.get() : players.PlayerOne.get();
 }
 
 void TwoPlayersBattleUI::Bind() {
@@ -69,18 +68,7 @@ void TwoPlayersBattleUI::Bind() {
     _bound = true;
     BindFighter(false);
     BindFighter(true);
-    if (_globalContext && _globalContext->LM) {
-        const LM& lm = *_globalContext->LM;
-        if (playerNickname) playerNickname->text = FormatText(lm.Word(PlayerNameId), {"1"});
-        if (playerTwoNickname) playerTwoNickname->text = FormatText(lm.Word(PlayerNameId), {"2"});
-    }
-    // As many hearts as the scenario gives lives.
-    const ScenesManager* scenes = _globalContext ? _globalContext->ScenesManager : nullptr;
-    const TwoPlayersScenariosConfig* config = _globalContext ? _globalContext->TwoPlayersScenariosConfig : nullptr;
-    if (const TwoPlayersModeScenario* scenario =
-            scenes && config ? config->FindScenario(scenes->SelectedTwoPlayersScenario) : nullptr)
-        for (LivesBarPvp* bar : {playerLives, playerTwoLives})
-            if (bar) bar->SetSlots(scenario->Lives);
+    if (_globalContext) ShowNamesAndHearts(*_globalContext);
     if (TwoPlayersGameModeModel* battle = Battle()) {
         _watches.Watch(battle->OnPlayerOneLivesCountChanged, [this] { DrawLives(); });
         _watches.Watch(battle->OnPlayerTwoLivesCountChanged, [this] { DrawLives(); });
@@ -91,6 +79,18 @@ void TwoPlayersBattleUI::Bind() {
     DrawHealth(true);
     DrawLives();
     DrawStartTimer();
+}
+
+void TwoPlayersBattleUI::ShowNamesAndHearts(const GlobalContext& ctx) {
+    const LM& lm = *ctx.LM;
+    if (playerNickname) playerNickname->text = FormatText(lm.Word(PlayerNameId), {"1"});
+    if (playerTwoNickname) playerTwoNickname->text = FormatText(lm.Word(PlayerNameId), {"2"});
+    // As many hearts as the scenario gives lives.
+    const TwoPlayersModeScenario* scenario =
+        ctx.TwoPlayersScenariosConfig->FindScenario(ctx.ScenesManager->SelectedTwoPlayersScenario);
+    if (!scenario) return;
+    for (LivesBarPvp* bar : {playerLives, playerTwoLives})
+        if (bar) bar->SetSlots(scenario->Lives);
 }
 
 void TwoPlayersBattleUI::BindFighter(bool second) {

@@ -23,6 +23,7 @@ class Slider;
 class Text;
 }  // namespace ui
 }  // namespace engine
+class GlobalContext;
 class LivesBarPvp;
 class Player;
 class TwoPlayersGameModeModel;
@@ -59,6 +60,7 @@ private:
     void Bind() override;
     void Unbind() override;
     void BindFighter(bool second);
+    void ShowNamesAndHearts(const GlobalContext& ctx);
     void DrawHealth(bool second);
     void DrawLives();
     void DrawStartTimer();

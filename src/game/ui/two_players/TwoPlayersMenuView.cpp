@@ -30,8 +30,7 @@
 namespace {
 
 const TwoPlayersModeScenario* FindScenario(const GlobalContext* ctx, int id) {
-    const TwoPlayersScenariosConfig* config = ctx ? ctx->TwoPlayersScenariosConfig : nullptr;
-    return config ? config->FindScenario(static_cast<TwoPlayerScenarioName>(id)) : nullptr;
+    return ctx ? ctx->TwoPlayersScenariosConfig->FindScenario(static_cast<TwoPlayerScenarioName>(id)) : nullptr;
 }
 
 }  // namespace
@@ -71,9 +70,7 @@ void TwoPlayersMenuView::OnInstall() {
     if (_globalContext) ScenariosAdapter.Install(*_globalContext, *this);
     if (_scenariosList) _scenariosList->SetAdapter(&ScenariosAdapter);
     GlobalContext* ctx = _globalContext;
-    Bind(_backButton, [ctx] {
-        if (ctx && ctx->StateMachine) ctx->StateMachine->SetState(State::MainMenu);
-    });
+    Bind(_backButton, [ctx] { ctx->StateMachine->SetState(State::MainMenu); });
     Bind(_goBattleButton, [this] { OnGoBattle(); });
     engine::ui::BackPresses(Owner(), _backButton);
     FixAspect();
@@ -98,7 +95,7 @@ void TwoPlayersMenuView::SetActive(bool isActive) {
 }
 
 void TwoPlayersMenuView::Fill() {
-    if (!_globalContext || !_globalContext->LM) return;
+    if (!_globalContext) return;
     const LM& lm = *_globalContext->LM;
     if (_modeNameTitleText) _modeNameTitleText->text = lm.Word(ModeNameId);
     if (_boardTitleText) _boardTitleText->text = lm.Word(BoardTitleId);
@@ -133,7 +130,7 @@ void TwoPlayersMenuView::OnItemClicked(int id) {
 
 void TwoPlayersMenuView::SetScenario(int id) {
     const TwoPlayersModeScenario* scenario = FindScenario(_globalContext, id);
-    if (!scenario || !_globalContext->LM) {
+    if (!scenario) {
         engine::Log::Error("TwoPlayersMenuView: there is no scenario " + std::to_string(id) + " to describe");
         return;
     }
@@ -150,8 +147,8 @@ void TwoPlayersMenuView::SetScenario(int id) {
 }
 
 std::string TwoPlayersMenuView::GetWeaponsString(const TwoPlayersModeScenario& scenario) const {
-    const ThrowObjectsConfig* weapons = _globalContext ? _globalContext->ThrowObjectsConfig : nullptr;
-    if (!weapons || !_globalContext->LM) return {};
+    if (!_globalContext) return {};
+    const ThrowObjectsConfig* weapons = _globalContext->ThrowObjectsConfig;
     std::string joined;
     for (ThrowObjectName name : scenario.AvailableWeapons) {
         const auto it = weapons->ThrowObjectsByName.find(name);
@@ -163,8 +160,8 @@ std::string TwoPlayersMenuView::GetWeaponsString(const TwoPlayersModeScenario& s
 }
 
 void TwoPlayersMenuView::OnGoBattle() {
-    ScenesManager* scenes = _globalContext ? _globalContext->ScenesManager : nullptr;
-    if (!scenes || !FindScenario(_globalContext, SelectedID)) return;
+    if (!FindScenario(_globalContext, SelectedID)) return;
+    ScenesManager* scenes = _globalContext->ScenesManager;
     scenes->SelectedTwoPlayersScenario = static_cast<TwoPlayerScenarioName>(SelectedID);
     scenes->ActivateGameMode(Mode::TwoPlayers);
 }
