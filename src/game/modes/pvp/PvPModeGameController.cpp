@@ -53,7 +53,7 @@ std::string Word(const GlobalContext& ctx, int id) { return ctx.LM->Word(id); }
 PvPModeGameController::PvPModeGameController(GlobalContext& globalContext, PvPModeGameModel& model)
     : _globalContext(globalContext), _model(model) {}
 
-PvPModeGameController::~PvPModeGameController() { _startingCts.Cancel(); }
+PvPModeGameController::~PvPModeGameController() = default;
 
 void PvPModeGameController::StartPvP() {
     SpawnPvPEnemy();
@@ -86,17 +86,16 @@ void PvPModeGameController::SpawnPvPEnemy() {
 
 void PvPModeGameController::StartTimer() {
     _startingCts.Cancel();
-    _startingCts = _globalContext.Platform->Routines->Start(RoundStart(_alive));
+    _startingCts = _globalContext.Platform->Routines->Start(RoundStart());
 }
 
-engine::Routine PvPModeGameController::RoundStart(std::weak_ptr<const bool> alive) {
+engine::Routine PvPModeGameController::RoundStart() {
     if (!Restore()) {
         engine::Log::Error("Start pvp error");
         StartFightAnyway();
         co_return;
     }
     co_await CountRoundDown(_globalContext, _model);
-    if (alive.expired()) co_return;
     BeginFight();
 }
 

@@ -17,7 +17,6 @@
 #include "game/ui/State.h"
 
 #include <functional>
-#include <memory>
 
 class GlobalContext;
 struct BattleQueries;
@@ -84,7 +83,4 @@ private:
     void SendStartAnalytics(int startCount);
 
     GlobalContext* _globalContext = nullptr;
-    // The queries hold this, not the component: the scene may free it before the
-    // input service goes.
-    std::shared_ptr<ScenesManager*> _self = std::make_shared<ScenesManager*>(this);
 };

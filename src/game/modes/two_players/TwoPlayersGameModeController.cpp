@@ -39,7 +39,7 @@ constexpr int kWinnerTextId = 81;
 TwoPlayersGameModeController::TwoPlayersGameModeController(GlobalContext& globalContext, TwoPlayersGameModeModel& model)
     : _globalContext(globalContext), _model(model) {}
 
-TwoPlayersGameModeController::~TwoPlayersGameModeController() { _startingCts.Cancel(); }
+TwoPlayersGameModeController::~TwoPlayersGameModeController() = default;
 
 Player* TwoPlayersGameModeController::First() const { return _globalContext.PlayerManager->PlayerOne.get(); }
 
@@ -71,13 +71,12 @@ void TwoPlayersGameModeController::ApplyScenario(Player& player, const TwoPlayer
 
 void TwoPlayersGameModeController::StartTimer() {
     _startingCts.Cancel();
-    _startingCts = _globalContext.Platform->Routines->Start(RoundStart(_alive));
+    _startingCts = _globalContext.Platform->Routines->Start(RoundStart());
 }
 
-engine::Routine TwoPlayersGameModeController::RoundStart(std::weak_ptr<const bool> alive) {
+engine::Routine TwoPlayersGameModeController::RoundStart() {
     Restore();
     co_await CountRoundDown(_globalContext, _model);
-    if (alive.expired()) co_return;
     BeginFight();
 }
 

@@ -12,8 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineScheduler.h"
-
-#include <memory>
+#include "engine/routines/ScopedRoutine.h"
 
 class GlobalContext;
 class Player;
@@ -48,7 +47,7 @@ public:
     const TwoPlayersModeScenario* Scenario() const;
 
 private:
-    engine::Routine RoundStart(std::weak_ptr<const bool> alive);
+    engine::Routine RoundStart();
     void BeginFight();
     void ApplyScenario(Player& player, const TwoPlayersModeScenario& scenario);
     void StandUp(Player& player, engine::Vec2 position);
@@ -61,6 +60,5 @@ private:
 
     GlobalContext& _globalContext;
     TwoPlayersGameModeModel& _model;
-    engine::RoutineHandle _startingCts;
-    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
+    engine::ScopedRoutine _startingCts;  // the countdown ends with the controller
 };

@@ -33,14 +33,11 @@ void ClearCountdown(engine::ui::Text* text, engine::GameObject* countdown) {
 }  // namespace RoundHud
 
 void HudWatches::Watch(engine::Event<>& event, std::function<void()> onEvent) {
-    std::weak_ptr<int> alive = _alive;
-    const engine::EventHandle handle = event.Add([alive, onEvent = std::move(onEvent)] {
-        if (!alive.expired()) onEvent();
-    });
-    _unwatch.push_back([&event, handle] { event.Remove(handle); });
+    _watching.push_back(event.Subscribe(std::move(onEvent)));
 }
 
 void HudWatches::Clear() {
-    for (auto& unwatch : _unwatch) unwatch();
-    _unwatch.clear();
+    _ended = std::move(_watching);
+    _watching.clear();
+    for (engine::Subscription& s : _ended) s.Reset();
 }

@@ -5,7 +5,6 @@
 #include "engine/events/Event.h"
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 namespace engine {
@@ -29,15 +28,16 @@ void ClearCountdown(engine::ui::Text* text, engine::GameObject* countdown);
 
 }  // namespace RoundHud
 
-// Subscriptions dropped together (when the screen hides or its mode is torn down). A
-// callback never runs once this is gone; dropping stays the owner's to do while the
-// events still exist.
+// Subscriptions ended together (when the screen hides or its mode is torn down). Ended
+// ones are kept until the next Clear: a dispatch under way still calls them, as it calls
+// whatever was removed during it. None is called once this is gone; the models may
+// outlive the screen, or go first.
 class HudWatches {
 public:
     void Watch(engine::Event<>& event, std::function<void()> onEvent);
     void Clear();
 
 private:
-    std::vector<std::function<void()>> _unwatch;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    std::vector<engine::Subscription> _watching;
+    std::vector<engine::Subscription> _ended;
 };

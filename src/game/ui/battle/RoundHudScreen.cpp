@@ -23,14 +23,7 @@ void RoundHudScreen::InstallRoundHud() {
     engine::ui::BackPresses(Owner(), pauseButton);
     if (!_globalContext) return;
     GlobalContext* ctx = _globalContext;
-    BindClicked(pauseButton, *ctx, [ctx] {
-        if (ctx->StateMachine) ctx->StateMachine->SetState(State::BattlePause);
-    });
+    BindClicked(pauseButton, *ctx, [ctx] { ctx->StateMachine->SetState(State::BattlePause); });
     // The battle's fighters and model go with the mode; the screen lets go of them first.
-    if (ctx->ScenesManager) {
-        std::weak_ptr<int> alive = _alive;
-        ctx->ScenesManager->OnModeChanging.Add([this, alive] {
-            if (!alive.expired()) Unbind();
-        });
-    }
+    _modeChanging = ctx->ScenesManager->OnModeChanging.Subscribe([this] { Unbind(); });
 }

@@ -3,9 +3,8 @@
 // the two-players battle): shown, the screen binds itself to the battle; hidden, or
 // when the mode is torn down, it lets go, and the countdown is cleared and back at
 // scale 1. The pause button, Escape and a pad's B open the pause panel.
+#include "engine/events/Event.h"
 #include "game/core/UIView.h"
-
-#include <memory>
 
 namespace engine {
 class GameObject;
@@ -33,5 +32,5 @@ protected:
     virtual void Unbind() = 0;
 
 private:
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    engine::Subscription _modeChanging;
 };

@@ -185,8 +185,7 @@ void PvPMenu::OnGoBattle() {
 }
 
 void PvPMenu::SetActiveSearching(bool searching) {
-    if (_searchTick && _globalContext) _globalContext->TimeService->OnTick.Remove(_searchTick);
-    _searchTick = engine::kNoEventHandle;
+    _searchTick.Reset();
     const bool wasSearching = IsSearching();
     _searchingTimeTmp = 0.0f;
     AnalyticsManager* ads = _globalContext ? _globalContext->AnalyticsManager : nullptr;
@@ -200,12 +199,8 @@ void PvPMenu::SetActiveSearching(bool searching) {
         if (_searchingPvpTitleText) _searchingPvpTitleText->text = _globalContext->LM->Word(SearchingTitleId);
     }
     _searchingTimeTmp = GameRandom(RandomConcern::Leagues).Float(SEARCH_SECONDS_MIN, SEARCH_SECONDS_MAX);
-    if (_globalContext) {
-        std::weak_ptr<int> alive = _alive;
-        _searchTick = _globalContext->TimeService->OnTick.Add([this, alive](float dt) {
-            if (!alive.expired()) OnSearchTick(dt);
-        });
-    }
+    if (_globalContext)
+        _searchTick = _globalContext->TimeService->OnTick.Subscribe([this](float dt) { OnSearchTick(dt); });
     if (ads) ads->ShowBanner();
     if (_searchingPvpPanel) _searchingPvpPanel->SetActive(true);
 }

@@ -15,7 +15,6 @@
 #include "game/ui/pvp/PvPLeaderBoardAdapter.h"
 
 #include <functional>
-#include <memory>
 #include <string>
 
 namespace engine {
@@ -98,6 +97,5 @@ private:
     void OnSearchTick(float deltaTime);
     void ShowInfo(const std::string& info);
 
-    engine::EventHandle _searchTick = engine::kNoEventHandle;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    engine::Subscription _searchTick;  // the time service may outlive the menu, or go first
 };
