@@ -32,6 +32,9 @@
 #include "game/ui/pvp/LivesBarPvp.h"
 #include "game/ui/pvp/PVPBattleSceneUI.h"
 #include "game/ui/pvp/PvPMenu.h"
+#include "game/ui/two_players/ScenariousItemView.h"
+#include "game/ui/two_players/TwoPlayersBattleUI.h"
+#include "game/ui/two_players/TwoPlayersMenuView.h"
 
 namespace {
 
@@ -69,6 +72,8 @@ void AddScreens(GamePlatform& platform, UIMonoInstaller& screens) {
     screens.SpellUsePanel = hidden(SpellUsePanel::Create(root));
     screens.PvPMenu = hidden(PvPMenu::Create(root));
     screens.PVPBattleSceneUI = hidden(PVPBattleSceneUI::Create(root));
+    screens.TwoPlayersMenuView = hidden(TwoPlayersMenuView::Create(root));
+    screens.TwoPlayersBattleUI = hidden(TwoPlayersBattleUI::Create(root));
     // Last, so a message stands in front of every screen.
     screens.InfoDialogueWindow = hidden(InfoDialogueWindow::Create(root));
 }
@@ -97,6 +102,7 @@ void RegisterGameComponents() {
     RegisterBackgroundControllerComponent();
     RegisterLivesBarPvpComponent();
     RegisterLeaderBoardItemViewComponent();
+    RegisterScenariousItemViewComponent();
 }
 
 Main* BuildGame(GamePlatform& platform, GameParts parts) {

@@ -51,6 +51,8 @@
 #include "game/ui/dialogs/InfoDialogueWindow.h"
 #include "game/ui/pvp/PvPMenu.h"
 #include "game/ui/pvp/PVPBattleSceneUI.h"
+#include "game/ui/two_players/TwoPlayersBattleUI.h"
+#include "game/ui/two_players/TwoPlayersMenuView.h"
 #include "game/ui/StateMachine.h"
 #include "game/ui/states/CreateStates.h"
 
@@ -209,7 +211,8 @@ void Main::InstallScreens() {
     // The backdrop and the screens come with the stage; the sample scenes have none.
     if (screens.SpellUsePanel) screens.SpellUsePanel->Install(ctx);
     if (screens.BackgroundController) screens.BackgroundController->Install(ctx);
-    for (UIView* screen : std::initializer_list<UIView*>{screens.PvPMenu, screens.PVPBattleSceneUI, screens.InfoDialogueWindow})
+    for (UIView* screen : std::initializer_list<UIView*>{screens.PvPMenu, screens.PVPBattleSceneUI, screens.InfoDialogueWindow,
+                                                         screens.TwoPlayersMenuView, screens.TwoPlayersBattleUI})
         if (screen) screen->Install(ctx);
 }
 
