@@ -1,6 +1,7 @@
 #include "driver/Options.h"
 
 #include "game/Game.h"
+#include "outside/ads/StandInAdNetwork.h"
 #include "outside/cloud/FolderCloudSlots.h"
 
 #include <charconv>
@@ -33,6 +34,7 @@ const char* UsageText() {
            "           [--fullscreen] [--scene NAME] [--safe-area LEFT,RIGHT] [--bot [--bot-skill S] [--bot-kills N]]\n"
            "           [--bot2] [--seed N] [--draw-every-frame] [--cloud-dir DIR]\n"
            "           [--cloud ok|signin-fail|slow|corrupt] [--remote-config URL|FILE]\n"
+           "           [--ads fill|skip|fail|nofill]\n"
            "  anvilarc prefs dump --data-dir DIR\n"
            "  anvilarc prefs set --data-dir DIR [--protected] KEY int|text|date VALUE\n"
            "  anvilarc validate-assets\n";
@@ -150,6 +152,11 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             if (auto v = value(a)) {
                 o.cloud = *v;
                 if (!outside::CloudBehaviourFromName(*v)) r.error = "--cloud takes ok, signin-fail, slow or corrupt";
+            }
+        } else if (a == "--ads") {
+            if (auto v = value(a)) {
+                o.ads = *v;
+                if (!outside::AdBehaviourFromName(*v)) r.error = "--ads takes fill, skip, fail or nofill";
             }
         } else if (a == "--remote-config") {
             if (auto v = value(a)) o.remoteConfig = *v;

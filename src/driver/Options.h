@@ -5,6 +5,7 @@
 //        [--fullscreen] [--scene NAME] [--safe-area LEFT,RIGHT] [--bot [--bot-skill S] [--bot-kills N]]
 //        [--bot2] [--seed N] [--draw-every-frame] [--cloud-dir DIR]
 //        [--cloud ok|signin-fail|slow|corrupt] [--remote-config URL|FILE]
+//        [--ads fill|skip|fail|nofill]
 //   GAME prefs dump --data-dir DIR
 //   GAME prefs set --data-dir DIR [--protected] KEY int|text|date VALUE
 //   GAME validate-assets
@@ -58,6 +59,8 @@ struct Options {
     // --remote-config: the remote settings as a JSON file or an http(s) address; none:
     // the device has no remote config and the theme stays the default.
     std::string remoteConfig;
+    // --ads: how the desktop's ad network ends its adverts (outside::StandInAdNetwork).
+    std::string ads = "fill";
     // prefs set
     bool isProtected = false;
     std::string key, kind, value;

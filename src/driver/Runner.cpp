@@ -16,6 +16,8 @@
 #include "engine/ui/UiLocate.h"
 #include "game/core/RandomSeed.h"
 #include "game/core/startup/Main.h"
+#include "game/progress/GlobalDataManager.h"
+#include "game/services/VideoRewards.h"
 #include "game/Game.h"
 #include "outside/analytics/AnalyticsClient.h"
 
@@ -150,6 +152,10 @@ private:
                 return false;
             case CommandKind::Mode:
                 if (auto error = EnterMode(_session.Context(), c)) return Fail(c.line, "mode " + c.text + ": " + *error);
+                break;
+            case CommandKind::Video:
+                // As the game's video buttons ask.
+                _session.Context().GlobalDataManager->Controller.StartVideo(*EnumFromName<VideoRewards>(c.text));
                 break;
             case CommandKind::Key:
             case CommandKind::KeyDown:

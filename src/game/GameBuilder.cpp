@@ -27,6 +27,8 @@
 #include "game/services/Media.h"
 #include "game/services/SafeAreaManager.h"
 #include "game/ui/battle/SpellUsePanel.h"
+#include "game/ui/ads/AdBanner.h"
+#include "game/ui/ads/AdvertScreen.h"
 #include "game/ui/dialogs/InfoDialogueWindow.h"
 #include "game/ui/pvp/LeaderBoardItemView.h"
 #include "game/ui/pvp/LivesBarPvp.h"
@@ -74,6 +76,9 @@ void AddScreens(GamePlatform& platform, UIMonoInstaller& screens) {
     screens.PVPBattleSceneUI = hidden(PVPBattleSceneUI::Create(root));
     screens.TwoPlayersMenuView = hidden(TwoPlayersMenuView::Create(root));
     screens.TwoPlayersBattleUI = hidden(TwoPlayersBattleUI::Create(root));
+    // An advert covers every screen; a message comes in front of it.
+    screens.AdBanner = hidden(AdBanner::Create(root));
+    screens.AdvertScreen = hidden(AdvertScreen::Create(root));
     // Last, so a message stands in front of every screen.
     screens.InfoDialogueWindow = hidden(InfoDialogueWindow::Create(root));
 }

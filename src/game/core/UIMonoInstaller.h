@@ -14,6 +14,8 @@ class InfoDialogueWindow;
 class TwoPlayersMenuView;
 class TwoPlayersBattleUI;
 class SpellUsePanel;
+class AdBanner;
+class AdvertScreen;
 
 class UIMonoInstaller : public engine::Component {
 public:
@@ -28,4 +30,7 @@ public:
     ::TwoPlayersBattleUI* TwoPlayersBattleUI = nullptr;
     // The battle's spell buttons; shown by the campaign and infinity battle states.
     ::SpellUsePanel* SpellUsePanel = nullptr;
+    // The desktop ad network's banner and full-screen advert; shown while it has them up.
+    ::AdBanner* AdBanner = nullptr;
+    ::AdvertScreen* AdvertScreen = nullptr;
 };
