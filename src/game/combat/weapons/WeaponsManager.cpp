@@ -7,6 +7,9 @@
 #include "game/services/LM.h"
 
 WeaponsManager::WeaponsManager(GlobalContext& globalContext) : _globalContext(globalContext) {
+    // The inventory's rank-up sits below this manager and asks it for the price.
+    if (InventoryManager* inventory = globalContext.InventoryManager)
+        inventory->Controller.HonorCost = [this](ThrowObjectName name, Rank rank) { return GetHonorCost(name, rank); };
     const ThrowObjectsConfig* config = globalContext.ThrowObjectsConfig;
     if (!config) {
         engine::Log::Error("WeaponsManager: no weapon catalogue; every weapon lookup answers its default");

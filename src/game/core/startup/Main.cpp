@@ -22,6 +22,7 @@
 #include "game/economy/chests/ChestsManager.h"
 #include "game/economy/ChestsConfig.h"
 #include "game/economy/energy/EnergyManager.h"
+#include "game/economy/shops/GoldShopManager.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/ShopConfig.h"
 #include "game/economy/SpellsConfig.h"
@@ -141,6 +142,7 @@ void Main::Start() {
     ctx.WorldSpaceObjectsManager = ctx.Adopt(std::make_unique<WorldSpaceObjectsManager>(ctx));
     ctx.ChestsManager = ctx.Adopt(std::make_unique<ChestsManager>(ctx));
     ctx.EnergyManager = ctx.Adopt(std::make_unique<EnergyManager>(ctx));
+    ctx.GoldShopManager = ctx.Adopt(std::make_unique<GoldShopManager>(ctx));
 
     // 16. The screen installer.
     ctx.UIMonoInstaller = _uIMonoInstaller;

@@ -4,7 +4,10 @@
 #include "game/core/GlobalContext.h"
 #include "game/progress/SaveLoadManager.h"
 
-ChestsManager::ChestsManager(GlobalContext& context) : Model(context), _globalContext(context) { SubscribeLoader(); }
+ChestsManager::ChestsManager(GlobalContext& context)
+    : Model(context), Controller(context, Model), _globalContext(context) {
+    SubscribeLoader();
+}
 
 void ChestsManager::SubscribeLoader() {
     if (!_globalContext.SaveLoadManager) {
@@ -12,4 +15,9 @@ void ChestsManager::SubscribeLoader() {
         return;
     }
     _globalContext.SaveLoadManager->OnLoad.Add([this] { OnLoad(); });
+}
+
+void ChestsManager::OnLoad() {
+    Model.OnLoad();
+    Controller.OnLoad();
 }

@@ -1,0 +1,99 @@
+#include "game/economy/chests/ChestDraw.h"
+
+#include "engine/log/Log.h"
+#include "game/economy/ArmorConfig.h"
+#include "game/economy/ChestsConfig.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace {
+
+// Uniform over the closed range [0, total].
+float DrawUpTo(float total, std::mt19937& random) {
+    if (total <= 0.0f) return 0.0f;
+    std::uniform_real_distribution<float> dist(0.0f, std::nextafter(total, total + 1.0f));
+    const float r = dist(random);
+    return r > total ? total : r;
+}
+
+float Sum(const std::vector<float>& weights) {
+    float total = 0.0f;
+    for (float w : weights) total += w;
+    return total;
+}
+
+std::vector<float> GroupWeights(const ChestData& chest) {
+    std::vector<float> weights;
+    for (const auto& group : chest.DropsAvailable) weights.push_back(group.Chance);
+    return weights;
+}
+
+std::vector<float> RankWeights(const ChestData& chest) {
+    std::vector<float> weights;
+    for (const auto& rank : chest.RanksByChance) weights.push_back(rank.Chance);
+    return weights;
+}
+
+std::string ChestLabel(const ChestData& chest) { return "ChestsConfig: " + std::string(EnumName(chest.ItemType)); }
+
+}  // namespace
+
+int WeightedIndex(const std::vector<float>& weights, float r) {
+    float s = 0.0f;
+    for (size_t j = 0; j < weights.size(); ++j) {
+        if (s <= r && r < s + weights[j]) return static_cast<int>(j);
+        s += weights[j];
+    }
+    return -1;
+}
+
+bool CanDrawFrom(const ChestData& chest, const ArmorConfig& catalogue) {
+    bool ok = true;
+    auto refuse = [&](const std::string& why) {
+        engine::Log::Error(ChestLabel(chest) + " " + why + "; the chest cannot be opened");
+        ok = false;
+    };
+    if (chest.DropsAvailable.empty()) refuse("has no DropsAvailable");
+    if (chest.RanksByChance.empty()) refuse("has no RanksByChance");
+    for (size_t g = 0; g < chest.DropsAvailable.size(); ++g) {
+        const auto& group = chest.DropsAvailable[g];
+        const std::string field = "DropsAvailable[" + std::to_string(g) + "]";
+        if (group.Chance < 0.0f) refuse(field + ".Chance is below 0");
+        if (group.Armors.empty()) refuse(field + ".Armors is empty");
+        for (ArmorName name : group.Armors)
+            if (!catalogue.FindArmor(name)) refuse(field + " names " + std::string(EnumName(name)) + ", which ArmorConfig has not");
+    }
+    for (size_t r = 0; r < chest.RanksByChance.size(); ++r)
+        if (chest.RanksByChance[r].Chance < 0.0f) refuse("RanksByChance[" + std::to_string(r) + "].Chance is below 0");
+    return ok;
+}
+
+std::optional<ArmorModel> DrawChestPiece(const ChestData& chest, const ArmorConfig& catalogue, bool firstX10,
+                                         std::mt19937& random) {
+    if (!CanDrawFrom(chest, catalogue)) return std::nullopt;
+    const std::vector<float> groups = GroupWeights(chest);
+    const float groupDraw = DrawUpTo(Sum(groups), random);
+    int group = WeightedIndex(groups, groupDraw);
+    if (group < 0) {
+        group = static_cast<int>(groups.size()) - 1;
+        std::ostringstream safety;
+        safety << "Safety! Chest ID: " << group << "; RandSeed: " << groupDraw;
+        engine::Log::Info(safety.str());
+    }
+    Rank rank = Rank::Mythic;
+    if (!firstX10) {
+        const std::vector<float> ranks = RankWeights(chest);
+        const int drawn = WeightedIndex(ranks, DrawUpTo(Sum(ranks), random));
+        rank = chest.RanksByChance[drawn < 0 ? chest.RanksByChance.size() - 1 : static_cast<size_t>(drawn)].RewardRank;
+    }
+    const auto& names = chest.DropsAvailable[static_cast<size_t>(group)].Armors;
+    std::uniform_int_distribution<size_t> pick(0, names.size() - 1);
+    ArmorModel piece;
+    piece.Name = names[pick(random)];
+    piece.Type = catalogue.FindArmor(piece.Name)->Type;
+    piece.Rank = rank;
+    piece.Level = 1;
+    piece.ID = 0;
+    return piece;
+}
