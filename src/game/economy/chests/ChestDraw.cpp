@@ -48,6 +48,21 @@ int WeightedIndex(const std::vector<float>& weights, float r) {
     return -1;
 }
 
+int ChooseGroup(const ChestData& chest, float r) {
+    const int group = WeightedIndex(GroupWeights(chest), r);
+    if (group >= 0) return group;
+    const int last = static_cast<int>(chest.DropsAvailable.size()) - 1;
+    std::ostringstream safety;
+    safety << "Safety! Chest ID: " << last << "; RandSeed: " << r;
+    engine::Log::Info(safety.str());
+    return last;
+}
+
+Rank ChooseRank(const ChestData& chest, float r) {
+    const int drawn = WeightedIndex(RankWeights(chest), r);
+    return chest.RanksByChance[drawn < 0 ? chest.RanksByChance.size() - 1 : static_cast<size_t>(drawn)].RewardRank;
+}
+
 bool CanDrawFrom(const ChestData& chest, const ArmorConfig& catalogue) {
     bool ok = true;
     auto refuse = [&](const std::string& why) {
@@ -72,21 +87,8 @@ bool CanDrawFrom(const ChestData& chest, const ArmorConfig& catalogue) {
 std::optional<ArmorModel> DrawChestPiece(const ChestData& chest, const ArmorConfig& catalogue, bool firstX10,
                                          std::mt19937& random) {
     if (!CanDrawFrom(chest, catalogue)) return std::nullopt;
-    const std::vector<float> groups = GroupWeights(chest);
-    const float groupDraw = DrawUpTo(Sum(groups), random);
-    int group = WeightedIndex(groups, groupDraw);
-    if (group < 0) {
-        group = static_cast<int>(groups.size()) - 1;
-        std::ostringstream safety;
-        safety << "Safety! Chest ID: " << group << "; RandSeed: " << groupDraw;
-        engine::Log::Info(safety.str());
-    }
-    Rank rank = Rank::Mythic;
-    if (!firstX10) {
-        const std::vector<float> ranks = RankWeights(chest);
-        const int drawn = WeightedIndex(ranks, DrawUpTo(Sum(ranks), random));
-        rank = chest.RanksByChance[drawn < 0 ? chest.RanksByChance.size() - 1 : static_cast<size_t>(drawn)].RewardRank;
-    }
+    const int group = ChooseGroup(chest, DrawUpTo(Sum(GroupWeights(chest)), random));
+    const Rank rank = firstX10 ? Rank::Mythic : ChooseRank(chest, DrawUpTo(Sum(RankWeights(chest)), random));
     const auto& names = chest.DropsAvailable[static_cast<size_t>(group)].Armors;
     std::uniform_int_distribution<size_t> pick(0, names.size() - 1);
     ArmorModel piece;
