@@ -31,7 +31,13 @@
 #include "game/services/Media.h"
 #include "game/services/SafeAreaManager.h"
 #include "game/services/SafeAreaSource.h"
+#include "game/ui/chests/ChestOpenerHolder.h"
+#include "game/ui/chests/ChestsMenuView.h"
+#include "game/ui/dialogs/InfoWindow.h"
+#include "game/ui/inventory/InventoryWindow.h"
 #include "game/ui/samples/UiSampleScene.h"
+#include "game/ui/shops/GoldShopView.h"
+#include "engine/ui/Canvas.h"
 
 #include <memory>
 
@@ -143,6 +149,7 @@ void Game::Start() {
     _main->_uIMonoInstaller->WorldSpaceObjectsPool =
         scene.CreateObject("WorldSpaceObjectsPool")->AddComponent<WorldSpaceObjectsPool>();
     _main->_uIMonoInstaller->WorldSpaceUIPool = scene.CreateObject("WorldSpaceUIPool")->AddComponent<WorldSpaceUIPool>();
+    if (stage) BuildScreens(*_main->_uIMonoInstaller);
     _quitHandle = _app.OnQuit.Add([this] { _main->OnApplicationQuit(); });
     _main->Start();
     // The showcase needs the texts and configs that the start-up loads.
@@ -153,6 +160,17 @@ void Game::Start() {
     // The first screen's sprites rasterize in parallel now instead of one by one in the
     // first frame. A run that draws only for its screenshots makes them when one is taken.
     if (!_app.DrawsOnDemand()) engine::PreloadSceneSprites(_app.GetRenderer(), scene, _app.MainCamera());
+}
+
+void Game::BuildScreens(UIMonoInstaller& screens) {
+    engine::ui::Canvas* canvas = engine::ui::CreateCanvas(_app.GetScene(), "Canvas", _app.WidthPx(), _app.HeightPx());
+    engine::GameObject& root = canvas->Owner();
+    screens.InventoryWindow = InventoryWindow::Create(root);
+    screens.ChestsMenuView = ChestsMenuView::Create(root);
+    screens.ChestOpenerHolder = ChestOpenerHolder::Create(root);
+    screens.GoldShopView = GoldShopView::Create(root);
+    // Last, so that it is drawn over every screen.
+    screens.InfoWindow = InfoWindow::Create(root);
 }
 
 engine::GameObject* Game::BuildField() {

@@ -18,6 +18,8 @@ namespace ui { class UiSystem; }
 class Main;
 class Media;
 
+class UIMonoInstaller;
+
 class Game {
 public:
     Game(engine::App& app, GamePlatform& platform);
@@ -38,6 +40,8 @@ public:
 private:
     // The stage of the modes (nullptr when its template is missing).
     engine::GameObject* BuildField();
+    // The menus' canvas with the screens of the economy, handed to the installer.
+    void BuildScreens(UIMonoInstaller& screens);
 
     engine::App& _app;
     std::unique_ptr<engine::PhysicsWorld> _physics;

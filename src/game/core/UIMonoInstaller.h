@@ -33,6 +33,7 @@ class EnergyCostWindow;
 class TwoPlayersMenuView;
 class TwoPlayersBattleUI;
 class GiftWindowView;
+class InfoWindow;
 
 class UIMonoInstaller : public engine::Component {
 public:
@@ -67,4 +68,6 @@ public:
     ::TwoPlayersMenuView* TwoPlayersMenuView = nullptr;
     ::TwoPlayersBattleUI* TwoPlayersBattleUI = nullptr;
     ::GiftWindowView* GiftWindowView = nullptr;
+    // The message window over every screen (the jewel store's "coming soon" notice).
+    ::InfoWindow* InfoWindow = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "game/economy/SpellsConfig.h"
 
 #include "engine/log/Log.h"
+#include "game/core/TextFormat.h"
 #include "game/config/JsonRecord.h"
 
 #include <climits>
@@ -58,11 +59,7 @@ InventoryItemState SpellsConfig::CheckSpellAvailableState(bool isBought, const S
 }
 
 std::string FormatWord(std::string format, const std::string& argument) {
-    static const std::string placeholder = "{0}";
-    for (size_t at = format.find(placeholder); at != std::string::npos;
-         at = format.find(placeholder, at + argument.size()))
-        format.replace(at, placeholder.size(), argument);
-    return format;
+    return FormatText(std::move(format), {argument});
 }
 
 std::string OpenConditionText(OpenType type, int countForComplete, const WordLookup& word) {

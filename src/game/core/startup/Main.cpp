@@ -46,6 +46,11 @@
 #include "game/services/Media.h"
 #include "game/ui/StateMachine.h"
 #include "game/ui/states/CreateStates.h"
+#include "game/ui/chests/ChestOpenerHolder.h"
+#include "game/ui/chests/ChestsMenuView.h"
+#include "game/ui/dialogs/InfoWindow.h"
+#include "game/ui/inventory/InventoryWindow.h"
+#include "game/ui/shops/GoldShopView.h"
 
 namespace {
 constexpr const char* kSessionsKey = "Sessions";
@@ -161,6 +166,10 @@ void Main::Start() {
         }
         if (screens->WorldSpaceUIPool) screens->WorldSpaceUIPool->Install(ctx);
         if (screens->BackgroundController) screens->BackgroundController->Install(ctx);
+        for (UIView* screen : std::initializer_list<UIView*>{screens->InventoryWindow, screens->ChestsMenuView,
+                                                             screens->ChestOpenerHolder, screens->GoldShopView,
+                                                             screens->InfoWindow})
+            if (screen) screen->Install(ctx);
     }
 
     // 20. Every model takes its saved values; later subscribers get nothing.

@@ -1,7 +1,13 @@
 #include "game/ui/states/MenuStates.h"
 
+#include "game/combat/player/Player.h"
+#include "game/combat/player/PlayerManager.h"
+#include "game/combat/player/PlayerView.h"
+#include "game/config/ScenesConfig.h"
 #include "game/core/GlobalContext.h"
+#include "game/economy/inventory/InventoryManager.h"
 #include "game/progress/GlobalDataManager.h"
+#include "game/services/LM.h"
 #include "game/services/Media.h"
 #include "game/ui/StateMachine.h"
 #include "game/ui/states/StateScreens.h"
@@ -48,6 +54,7 @@ void StateUI_Inventory::On() {
         SetShown(s->TopRightPanel, true, "TopRightPanel");
         SetShown(s->MainMenuUI, true, "MainMenuUI");
     }
+    if (InventoryManager* inventory = _globalContext.InventoryManager) inventory->Controller.CheckOpenWeapons();
     _glide.Start();
     if (Media::Instance)
         if (AMAnalatics* analytics = Media::Instance->AMAnalytics()) analytics->LogAppEvent("inventory_opened");
@@ -82,20 +89,36 @@ void StateUI_Settings::Off() {
     if (UIMonoInstaller* s = Screens()) SetShown(s->SettingsMenu, false, "SettingsMenu");
 }
 
+namespace {
+
+// The chest screens cover the field: the fighter steps off it while they are shown.
+void PlaceFighter(GlobalContext& context, bool offField) {
+    Player* fighter = context.PlayerManager ? context.PlayerManager->PlayerOne.get() : nullptr;
+    if (!fighter || !fighter->View) return;
+    const Vector3 home = context.ScenesConfig->MAIN_MENU_MODE_PLAYER_POS;
+    fighter->View->Owner().GetTransform().SetPosition(offField ? engine::Vec2{999.0f, 999.0f} : home.XY());
+}
+
+}  // namespace
+
 void StateUI_ChestsMenu::On() {
     if (UIMonoInstaller* s = Screens()) SetShown(s->ChestsMenuView, true, "ChestsMenuView");
+    PlaceFighter(_globalContext, true);
 }
 
 void StateUI_ChestsMenu::Off() {
     if (UIMonoInstaller* s = Screens()) SetShown(s->ChestsMenuView, false, "ChestsMenuView");
+    PlaceFighter(_globalContext, false);
 }
 
 void StateUI_ChestOpener::On() {
     if (UIMonoInstaller* s = Screens()) SetShown(s->ChestOpenerHolder, true, "ChestOpenerHolder");
+    PlaceFighter(_globalContext, true);
 }
 
 void StateUI_ChestOpener::Off() {
     if (UIMonoInstaller* s = Screens()) SetShown(s->ChestOpenerHolder, false, "ChestOpenerHolder");
+    PlaceFighter(_globalContext, false);
 }
 
 StateUI_PvPMenu::StateUI_PvPMenu(GlobalContext& globalContext, StateMachine& machine)
@@ -128,12 +151,27 @@ void StateUI_GoldShop::Off() {
     if (UIMonoInstaller* s = Screens()) SetShown(s->GoldShopView, false, "GoldShopView");
 }
 
+// The jewel store comes with the store purchases; until then its place says so, and
+// the notice leads back to where the player came from.
 void StateUI_DonateShop::On() {
-    if (UIMonoInstaller* s = Screens()) SetShown(s->DonateShopView, true, "DonateShopView");
+    UIMonoInstaller* s = Screens();
+    if (!s || !s->InfoWindow) return;
+    const LM& lm = *_globalContext.LM;
+    s->InfoWindow->SetInfo(lm.Word(COMING_SOON_TITLE_ID), lm.Word(COMING_SOON_TEXT_ID), COMING_SOON_PICTURE,
+                           [this] { LeaveComingSoon(); });
 }
 
 void StateUI_DonateShop::Off() {
-    if (UIMonoInstaller* s = Screens()) SetShown(s->DonateShopView, false, "DonateShopView");
+    UIMonoInstaller* s = Screens();
+    if (s && s->InfoWindow && s->InfoWindow->IsOpen()) s->InfoWindow->SetActive(false);
+}
+
+void StateUI_DonateShop::LeaveComingSoon() {
+    if (_machine.CurrentState != State::DonateShop) return;
+    _machine.SetState(_machine.PreviousState == State::None ? State::MainMenu : _machine.PreviousState);
+    // Refused by the quick-switch guard: the notice stays, so the player is never left
+    // on an empty screen.
+    if (_machine.CurrentState == State::DonateShop) On();
 }
 
 void StateUI_EnterName::On() {

@@ -15,7 +15,12 @@
 #include "game/core/UIMonoInstaller.h"
 #include "game/core/UIView.h"
 #include "game/modes/Mode.h"
+#include "game/ui/chests/ChestOpenerHolder.h"
+#include "game/ui/chests/ChestsMenuView.h"
+#include "game/ui/dialogs/InfoWindow.h"
+#include "game/ui/inventory/InventoryWindow.h"
 #include "game/ui/settings/SettingsMenu.h"
+#include "game/ui/shops/GoldShopView.h"
 
 #include <set>
 #include <string>

@@ -1,0 +1,53 @@
+#pragma once
+// The fighter panel of the inventory: the six worn pieces and the three battle spells
+// beside the fighter, and the fighter's summed stats. A worn item's cell opens it in
+// the item window; an empty slot says what belongs there.
+//
+// While shown it follows the worn slots, the spell slots, the bag and the fighter's
+// stats recalculation.
+#include "engine/scene/Component.h"
+#include "game/economy/InventoryPlayerWindowItem.h"
+#include "game/ui/ScreenLife.h"
+
+#include <array>
+
+class GlobalContext;
+class InfoWindow;
+class InventoryItem;
+namespace engine::ui {
+class Text;
+}
+
+class InventoryPlayerWindow : public engine::Component {
+public:
+    // Texts of the empty slots' information, by slot: head, body, legs, boots, neck,
+    // ring, spell.
+    static constexpr int InfoTitleId = 61;
+    static constexpr std::array<int, 7> EmptySlotTextIds{1000, 1001, 1002, 1005, 1003, 1004, 1006};
+    static constexpr int SLOTS_COUNT = 9;
+
+    // Head, body, legs, boots, neck, ring, spell 1 to 3.
+    std::array<InventoryItem*, SLOTS_COUNT> Cells{};
+    // Health, armour, spell cooldown, regeneration, damage, magic, light, heavy damage.
+    std::array<engine::ui::Text*, 8> Stats{};
+    // Where an empty slot's information shows (the inventory screen's window).
+    InfoWindow* Information = nullptr;
+
+    void OnAttach() override;
+    void Install(GlobalContext& context);
+    void SetShown(bool shown);
+    // Draws the nine cells from the worn slots.
+    void InitializeItems();
+    // Draws the eight stats from the first fighter's model.
+    void UpdateStats();
+
+private:
+    void FollowFighter();
+    void DrawArmorCell(size_t cell, InventoryPlayerWindowItem slot);
+    void DrawSpellCell(size_t cell, int spellSlot);
+    void ShowEmptyInfo(size_t textIndex);
+
+    GlobalContext* _context = nullptr;
+    bool _shown = false;
+    ScreenLife _life;
+};
