@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/combat/characters/CharacterBase.h"
+#include "game/combat/input/BattleQueries.h"
 #include "game/combat/input/TrajectoryController.h"
 #include "game/combat/player/Player.h"
 #include "game/combat/player/PlayerManager.h"
@@ -81,7 +82,9 @@ bool Bot::InAimingState() const {
     GlobalContext* ctx = _session.Context();
     if (!ctx || !ctx->StateMachine) return false;
     const State s = ctx->StateMachine->CurrentState;
-    return s == State::CampaignBattle || s == State::InfinityBattle || s == State::PvPBattle;
+    // A duel's countdown holds the aim: a press then would only be lost.
+    if (s == State::PvPBattle) return BattleQueriesOf(*ctx).PvPBattleStarted();
+    return s == State::CampaignBattle || s == State::InfinityBattle;
 }
 
 engine::Vec2 Bot::PressPoint() const {

@@ -3,13 +3,13 @@
 #include "engine/app/App.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Pressable.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextFitCheck.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/ui/Utf8.h"
 #include "game/core/GamePlatform.h"
 #include "game/core/GlobalContext.h"
 #include "game/core/TypeName.h"
@@ -79,8 +79,8 @@ nlohmann::ordered_json UnfitJson(const engine::Scene& scene, engine::ui::TextRen
     nlohmann::ordered_json out = nlohmann::ordered_json::array();
     for (const engine::ui::UnfitText& u : engine::ui::FindUnfitTexts(scene, texts)) {
         const std::string path = PathOf(u.text->Owner());
-        const std::string clean = engine::ui::utf8::Clean(u.text->text, true);
-        const std::string shown(engine::ui::utf8::Prefix(clean, kTextShown));
+        const std::string clean = engine::text::utf8::Clean(u.text->text, true);
+        const std::string shown(engine::text::utf8::Prefix(clean, kTextShown));
         engine::Log::Warning("text does not fit: " + path + " needs " + std::to_string(int(u.fit.size.x)) + "x" +
                              std::to_string(int(u.fit.size.y)) + " px at " + std::to_string(int(u.fit.sizePx)) +
                              " px in " + std::to_string(int(u.box.x)) + "x" + std::to_string(int(u.box.y)));

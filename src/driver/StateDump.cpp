@@ -2,6 +2,7 @@
 
 #include "driver/BattleDump.h"
 #include "driver/CampaignDump.h"
+#include "driver/PvPDump.h"
 #include "driver/ScreensDump.h"
 
 #include "engine/app/App.h"
@@ -118,15 +119,8 @@ void AddProgressSections(nlohmann::ordered_json& d, GlobalContext& ctx) {
                        {"EntriesCountAll", em->EntriesCountAll}};
     }
     if (SaveLoadManager* store = ctx.SaveLoadManager) {
-        // The PvP model is not in this build: its group as loaded. The chests model
-        // holds the store's own chest maps.
-        const PVPDataContainer& pvp = store->PVPDataContainer;
-        d["PvP"] = {{"Rating", pvp.Rating},
-                    {"PvPWins", pvp.PvPWins},
-                    {"PvPDefeats", pvp.PvPDefeats},
-                    {"LeagueRangeId", pvp.PvPLeague ? nlohmann::ordered_json(pvp.PvPLeague->RangeId)
-                                                    : nlohmann::ordered_json(nullptr)},
-                    {"LeaguePlayers", pvp.PvPLeague ? pvp.PvPLeague->LeaguePlayers.size() : 0}};
+        // The chests model holds the store's own chest maps.
+        if (auto pvp = PvPDump(ctx); !pvp.is_null()) d["PvP"] = std::move(pvp);
         nlohmann::ordered_json counts = nlohmann::ordered_json::object();
         for (const auto& [item, n] : store->ChestsDataContainer.ChestCounts) counts[Name(item)] = n;
         nlohmann::ordered_json timers = nlohmann::ordered_json::object();
@@ -169,6 +163,8 @@ nlohmann::ordered_json BuildStateDump(const engine::App& app, GlobalContext* con
     }
     if (context)
         if (auto campaign = CampaignBattleDump(*context); !campaign.is_null()) d["CampaignBattle"] = std::move(campaign);
+    if (context)
+        if (auto duel = PvPBattleDump(*context); !duel.is_null()) d["PvPBattle"] = std::move(duel);
     if (context)
         if (auto battle = BattleDump(*context); !battle.is_null()) d["Battle"] = std::move(battle);
     if (context && context->TimeService) {

@@ -487,7 +487,7 @@ TEST(AnimatorControllerData, BadFieldsAreLoggedWithFileAndField) {
         {R"({"parameters": [{"name": "p", "type": "double"}], "states": [{"name": "s", "clip": "a"}]})",
          "field 'parameters[0].type' must be int, float, bool or trigger"},
         {R"({"parameters": [{"name": "p", "type": "int", "default": 0.5}], "states": [{"name": "s", "clip": "a"}]})",
-         "field 'parameters[0].default' does not fit"},
+         "field 'parameters[0].default' has the wrong type (expected a whole number)"},
         {R"({"parameters": [{"name": "p", "type": "int"}], "states": [{"name": "s", "clip": "a", "speedParameter": "p"}]})",
          "field 'states[0].speedParameter' must name a float parameter"},
         {R"({"states": [{"name": "s", "clip": "a"}], "transitions": [{"from": "s", "to": "u", "exitTime": 1}]})",

@@ -77,15 +77,15 @@ TEST_F(AnimationTemplateTest, BadFieldsAreLoggedWithFileAndField) {
     const Case cases[] = {
         {R"({"type": "Animator"})", "fighter.json: field 'Animator.controller' is missing"},
         {R"({"type": "Animator", "controller": "no_such"})", "fighter.json: field 'Animator.controller' names a controller that cannot be loaded"},
-        {R"({"type": "Animator", "controller": "fighter_controller", "speed": "fast"})", "fighter.json: field 'Animator.speed' must be a number"},
+        {R"({"type": "Animator", "controller": "fighter_controller", "speed": "fast"})", "fighter.json: field 'Animator.speed' has the wrong type (expected a number)"},
         {R"({"type": "Animator", "controller": "fighter_controller", "parameters": {"State": 1.5}})",
-         "fighter.json: field 'Animator.parameters.State' must be a whole number"},
+         "fighter.json: field 'Animator.parameters.State' has the wrong type (expected a whole number)"},
         {R"({"type": "Animator", "controller": "fighter_controller", "parameters": {"Mood": 1}})",
          "fighter.json: field 'Animator.parameters.Mood' names no parameter"},
         {R"({"type": "Animator", "contoller": "fighter_controller"})", "fighter.json: field 'Animator.contoller' is not a known field"},
         {R"({"type": "Skeleton", "skeleton": "sprites/none"})", "fighter.json: field 'Skeleton.skeleton' names a skeleton that cannot be loaded"},
-        {R"({"type": "Skeleton", "labels": {"head": 3}})", "fighter.json: field 'Skeleton.labels.head' must be a label"},
-        {R"({"type": "Skeleton", "mirrored": "yes"})", "fighter.json: field 'Skeleton.mirrored' must be true or false"},
+        {R"({"type": "Skeleton", "labels": {"head": 3}})", "fighter.json: field 'Skeleton.labels.head' has the wrong type (expected a text)"},
+        {R"({"type": "Skeleton", "mirrored": "yes"})", "fighter.json: field 'Skeleton.mirrored' has the wrong type (expected true or false)"},
         {R"({"type": "SpriteResolver"})", "fighter.json: field 'SpriteResolver.category' is missing"},
     };
     for (const auto& c : cases) {

@@ -1,9 +1,9 @@
 // The sound table: its weapon lookup, the death-sound turn, the reader on broken
 // data, and the shipped table against the sound files it names.
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/FieldTable.h"
 #include "engine/log/Log.h"
 #include "game/config/ConfigLoader.h"
-#include "game/config/JsonRecord.h"
 #include "game/services/AudioConfig.h"
 
 #include <gtest/gtest.h>
@@ -35,10 +35,9 @@ WeaponSounds Entry(ThrowObjectName name, std::string throwSound, std::vector<Aud
 AudioConfig ReadText(const std::string& text) {
     AudioConfig config;
     nlohmann::json json = nlohmann::json::parse(text);
-    JsonRecord root(json, "test/AudioConfig.json");
-    std::string cls;
-    root.Req("Config", cls);
-    config.Read(root);
+    engine::FieldReader root(json, "test/AudioConfig.json");
+    root.Known({"Config"});
+    engine::FieldTable<AudioConfig>::Get().Fill(root, config);
     return config;
 }
 

@@ -1,5 +1,6 @@
 // The campaign battle's analytics parameters: keys in their order, the kind of every
 // value, and how the JSON-lines client writes the nested win report.
+#include "../support/AnalyticsParamsReading.h"
 #include "game/modes/campaign/CampaignAnalytics.h"
 #include "outside/analytics/AnalyticsClient.h"
 
@@ -13,15 +14,11 @@
 namespace {
 
 using namespace CampaignAnalytics;
+using test_support::As;
+using test_support::Keys;
 using outside::AnalyticsTree;
 using outside::AnalyticsTreeList;
 using outside::AnalyticsTreeMap;
-
-std::vector<std::string> Keys(const AnalyticsParams& params) {
-    std::vector<std::string> keys;
-    for (const auto& [k, v] : params) keys.push_back(k);
-    return keys;
-}
 
 std::vector<std::string> Keys(const AnalyticsTreeMap& map) {
     std::vector<std::string> keys;
@@ -32,13 +29,6 @@ std::vector<std::string> Keys(const AnalyticsTreeMap& map) {
 const AnalyticsTree& At(const AnalyticsTreeMap& map, const std::string& key) {
     for (const auto& [k, v] : map)
         if (k == key) return v;
-    throw std::runtime_error("no key " + key);
-}
-
-template <class T>
-const T& As(const AnalyticsParams& params, const std::string& key) {
-    for (const auto& [k, v] : params)
-        if (k == key) return std::get<T>(v);
     throw std::runtime_error("no key " + key);
 }
 

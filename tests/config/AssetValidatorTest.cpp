@@ -76,7 +76,7 @@ const Breakage kBreakages[] = {
      {"ArmorConfig: ArmorDatas[16] (HELMET_KNIGHT) is a helmet without a DestroyEffect template"}},
     {"destroy effect template missing",
      [](const AssetCopy& a) { a.Remove("templates/effects/LooseHelmet_knight.json"); },
-     {"ArmorConfig: template 'effects/LooseHelmet_knight' (ArmorConfig ArmorDatas[16] (HELMET_KNIGHT).DestroyEffect) "
+     {"ArmorConfig: template 'effects/LooseHelmet_knight' (ArmorConfig ArmorDatas[16].DestroyEffect) "
       "is missing under templates/"}},
     {"league out of place",
      [](const AssetCopy& a) { a.Edit("config/PvPConfig.json", [](json& j) { j["LeagueRanges"][3]["RangeId"] = 4; }); },
@@ -107,8 +107,8 @@ const Breakage kBreakages[] = {
              j["ThrowObjects"][1]["Chance"] = 0;
          });
      },
-     {"ThrowObjectsConfig: ThrowObjects[0] (Anvil) Weight must be above 0",
-      "ThrowObjectsConfig: ThrowObjects[1] (Piano) Chance must be above 0"}},
+     {"ThrowObjectsConfig: ", "field 'ThrowObjects[0].Weight' is out of range: it must be above 0, not 0; it keeps its default 1",
+      "field 'ThrowObjects[1].Chance' is out of range: it must be above 0, not 0"}},
     {"weapon left out of the catalogue",
      [](const AssetCopy& a) {
          a.Edit("config/ThrowObjectsConfig.json", [](json& j) { j["ThrowObjects"].erase(1); });
@@ -120,7 +120,7 @@ const Breakage kBreakages[] = {
      [](const AssetCopy& a) {
          a.Edit("config/ThrowObjectsConfig.json", [](json& j) { j["ThrowObjects"][4]["Icon"] = "weapons/pebble"; });
      },
-     {"ThrowObjectsConfig: sprite 'weapons/pebble' (ThrowObjectsConfig ThrowObjects[4] (Stone).Icon) is missing under sprites/"}},
+     {"ThrowObjectsConfig: sprite 'weapons/pebble' (ThrowObjectsConfig ThrowObjects[4].Icon) is missing under sprites/"}},
     {"sprite drawn by a template",
      [](const AssetCopy& a) { a.Remove("sprites/shields/riot.svg"); },
      {"EnemyConfig: sprite 'shields/riot' (EnemyConfig templates/shields/MegaShield) is missing under sprites/"}},
@@ -128,23 +128,23 @@ const Breakage kBreakages[] = {
      [](const AssetCopy& a) {
          a.Edit("Translations/catalogue_en.json", [](json& j) { j["items"].erase(0); });
      },
-     {"ThrowObjectsConfig: text id 2000 (ThrowObjectsConfig ThrowObjects[0] (Anvil).LocalizationNameID) is missing "
+     {"ThrowObjectsConfig: text id 2000 (ThrowObjectsConfig ThrowObjects[0].LocalizationNameID) is missing "
       "from Translations/catalogue_en.json"}},
     {"merged translation takes over from the catalogue",
      [](const AssetCopy& a) { a.Write("Translations/en.json", json{{"items", json::array({{{"key", "40"}, {"value", "Play"}}})}}); },
-     {"text id 2000 (ThrowObjectsConfig ThrowObjects[0] (Anvil).LocalizationNameID) is missing from Translations/en.json",
-      "text id 2466 (ChestsConfig ChestDatas[2] (DiamondChestX10).LocalizationNameId) is missing from Translations/en.json"}},
+     {"text id 2000 (ThrowObjectsConfig ThrowObjects[0].LocalizationNameID) is missing from Translations/en.json",
+      "text id 2466 (ChestsConfig ChestDatas[2].LocalizationNameId) is missing from Translations/en.json"}},
     {"text id outside its range",
      [](const AssetCopy& a) {
          a.Edit("config/SpellsConfig.json", [](json& j) { j["SpellDatas"][0]["LocalizationNameID"] = 2000; });
      },
-     {"SpellsConfig: text id 2000 of SpellsConfig SpellDatas[0] (TimeLord).LocalizationNameID is outside its range 2300-2399"}},
+     {"SpellsConfig: ", "field 'SpellDatas[0].LocalizationNameID' is out of range: it must be from 2300 to 2399, not 2000"}},
     {"experience curve that never grows",
      [](const AssetCopy& a) { a.Edit("config/PlayerConfig.json", [](json& j) { j["EXP_START_VALUE"] = 0; }); },
      {"PlayerConfig: the experience curve gives 0 for level 2"}},
     {"spell without level rows",
      [](const AssetCopy& a) { a.Edit("config/SpellsConfig.json", [](json& j) { j["SpellDatas"][4]["Stats"] = json::array(); }); },
-     {"SpellsConfig: SpellDatas[4] (Berserk) has no level rows"}},
+     {"SpellsConfig: ", "field 'SpellDatas[4].Stats' has 0 entries; it must have at least 1"}},
     {"unknown enemy in a level, reported by the reader",
      [](const AssetCopy& a) {
          a.Edit("config/CampaignConfig.json",
@@ -160,7 +160,7 @@ const Breakage kBreakages[] = {
          });
      },
      {"CampaignConfig: CampaignWorlds[0].CampaignGameLevels[9] is a boss level without a boss",
-      "CampaignConfig: CampaignWorlds[0].CampaignGameLevels[3] EnemiesList is empty"}},
+      "field 'CampaignWorlds[0].CampaignGameLevels[3].EnemiesList' has 0 entries; it must have at least 1"}},
     {"malformed config",
      [](const AssetCopy& a) { a.WriteText("config/ChestsConfig.json", "{\"Config\": \"ChestsConfig\", "); },
      {"ChestsConfig: asset ", "ChestsConfig.json: malformed JSON at byte",
@@ -193,6 +193,15 @@ const Breakage kBreakages[] = {
     {"too few nicknames",
      [](const AssetCopy& a) { a.Write("pvp/playersNicknames.json", json{{"Nicknames", {"Solo", "Solo", ""}}}); },
      {"pvp\\playersNicknames: has 1 distinct names; a league needs 9"}},
+    {"number too large to read",
+     [](const AssetCopy& a) {
+         std::string text = a.Read("config/PlayerConfig.json").dump(2);
+         const std::string from = "\"ForceMax\": ";
+         const size_t at = text.find(from);
+         text.replace(at + from.size(), text.find(',', at) - at - from.size(), "1e999");
+         a.WriteText("config/PlayerConfig.json", text);
+     },
+     {"PlayerConfig: ", "1e999", "field 'ForceMax'"}},
     {"typo in a field name",
      [](const AssetCopy& a) { a.Edit("config/EnemyConfig.json", [](json& j) { j["EnemyDatas"][1]["Armour"] = 3; }); },
      {"EnemyConfig: ", "field 'EnemyDatas[1].Armour' is not a known field and is ignored"}},

@@ -6,6 +6,7 @@
 #include "game/combat/PlayerConfig.h"
 #include "game/combat/ThrowObjectsConfig.h"
 #include "game/config/ConfigLoader.h"
+#include "game/config/ConfigValues.h"
 #include "game/config/ScenesConfig.h"
 #include "game/economy/ArmorConfig.h"
 #include "game/economy/ChestsConfig.h"
@@ -26,12 +27,12 @@ using nlohmann::json;
 
 namespace {
 
-// Runs a JsonRecord over `doc` and returns what was logged.
+// Runs a field reader over `doc` and returns what was logged.
 template <class Fill>
 std::vector<std::string> ReadLogged(const json& doc, Fill fill) {
     engine::LogCapture log;
     {
-        JsonRecord r(doc, "test.json");
+        engine::FieldReader r(doc, "test.json");
         fill(r);
     }
     return log.Lines();
@@ -152,6 +153,38 @@ TEST(ConfigLoader, BadFieldsAreLoggedWithFileAndPathAndKeepDefaults) {
     EXPECT_EQ(cfg->ThrowObjectsByName.size(), 10u);
 }
 
+// Numbers no field can hold: a literal past a double (which the JSON parser itself
+// refuses), a whole number past int, a float past float. Each costs its field and a
+// log line naming the file and the field; the asset still loads.
+TEST(ConfigLoader, NumbersOutOfRangeForTheirTypeKeepTheDefault) {
+    AssetCopy assets;
+    assets.Edit("config/ThrowObjectsConfig.json", [](json& j) {
+        j["ThrowObjects"][0]["Chance"] = 3e9;
+        j["ThrowObjects"][1]["Weight"] = 1e300;
+        j["ThrowObjects"][2]["BaseUpgradeCost"] = -5000000000LL;
+    });
+    // nlohmann cannot hold -1e999, so it goes in as text.
+    std::string text = assets.Read("config/ThrowObjectsConfig.json").dump(2);
+    const std::string pow = "\"WEAPON_POW_VALUE\": 1.15";
+    ASSERT_NE(text.find(pow), std::string::npos);
+    text.replace(text.find(pow), pow.size(), "\"WEAPON_POW_VALUE\": -1e999");
+    assets.WriteText("config/ThrowObjectsConfig.json", text);
+
+    engine::LogCapture log;
+    auto cfg = LoadConfigAsset<ThrowObjectsConfig>("ThrowObjectsConfig");
+    ASSERT_NE(cfg, nullptr);
+    const std::string file = assets.Path("config/ThrowObjectsConfig.json").string();
+    for (const std::string field : {"WEAPON_POW_VALUE", "ThrowObjects[0].Chance", "ThrowObjects[1].Weight",
+                                    "ThrowObjects[2].BaseUpgradeCost"})
+        EXPECT_TRUE(log.Contains(file + ": field '" + field + "'")) << field;
+    EXPECT_TRUE(log.Contains("-1e999")) << "the parser's line quotes the number as written";
+    EXPECT_FLOAT_EQ(cfg->WEAPON_POW_VALUE, 1.15f);
+    EXPECT_EQ(cfg->ThrowObjects[0].Chance, 0);
+    EXPECT_FLOAT_EQ(cfg->ThrowObjects[1].Weight, 1.0f);
+    EXPECT_EQ(cfg->ThrowObjects[2].BaseUpgradeCost, 0);
+    EXPECT_EQ(cfg->ThrowObjects[3].Name, ThrowObjectName::Spear) << "the rest of the file is read as written";
+}
+
 TEST(ConfigLoader, EnemyShieldsResolveByName) {
     AssetCopy assets;
     assets.Edit("config/EnemyConfig.json", [](json& j) {
@@ -172,7 +205,8 @@ TEST(ConfigLoader, EnemyShieldsResolveByName) {
     EXPECT_FALSE(cfg->FindEnemy(EnemyName::Thrower)->Shield.has_value());
 }
 
-TEST(JsonRecord, ValueShapes) {
+// The game's own value types as the tuning data spells them, next to the reader's own.
+TEST(ConfigValues, ValueShapes) {
     const json doc = json::parse(R"({
         "whole": 3.0, "fraction": 3.5, "big": 5000000000,
         "hex": "#10203040", "rgb": [1, 2, 3], "badHex": "#12", "over": [300, 0, 0],
@@ -187,7 +221,7 @@ TEST(JsonRecord, ValueShapes) {
     Rank rank{}, rankNumber{}, rankBad = Rank::Rare, rankFloat = Rank::Rare;
     std::optional<ShieldName> nothing = ShieldName::MegaShield;
     FloatColor floatHex;
-    auto lines = ReadLogged(doc, [&](JsonRecord& r) {
+    auto lines = ReadLogged(doc, [&](engine::FieldReader& r) {
         r.Req("whole", whole);
         r.Req("fraction", fraction);
         r.Req("big", big);
@@ -229,12 +263,12 @@ TEST(JsonRecord, ValueShapes) {
     EXPECT_EQ(lines.size(), 7u);  // the comment key is not reported as unknown
 }
 
-TEST(JsonRecord, OptionalFieldsMayBeAbsentButNotWrong) {
+TEST(ConfigValues, OptionalFieldsMayBeAbsentButNotWrong) {
     const json doc = json::parse(R"({"present": "text"})");
     int absent = 5;
     int present = 5;
-    auto lines = ReadLogged(doc, [&](JsonRecord& r) {
-        EXPECT_TRUE(r.Opt("absent", absent));
+    auto lines = ReadLogged(doc, [&](engine::FieldReader& r) {
+        EXPECT_FALSE(r.Opt("absent", absent)) << "nothing read";
         EXPECT_FALSE(r.Opt("present", present));
     });
     EXPECT_EQ(absent, 5);
@@ -266,7 +300,8 @@ TEST(PlayersNicknames, BadEntriesAreSkippedEmptyOnesKeptMissingFileGivesNothing)
     {
         engine::LogCapture log;
         EXPECT_TRUE(LoadPlayersNicknames().empty());
-        EXPECT_TRUE(log.Contains("field 'Nicknames' is missing or not a list"));
+        EXPECT_TRUE(log.Contains("field 'Nicknames' is missing"));
+        EXPECT_TRUE(log.Contains("field 'Names' is not a known field"));
     }
     assets.Remove("pvp/playersNicknames.json");
     {

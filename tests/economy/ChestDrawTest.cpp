@@ -2,6 +2,7 @@
 // a chest is paid for, and the shipped chests' weights over many seeded draws.
 #include "engine/log/Log.h"
 #include "game/config/ConfigLoader.h"
+#include "game/core/RandomSource.h"
 #include "game/economy/ArmorConfig.h"
 #include "game/economy/ChestsConfig.h"
 #include "game/economy/chests/ChestDraw.h"
@@ -10,7 +11,6 @@
 
 #include <cmath>
 #include <map>
-#include <random>
 
 namespace {
 
@@ -75,7 +75,8 @@ TEST(ChestDraw, ARankDrawAtTheTotalTakesTheLastRankWithoutAWord) {
 
 TEST(ChestDraw, APieceIsANameOfItsGroupAtLevelOneWithTheCataloguesSlot) {
     const ArmorConfig catalogue = Catalogue();
-    std::mt19937 random(7);
+    RandomSource random;
+    random.Reseed(7);
     for (int i = 0; i < 200; ++i) {
         const std::optional<ArmorModel> piece = DrawChestPiece(Chest(), catalogue, false, random);
         ASSERT_TRUE(piece);
@@ -88,7 +89,8 @@ TEST(ChestDraw, APieceIsANameOfItsGroupAtLevelOneWithTheCataloguesSlot) {
 
 TEST(ChestDraw, TheBundlesTenthIsMythicWhateverTheRanksSay) {
     const ArmorConfig catalogue = Catalogue();
-    std::mt19937 random(11);
+    RandomSource random;
+    random.Reseed(11);
     for (int i = 0; i < 100; ++i) EXPECT_EQ(DrawChestPiece(Chest(), catalogue, true, random)->Rank, Rank::Mythic);
 }
 
@@ -108,7 +110,8 @@ TEST_P(ChestRefused, BeforeAnythingIsDrawnNamingTheChestAndTheField) {
     EXPECT_FALSE(CanDrawFrom(chest, catalogue));
     EXPECT_TRUE(log.Contains("ChestsConfig: GoldChest")) << GetParam().what;
     EXPECT_TRUE(log.Contains(GetParam().logged)) << GetParam().what;
-    std::mt19937 random(1);
+    RandomSource random;
+    random.Reseed(1);
     EXPECT_FALSE(DrawChestPiece(chest, catalogue, false, random)) << GetParam().what;
 }
 
@@ -148,7 +151,8 @@ TEST(ChestDraw, TheShippedWeightsHoldOverTenThousandDraws) {
         EXPECT_NEAR(static_cast<double>(seen) / kDraws, p, tolerance) << what;
     };
     for (const ChestData& chest : chests->ChestDatas) {
-        std::mt19937 random(20260501);
+        RandomSource random;
+        random.Reseed(20260501);
         std::map<ArmorName, int> names;
         std::map<Rank, int> ranks;
         for (int i = 0; i < kDraws; ++i) {

@@ -11,7 +11,7 @@
 #include "game/combat/ThrowObjectsConfig.h"
 #include "game/combat/weapons/ThrowObjectBase.h"
 #include "game/core/AnimationService.h"
-#include "game/enemies/catalogue/EnemyRandom.h"
+#include "game/core/RandomSource.h"
 #include "game/enemies/EnemiesBuilder.h"
 #include "game/enemies/EnemiesController.h"
 #include "game/enemies/EnemiesModel.h"
@@ -58,7 +58,7 @@ TEST(EnemyAimRules, DrawPicksHeadBodyOrAnotherPoint) {
 }
 
 TEST(EnemyAimRules, DrawnOtherPointsCoverTwoToFive) {
-    EnemyRandomEngine().seed(11);
+    GameRandom(RandomConcern::Enemies).Reseed(11);
     std::map<int, int> counts;
     for (int i = 0; i < 2000; ++i) ++counts[DrawAimPoint(100, 100)];
     EXPECT_EQ(counts.size(), 4u);
@@ -160,7 +160,7 @@ protected:
 };
 
 TEST_F(AimTest, ThrownWeaponIsOnTheAimPointAfterItsFlightTime) {
-    EnemyRandomEngine().seed(3);
+    GameRandom(RandomConcern::Enemies).Reseed(3);
     Enemy& e = SpawnThrower({{ThrowObjectName::Stone, 1}, {ThrowObjectName::Anvil, 1}}, 100, 100);
     std::set<int> reached;
     for (int i = 0; i < 12; ++i) {

@@ -17,9 +17,9 @@
 #include "game/combat/hits/Shield.h"
 #include "game/combat/ThrowObjectsConfig.h"
 #include "game/config/ScenesConfig.h"
+#include "game/core/RandomSource.h"
 #include "game/economy/ArmorConfig.h"
 #include "game/enemies/catalogue/EnemyConfig.h"
-#include "game/enemies/catalogue/EnemyRandom.h"
 #include "game/enemies/EnemiesBuilder.h"
 #include "game/enemies/EnemiesModel.h"
 #include "game/enemies/Enemy.h"
@@ -313,7 +313,7 @@ TEST_F(BuilderTest, CampaignDressFollowsEachPartsChance) {
 }
 
 TEST_F(BuilderTest, MaybeWearsASetAboutHalfTheTime) {
-    EnemyRandomEngine().seed(7);
+    GameRandom(RandomConcern::Enemies).Reseed(7);
     const std::vector<ArmorSetName> sets{ArmorSetName::Knight, ArmorSetName::Pubg};
     int worn = 0;
     std::set<ArmorSetName> seen;

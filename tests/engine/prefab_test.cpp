@@ -1,5 +1,6 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/log/Log.h"
+#include "engine/scene/ComponentReader.h"
 #include "engine/scene/Prefab.h"
 
 #include <gtest/gtest.h>
@@ -26,8 +27,11 @@ protected:
         AssetStore::SetRoot(_dir.string());
         PrefabLibrary::ClearCache();
         PrefabLibrary::RegisterComponent("Marker", [](GameObject& o, const nlohmann::json& j, const std::string& file) {
-            o.AddComponent<Marker>()->label = engine::JsonField<std::string>(j, "label", "?", file);
-            return true;
+            engine::ComponentReader f(j, file, "Marker");
+            auto* marker = o.AddComponent<Marker>();
+            marker->label = "?";
+            f.Req("label", marker->label);
+            return f.Ok();
         });
     }
     void TearDown() override {
@@ -73,8 +77,8 @@ TEST_F(PrefabTest, BadDataIsLoggedWithFileAndFieldAndBuildGoesOn) {
     ASSERT_NE(b, nullptr);
     EXPECT_TRUE(log.Contains("Broken.json: field 'position'"));
     EXPECT_TRUE(log.Contains("unknown component 'Nope'"));
-    EXPECT_TRUE(log.Contains("field 'label' is missing"));
-    EXPECT_TRUE(log.Contains("field 'children' holds a non-object entry"));
+    EXPECT_TRUE(log.Contains("field 'Marker.label' is missing"));
+    EXPECT_TRUE(log.Contains("field 'children[0]' has the wrong type (expected an object)"));
     EXPECT_NE(b->Find("ok"), nullptr);
     EXPECT_EQ(b->GetComponent<Marker>()->label, "?");
 }
@@ -87,4 +91,23 @@ TEST_F(PrefabTest, MissingAndMalformedTemplatesGiveNullAndALogLine) {
     EXPECT_TRUE(log.Contains("Absent.json: missing"));
     EXPECT_TRUE(log.Contains("Malformed.json: malformed JSON"));
     EXPECT_TRUE(_scene.Roots().empty());
+}
+
+// A name that is not a text threw out of the builder; a misspelt key was silently
+// ignored. Both are now a log line each, and the tree is built.
+TEST_F(PrefabTest, BadNamesAndMisspeltKeysAreLoggedAndTheTreeIsBuilt) {
+    Write("Odd", R"({"name": 5, "positon": [1, 2], "_about": "a comment",
+        "children": [{"name": true, "scale": [2, 2]}, {"name": "Tail", "rotation": 1e999}]})");
+    engine::LogCapture log;
+    GameObject* o = PrefabLibrary::Instantiate(_scene, "Odd", {0, 0});
+    ASSERT_NE(o, nullptr);
+    EXPECT_TRUE(log.Contains("Odd.json: field 'name' has the wrong type (expected a text)"));
+    EXPECT_TRUE(log.Contains("Odd.json: field 'positon' is not a known field"));
+    EXPECT_TRUE(log.Contains("Odd.json: field 'children[0].name' has the wrong type"));
+    EXPECT_TRUE(log.Contains("Odd.json: field 'children[1].rotation' is out of range"));
+    EXPECT_FALSE(log.Contains("_about"));
+    ASSERT_EQ(o->Children().size(), 2u);
+    EXPECT_EQ(o->Children()[0]->GetTransform().localScale, (engine::Vec2{2, 2}));
+    EXPECT_EQ(o->Children()[1]->Name(), "Tail");
+    EXPECT_EQ(o->Children()[1]->GetTransform().localRotation, 0.0f);
 }

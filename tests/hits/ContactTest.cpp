@@ -14,6 +14,7 @@
 #include "game/combat/effects/WorldSpaceObjectsPool.h"
 #include "game/combat/hits/ActiveThrowObjectsController.h"
 #include "game/combat/hits/Shield.h"
+#include "game/combat/input/InputManager.h"
 #include "game/combat/player/Player.h"
 #include "game/combat/player/PlayerModel.h"
 #include "game/combat/player/PlayerView.h"
@@ -156,8 +157,10 @@ TEST_F(Contact, AMeleeEnemysDeathFreesNoPlace) {
     EXPECT_FALSE(Roster().EnemiesPositionsAvailable[EnemyPositionName::Range1]);
 }
 
-TEST_F(Contact, InPvPTheOpponentFallsButStaysInTheRosterAndNoKillIsCounted) {
+TEST_F(Contact, InPvPTheOpponentFallsButStaysInTheRosterAndTheDuelHearsOfIt) {
     world.mode = Mode::PvP;
+    int wounds = 0;
+    Ctx().InputManager->Queries.PvPEnemyMortallyWounded = [&] { ++wounds; };
     SetWeapon(Name::Stone, 200, 0);
     Enemy& enemy = AddEnemy(kEnemyAt, 50, 0);
     CountKills(Hits());
@@ -166,6 +169,7 @@ TEST_F(Contact, InPvPTheOpponentFallsButStaysInTheRosterAndNoKillIsCounted) {
     EXPECT_EQ(Roster().GetEnemy(enemy.Model->ID()), &enemy);
     EXPECT_FALSE(enemy.Model->IsDestroyed);
     EXPECT_EQ(killed, 0);
+    EXPECT_EQ(wounds, 1) << "the duel takes the opponent's life";
     EXPECT_EQ(Deaths(), 1);
 }
 

@@ -9,6 +9,7 @@
 #include "game/combat/player/PlayerView.h"
 #include "game/combat/queue/ThrowObjectsPoolManager.h"
 #include "game/combat/weapons/ThrowObjectBase.h"
+#include "game/modes/pvp/PvPModeGameModel.h"
 #include "game/modes/switching/GameplayManager.h"
 #include "game/modes/switching/ScenesManager.h"
 #include "game/ui/StateMachine.h"
@@ -82,14 +83,16 @@ TEST_F(GameplayManagerTest, AMeleeBlowFellsTheFirstPlayer) {
     EXPECT_NE(world.Ctx().StateMachine->CurrentState, State::CampaignBattle);
 }
 
-TEST_F(GameplayManagerTest, AFallInADuelEndsNothingHere) {
+TEST_F(GameplayManagerTest, AFallInADuelCostsALifeAndNothingMore) {
     world.Scenes().ActivateGameMode(Mode::PvP);
     ASSERT_EQ(world.Ctx().StateMachine->CurrentState, State::PvPBattle);
     const size_t sounds = world.audio.effects.size();
     Gameplay().DestroyPlayer(One(), nullptr, false);
-    EXPECT_TRUE(One().View->IsFallen()) << "the body still falls";
+    ASSERT_NE(Gameplay().PvPModel, nullptr);
+    EXPECT_EQ(Gameplay().PvPModel->PlayerLivesCount(), 2) << "the duel took the fall";
+    EXPECT_EQ(Gameplay().PvPModel->RoundsEnded, 1);
     EXPECT_EQ(world.audio.effects.size(), sounds) << "a lost life of a duel has no death sound";
-    EXPECT_EQ(world.Ctx().StateMachine->CurrentState, State::PvPBattle);
+    EXPECT_EQ(world.Ctx().StateMachine->CurrentState, State::PvPBattle) << "no end test runs";
 }
 
 TEST_F(GameplayManagerTest, RequestsOutsideTheirModesDoNothing) {

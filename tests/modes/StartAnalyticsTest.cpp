@@ -1,9 +1,11 @@
 // The battle-start reports: "match_started" and "levelstart", their keys in order and
 // the kind of every value, from the real switch and for each battle mode.
 #include "ModesWorld.h"
+#include "../support/AnalyticsParamsReading.h"
 
 #include "game/combat/ThrowObjectModel.h"
 #include "game/economy/inventory/InventoryManager.h"
+#include "game/modes/league/PvPManager.h"
 #include "game/modes/switching/ScenesManager.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/progress/SaveLoadManager.h"
@@ -13,6 +15,8 @@
 #include <variant>
 
 using namespace modes_test;
+using test_support::As;
+using test_support::Keys;
 using outside::AnalyticsInnerMap;
 using outside::AnalyticsNestedMap;
 using outside::AnalyticsValue;
@@ -20,20 +24,8 @@ using outside::AnalyticsParams;
 
 namespace {
 
-std::vector<std::string> Keys(const AnalyticsParams& params) {
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : params) keys.push_back(key);
-    return keys;
-}
-
-const AnalyticsValue& Value(const AnalyticsParams& params, const std::string& key) {
-    for (const auto& [k, v] : params)
-        if (k == key) return v;
-    throw std::runtime_error("no key " + key);
-}
-
-int Int(const AnalyticsParams& p, const std::string& key) { return std::get<int>(Value(p, key)); }
-std::string Text(const AnalyticsParams& p, const std::string& key) { return std::get<std::string>(Value(p, key)); }
+int Int(const AnalyticsParams& p, const std::string& key) { return As<int>(p, key); }
+std::string Text(const AnalyticsParams& p, const std::string& key) { return As<std::string>(p, key); }
 
 class StartAnalyticsTest : public ::testing::Test {
 protected:
@@ -57,7 +49,7 @@ protected:
         helmet.Level = 3;
         helmet.ID = 77;
         world.Ctx().GlobalDataManager->Model.SetArmor(ArmorType::Helmet, helmet);
-        world.Ctx().SaveLoadManager->PVPDataContainer.Rating = 1234;
+        world.Ctx().PvPManager->Model.Rating = 1234;
         world.PastGuard();
     }
 
@@ -71,12 +63,12 @@ protected:
     }
 
     void ExpectGear(const AnalyticsParams& match) {
-        const auto weapons = std::get<AnalyticsNestedMap>(Value(match, "openedWeapons"));
+        const auto weapons = As<AnalyticsNestedMap>(match, "openedWeapons");
         const AnalyticsNestedMap expected{{"Piano", {{"rank", "Common"}, {"level", "1"}}},
                                           {"Spear", {{"rank", "Rare"}, {"level", "7"}}},
                                           {"Stone", {{"rank", "Common"}, {"level", "1"}}}};
         EXPECT_EQ(weapons, expected);
-        const auto armors = std::get<AnalyticsNestedMap>(Value(match, "armors"));
+        const auto armors = As<AnalyticsNestedMap>(match, "armors");
         const AnalyticsNestedMap expectedArmors{{"HELMET_KNIGHT", {{"rank", "Mythic"}, {"level", "3"}}}};
         EXPECT_EQ(armors, expectedArmors);
     }
@@ -168,6 +160,6 @@ TEST_F(StartAnalyticsTest, NoBoughtWeaponAndNoWornArmourGiveAnEmptyMapAndNone) {
     world.Ctx().GlobalDataManager->Model.SetArmor(ArmorType::Helmet, std::nullopt);
     world.Scenes().ActivateGameMode(Mode::Infinity);
     const auto [match, level] = LastStart();
-    EXPECT_TRUE(std::get<AnalyticsNestedMap>(Value(match, "openedWeapons")).empty());
-    EXPECT_EQ(std::get<std::string>(Value(match, "armors")), "none");
+    EXPECT_TRUE(As<AnalyticsNestedMap>(match, "openedWeapons").empty());
+    EXPECT_EQ(As<std::string>(match, "armors"), "none");
 }

@@ -155,25 +155,25 @@ TEST_P(BadFieldTest, IsLoggedWithFileAndFieldAndKeepsTheDefault) {
 INSTANTIATE_TEST_SUITE_P(
     Fields, BadFieldTest,
     ::testing::Values(
-        BadField{"Rigidbody2D", R"("mass": "heavy")", "mass' must be a number", true},
-        BadField{"Rigidbody2D", R"("mass": -1)", "mass' must be at least 0", true},
+        BadField{"Rigidbody2D", R"("mass": "heavy")", "mass' has the wrong type (expected a number)", true},
+        BadField{"Rigidbody2D", R"("mass": -1)", "mass' is out of range: it must be at least 0, not -1", true},
         BadField{"Rigidbody2D", R"("bodyType": "floaty")", "bodyType' must be one of \"dynamic\", \"kinematic\", \"static\"", true},
-        BadField{"Rigidbody2D", R"("velocity": [1])", "velocity' must be an array of two numbers", true},
-        BadField{"Rigidbody2D", R"("simulated": "yes")", "simulated' must be true or false", true},
-        BadField{"BoxCollider2D", R"("size": [0, 1])", "size' must be two numbers above 0", true},
-        BadField{"BoxCollider2D", R"("category": 70000)", "category' must be a whole number from 0 to 65535", true},
-        BadField{"BoxCollider2D", R"("group": 1.5)", "group' must be a whole number from -32768 to 32767", true},
-        BadField{"CircleCollider2D", R"("radius": -2)", "radius' must be above 0", true},
-        BadField{"CircleCollider2D", R"("isTrigger": 1)", "isTrigger' must be true or false", true},
-        BadField{"CircleCollider2D", R"("friction": -0.5)", "friction' must be at least 0", true},
+        BadField{"Rigidbody2D", R"("velocity": [1])", "velocity' has the wrong type (expected [x, y])", true},
+        BadField{"Rigidbody2D", R"("simulated": "yes")", "simulated' has the wrong type (expected true or false)", true},
+        BadField{"BoxCollider2D", R"("size": [0, 1])", "size' is out of range: each number must be above 0, not 0", true},
+        BadField{"BoxCollider2D", R"("category": 70000)", "category' is out of range: it must be a whole number from 0 to 65535, not 70000", true},
+        BadField{"BoxCollider2D", R"("group": 1.5)", "group' has the wrong type (expected a whole number)", true},
+        BadField{"CircleCollider2D", R"("radius": -2)", "radius' is out of range: it must be above 0, not -2", true},
+        BadField{"CircleCollider2D", R"("isTrigger": 1)", "isTrigger' has the wrong type (expected true or false)", true},
+        BadField{"CircleCollider2D", R"("friction": -0.5)", "friction' is out of range: it must be at least 0, not -0.5", true},
         BadField{"CapsuleCollider2D", R"("direction": "diagonal")", "direction' must be one of", true},
-        BadField{"PolygonCollider2D", R"("points": [[0, 0], [1, 0]])", "points' must be an array of 3 to 8", false},
-        BadField{"PolygonCollider2D", R"("points": [[0, 0], [1, 0], [1]])", "points' must be an array of 3 to 8", false},
+        BadField{"PolygonCollider2D", R"("points": [[0, 0], [1, 0]])", "points' has 2 entries; it must have 3 to 8", false},
+        BadField{"PolygonCollider2D", R"("points": [[0, 0], [1, 0], [1]])", "points[2]' has the wrong type (expected [x, y])", false},
         BadField{"PolygonCollider2D", R"("offset": [0, 0])", "points' is missing", false},
         BadField{"HingeJoint2D", R"("connected": 5)", "connected' must be a path", true},
-        BadField{"HingeJoint2D", R"("limits": "wide")", "limits' must be an array of two numbers", true},
-        BadField{"HingeJoint2D", R"("maxMotorTorque": -1)", "maxMotorTorque' must be at least 0", true},
-        BadField{"FixedJoint2D", R"("frequency": "high")", "frequency' must be a number", true}));
+        BadField{"HingeJoint2D", R"("limits": "wide")", "limits' has the wrong type (expected [x, y])", true},
+        BadField{"HingeJoint2D", R"("maxMotorTorque": -1)", "maxMotorTorque' is out of range: it must be at least 0, not -1", true},
+        BadField{"FixedJoint2D", R"("frequency": "high")", "frequency' has the wrong type (expected a number)", true}));
 
 TEST_F(TemplateTest, BadFieldsKeepTheirDefaults) {
     LogCapture log;

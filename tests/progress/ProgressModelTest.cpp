@@ -10,6 +10,7 @@
 #include "game/combat/ThrowObjectsConfig.h"
 #include "game/core/GlobalConstants.h"
 #include "game/economy/inventory/InventoryManager.h"
+#include "game/modes/league/PvPModel.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/progress/SaveKeys.h"
 #include "game/progress/SaveLoadManager.h"
@@ -211,7 +212,7 @@ TEST_F(ProgressModelTest, PvPUsesTheLeagueRangeOrTheRatingsRange) {
 
     PvPLeague league;
     league.RangeId = 1;
-    w.Store().PVPDataContainer.PvPLeague = league;
+    w.PvP().CurrentLeague = league;
     EXPECT_EQ(C().GetCurrencyPvP(false).Gold, 15);
     const CurrecyAddData highWin = C().GetCurrencyPvP(true);
     EXPECT_EQ(highWin.Gold, 0);
@@ -241,9 +242,9 @@ TEST_F(ProgressModelTest, WeaponUnlocksByEachCondition) {
     M().CampaignWorldLevels[0][2].IsCompleted = true;
     EXPECT_TRUE(C().CheckWeaponAvailable(ThrowObjectName::Anvil));
 
-    w.Store().PVPDataContainer.PvPWins = 2;
+    w.PvP().PvPWins = 2;
     EXPECT_FALSE(C().CheckWeaponAvailable(ThrowObjectName::Piano));
-    w.Store().PVPDataContainer.PvPWins = 3;
+    w.PvP().PvPWins = 3;
     EXPECT_TRUE(C().CheckWeaponAvailable(ThrowObjectName::Piano));
 
     M().InfinityModeMaxKills = 49;

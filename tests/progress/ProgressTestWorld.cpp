@@ -8,6 +8,7 @@
 #include "game/economy/chests/ChestsManager.h"
 #include "game/economy/energy/EnergyManager.h"
 #include "game/economy/inventory/InventoryManager.h"
+#include "game/modes/league/PvPManager.h"
 #include "game/economy/SpellsConfig.h"
 #include "game/modes/CampaignConfig.h"
 #include "game/modes/PvPConfig.h"
@@ -192,6 +193,7 @@ void ProgressWorld::Start(bool executeLoad) {
     ctx.GlobalDataManager = ctx.Adopt(std::make_unique<GlobalDataManager>(ctx));
     ctx.InventoryManager = ctx.Adopt(std::make_unique<InventoryManager>(ctx));
     ctx.ChestsManager = ctx.Adopt(std::make_unique<ChestsManager>(ctx));
+    ctx.PvPManager = ctx.Adopt(std::make_unique<PvPManager>(ctx));
     ctx.EnergyManager = ctx.Adopt(std::make_unique<EnergyManager>(ctx));
     if (executeLoad) {
         ctx.SaveLoadManager->ExecuteLoad();
@@ -232,5 +234,6 @@ SettingsDataModel& ProgressWorld::Settings() { return _ctx->GlobalDataManager->S
 InventoryModel& ProgressWorld::Inventory() { return _ctx->InventoryManager->Model; }
 EnergyManager& ProgressWorld::Energy() { return *_ctx->EnergyManager; }
 ChestsModel& ProgressWorld::Chests() { return _ctx->ChestsManager->Model; }
+PvPModel& ProgressWorld::PvP() { return _ctx->PvPManager->Model; }
 
 }  // namespace progress_test

@@ -26,6 +26,7 @@ class ArmorConfig;
 class CampaignConfig;
 class PvPConfig;
 class ScenesConfig;
+class PvPModel;
 class SaveLoadManager;
 class GlobalDataManager;
 class GlobalDataModel;
@@ -126,6 +127,7 @@ public:
     InventoryModel& Inventory();
     EnergyManager& Energy();
     ChestsModel& Chests();
+    PvPModel& PvP();
     const std::filesystem::path& Dir() const { return _dir.Path(); }
 
     Catalogue catalogue;

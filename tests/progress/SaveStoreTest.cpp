@@ -9,6 +9,7 @@
 #include "game/economy/energy/EnergyManager.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/SpellModel.h"
+#include "game/modes/league/PvPModel.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/progress/SaveKeys.h"
 #include "game/progress/SaveLoadManager.h"
@@ -391,9 +392,9 @@ TEST(SaveStoreRoundTrip, EveryGroupComesBackAsSaved) {
     berserk->IsShowNewItem = true;
     w.Inventory().AddNewArmor({ArmorName::BOOTS_BIKER, ArmorType::Boots, Rank::Uncommon, 2, 0});
     w.Inventory().SetUncheckedItemsCount(4);
-    w.Store().PVPDataContainer.Rating = 1210;
-    w.Store().PVPDataContainer.PvPWins = 8;
-    w.Store().PVPDataContainer.PvPDefeats = 3;
+    w.PvP().Rating = 1210;
+    w.PvP().PvPWins = 8;
+    w.PvP().PvPDefeats = 3;
     w.Store().ChestsDataContainer.ChestCounts[ChestItem::DiamondChest] = 2;
     w.Settings().IsTutorialThrown = true;
     w.Settings().IsNoAdsAvailable = true;
@@ -436,9 +437,9 @@ TEST(SaveStoreRoundTrip, EveryGroupComesBackAsSaved) {
     ASSERT_EQ(w.Inventory().Armors.size(), 1u);
     EXPECT_EQ(w.Inventory().Armors.at(1).Name, ArmorName::BOOTS_BIKER);
     EXPECT_EQ(w.Inventory().UncheckedItemsCount(), 4);
-    EXPECT_EQ(w.Store().PVPDataContainer.Rating, 1210);
-    EXPECT_EQ(w.Store().PVPDataContainer.PvPWins, 8);
-    EXPECT_EQ(w.Store().PVPDataContainer.PvPDefeats, 3);
+    EXPECT_EQ(w.PvP().Rating, 1210);
+    EXPECT_EQ(w.PvP().PvPWins, 8);
+    EXPECT_EQ(w.PvP().PvPDefeats, 3);
     EXPECT_EQ(w.Store().ChestsDataContainer.ChestCounts.at(ChestItem::DiamondChest), 2);
     EXPECT_TRUE(w.Settings().IsTutorialThrown);
     EXPECT_TRUE(w.Settings().IsNoAdsAvailable);
@@ -456,10 +457,10 @@ TEST(SaveStoreRoundTrip, ALeagueSurvivesAsLoaded) {
     league.RangeId = 1;
     league.Name = 5;
     for (int i = 0; i < 10; ++i) league.LeaguePlayers.push_back({i, 100 * i, "P" + std::to_string(i), i == 4});
-    w.Store().PVPDataContainer.PvPLeague = league;
+    w.PvP().CurrentLeague = league;
     ASSERT_TRUE(w.Store().SavePvPData());
     w.Restart();
-    const auto& loaded = w.Store().PVPDataContainer.PvPLeague;
+    const auto& loaded = w.PvP().CurrentLeague;
     ASSERT_TRUE(loaded.has_value());
     ASSERT_EQ(loaded->LeaguePlayers.size(), 10u);
     EXPECT_EQ(loaded->LeaguePlayers[7].Rating, 700);
@@ -552,7 +553,7 @@ TEST(SaveStorePartialSaves, EachWritesOnlyItsOwnGroup) {
         w.Inventory().GetSpell(0)->Level = 2;
         w.Inventory().Armors[3] = ArmorModel{ArmorName::RING_SILVER, ArmorType::Ring, Rank::Common, 1, 3};
         w.Inventory().ArmorsIdCounter = 3;
-        w.Store().PVPDataContainer.PvPWins = 2;
+        w.PvP().PvPWins = 2;
         w.Store().ChestsDataContainer.ChestCounts[ChestItem::GoldChest] = 1;
         w.Energy().EntriesCountAll = 40;
         w.Settings().IsTutorialThrown = true;

@@ -15,6 +15,7 @@
 #include "game/core/GamePlatform.h"
 #include "game/economy/energy/EnergyManager.h"
 #include "game/economy/inventory/InventoryManager.h"
+#include "game/modes/league/PvPManager.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/progress/SaveLoadManager.h"
 
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     ctx.SaveLoadManager->LoadData();
     ctx.GlobalDataManager = ctx.Adopt(std::make_unique<GlobalDataManager>(ctx));
     ctx.InventoryManager = ctx.Adopt(std::make_unique<InventoryManager>(ctx));
+    ctx.PvPManager = ctx.Adopt(std::make_unique<PvPManager>(ctx));
     ctx.EnergyManager = ctx.Adopt(std::make_unique<EnergyManager>(ctx));
     // The models get the loaded collections without the load event: its game rules
     // (energy refill, spell slots, counters written back) would write values that are

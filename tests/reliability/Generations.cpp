@@ -7,6 +7,7 @@
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/SpellsConfig.h"
 #include "game/modes/CampaignConfig.h"
+#include "game/modes/league/PvPManager.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/progress/SaveKeys.h"
 #include "game/progress/SaveLoadManager.h"
@@ -223,12 +224,12 @@ void SetGeneration(GlobalContext& ctx, int group, int g) {
             }
             break;
         case PvP: {
-            PVPDataContainer& pvp = store.PVPDataContainer;
+            PvPModel& pvp = ctx.PvPManager->Model;
             pvp.Rating = pvp.PvPWins = pvp.PvPDefeats = g;
             PvPLeague league;
             league.RangeId = league.Name = league.NameAdjective = g;
             for (int i = 0; i < 10; ++i) league.LeaguePlayers.push_back({g, g, "p" + std::to_string(g), i == g % 10});
-            pvp.PvPLeague = league;
+            pvp.CurrentLeague = league;
             break;
         }
         case Chests:

@@ -351,9 +351,9 @@ TEST_F(SafeArea, TemplateFieldsAreReadAndBadOnesLogged) {
          AreaUpdateTiming::Created | AreaUpdateTiming::EveryPhysicsStep, SafeAreaType::Y, nullptr},
         {R"({"type": "SafeAreaManager"})", AreaUpdateTiming::Created, SafeAreaType::X, nullptr},
         {R"({"type": "SafeAreaManager", "updateTimming": ["Sometimes"]})", AreaUpdateTiming::Created, SafeAreaType::X,
-         "names \"Sometimes\""},
+         "field 'SafeAreaManager.updateTimming[0]' has an unknown value \"Sometimes\""},
         {R"({"type": "SafeAreaManager", "safeTypes": "X"})", AreaUpdateTiming::Created, SafeAreaType::X,
-         "must be a number or an array of names"},
+         "field 'SafeAreaManager.safeTypes' has the wrong type (expected a number or a list of names)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);

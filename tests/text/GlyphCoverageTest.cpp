@@ -1,6 +1,7 @@
 #include "TextFixture.h"
 
 #include "engine/log/Log.h"
+#include "engine/text/Utf8.h"
 
 #include <fstream>
 

@@ -1,6 +1,7 @@
 #include "TextFixture.h"
 
 #include "engine/text/Unicode.h"
+#include "engine/text/Utf8.h"
 
 #include <cmath>
 

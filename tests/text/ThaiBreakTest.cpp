@@ -4,6 +4,7 @@
 #include "TextFixture.h"
 
 #include "engine/text/Unicode.h"
+#include "engine/text/Utf8.h"
 #include "engine/text/WordBreaks.h"
 
 #include <nlohmann/json.hpp>

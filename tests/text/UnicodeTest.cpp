@@ -8,34 +8,6 @@ namespace {
 
 using namespace engine::text;
 
-TEST(Utf8, DecodesAndReplacesMalformedBytes) {
-    struct Case {
-        std::string bytes;
-        std::u32string expected;
-    };
-    const Case cases[] = {
-        {"Az", U"Az"},
-        {"\xD0\x96", U"\u0416"},                       // Ж
-        {"\xE0\xA4\x95\xE0\xA5\x8D", U"\u0915\u094D"},  // क्
-        {"\xF0\x9F\x98\x80", U"\U0001F600"},
-        {"\xFF" "a", U"\uFFFD" "a"},                    // not a lead byte
-        {"\xE4\xB8", U"\uFFFD\uFFFD"},                  // cut short
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},                  // overlong '/'
-        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},        // a surrogate
-        {"\xE4" "a", U"\uFFFD" "a"},                    // continuation missing
-    };
-    for (const auto& c : cases) EXPECT_EQ(ToUtf32(c.bytes), c.expected) << c.bytes;
-}
-
-TEST(Utf8, EncodeRoundTrips) {
-    for (char32_t cp : {char32_t(0x41), char32_t(0x416), char32_t(0x0E01), char32_t(0x4E2D), char32_t(0x1F600)}) {
-        std::string s;
-        AppendUtf8(s, cp);
-        EXPECT_EQ(ToUtf32(s), std::u32string(1, cp)) << unsigned(cp);
-    }
-    EXPECT_EQ(SanitizeUtf8("ok\xFF\xD0\x96"), "ok\xEF\xBF\xBD\xD0\x96");
-}
-
 TEST(Scripts, ByCodePoint) {
     struct Case {
         char32_t cp;

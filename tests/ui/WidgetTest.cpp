@@ -6,7 +6,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace uitest {
 namespace {
@@ -164,25 +164,6 @@ TEST_F(Widgets, ToggleFlipsOnClickAndShowsItsCheckmark) {
     EXPECT_EQ(changes, (std::vector<bool>{true, false}));
 }
 
-TEST(Utf8Editing, LengthsBoundariesAndCleaning) {
-    const std::string s = "a\xC3\xA9\xE6\x97\xA5\xF0\x9F\x98\x80";  // a é 日 😀: 1 + 2 + 3 + 4 bytes
-    EXPECT_EQ(engine::ui::utf8::Length(s), 4u);
-    struct Case {
-        size_t pos, prev, next;
-    };
-    const Case cases[] = {{0, 0, 1}, {1, 0, 3}, {3, 1, 6}, {6, 3, 10}, {10, 6, 10}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(engine::ui::utf8::PrevBoundary(s, c.pos), c.prev) << c.pos;
-        EXPECT_EQ(engine::ui::utf8::NextBoundary(s, c.pos), c.next) << c.pos;
-    }
-    EXPECT_EQ(engine::ui::utf8::Prefix(s, 3), "a\xC3\xA9\xE6\x97\xA5");
-    EXPECT_EQ(engine::ui::utf8::Prefix(s, 9), s);
-    // Malformed bytes, overlong forms, surrogates and control characters go.
-    EXPECT_EQ(engine::ui::utf8::Clean("x\xFFy\xC0\xAFz\xED\xA0\x80!\t\n\x7F" "\xC3\xA9"), "xyz!\xC3\xA9");
-    EXPECT_EQ(engine::ui::utf8::Clean("two\nlines", true), "two\nlines");
-    EXPECT_EQ(engine::ui::utf8::Length("\xE6\x97"), 2u) << "a cut-off sequence counts byte by byte";
-}
-
 TEST_F(Widgets, InputFieldTypesUtf8AndBackspaceRemovesOneCodePoint) {
     InputField* field = MakeField();
     std::vector<std::string> values;
@@ -230,14 +211,14 @@ TEST_F(Widgets, InputFieldLimitCountsCodePoints) {
     Tap({200, 100});
     TextInput("ab\xF0\x9F\x98\x80" "cdef");  // a b 😀 c d e f: seven code points
     EXPECT_EQ(field->GetText(), "ab\xF0\x9F\x98\x80" "cd");
-    EXPECT_EQ(engine::ui::utf8::Length(field->GetText()), 5u);
+    EXPECT_EQ(engine::text::utf8::Length(field->GetText()), 5u);
     TextInput("z");
     EXPECT_EQ(field->GetText(), "ab\xF0\x9F\x98\x80" "cd");
     Key(SDLK_BACKSPACE);
     TextInput("\xD0\xB6\xD0\xB6");  // жж: one fits
     EXPECT_EQ(field->GetText(), "ab\xF0\x9F\x98\x80" "c\xD0\xB6");
     field->SetText("\xE6\x97\xA5\xE6\x97\xA5\xE6\x97\xA5\xE6\x97\xA5\xE6\x97\xA5\xE6\x97\xA5");  // six 日
-    EXPECT_EQ(engine::ui::utf8::Length(field->GetText()), 5u);
+    EXPECT_EQ(engine::text::utf8::Length(field->GetText()), 5u);
 }
 
 TEST_F(Widgets, InputFieldSubmitsOnEnterAndEndsEditing) {

@@ -1,5 +1,6 @@
 #include "engine/animation/AnimationClip.h"
 
+#include "engine/assets/AssetStore.h"
 #include "engine/assets/FieldReader.h"
 
 #include <algorithm>
@@ -7,7 +8,6 @@
 
 namespace engine {
 namespace {
-
 
 float Mix(float a, float b, float t) { return a + (b - a) * t; }
 Vec2 Mix(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
@@ -140,29 +140,30 @@ std::optional<AnimationClip> AnimationClip::FromJson(const nlohmann::json& json,
         return std::nullopt;
     }
     FieldReader root(json, file);
-    root.CheckKnown({"length", "loop", "curve", "keys", "events", "note"});
     bool loop = false;
-    root.Read("loop", loop);
+    root.Opt("loop", loop);
     Curve defaultCurve = Curve::Linear;
     std::string curveName;
-    if (root.Read("curve", curveName)) {
+    if (root.Opt("curve", curveName)) {
         if (auto c = CurveFromName(curveName)) defaultCurve = *c;
         else root.Bad("curve", "must be linear, ease, easeIn, easeOut or step");
     }
+    // Without a length the clip lasts until its last key; a length of 0 or less makes no clip.
     float length = 0.0f;
-    bool explicitLength = root.Read("length", length);
+    const bool explicitLength = root.Opt("length", length);
     if (explicitLength && !(length > 0)) {
         root.Bad("length", "must be above zero");
         return std::nullopt;
     }
-    if (!root.Has("keys") || !json["keys"].is_array() || json["keys"].empty()) {
+    const nlohmann::json* keyList = root.Find("keys");
+    if (!keyList || !keyList->is_array() || keyList->empty()) {
         root.Bad("keys", "must be a non-empty array of key poses");
         return std::nullopt;
     }
 
     AnimationClip clip(std::move(name), length, loop);
     float lastTime = -1.0f;
-    const auto& keys = json["keys"];
+    const auto& keys = *keyList;
     for (size_t i = 0; i < keys.size(); ++i) {
         std::string where = "keys[" + std::to_string(i) + "]";
         if (!keys[i].is_object()) {
@@ -170,13 +171,16 @@ std::optional<AnimationClip> AnimationClip::FromJson(const nlohmann::json& json,
             continue;
         }
         FieldReader key(keys[i], file, where);
-        key.CheckKnown({"time", "curve", "pose", "offset", "scale", "visible", "note"});
+        // All of the key is read before its time is judged, so a bad time hides nothing else.
         float time = 0.0f;
-        if (!key.Has("time")) {
-            key.Bad("time", "is missing");
-            continue;
-        }
-        if (!key.Read("time", time)) continue;
+        const bool timed = key.Req("time", time);
+        std::string curveText;
+        const bool curved = key.Opt("curve", curveText);
+        const nlohmann::json* pose = key.Find("pose");
+        const nlohmann::json* offset = key.Find("offset");
+        const nlohmann::json* scale = key.Find("scale");
+        const nlohmann::json* visible = key.Find("visible");
+        if (!timed) continue;
         if (time < 0 || time <= lastTime) {
             key.Bad("time", "must be at or above zero and after the previous key");
             continue;
@@ -187,32 +191,21 @@ std::optional<AnimationClip> AnimationClip::FromJson(const nlohmann::json& json,
         }
         lastTime = time;
         Curve curve = defaultCurve;
-        if (key.Read("curve", curveName)) {
-            if (auto c = CurveFromName(curveName)) curve = *c;
+        if (curved) {
+            if (auto c = CurveFromName(curveText)) curve = *c;
             else key.Bad("curve", "must be linear, ease, easeIn, easeOut or step");
         }
-        auto channel = [&](const char* field, auto&& add) {
-            if (!key.Has(field)) return;
-            const auto& map = keys[i][field];
-            if (!map.is_object()) return key.Bad(field, "must be an object of bone names");
-            for (const auto& [bone, v] : map.items()) add(bone, v, key.Path(std::string(field) + "." + bone));
+        // One value per bone, read as `Value`; a bad one costs only that bone's key.
+        auto channel = [&]<class Value>(const char* field, const nlohmann::json* map, Value value, auto&& add) {
+            if (!map) return;
+            if (!map->is_object()) return key.Bad(field, "must be an object of bone names");
+            for (const auto& [bone, v] : map->items())
+                if (key.Read(v, value, key.Path(std::string(field) + "." + bone))) add(clip.AddTrack(bone), value);
         };
-        channel("pose", [&](const std::string& bone, const nlohmann::json& v, const std::string& path) {
-            if (!v.is_number()) return LogBadField(file, path, "must be a number of degrees");
-            clip.AddTrack(bone).rotation.push_back({time, v.get<float>(), curve});
-        });
-        channel("offset", [&](const std::string& bone, const nlohmann::json& v, const std::string& path) {
-            if (!FieldReader::IsPair(v)) return LogBadField(file, path, "must be an array of two numbers");
-            clip.AddTrack(bone).offset.push_back({time, FieldReader::ToVec2(v), curve});
-        });
-        channel("scale", [&](const std::string& bone, const nlohmann::json& v, const std::string& path) {
-            if (!FieldReader::IsPair(v)) return LogBadField(file, path, "must be an array of two numbers");
-            clip.AddTrack(bone).scale.push_back({time, FieldReader::ToVec2(v), curve});
-        });
-        channel("visible", [&](const std::string& bone, const nlohmann::json& v, const std::string& path) {
-            if (!v.is_boolean()) return LogBadField(file, path, "must be true or false");
-            clip.AddTrack(bone).visible.push_back({time, v.get<bool>(), Curve::Step});
-        });
+        channel("pose", pose, 0.0f, [&](auto& track, float degrees) { track.rotation.push_back({time, degrees, curve}); });
+        channel("offset", offset, Vec2{}, [&](auto& track, Vec2 v) { track.offset.push_back({time, v, curve}); });
+        channel("scale", scale, Vec2{}, [&](auto& track, Vec2 v) { track.scale.push_back({time, v, curve}); });
+        channel("visible", visible, false, [&](auto& track, bool shown) { track.visible.push_back({time, shown, Curve::Step}); });
     }
     if (lastTime < 0) {
         LogBadField(file, "keys", "holds no usable key");
@@ -220,8 +213,8 @@ std::optional<AnimationClip> AnimationClip::FromJson(const nlohmann::json& json,
     }
     if (!explicitLength) clip._length = lastTime > 0 ? lastTime : 1.0f;
 
-    if (root.Has("events")) {
-        const auto& events = json["events"];
+    if (const nlohmann::json* eventList = root.Find("events")) {
+        const auto& events = *eventList;
         if (!events.is_array()) {
             root.Bad("events", "must be an array");
         } else {
@@ -232,12 +225,10 @@ std::optional<AnimationClip> AnimationClip::FromJson(const nlohmann::json& json,
                     continue;
                 }
                 FieldReader ev(events[i], file, where);
-                ev.CheckKnown({"time", "name", "note"});
                 float time = 0.0f;
                 std::string evName;
-                if (!ev.Has("time")) ev.Bad("time", "is missing");
-                else if (ev.Read("time", time) && (time < 0 || time > clip._length)) ev.Bad("time", "lies outside the clip");
-                ev.Require("name", evName);
+                if (ev.Req("time", time) && (time < 0 || time > clip._length)) ev.Bad("time", "lies outside the clip");
+                ev.Req("name", evName, NonEmpty());
                 if (ev.Ok()) clip.AddEvent(time, std::move(evName));
             }
         }

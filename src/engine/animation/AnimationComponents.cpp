@@ -2,15 +2,14 @@
 
 #include "engine/animation/AnimationLibrary.h"
 #include "engine/animation/Animator.h"
+#include "engine/scene/ComponentReader.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/animation/SpriteResolver.h"
-#include "engine/assets/FieldReader.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Prefab.h"
 
 namespace engine {
 namespace {
-
 
 const nlohmann::json& ObjectOrEmpty(const nlohmann::json& j) {
     static const nlohmann::json empty = nlohmann::json::object();
@@ -18,21 +17,17 @@ const nlohmann::json& ObjectOrEmpty(const nlohmann::json& j) {
 }
 
 bool MakeSkeleton(GameObject& obj, const nlohmann::json& data, const std::string& file) {
-    FieldReader f(data, file, "Skeleton");
-    f.CheckKnown({"type", "skeleton", "set", "labels", "orderOffset", "mirrored"});
+    ComponentReader f(data, file, "Skeleton");
     std::string asset = AnimationLibrary::kFighterSkeleton;
     SkeletonOptions options;
-    f.Read("skeleton", asset);
-    f.Read("set", options.set);
-    f.Read("orderOffset", options.orderOffset);
-    f.Read("mirrored", options.mirrored);
-    if (f.Has("labels")) {
-        const auto& labels = data["labels"];
-        if (!labels.is_object()) f.Bad("labels", "must map categories to labels");
-        for (const auto& [category, label] : ObjectOrEmpty(labels).items()) {
-            if (label.is_string()) options.labels[category] = label.get<std::string>();
-            else f.Bad("labels." + category, "must be a label");
-        }
+    f.Opt("skeleton", asset);
+    f.Opt("set", options.set);
+    f.Opt("orderOffset", options.orderOffset);
+    f.Opt("mirrored", options.mirrored);
+    if (const nlohmann::json* labels = f.Find("labels")) {
+        if (!labels->is_object()) f.WrongType(f.Path("labels"), "an object of categories and labels");
+        for (const auto& [category, label] : ObjectOrEmpty(*labels).items())
+            f.Read(label, options.labels[category], f.Path("labels." + category));
     }
     auto skeleton = AnimationLibrary::SkeletonAsset(asset);
     if (!skeleton) {
@@ -43,48 +38,49 @@ bool MakeSkeleton(GameObject& obj, const nlohmann::json& data, const std::string
 }
 
 bool MakeAnimator(GameObject& obj, const nlohmann::json& data, const std::string& file) {
-    FieldReader f(data, file, "Animator");
-    f.CheckKnown({"type", "controller", "speed", "enabled", "parameters"});
+    ComponentReader f(data, file, "Animator");
+    // Everything is read before the controller is looked up, so that a bad controller
+    // does not hide the complaints about the rest.
     std::string name;
-    if (!f.Require("controller", name)) return false;
+    const bool named = f.Req("controller", name, NonEmpty());
+    std::optional<float> speed;
+    std::optional<bool> enabled;
+    f.Opt("speed", speed);
+    f.Opt("enabled", enabled);
+    const nlohmann::json* params = f.Find("parameters");
+    if (!named) return false;
     auto controller = AnimationLibrary::Controller(name);
     if (!controller) {
         f.Bad("controller", "names a controller that cannot be loaded ('" + name + "')");
         return false;
     }
     auto* a = obj.AddComponent<Animator>(controller);
-    f.Read("speed", a->speed);
-    bool enabled = true;
-    if (f.Read("enabled", enabled)) a->SetEnabled(enabled);
-    if (f.Has("parameters")) {
-        const auto& params = data["parameters"];
-        if (!params.is_object()) f.Bad("parameters", "must map parameter names to values");
-        for (const auto& [pname, v] : ObjectOrEmpty(params).items()) {
+    if (speed) a->speed = *speed;
+    if (enabled) a->SetEnabled(*enabled);
+    if (params) {
+        if (!params->is_object()) f.WrongType(f.Path("parameters"), "an object of parameter names and values");
+        for (const auto& [pname, v] : ObjectOrEmpty(*params).items()) {
             int i = controller->ParameterIndex(pname);
-            std::string key = "parameters." + pname;
+            const std::string key = f.Path("parameters." + pname);
             if (i < 0) {
-                f.Bad(key, "names no parameter of the controller");
+                f.BadAt(key, "names no parameter of the controller");
                 continue;
             }
+            int whole = 0;
+            float number = 0.0f;
+            bool flag = false;
             switch (controller->Parameters()[size_t(i)].type) {
                 case ParameterType::Int:
-                    if (v.is_number_integer()) a->SetInteger(pname, v.get<int>());
-                    else f.Bad(key, "must be a whole number");
+                    if (f.Read(v, whole, key)) a->SetInteger(pname, whole);
                     break;
                 case ParameterType::Float:
-                    if (v.is_number()) a->SetFloat(pname, v.get<float>());
-                    else f.Bad(key, "must be a number");
+                    if (f.Read(v, number, key)) a->SetFloat(pname, number);
                     break;
                 case ParameterType::Bool:
-                    if (v.is_boolean()) a->SetBool(pname, v.get<bool>());
-                    else f.Bad(key, "must be true or false");
+                    if (f.Read(v, flag, key)) a->SetBool(pname, flag);
                     break;
                 case ParameterType::Trigger:
-                    if (v.is_boolean()) {
-                        if (v.get<bool>()) a->SetTrigger(pname);
-                    } else {
-                        f.Bad(key, "must be true or false");
-                    }
+                    if (f.Read(v, flag, key) && flag) a->SetTrigger(pname);
                     break;
             }
         }
@@ -93,11 +89,11 @@ bool MakeAnimator(GameObject& obj, const nlohmann::json& data, const std::string
 }
 
 bool MakeSpriteResolver(GameObject& obj, const nlohmann::json& data, const std::string& file) {
-    FieldReader f(data, file, "SpriteResolver");
-    f.CheckKnown({"type", "category", "label"});
+    ComponentReader f(data, file, "SpriteResolver");
     std::string category, label = "default";
-    if (!f.Require("category", category)) return false;
-    f.Read("label", label);
+    const bool named = f.Req("category", category, NonEmpty());
+    f.Opt("label", label);
+    if (!named) return false;
     if (!obj.GetComponent<SpriteRenderer>()) obj.AddComponent<SpriteRenderer>();
     obj.AddComponent<SpriteResolver>(category, label);
     return f.Ok();

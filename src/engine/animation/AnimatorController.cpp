@@ -1,5 +1,6 @@
 #include "engine/animation/AnimatorController.h"
 
+#include "engine/assets/AssetStore.h"
 #include "engine/assets/FieldReader.h"
 #include "engine/log/Log.h"
 
@@ -9,7 +10,6 @@
 
 namespace engine {
 namespace {
-
 
 std::optional<ParameterType> TypeFromName(std::string_view s) {
     if (s == "int") return ParameterType::Int;
@@ -118,7 +118,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
     }
     auto c = std::shared_ptr<AnimatorController>(new AnimatorController());
     FieldReader root(json, file);
-    root.CheckKnown({"parameters", "defaultState", "states", "transitions", "note"});
+    root.Known({"parameters", "defaultState", "states", "transitions", "note"});
 
     if (root.Has("parameters")) {
         const auto& params = json["parameters"];
@@ -130,10 +130,10 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
                 continue;
             }
             FieldReader f(params[i], file, where);
-            f.CheckKnown({"name", "type", "default", "note"});
+            f.Known({"name", "type", "default", "note"});
             AnimatorParameter p;
             std::string type;
-            if (!f.Require("name", p.name) || !f.Require("type", type)) continue;
+            if (!f.Req("name", p.name, NonEmpty()) || !f.Req("type", type, NonEmpty())) continue;
             auto t = TypeFromName(type);
             if (!t) {
                 f.Bad("type", "must be int, float, bool or trigger");
@@ -144,11 +144,11 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
                 continue;
             }
             p.type = *t;
-            if (f.Has("default")) {
-                const auto& d = params[i]["default"];
-                if (p.type == ParameterType::Int && d.is_number_integer()) p.initial.i = d.get<int>();
-                else if (p.type == ParameterType::Float && d.is_number()) p.initial.f = d.get<float>();
-                else if (p.type == ParameterType::Bool && d.is_boolean()) p.initial.b = d.get<bool>();
+            if (const nlohmann::json* d = f.Find("default")) {
+                const std::string at = f.Path("default");
+                if (p.type == ParameterType::Int) f.Read(*d, p.initial.i, at);
+                else if (p.type == ParameterType::Float) f.Read(*d, p.initial.f, at);
+                else if (p.type == ParameterType::Bool) f.Read(*d, p.initial.b, at);
                 else f.Bad("default", "does not fit the parameter's type");
             }
             c->_parameters.push_back(std::move(p));
@@ -157,7 +157,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
 
     auto floatParam = [&](FieldReader& f, const char* key, int& out) {
         std::string name;
-        if (!f.Read(key, name)) return;
+        if (!f.Opt(key, name)) return;
         int idx = c->ParameterIndex(name);
         if (idx < 0 || c->_parameters[size_t(idx)].type != ParameterType::Float)
             return f.Bad(key, "must name a float parameter ('" + name + "' is not one)");
@@ -176,21 +176,21 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
             continue;
         }
         FieldReader f(states[i], file, where);
-        f.CheckKnown({"name", "clip", "blend", "speed", "speedParameter", "note"});
+        f.Known({"name", "clip", "blend", "speed", "speedParameter", "note"});
         AnimatorState s;
-        if (!f.Require("name", s.name)) continue;
+        if (!f.Req("name", s.name, NonEmpty())) continue;
         if (c->StateIndex(s.name) >= 0) {
             f.Bad("name", "repeats the state '" + s.name + "'");
             continue;
         }
-        f.Read("speed", s.speed);
+        f.Opt("speed", s.speed);
         floatParam(f, "speedParameter", s.speedParameter);
         std::string clipName;
         if (f.Has("clip") == f.Has("blend")) {
             f.Bad("clip", "or 'blend' is needed, and only one of them");
             continue;
         }
-        if (f.Read("clip", clipName)) {
+        if (f.Opt("clip", clipName)) {
             s.clip = c->AddClip(clipName, clips, file, f.Path("clip"));
             if (s.clip < 0) continue;
         } else {
@@ -200,7 +200,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
                 f.Bad("blend", "must be an object");
                 continue;
             }
-            bf.CheckKnown({"x", "y", "children", "note"});
+            bf.Known({"x", "y", "children", "note"});
             floatParam(bf, "x", s.blendX);
             floatParam(bf, "y", s.blendY);
             if (!bf.Has("children") || !b["children"].is_array() || b["children"].empty()) {
@@ -210,10 +210,10 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
             const auto& kids = b["children"];
             for (size_t k = 0; k < kids.size(); ++k) {
                 FieldReader kf(kids[k], file, bf.Path("children[" + std::to_string(k) + "]"));
-                kf.CheckKnown({"clip", "at", "note"});
+                kf.Known({"clip", "at", "note"});
                 BlendChild child;
-                if (!kf.Require("clip", clipName)) continue;
-                if (!kf.ReadVec2("at", child.position)) {
+                if (!kf.Req("clip", clipName, NonEmpty())) continue;
+                if (!kf.Opt("at", child.position)) {
                     if (!kf.Has("at")) kf.Bad("at", "is missing");
                     continue;
                 }
@@ -230,7 +230,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
     }
 
     std::string defaultState;
-    if (root.Read("defaultState", defaultState)) {
+    if (root.Opt("defaultState", defaultState)) {
         int idx = c->StateIndex(defaultState);
         if (idx < 0) root.Bad("defaultState", "names an unknown state '" + defaultState + "'");
         else c->_defaultState = idx;
@@ -247,21 +247,21 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
             }
             const auto& tj = list[i];
             FieldReader f(tj, file, where);
-            f.CheckKnown({"from", "to", "when", "exitTime", "duration", "offset", "canTransitionToSelf", "note"});
+            f.Known({"from", "to", "when", "exitTime", "duration", "offset", "canTransitionToSelf", "note"});
             AnimatorTransition t;
             std::string to;
-            if (!f.Require("to", to)) continue;
+            if (!f.Req("to", to, NonEmpty())) continue;
             t.to = c->StateIndex(to);
             if (t.to < 0) {
                 f.Bad("to", "names an unknown state '" + to + "'");
                 continue;
             }
-            f.Read("duration", t.duration);
-            f.Read("offset", t.offset);
-            f.Read("canTransitionToSelf", t.canTransitionToSelf);
+            f.Opt("duration", t.duration);
+            f.Opt("offset", t.offset);
+            f.Opt("canTransitionToSelf", t.canTransitionToSelf);
             if (t.duration < 0) f.Bad("duration", "must not be negative"), t.duration = 0;
             float exit = 0.0f;
-            if (f.Read("exitTime", exit)) t.exitTime = exit;
+            if (f.Opt("exitTime", exit)) t.exitTime = exit;
 
             bool conditionsOk = true;
             if (f.Has("when")) {
@@ -313,7 +313,10 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
                                 continue;
                             }
                             cond.op = *op;
-                            cond.threshold = cj[2].get<float>();
+                            if (!f.Read(cj[2], cond.threshold, path + "[2]")) {
+                                conditionsOk = false;
+                                continue;
+                            }
                         }
                     }
                     t.conditions.push_back(cond);

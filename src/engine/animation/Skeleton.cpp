@@ -1,7 +1,8 @@
 #include "engine/animation/Skeleton.h"
 
-#include "engine/animation/SpriteResolver.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/assets/FieldReader.h"
+#include "engine/animation/SpriteResolver.h"
 #include "engine/log/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
@@ -27,7 +28,6 @@ private:
 };
 
 namespace {
-
 
 void ForSubtree(GameObject& obj, const std::function<void(GameObject&)>& fn) {
     fn(obj);
@@ -56,16 +56,16 @@ std::optional<SkeletonData> SkeletonData::FromJson(const nlohmann::json& json, s
             continue;
         }
         FieldReader f(list[i], file, where);
-        f.CheckKnown({"name", "parent", "joint", "angle", "sprite", "order", "size", "pivot", "note"});
         BoneData b;
-        if (!f.Require("name", b.name)) continue;
-        f.Read("parent", b.parent);
-        f.ReadVec2("joint", b.joint);
-        f.Read("angle", b.angle);
-        f.Read("sprite", b.category);
-        f.Read("order", b.order);
-        f.ReadVec2("size", b.size);
-        f.ReadVec2("pivot", b.pivot);
+        const bool named = f.Req("name", b.name, NonEmpty());
+        f.Opt("parent", b.parent);
+        f.Opt("joint", b.joint);
+        f.Opt("angle", b.angle);
+        f.Opt("sprite", b.category);
+        f.Opt("order", b.order);
+        f.Opt("size", b.size);
+        f.Opt("pivot", b.pivot);
+        if (!named) continue;
         bool repeated = false;
         for (const auto& p : pending) repeated = repeated || p.name == b.name;
         if (repeated) {
@@ -111,11 +111,12 @@ void SkeletonData::AddPoints(const nlohmann::json& list, std::string_view file, 
             continue;
         }
         FieldReader f(list[i], file, where);
-        f.CheckKnown({"name", "bone", "position", "rotation", "note"});
         AttachmentPointData p;
-        if (!f.Require("name", p.name) || !f.Require("bone", p.bone)) continue;
-        f.ReadVec2("position", p.position);
-        f.Read("rotation", p.rotation);
+        const bool named = f.Req("name", p.name, NonEmpty());
+        const bool onBone = f.Req("bone", p.bone, NonEmpty());
+        f.Opt("position", p.position);
+        f.Opt("rotation", p.rotation);
+        if (!named || !onBone) continue;
         if (BoneIndex(p.bone) < 0) {
             f.Bad("bone", "names no bone of the skeleton ('" + p.bone + "')");
             continue;

@@ -1,5 +1,6 @@
 #include "engine/assets/AssetStore.h"
 
+#include "engine/assets/JsonText.h"
 #include "engine/log/Log.h"
 
 #include <cstdlib>
@@ -76,13 +77,7 @@ std::optional<std::string> AssetStore::ReadText(std::string_view name, std::stri
 std::optional<nlohmann::json> AssetStore::LoadJson(std::string_view name) {
     auto text = ReadText(name, ".json");
     if (!text) return std::nullopt;
-    try {
-        return nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
-        Log::Error("asset " + PathOf(name, ".json") + ": malformed JSON at byte " + std::to_string(e.byte) + ": " +
-                   e.what());
-        return std::nullopt;
-    }
+    return ParseJson(*text, PathOf(name, ".json"));
 }
 
 void LogBadField(std::string_view file, std::string_view key, std::string_view problem) {

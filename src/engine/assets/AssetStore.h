@@ -29,29 +29,11 @@ public:
     static std::optional<std::string> ReadBytes(std::string_view name, std::string_view extension) {
         return ReadText(name, extension);
     }
-    // Loads name.json. Logs "asset <file>: missing" or "asset <file>: malformed JSON ..." on failure.
+    // Loads name.json. Logs "asset <file>: missing" or "asset <file>: malformed JSON at ..." on failure.
     static std::optional<nlohmann::json> LoadJson(std::string_view name);
 };
 
-// Reads a field of a JSON object, logging "<file>: field '<key>' ..." when it is
-// absent or of the wrong type, and returning the fallback then.
-template <class T>
-T JsonField(const nlohmann::json& obj, const char* key, T fallback, std::string_view file);
-
+// Logs "<file>: field '<key>' <problem>", the form of every complaint about data.
 void LogBadField(std::string_view file, std::string_view key, std::string_view problem);
-
-template <class T>
-T JsonField(const nlohmann::json& obj, const char* key, T fallback, std::string_view file) {
-    if (!obj.is_object() || !obj.contains(key)) {
-        LogBadField(file, key, "is missing");
-        return fallback;
-    }
-    try {
-        return obj.at(key).template get<T>();
-    } catch (const nlohmann::json::exception&) {
-        LogBadField(file, key, "has the wrong type");
-        return fallback;
-    }
-}
 
 }  // namespace engine

@@ -1,11 +1,10 @@
 #include "engine/render/RenderComponents.h"
 
-#include "engine/assets/AssetStore.h"
-#include "engine/assets/ComponentFields.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/scene/ComponentReader.h"
 #include "engine/scene/Prefab.h"
 
 #include <cctype>
@@ -13,75 +12,71 @@
 namespace engine {
 namespace {
 
-using Fields = ComponentFields;
-
 bool MakeSprite(GameObject& obj, const nlohmann::json& data, const std::string& file) {
-    Fields f(data, file, "Sprite");
+    ComponentReader f(data, file, "Sprite");
     std::string name;
-    f.Read("sprite", name);
-    if (name.empty()) {
-        if (!data.contains("sprite")) f.Bad("sprite", "is missing");
-        return false;
-    }
-    auto* s = obj.AddComponent<SpriteRenderer>(name);
-    f.ReadVec2("size", s->size);
-    f.ReadVec2("pivot", s->pivot);
-    f.Read("order", s->order);
-    f.ReadColor("tint", s->tint);
-    f.Read("alpha", s->alpha);
-    f.Read("flipX", s->flipX);
-    f.Read("flipY", s->flipY);
-    f.Read("visible", s->visible);
-    return f.Ok();
+    const bool named = f.Req("sprite", name, NonEmpty());
+    // Without a sprite nothing is made, but the rest is still read for its complaints.
+    SpriteRenderer unmade;
+    auto* s = named ? obj.AddComponent<SpriteRenderer>(name) : &unmade;
+    f.Opt("size", s->size);
+    f.Opt("pivot", s->pivot);
+    f.Opt("order", s->order);
+    f.Opt("tint", s->tint);
+    f.Opt("alpha", s->alpha);
+    f.Opt("flipX", s->flipX);
+    f.Opt("flipY", s->flipY);
+    f.Opt("visible", s->visible);
+    return named && f.Ok();
 }
 
 bool MakeLine(GameObject& obj, const nlohmann::json& data, const std::string& file) {
-    Fields f(data, file, "Line");
+    ComponentReader f(data, file, "Line");
     auto* l = obj.AddComponent<LineRenderer>();
-    f.ReadPoints("points", l->points);
-    f.Read("worldSpace", l->worldSpace);
-    f.Read("width", l->width);
-    f.ReadColor("color", l->color);
-    f.Read("order", l->order);
-    f.Read("dotted", l->dotted);
-    f.Read("dotRadius", l->dotRadius);
-    f.Read("visible", l->visible);
+    f.Opt("points", l->points);
+    f.Opt("worldSpace", l->worldSpace);
+    f.Opt("width", l->width);
+    f.Opt("color", l->color);
+    f.Opt("order", l->order);
+    f.Opt("dotted", l->dotted);
+    f.Opt("dotRadius", l->dotRadius);
+    f.Opt("visible", l->visible);
     return f.Ok();
 }
 
 bool MakeTrail(GameObject& obj, const nlohmann::json& data, const std::string& file) {
-    Fields f(data, file, "Trail");
+    ComponentReader f(data, file, "Trail");
     auto* t = obj.AddComponent<TrailRenderer>();
-    f.Read("time", t->time);
-    f.Read("startWidth", t->startWidth);
-    f.Read("endWidth", t->endWidth);
-    f.ReadColor("startColor", t->startColor);
-    f.ReadColor("endColor", t->endColor);
-    f.Read("minDistance", t->minDistance);
-    f.Read("emitting", t->emitting);
-    f.Read("order", t->order);
+    f.Opt("time", t->time);
+    f.Opt("startWidth", t->startWidth);
+    f.Opt("endWidth", t->endWidth);
+    f.Opt("startColor", t->startColor);
+    f.Opt("endColor", t->endColor);
+    f.Opt("minDistance", t->minDistance);
+    f.Opt("emitting", t->emitting);
+    f.Opt("order", t->order);
     return f.Ok();
 }
 
 bool MakeParticles(GameObject& obj, const nlohmann::json& data, const std::string& file) {
-    Fields f(data, file, "Particles");
+    ComponentReader f(data, file, "Particles");
     auto* p = obj.AddComponent<ParticleSystem>();
     ParticleSettings& s = p->settings;
     Vec2 speed{s.speedMin, s.speedMax}, size{s.startSize, s.endSize};
-    f.Read("lifetime", s.lifetime);
-    f.ReadVec2("speed", speed);
-    f.Read("direction", s.direction);
-    f.Read("spread", s.spread);
-    f.ReadVec2("gravity", s.gravity);
-    f.ReadVec2("size", size);
-    f.ReadColor("startColor", s.startColor);
-    f.ReadColor("endColor", s.endColor);
-    f.Read("sprite", s.sprite);
-    f.Read("burst", s.burst);
-    f.Read("rate", s.rate);
-    f.Read("maxParticles", s.maxParticles);
-    f.Read("playOnStart", s.playOnStart);
-    f.Read("order", p->order);
+    f.Opt("lifetime", s.lifetime);
+    f.Opt("speed", speed);
+    f.Opt("direction", s.direction);
+    f.Opt("spread", s.spread);
+    f.Opt("gravity", s.gravity);
+    f.Opt("size", size);
+    f.Opt("startColor", s.startColor);
+    f.Opt("endColor", s.endColor);
+    f.Opt("sprite", s.sprite);
+    f.Opt("burst", s.burst);
+    f.Opt("rate", s.rate);
+    f.Opt("maxParticles", s.maxParticles);
+    f.Opt("playOnStart", s.playOnStart);
+    f.Opt("order", p->order);
     s.speedMin = speed.x;
     s.speedMax = speed.y;
     s.startSize = size.x;

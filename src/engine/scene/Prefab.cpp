@@ -1,6 +1,7 @@
 #include "engine/scene/Prefab.h"
 
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/FieldReader.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -16,54 +17,49 @@ std::map<std::string, std::optional<nlohmann::json>>& Cache() {
     return c;
 }
 
-Vec2 ReadVec2(const nlohmann::json& j, const char* key, Vec2 fallback, const std::string& file) {
-    if (!j.contains(key)) return fallback;
-    const auto& v = j[key];
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) {
-        LogBadField(file, key, "must be an array of two numbers");
-        return fallback;
+void AddComponents(GameObject& obj, const nlohmann::json& comps, FieldReader& r) {
+    if (!comps.is_array()) return r.WrongType(r.Path("components"), "a list of components");
+    for (const auto& c : comps) {
+        auto type = c.is_object() ? c.find("type") : c.end();
+        const std::string name = type != c.end() && type->is_string() ? type->get<std::string>() : "";
+        auto it = Factories().find(name);
+        if (it == Factories().end()) {
+            r.Bad("components.type", "names an unknown component '" + name + "' on '" + obj.Name() + "'");
+            continue;
+        }
+        it->second(obj, c, r.File());
     }
-    return {v[0].get<float>(), v[1].get<float>()};
 }
 
-void Fill(GameObject& obj, const nlohmann::json& desc, const std::string& file) {
+// `path` is where the object's description sits in the template ("children[2]").
+void Fill(GameObject& obj, const nlohmann::json& desc, const std::string& file, const std::string& path) {
+    FieldReader r(desc, file, path);
+    std::string name = obj.Name();
+    if (r.Opt("name", name)) obj.SetName(name);
     auto& t = obj.GetTransform();
-    t.localPosition = ReadVec2(desc, "position", {}, file);
-    t.localScale = ReadVec2(desc, "scale", {1, 1}, file);
-    if (desc.contains("rotation")) t.localRotation = JsonField<float>(desc, "rotation", 0.0f, file);
-    if (desc.contains("components")) {
-        const auto& comps = desc["components"];
-        if (!comps.is_array()) {
-            LogBadField(file, "components", "must be an array");
+    t.localPosition = {};
+    t.localScale = {1, 1};
+    r.Opt("position", t.localPosition);
+    r.Opt("scale", t.localScale);
+    r.Opt("rotation", t.localRotation);
+    if (const nlohmann::json* comps = r.Find("components")) AddComponents(obj, *comps, r);
+    if (const nlohmann::json* kids = r.Find("children")) {
+        if (!kids->is_array()) {
+            r.WrongType(r.Path("children"), "a list of objects");
         } else {
-            for (const auto& c : comps) {
-                std::string type = c.is_object() && c.contains("type") && c["type"].is_string() ? c["type"].get<std::string>() : "";
-                auto it = Factories().find(type);
-                if (it == Factories().end()) {
-                    LogBadField(file, "components.type", "names an unknown component '" + type + "' on '" + obj.Name() + "'");
+            for (size_t i = 0; i < kids->size(); ++i) {
+                const std::string at = r.Path("children[" + std::to_string(i) + "]");
+                if (!(*kids)[i].is_object()) {
+                    r.WrongType(at, "an object");
                     continue;
                 }
-                it->second(obj, c, file);
-            }
-        }
-    }
-    if (desc.contains("children")) {
-        const auto& kids = desc["children"];
-        if (!kids.is_array()) {
-            LogBadField(file, "children", "must be an array");
-        } else {
-            for (const auto& k : kids) {
-                if (!k.is_object()) {
-                    LogBadField(file, "children", "holds a non-object entry");
-                    continue;
-                }
-                GameObject* child = obj.CreateChild(k.value("name", std::string("child")));
-                Fill(*child, k, file);
+                Fill(*obj.CreateChild("child"), (*kids)[i], file, at);
             }
         }
     }
     // Inactive last, so components see their object complete before it hides.
-    if (desc.contains("active") && desc["active"].is_boolean() && !desc["active"].get<bool>()) obj.SetActive(false);
+    bool active = true;
+    if (r.Opt("active", active) && !active) obj.SetActive(false);
 }
 
 }  // namespace
@@ -88,8 +84,8 @@ GameObject* PrefabLibrary::Build(Scene& scene, const nlohmann::json& desc, const
         Log::Error(file + ": a template must be a JSON object");
         return nullptr;
     }
-    GameObject* obj = scene.CreateObject(desc.value("name", std::string("object")), parent);
-    Fill(*obj, desc, file);
+    GameObject* obj = scene.CreateObject("object", parent);
+    Fill(*obj, desc, file, {});
     return obj;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/BackgroundThread.h"
 #include "engine/text/FontFile.h"
+#include "engine/text/Utf8.h"
 #include "engine/log/Log.h"
 
 #include <SDL.h>

@@ -1,5 +1,6 @@
 #include "engine/text/Layout.h"
 
+#include "engine/text/Utf8.h"
 #include "engine/text/WordBreaks.h"
 
 #include <algorithm>

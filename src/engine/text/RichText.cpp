@@ -1,6 +1,7 @@
 #include "engine/text/RichText.h"
 
 #include "engine/text/Unicode.h"
+#include "engine/text/Utf8.h"
 
 #include <algorithm>
 #include <cctype>

@@ -4,6 +4,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/text/Utf8.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,10 +21,8 @@ std::unordered_map<const Renderer*, TextSystem*>& Registry() {
 
 float Round(float v) { return std::floor(v + 0.5f); }
 
-// UTF-8 lead bytes: markup tags count too, which errs on the side of smaller steps.
-int CodePoints(std::string_view utf8) {
-    return int(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (uint8_t(c) & 0xC0) != 0x80; }));
-}
+// Markup tags count too, which errs on the side of smaller steps.
+int CodePoints(std::string_view utf8) { return int(utf8::Length(utf8)); }
 
 template <class T>
 void AppendBytes(std::string& key, const T& v) {

@@ -1,91 +1,13 @@
 #include "engine/text/Unicode.h"
 
+#include "engine/text/Utf8.h"
+
 namespace engine::text {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
-
 bool In(char32_t cp, char32_t lo, char32_t hi) { return cp >= lo && cp <= hi; }
 
-bool IsContinuationByte(unsigned char b) { return (b & 0xC0) == 0x80; }
-
 }  // namespace
-
-char32_t DecodeUtf8(std::string_view s, size_t& pos) {
-    unsigned char b0 = static_cast<unsigned char>(s[pos]);
-    if (b0 < 0x80) {
-        ++pos;
-        return b0;
-    }
-    int len = 0;
-    char32_t cp = 0, min = 0;
-    if ((b0 & 0xE0) == 0xC0) {
-        len = 2, cp = b0 & 0x1F, min = 0x80;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        len = 3, cp = b0 & 0x0F, min = 0x800;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        len = 4, cp = b0 & 0x07, min = 0x10000;
-    } else {
-        ++pos;
-        return kReplacement;
-    }
-    if (pos + size_t(len) > s.size()) {
-        ++pos;
-        return kReplacement;
-    }
-    for (int i = 1; i < len; ++i) {
-        unsigned char b = static_cast<unsigned char>(s[pos + size_t(i)]);
-        if (!IsContinuationByte(b)) {
-            ++pos;
-            return kReplacement;
-        }
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF are malformed too.
-    if (cp < min || cp > 0x10FFFF || In(cp, 0xD800, 0xDFFF)) {
-        ++pos;
-        return kReplacement;
-    }
-    pos += size_t(len);
-    return cp;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp > 0x10FFFF || In(cp, 0xD800, 0xDFFF)) cp = kReplacement;
-    if (cp < 0x80) {
-        out += char(cp);
-    } else if (cp < 0x800) {
-        out += char(0xC0 | (cp >> 6));
-        out += char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += char(0xE0 | (cp >> 12));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    } else {
-        out += char(0xF0 | (cp >> 18));
-        out += char(0x80 | ((cp >> 12) & 0x3F));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    }
-}
-
-std::u32string ToUtf32(std::string_view utf8) {
-    std::u32string out;
-    for (size_t pos = 0; pos < utf8.size();) out += DecodeUtf8(utf8, pos);
-    return out;
-}
-
-std::string SanitizeUtf8(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
-    for (size_t pos = 0; pos < utf8.size();) {
-        size_t start = pos;
-        char32_t cp = DecodeUtf8(utf8, pos);
-        if (cp == kReplacement && pos - start == 1) AppendUtf8(out, cp);
-        else out.append(utf8.substr(start, pos - start));
-    }
-    return out;
-}
 
 Script ScriptOf(char32_t cp) {
     if (cp < 0x80) return (In(cp, 'A', 'Z') || In(cp, 'a', 'z')) ? Script::Latin : Script::Common;

@@ -1,21 +1,13 @@
 #pragma once
-// The little of Unicode the text engine needs: UTF-8 decoding, the script of a code
-// point (to pick the shaping script and a fallback face), and what may break a line
-// where. Tables cover the game's languages (Latin, Cyrillic, Greek, CJK, Hangul,
+// The little of Unicode the text engine needs beyond UTF-8 (Utf8.h): the script of a
+// code point (to pick the shaping script and a fallback face), and what may break a
+// line where. Tables cover the game's languages (Latin, Cyrillic, Greek, CJK, Hangul,
 // Devanagari, Thai); anything else is "Common" and follows its neighbours.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace engine::text {
-
-// Decodes the code point at bytes[pos] and advances pos past it. A malformed
-// sequence yields U+FFFD and consumes one byte, so decoding always moves on.
-char32_t DecodeUtf8(std::string_view bytes, size_t& pos);
-void AppendUtf8(std::string& out, char32_t cp);
-std::u32string ToUtf32(std::string_view utf8);
-// Copies utf8 with every malformed byte replaced by U+FFFD.
-std::string SanitizeUtf8(std::string_view utf8);
 
 enum class Script : uint8_t {
     Common,     // digits, punctuation, spaces, symbols: take the script around them

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/text/Unicode.h"
+#include "engine/text/Utf8.h"
 
 #if GAME_TEXT_ICU
 #include <unicode/ubrk.h>

@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextRenderer.h"
 #include "engine/ui/UiPainter.h"
-#include "engine/ui/Utf8.h"
+#include "engine/text/Utf8.h"
 
 #include <SDL.h>
 
@@ -20,11 +20,11 @@ Text* InputField::TextChild() const {
     return o ? o->GetComponent<Text>() : nullptr;
 }
 
-size_t InputField::CaretIndex() const { return utf8::Length(std::string_view(_text).substr(0, _caret)); }
+size_t InputField::CaretIndex() const { return text::utf8::Length(std::string_view(_text).substr(0, _caret)); }
 
 void InputField::SetText(std::string_view text, bool notify) {
-    std::string clean = utf8::Clean(text);
-    if (characterLimit > 0) clean = std::string(utf8::Prefix(clean, size_t(characterLimit)));
+    std::string clean = text::utf8::Clean(text);
+    if (characterLimit > 0) clean = std::string(text::utf8::Prefix(clean, size_t(characterLimit)));
     bool changed = clean != _text;
     _text = std::move(clean);
     _caret = _text.size();
@@ -33,11 +33,11 @@ void InputField::SetText(std::string_view text, bool notify) {
 }
 
 void InputField::Insert(std::string_view utf8In) {
-    std::string add = utf8::Clean(utf8In);
+    std::string add = text::utf8::Clean(utf8In);
     if (characterLimit > 0) {
-        size_t have = utf8::Length(_text);
+        size_t have = text::utf8::Length(_text);
         size_t room = have >= size_t(characterLimit) ? 0 : size_t(characterLimit) - have;
-        add = std::string(utf8::Prefix(add, room));
+        add = std::string(text::utf8::Prefix(add, room));
     }
     if (add.empty()) return;
     _text.insert(_caret, add);
@@ -49,7 +49,7 @@ void InputField::Insert(std::string_view utf8In) {
 
 void InputField::Backspace() {
     if (_caret == 0) return;
-    size_t from = utf8::PrevBoundary(_text, _caret);
+    size_t from = text::utf8::PrevBoundary(_text, _caret);
     _text.erase(from, _caret - from);
     _caret = from;
     _blink = 0;
@@ -59,7 +59,7 @@ void InputField::Backspace() {
 
 void InputField::DeleteForward() {
     if (_caret >= _text.size()) return;
-    size_t to = utf8::NextBoundary(_text, _caret);
+    size_t to = text::utf8::NextBoundary(_text, _caret);
     _text.erase(_caret, to - _caret);
     ShowValue();
     OnValueChanged.Invoke(_text);
@@ -111,7 +111,7 @@ void InputField::HandleKeyEvent(const SDL_Event& e) {
             Insert(e.text.text);
             break;
         case SDL_TEXTEDITING:
-            _composition = utf8::Clean(e.edit.text);
+            _composition = text::utf8::Clean(e.edit.text);
             ShowValue();
             break;
         case SDL_KEYDOWN: {
@@ -121,8 +121,8 @@ void InputField::HandleKeyEvent(const SDL_Event& e) {
             if (k == SDLK_BACKSPACE) Backspace();
             else if (k == SDLK_DELETE) DeleteForward();
             else if (k == SDLK_RETURN || k == SDLK_KP_ENTER || k == SDLK_RETURN2) Submit();
-            else if (k == SDLK_LEFT) _caret = utf8::PrevBoundary(_text, _caret), _blink = 0;
-            else if (k == SDLK_RIGHT) _caret = utf8::NextBoundary(_text, _caret), _blink = 0;
+            else if (k == SDLK_LEFT) _caret = text::utf8::PrevBoundary(_text, _caret), _blink = 0;
+            else if (k == SDLK_RIGHT) _caret = text::utf8::NextBoundary(_text, _caret), _blink = 0;
             else if (k == SDLK_HOME) _caret = 0, _blink = 0;
             else if (k == SDLK_END) _caret = _text.size(), _blink = 0;
             else if (k == SDLK_ESCAPE) EndEdit();

@@ -1,7 +1,6 @@
 #include "engine/ui/UiComponents.h"
 
-#include "engine/assets/AssetStore.h"
-#include "engine/assets/ComponentFields.h"
+#include "engine/scene/ComponentReader.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Button.h"
@@ -23,23 +22,29 @@ namespace {
 
 using Json = nlohmann::json;
 
-// The shared template field reader, plus the UI's border form.
-class Fields : public ComponentFields {
-public:
-    using ComponentFields::ComponentFields;
-
-    void ReadBorder(const char* key, Border& out) {
-        if (!Has(key)) return;
-        const auto& v = Raw(key);
-        if (v.is_number()) {
-            float n = v.get<float>();
-            out = {n, n, n, n};
-            return;
-        }
-        if (!IsNumbers(v, 4)) return Bad(key, "must be a number or [left, bottom, right, top]");
-        out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()};
+// A border is one number for all four sides or [left, bottom, right, top].
+bool ReadBorder(ComponentReader& f, const char* key, Border& out) {
+    const Json* v = f.Find(key);
+    if (!v) return false;
+    float sides[4] = {out.left, out.bottom, out.right, out.top};
+    if (v->is_number()) {
+        if (!f.Read(*v, sides[0], f.Path(key))) return false;
+        sides[1] = sides[2] = sides[3] = sides[0];
+    } else {
+        std::size_t count = 0;
+        if (!f.ReadFloats(*v, sides, 4, 4, count, f.Path(key), {}, "a number or [left, bottom, right, top]")) return false;
     }
-};
+    out = {sides[0], sides[1], sides[2], sides[3]};
+    return true;
+}
+
+// [x, y], or one number for the component along `axisIfNumber` (0 x, 1 y).
+void ReadVec2OrNumber(ComponentReader& f, const char* key, Vec2& out, int axisIfNumber) {
+    const Json* v = f.Find(key);
+    if (!v) return;
+    if (v->is_number()) f.Read(*v, axisIfNumber == 0 ? out.x : out.y, f.Path(key));
+    else f.Read(*v, out, f.Path(key));
+}
 
 // The object's RectTransform (made when missing): widgets and layout share one.
 RectTransform& RectOf(GameObject& obj) {
@@ -68,57 +73,57 @@ bool AnchorPreset(const std::string& name, RectTransform& rt) {
 }
 
 bool MakeRectTransform(GameObject& obj, const Json& data, const std::string& file) {
-    Fields f(data, file, "RectTransform");
+    ComponentReader f(data, file, "RectTransform");
     RectTransform& rt = RectOf(obj);
     std::string preset;
-    f.Read("anchors", preset);
+    f.Opt("anchors", preset);
     if (!preset.empty() && !AnchorPreset(preset, rt)) f.Bad("anchors", "names no anchor preset");
-    f.ReadVec2("anchorMin", rt.anchorMin);
-    f.ReadVec2("anchorMax", rt.anchorMax);
-    f.ReadVec2("pivot", rt.pivot);
-    f.ReadVec2("anchoredPosition", rt.anchoredPosition);
-    f.ReadVec2("size", rt.sizeDelta);
-    f.ReadVec2("sizeDelta", rt.sizeDelta);
+    f.Opt("anchorMin", rt.anchorMin);
+    f.Opt("anchorMax", rt.anchorMax);
+    f.Opt("pivot", rt.pivot);
+    f.Opt("anchoredPosition", rt.anchoredPosition);
+    f.Opt("size", rt.sizeDelta);
+    f.Opt("sizeDelta", rt.sizeDelta);
     if (f.Has("inset")) {
         Border b;
-        f.ReadBorder("inset", b);
+        ReadBorder(f, "inset", b);
         rt.Stretch(b.left, b.bottom, b.right, b.top);
     }
     if (f.Has("offsetMin")) {
         Vec2 v = rt.OffsetMin();
-        f.ReadVec2("offsetMin", v);
+        f.Opt("offsetMin", v);
         rt.SetOffsetMin(v);
     }
     if (f.Has("offsetMax")) {
         Vec2 v = rt.OffsetMax();
-        f.ReadVec2("offsetMax", v);
+        f.Opt("offsetMax", v);
         rt.SetOffsetMax(v);
     }
     Vec2 move{};
-    f.ReadVec2("move", move);
+    f.Opt("move", move);
     rt.anchoredPosition += move;
     return f.Ok();
 }
 
 bool MakeCanvas(GameObject& obj, const Json& data, const std::string& file) {
-    Fields f(data, file, "Canvas");
+    ComponentReader f(data, file, "Canvas");
     auto* c = obj.AddComponent<Canvas>();
-    f.ReadVec2("referenceResolution", c->referenceResolution);
-    f.Read("match", c->matchWidthOrHeight);
-    f.ReadEnum("scaleMode", c->scaleMode,
-               {{"scale-with-screen", CanvasScaleMode::ScaleWithScreenSize}, {"constant", CanvasScaleMode::ConstantPixelSize}});
-    f.Read("scaleFactor", c->scaleFactor);
-    f.Read("sortOrder", c->sortOrder);
-    f.Read("overrideSorting", c->overrideSorting);
+    f.Opt("referenceResolution", c->referenceResolution);
+    f.Opt("match", c->matchWidthOrHeight);
+    f.OptChoice("scaleMode", c->scaleMode,
+                {{"scale-with-screen", CanvasScaleMode::ScaleWithScreenSize}, {"constant", CanvasScaleMode::ConstantPixelSize}});
+    f.Opt("scaleFactor", c->scaleFactor);
+    f.Opt("sortOrder", c->sortOrder);
+    f.Opt("overrideSorting", c->overrideSorting);
     return f.Ok();
 }
 
 bool MakeCanvasGroup(GameObject& obj, const Json& data, const std::string& file) {
-    Fields f(data, file, "CanvasGroup");
+    ComponentReader f(data, file, "CanvasGroup");
     auto* g = obj.AddComponent<CanvasGroup>();
-    f.Read("alpha", g->alpha);
-    f.Read("interactable", g->interactable);
-    f.Read("blocksRaycasts", g->blocksRaycasts);
+    f.Opt("alpha", g->alpha);
+    f.Opt("interactable", g->interactable);
+    f.Opt("blocksRaycasts", g->blocksRaycasts);
     return f.Ok();
 }
 
@@ -128,170 +133,164 @@ bool MakeRectMask(GameObject& obj, const Json&, const std::string&) {
     return true;
 }
 
-void ReadAlpha(Fields& f, Color& c) {
-    if (!f.Has("alpha")) return;
+void ReadAlpha(ComponentReader& f, Color& c) {
     float a = 1;
-    f.Read("alpha", a);
-    c.a = uint8_t(std::clamp(a, 0.0f, 1.0f) * 255.0f + 0.5f);
+    if (f.Opt("alpha", a, Between(0, 1).Clamped())) c.a = uint8_t(a * 255.0f + 0.5f);
 }
 
 bool MakeImage(GameObject& obj, const Json& data, const std::string& file) {
-    Fields f(data, file, "Image");
+    ComponentReader f(data, file, "Image");
     auto* img = obj.AddComponent<Image>();
-    f.Read("sprite", img->sprite);
-    f.ReadColor("color", img->color);
+    f.Opt("sprite", img->sprite);
+    f.Opt("color", img->color);
     ReadAlpha(f, img->color);
-    f.Read("preserveAspect", img->preserveAspect);
-    f.ReadBorder("border", img->border);
+    f.Opt("preserveAspect", img->preserveAspect);
+    ReadBorder(f, "border", img->border);
     if (f.Has("border")) img->type = ImageType::Sliced;  // a border is only there to slice
-    f.ReadEnum("imageType", img->type,
-               {{"simple", ImageType::Simple}, {"sliced", ImageType::Sliced}, {"filled", ImageType::Filled}});
-    f.Read("pixelsPerUnit", img->pixelsPerUnitMultiplier);
-    f.ReadEnum("fillMethod", img->fillMethod,
-               {{"horizontal", FillMethod::Horizontal}, {"vertical", FillMethod::Vertical}, {"radial", FillMethod::Radial360}});
-    f.ReadEnum("fillOrigin", img->fillOrigin,
-               {{"left", FillOrigin::Left}, {"right", FillOrigin::Right}, {"bottom", FillOrigin::Bottom}, {"top", FillOrigin::Top}});
-    f.Read("fillAmount", img->fillAmount);
-    f.Read("fillClockwise", img->fillClockwise);
-    f.Read("raycastTarget", img->raycastTarget);
-    f.Read("enabled", img->enabled);
+    f.OptChoice("imageType", img->type,
+                {{"simple", ImageType::Simple}, {"sliced", ImageType::Sliced}, {"filled", ImageType::Filled}});
+    f.Opt("pixelsPerUnit", img->pixelsPerUnitMultiplier);
+    f.OptChoice("fillMethod", img->fillMethod,
+                {{"horizontal", FillMethod::Horizontal}, {"vertical", FillMethod::Vertical}, {"radial", FillMethod::Radial360}});
+    f.OptChoice("fillOrigin", img->fillOrigin,
+                {{"left", FillOrigin::Left}, {"right", FillOrigin::Right}, {"bottom", FillOrigin::Bottom}, {"top", FillOrigin::Top}});
+    f.Opt("fillAmount", img->fillAmount);
+    f.Opt("fillClockwise", img->fillClockwise);
+    f.Opt("raycastTarget", img->raycastTarget);
+    f.Opt("enabled", img->enabled);
     return f.Ok();
 }
 
 bool MakeText(GameObject& obj, const Json& data, const std::string& file) {
-    Fields f(data, file, "Text");
+    ComponentReader f(data, file, "Text");
     auto* t = obj.AddComponent<Text>();
     text::TextStyle& s = t->style;
-    f.Read("text", t->text);
-    f.Read("font", s.font);
-    f.Read("size", s.sizePx);
-    f.ReadColor("color", s.color);
+    f.Opt("text", t->text);
+    f.Opt("font", s.font);
+    f.Opt("size", s.sizePx);
+    f.Opt("color", s.color);
     ReadAlpha(f, s.color);
-    f.Read("bold", s.bold);
-    f.ReadEnum("align", s.hAlign,
-               {{"left", text::HAlign::Left}, {"center", text::HAlign::Center}, {"right", text::HAlign::Right}});
-    f.ReadEnum("valign", s.vAlign,
-               {{"top", text::VAlign::Top}, {"middle", text::VAlign::Middle}, {"bottom", text::VAlign::Bottom}});
-    f.Read("wrap", s.wrap);
-    f.Read("bestFit", s.bestFit);
-    f.Read("minSize", s.minSizePx);
-    f.Read("maxSize", s.maxSizePx);
-    f.Read("lineSpacing", s.lineSpacing);
-    f.Read("clip", s.clip);
-    f.Read("richText", t->richText);
-    f.Read("raycastTarget", t->raycastTarget);
-    f.Read("enabled", t->enabled);
+    f.Opt("bold", s.bold);
+    f.OptChoice("align", s.hAlign,
+                {{"left", text::HAlign::Left}, {"center", text::HAlign::Center}, {"right", text::HAlign::Right}});
+    f.OptChoice("valign", s.vAlign,
+                {{"top", text::VAlign::Top}, {"middle", text::VAlign::Middle}, {"bottom", text::VAlign::Bottom}});
+    f.Opt("wrap", s.wrap);
+    f.Opt("bestFit", s.bestFit);
+    f.Opt("minSize", s.minSizePx);
+    f.Opt("maxSize", s.maxSizePx);
+    f.Opt("lineSpacing", s.lineSpacing);
+    f.Opt("clip", s.clip);
+    f.Opt("richText", t->richText);
+    f.Opt("raycastTarget", t->raycastTarget);
+    f.Opt("enabled", t->enabled);
     return f.Ok();
 }
 
-void ReadSelectable(Fields& f, Selectable& s) {
-    f.Read("interactable", s.interactable);
-    f.ReadEnum("transition", s.transition,
-               {{"none", Transition::None}, {"tint", Transition::ColorTint}, {"sprite", Transition::SpriteSwap}});
-    f.ReadColor("normalColor", s.normalColor);
-    f.ReadColor("pressedColor", s.pressedColor);
-    f.ReadColor("disabledColor", s.disabledColor);
-    f.Read("pressedSprite", s.pressedSprite);
-    f.Read("disabledSprite", s.disabledSprite);
-    f.Read("target", s.targetGraphic);
-    f.Read("clickSound", s.clickSound);
+void ReadSelectable(ComponentReader& f, Selectable& s) {
+    f.Opt("interactable", s.interactable);
+    f.OptChoice("transition", s.transition,
+                {{"none", Transition::None}, {"tint", Transition::ColorTint}, {"sprite", Transition::SpriteSwap}});
+    f.Opt("normalColor", s.normalColor);
+    f.Opt("pressedColor", s.pressedColor);
+    f.Opt("disabledColor", s.disabledColor);
+    f.Opt("pressedSprite", s.pressedSprite);
+    f.Opt("disabledSprite", s.disabledSprite);
+    f.Opt("target", s.targetGraphic);
+    f.Opt("clickSound", s.clickSound);
 }
 
 bool MakeButton(GameObject& obj, const Json& data, const std::string& file) {
-    Fields f(data, file, "Button");
+    ComponentReader f(data, file, "Button");
     ReadSelectable(f, *obj.AddComponent<Button>());
     return f.Ok();
 }
 
 bool MakeToggle(GameObject& obj, const Json& data, const std::string& file) {
-    Fields f(data, file, "Toggle");
+    ComponentReader f(data, file, "Toggle");
     auto* t = obj.AddComponent<Toggle>();
     ReadSelectable(f, *t);
-    f.Read("checkmark", t->checkmark);
+    f.Opt("checkmark", t->checkmark);
     bool on = false;
-    f.Read("isOn", on);
+    f.Opt("isOn", on);
     t->SetIsOn(on, false);
     return f.Ok();
 }
 
 bool MakeSlider(GameObject& obj, const Json& data, const std::string& file) {
-    Fields f(data, file, "Slider");
+    ComponentReader f(data, file, "Slider");
     auto* s = obj.AddComponent<Slider>();
     ReadSelectable(f, *s);
-    f.Read("min", s->minValue);
-    f.Read("max", s->maxValue);
-    f.Read("wholeNumbers", s->wholeNumbers);
-    f.ReadEnum("direction", s->direction,
-               {{"left-to-right", SliderDirection::LeftToRight}, {"right-to-left", SliderDirection::RightToLeft},
+    f.Opt("min", s->minValue);
+    f.Opt("max", s->maxValue);
+    f.Opt("wholeNumbers", s->wholeNumbers);
+    f.OptChoice("direction", s->direction,
+                {{"left-to-right", SliderDirection::LeftToRight}, {"right-to-left", SliderDirection::RightToLeft},
                 {"bottom-to-top", SliderDirection::BottomToTop}, {"top-to-bottom", SliderDirection::TopToBottom}});
-    f.Read("fill", s->fillRect);
-    f.Read("handle", s->handleRect);
+    f.Opt("fill", s->fillRect);
+    f.Opt("handle", s->handleRect);
     float v = s->minValue;
-    f.Read("value", v);
+    f.Opt("value", v);
     s->SetValue(v, false);
     return f.Ok();
 }
 
 bool MakeInputField(GameObject& obj, const Json& data, const std::string& file) {
-    Fields f(data, file, "InputField");
+    ComponentReader f(data, file, "InputField");
     auto* in = obj.AddComponent<InputField>();
     ReadSelectable(f, *in);
-    f.Read("textComponent", in->textComponent);
-    f.Read("placeholder", in->placeholder);
-    f.Read("characterLimit", in->characterLimit);
-    f.ReadColor("caretColor", in->caretColor);
-    f.Read("caretWidth", in->caretWidth);
+    f.Opt("textComponent", in->textComponent);
+    f.Opt("placeholder", in->placeholder);
+    f.Opt("characterLimit", in->characterLimit);
+    f.Opt("caretColor", in->caretColor);
+    f.Opt("caretWidth", in->caretWidth);
     std::string value;
-    f.Read("text", value);
+    f.Opt("text", value);
     in->SetText(value, false);
     return f.Ok();
 }
 
 bool MakeAspectRatioFitter(GameObject& obj, const Json& data, const std::string& file) {
-    Fields f(data, file, "AspectRatioFitter");
+    ComponentReader f(data, file, "AspectRatioFitter");
     RectOf(obj);
     auto* a = obj.AddComponent<AspectRatioFitter>();
-    f.ReadEnum("mode", a->mode,
-               {{"none", AspectMode::None}, {"width-controls-height", AspectMode::WidthControlsHeight},
+    f.OptChoice("mode", a->mode,
+                {{"none", AspectMode::None}, {"width-controls-height", AspectMode::WidthControlsHeight},
                 {"height-controls-width", AspectMode::HeightControlsWidth}, {"fit-in-parent", AspectMode::FitInParent},
                 {"envelope-parent", AspectMode::EnvelopeParent}});
-    f.Read("aspect", a->aspectRatio);
-    if (!(a->aspectRatio > 0)) {
-        f.Bad("aspect", "must be above 0");
-        a->aspectRatio = 1;
-    }
+    f.Opt("aspect", a->aspectRatio, Above(0));
     return f.Ok();
 }
 
 bool MakeScrollView(GameObject& obj, const Json& data, const std::string& file) {
-    Fields f(data, file, "ScrollView");
+    ComponentReader f(data, file, "ScrollView");
     auto* s = obj.AddComponent<ScrollView>();
-    f.Read("content", s->content);
-    f.Read("viewport", s->viewport);
-    f.Read("horizontal", s->horizontal);
-    f.Read("vertical", s->vertical);
-    f.Read("inertia", s->inertia);
-    f.Read("decelerationRate", s->decelerationRate);
-    f.Read("scrollSensitivity", s->scrollSensitivity);
-    f.Read("scrollbarHandle", s->scrollbarHandle);
+    f.Opt("content", s->content);
+    f.Opt("viewport", s->viewport);
+    f.Opt("horizontal", s->horizontal);
+    f.Opt("vertical", s->vertical);
+    f.Opt("inertia", s->inertia);
+    f.Opt("decelerationRate", s->decelerationRate);
+    f.Opt("scrollSensitivity", s->scrollSensitivity);
+    f.Opt("scrollbarHandle", s->scrollbarHandle);
     return f.Ok();
 }
 
 bool MakeRecyclingList(GameObject& obj, const Json& data, const std::string& file) {
-    Fields f(data, file, "RecyclingList");
+    ComponentReader f(data, file, "RecyclingList");
     auto* l = obj.AddComponent<RecyclingList>();
     // A number means the length along the scroll axis, which a ScrollView added
     // earlier on the object decides (vertical unless it scrolls only sideways).
     auto* view = obj.GetComponent<ScrollView>();
     int axis = view && !view->vertical ? 0 : 1;
-    f.ReadVec2OrNumber("cellSize", l->cellSize, axis);
-    f.ReadVec2OrNumber("spacing", l->spacing, axis);
-    f.ReadBorder("padding", l->padding);
-    f.Read("columns", l->columns);
-    f.Read("rowTemplate", l->rowTemplate);
-    if (f.Has("row")) {
-        if (f.Raw("row").is_object()) l->row = f.Raw("row");
-        else f.Bad("row", "must be an object description");
+    ReadVec2OrNumber(f, "cellSize", l->cellSize, axis);
+    ReadVec2OrNumber(f, "spacing", l->spacing, axis);
+    ReadBorder(f, "padding", l->padding);
+    f.Opt("columns", l->columns);
+    f.Opt("rowTemplate", l->rowTemplate);
+    if (const Json* row = f.Find("row")) {
+        if (row->is_object()) l->row = *row;
+        else f.WrongType(f.Path("row"), "an object description");
     }
     l->sourceFile = file;
     if (!view) f.Bad("type", "needs a ScrollView on the same object, before it");
@@ -299,32 +298,33 @@ bool MakeRecyclingList(GameObject& obj, const Json& data, const std::string& fil
 }
 
 bool MakePanelAnimator(GameObject& obj, const Json& data, const std::string& file) {
-    Fields f(data, file, "PanelAnimator");
+    ComponentReader f(data, file, "PanelAnimator");
     auto* a = obj.AddComponent<PanelAnimator>();
-    if (!f.Has("clips")) return true;
-    const Json& clips = f.Raw("clips");
+    const Json* found = f.Find("clips");
+    if (!found) return true;
+    const Json& clips = *found;
     if (!clips.is_object()) {
-        f.Bad("clips", "must be an object of named clips");
+        f.WrongType(f.Path("clips"), "an object of named clips");
         return false;
     }
     for (auto it = clips.begin(); it != clips.end(); ++it) {
+        const std::string path = f.Path("clips." + it.key());
         if (!it->is_object()) {
-            f.Bad("clips", ("'" + it.key() + "' must be an object").c_str());
+            f.WrongType(path, "an object");
             continue;
         }
-        std::string type = "PanelAnimator.clips." + it.key();
-        Fields c(*it, file, type.c_str());
+        FieldReader c(*it, file, path);
         PanelClip clip;
-        c.ReadEnum("effect", clip.effect,
-                   {{"scale-pop", PanelEffect::ScalePop}, {"fade", PanelEffect::Fade},
+        c.OptChoice("effect", clip.effect,
+                    {{"scale-pop", PanelEffect::ScalePop}, {"fade", PanelEffect::Fade},
                     {"slide-left", PanelEffect::SlideFromLeft}, {"slide-right", PanelEffect::SlideFromRight},
                     {"slide-top", PanelEffect::SlideFromTop}, {"slide-bottom", PanelEffect::SlideFromBottom}});
-        c.Read("duration", clip.duration);
-        c.Read("closing", clip.closing);
+        c.Opt("duration", clip.duration);
+        c.Opt("closing", clip.closing);
         clip.hideOnEnd = clip.closing;
-        c.Read("hideOnEnd", clip.hideOnEnd);
+        c.Opt("hideOnEnd", clip.hideOnEnd);
         a->clips[it.key()] = clip;
-        if (!c.Ok()) f.Bad("clips", "has a bad clip");
+        if (!c.Ok()) f.Bad("clips." + it.key(), "is a bad clip");
     }
     return f.Ok();
 }

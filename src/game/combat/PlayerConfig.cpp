@@ -1,18 +1,20 @@
 #include "game/combat/PlayerConfig.h"
 
-#include "game/config/JsonRecord.h"
+#include "engine/assets/FieldTable.h"
+#include "game/config/ConfigValues.h"
 
-void PlayerConfig::Read(JsonRecord& root) {
-    root.Req("DefaultPlayerHealth", DefaultPlayerHealth);
-    root.Req("DefaultPlayerHealthRegen", DefaultPlayerHealthRegen);
-    root.Req("DefaultPlayerArmor", DefaultPlayerArmor);
-    root.Req("ForceMax", ForceMax);
-    root.Req("ForceMin", ForceMin);
-    root.Req("AngleMax", AngleMax);
-    root.Req("AngleMin", AngleMin);
-    root.Req("FORCE_ACCELERATION_MULTIPLIER", FORCE_ACCELERATION_MULTIPLIER);
-    root.Req("DefaultPlayerNickname", DefaultPlayerNickname);
-    root.Req("PlayerTemplate", PlayerTemplate);
-    root.Req("EXP_LEVEL_MODIFIER", EXP_LEVEL_MODIFIER);
-    root.Req("EXP_START_VALUE", EXP_START_VALUE);
+void DeclareFields(engine::FieldTable<PlayerConfig>& t) {
+    using C = PlayerConfig;
+    t.Req("DefaultPlayerHealth", &C::DefaultPlayerHealth);
+    t.Req("DefaultPlayerHealthRegen", &C::DefaultPlayerHealthRegen);
+    t.Req("DefaultPlayerArmor", &C::DefaultPlayerArmor);
+    t.Req("ForceMax", &C::ForceMax);
+    t.Req("ForceMin", &C::ForceMin, engine::AtLeast(0));
+    t.Req("AngleMax", &C::AngleMax);
+    t.Req("AngleMin", &C::AngleMin);
+    t.Req("FORCE_ACCELERATION_MULTIPLIER", &C::FORCE_ACCELERATION_MULTIPLIER, engine::Above(0));
+    t.Req("DefaultPlayerNickname", &C::DefaultPlayerNickname, engine::NonEmpty());
+    t.Req("PlayerTemplate", &C::PlayerTemplate, engine::TemplateName());
+    t.Req("EXP_LEVEL_MODIFIER", &C::EXP_LEVEL_MODIFIER);
+    t.Req("EXP_START_VALUE", &C::EXP_START_VALUE);
 }

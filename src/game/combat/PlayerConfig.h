@@ -1,11 +1,10 @@
 #pragma once
 // Tuning of the player's fighter: default stats, aiming limits, the fighter's
 // template and the experience curve. Loaded by name ("PlayerConfig"), no Load step.
+#include "engine/assets/FieldTableFwd.h"
 #include "game/economy/UpgradableStat.h"
 
 #include <string>
-
-class JsonRecord;
 
 class PlayerConfig {
 public:
@@ -24,6 +23,6 @@ public:
     std::string PlayerTemplate;
     float EXP_LEVEL_MODIFIER = 1.15f;
     int EXP_START_VALUE = 100;
-
-    void Read(JsonRecord& root);
 };
+
+void DeclareFields(engine::FieldTable<PlayerConfig>& t);

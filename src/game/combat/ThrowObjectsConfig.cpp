@@ -2,7 +2,8 @@
 
 #include "engine/log/Log.h"
 #include "game/config/ConfigMath.h"
-#include "game/config/JsonRecord.h"
+#include "engine/assets/FieldTable.h"
+#include "game/config/ConfigValues.h"
 
 void ThrowObjectsConfig::Load() {
     ThrowObjectsByName.clear();
@@ -49,38 +50,41 @@ void ThrowObjectsConfig::ImportPenetratingPowerRankGains(const WeaponRankGainTab
     ImportRankGains(ThrowObjects, &ThrowObjectData::PenetratingPower, table);
 }
 
-void ThrowObjectsConfig::Read(JsonRecord& root) {
-    root.Req("WEAPON_POW_VALUE", WEAPON_POW_VALUE);
-    root.Req("ThrowObjects", ThrowObjects);
+void DeclareFields(engine::FieldTable<ThrowObjectsConfig>& t) {
+    // Below 1 upgrades would get cheaper with every level.
+    t.Req("WEAPON_POW_VALUE", &ThrowObjectsConfig::WEAPON_POW_VALUE, engine::AtLeast(1));
+    t.Req("ThrowObjects", &ThrowObjectsConfig::ThrowObjects);
 }
 
-void ReadRecord(JsonRecord& r, ThrowObjectRankData& out) {
-    r.Req("Rank", out.Rank);
-    r.Req("HonorCost", out.HonorCost);
+void DeclareFields(engine::FieldTable<ThrowObjectRankData>& t) {
+    t.Req("Rank", &ThrowObjectRankData::Rank);
+    t.Req("HonorCost", &ThrowObjectRankData::HonorCost, engine::AtLeast(0));
 }
 
-void ReadRecord(JsonRecord& r, ThrowObjectData& out) {
-    r.Req("Name", out.Name);
-    r.Req("Type", out.Type);
-    r.Req("HeavyType", out.HeavyType);
-    r.Req("DefaultRank", out.DefaultRank);
-    r.Req("EffectType", out.EffectType);
-    r.Req("HasRotate", out.HasRotate);
-    r.Req("Weight", out.Weight);
-    r.Req("TotalDamage", out.TotalDamage);
-    r.Req("ThrowSpeed", out.ThrowSpeed);
-    r.Req("PenetratingPower", out.PenetratingPower);
-    r.Req("Chance", out.Chance);
-    r.Req("LevelMultiplier", out.LevelMultiplier);
-    r.Req("LocalizationNameID", out.LocalizationNameID);
-    r.Req("LocalizationDescriptionID", out.LocalizationDescriptionID);
-    r.Req("IsCanStick", out.IsCanStick);
-    r.Req("Template", out.Template);
-    r.Req("Icon", out.Icon);
-    r.Req("IsBuyedByDefault", out.IsBuyedByDefault);
-    r.Req("BaseUpgradeCost", out.BaseUpgradeCost);
-    r.Req("CampaignWorldId", out.CampaignWorldId);
-    r.Req("OpenWeaponType", out.OpenWeaponType);
-    r.Req("CountForComplete", out.CountForComplete);
-    r.Req("RankData", out.RankData);
+void DeclareFields(engine::FieldTable<ThrowObjectData>& t) {
+    using D = ThrowObjectData;
+    t.Req("Name", &D::Name);
+    t.Req("Type", &D::Type);
+    t.Req("HeavyType", &D::HeavyType);
+    t.Req("DefaultRank", &D::DefaultRank);
+    t.Req("EffectType", &D::EffectType);
+    t.Req("HasRotate", &D::HasRotate);
+    t.Req("Weight", &D::Weight, engine::Above(0));
+    t.Req("TotalDamage", &D::TotalDamage);
+    t.Req("ThrowSpeed", &D::ThrowSpeed);
+    t.Req("PenetratingPower", &D::PenetratingPower);
+    // A weapon of chance 0 never comes up in a queue or a chest.
+    t.Req("Chance", &D::Chance, engine::Above(0));
+    t.Req("LevelMultiplier", &D::LevelMultiplier);
+    t.Req("LocalizationNameID", &D::LocalizationNameID, engine::TextId(2000, 2099));
+    t.Req("LocalizationDescriptionID", &D::LocalizationDescriptionID, engine::TextId(2000, 2099));
+    t.Req("IsCanStick", &D::IsCanStick);
+    t.Req("Template", &D::Template, engine::TemplateName());
+    t.Req("Icon", &D::Icon, engine::SpriteName());
+    t.Req("IsBuyedByDefault", &D::IsBuyedByDefault);
+    t.Req("BaseUpgradeCost", &D::BaseUpgradeCost, engine::Above(0));
+    t.Req("CampaignWorldId", &D::CampaignWorldId);
+    t.Req("OpenWeaponType", &D::OpenWeaponType);
+    t.Req("CountForComplete", &D::CountForComplete, engine::AtLeast(0));
+    t.Req("RankData", &D::RankData);
 }

@@ -2,6 +2,7 @@
 // The weapon catalogue: every throwable weapon once, with its hand, damage class,
 // weight, damage and penetration by level and rank, drop weight, unlock condition and
 // the template of the object that flies. Loaded by name ("ThrowObjectsConfig").
+#include "engine/assets/FieldTableFwd.h"
 #include "game/combat/ThrowObjectEffectType.h"
 #include "game/combat/ThrowObjectHeavyType.h"
 #include "game/combat/ThrowObjectModel.h"
@@ -15,8 +16,6 @@
 #include <map>
 #include <string>
 #include <vector>
-
-class JsonRecord;
 
 struct ThrowObjectRankData {
     ::Rank Rank = Rank::Common;
@@ -74,9 +73,8 @@ public:
     // entry found in the table with six entries, one per Rank. Not used in play.
     void ImportTotalDamageRankGains(const WeaponRankGainTable& table);
     void ImportPenetratingPowerRankGains(const WeaponRankGainTable& table);
-
-    void Read(JsonRecord& root);
 };
 
-void ReadRecord(JsonRecord& r, ThrowObjectRankData& out);
-void ReadRecord(JsonRecord& r, ThrowObjectData& out);
+void DeclareFields(engine::FieldTable<ThrowObjectsConfig>& t);
+void DeclareFields(engine::FieldTable<ThrowObjectRankData>& t);
+void DeclareFields(engine::FieldTable<ThrowObjectData>& t);

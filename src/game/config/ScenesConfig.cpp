@@ -1,6 +1,7 @@
 #include "game/config/ScenesConfig.h"
 
-#include "game/config/JsonRecord.h"
+#include "engine/assets/FieldTable.h"
+#include "game/config/ConfigValues.h"
 
 void ScenesConfig::Load() {
     EnemyPositionsByName.clear();
@@ -21,41 +22,42 @@ engine::Color ScenesConfig::GetLevelColor(int level) const {
     return LevelColors.back().Color;
 }
 
-void ScenesConfig::Read(JsonRecord& root) {
-    root.Req("SINGLE_MODE_PLAYER_POS", SINGLE_MODE_PLAYER_POS);
-    root.Req("PVP_ENEMY_POS", PVP_ENEMY_POS);
-    root.Req("TWO_PLAYERS_MOD_SECOND_PLAYER_POS", TWO_PLAYERS_MOD_SECOND_PLAYER_POS);
-    root.Req("MAIN_MENU_MODE_PLAYER_POS", MAIN_MENU_MODE_PLAYER_POS);
-    root.Req("TOTEM_PLAYER_ONE_POS", TOTEM_PLAYER_ONE_POS);
-    root.Req("LevelColors", LevelColors);
-    root.Req("EnemyPositionsData", EnemyPositionsData);
-    root.Req("BackgroundColorInfo", BackgroundColorInfo);
-    root.Req("LocalizationItemsData", LocalizationItemsData);
-    root.Req("FontInfos", FontInfos);
+void DeclareFields(engine::FieldTable<ScenesConfig>& t) {
+    using C = ScenesConfig;
+    t.Req("SINGLE_MODE_PLAYER_POS", &C::SINGLE_MODE_PLAYER_POS);
+    t.Req("PVP_ENEMY_POS", &C::PVP_ENEMY_POS);
+    t.Req("TWO_PLAYERS_MOD_SECOND_PLAYER_POS", &C::TWO_PLAYERS_MOD_SECOND_PLAYER_POS);
+    t.Req("MAIN_MENU_MODE_PLAYER_POS", &C::MAIN_MENU_MODE_PLAYER_POS);
+    t.Req("TOTEM_PLAYER_ONE_POS", &C::TOTEM_PLAYER_ONE_POS);
+    t.Req("LevelColors", &C::LevelColors, engine::NonEmpty());
+    t.Req("EnemyPositionsData", &C::EnemyPositionsData);
+    t.Req("BackgroundColorInfo", &C::BackgroundColorInfo);
+    t.Req("LocalizationItemsData", &C::LocalizationItemsData);
+    t.Req("FontInfos", &C::FontInfos);
 }
 
-void ReadRecord(JsonRecord& r, LevelColorInfo& out) {
-    r.Req("Range", out.Range);
-    r.Req("Color", out.Color);
+void DeclareFields(engine::FieldTable<LevelColorInfo>& t) {
+    t.Req("Range", &LevelColorInfo::Range, engine::Span());
+    t.Req("Color", &LevelColorInfo::Color);
 }
 
-void ReadRecord(JsonRecord& r, EnemyPosition& out) {
-    r.Req("Name", out.Name);
-    r.Req("Position", out.Position);
+void DeclareFields(engine::FieldTable<EnemyPosition>& t) {
+    t.Req("Name", &EnemyPosition::Name);
+    t.Req("Position", &EnemyPosition::Position);
 }
 
-void ReadRecord(JsonRecord& r, BackgroundColorInfo& out) {
-    r.Req("BackgroundColorName", out.BackgroundColorName);
-    r.Req("Color", out.Color);
+void DeclareFields(engine::FieldTable<BackgroundColorInfo>& t) {
+    t.Req("BackgroundColorName", &BackgroundColorInfo::BackgroundColorName);
+    t.Req("Color", &BackgroundColorInfo::Color);
 }
 
-void ReadRecord(JsonRecord& r, LocalizationItemInfo& out) {
-    r.Req("Language", out.Language);
-    r.Req("LanguageFontType", out.LanguageFontType);
-    r.Req("LocalizationName", out.LocalizationName);
+void DeclareFields(engine::FieldTable<LocalizationItemInfo>& t) {
+    t.Req("Language", &LocalizationItemInfo::Language);
+    t.Req("LanguageFontType", &LocalizationItemInfo::LanguageFontType);
+    t.Req("LocalizationName", &LocalizationItemInfo::LocalizationName, engine::NonEmpty());
 }
 
-void ReadRecord(JsonRecord& r, FontInfo& out) {
-    r.Req("TypeName", out.TypeName);
-    r.Req("StartTag", out.StartTag);
+void DeclareFields(engine::FieldTable<FontInfo>& t) {
+    t.Req("TypeName", &FontInfo::TypeName);
+    t.Req("StartTag", &FontInfo::StartTag);
 }

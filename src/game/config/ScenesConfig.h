@@ -2,6 +2,7 @@
 // The stage and the presentation: where fighters stand in each mode, where enemies
 // spawn, the level-label and background colours and the per-language text settings.
 // Loaded first of all ("ScenesConfig"), then Load() builds the lookup maps.
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Math.h"
 #include "game/config/BackgroundColor.h"
 #include "game/config/Vector3.h"
@@ -12,8 +13,6 @@
 #include <map>
 #include <string>
 #include <vector>
-
-class JsonRecord;
 
 struct LevelColorInfo {
     engine::Vec2 Range;  // lowest and highest player level of the band, both inclusive
@@ -66,12 +65,11 @@ public:
     // Colour of the player-level label: the first band whose range holds `level`,
     // else the last band; white when there are no bands.
     engine::Color GetLevelColor(int level) const;
-
-    void Read(JsonRecord& root);
 };
 
-void ReadRecord(JsonRecord& r, LevelColorInfo& out);
-void ReadRecord(JsonRecord& r, EnemyPosition& out);
-void ReadRecord(JsonRecord& r, BackgroundColorInfo& out);
-void ReadRecord(JsonRecord& r, LocalizationItemInfo& out);
-void ReadRecord(JsonRecord& r, FontInfo& out);
+void DeclareFields(engine::FieldTable<ScenesConfig>& t);
+void DeclareFields(engine::FieldTable<LevelColorInfo>& t);
+void DeclareFields(engine::FieldTable<EnemyPosition>& t);
+void DeclareFields(engine::FieldTable<BackgroundColorInfo>& t);
+void DeclareFields(engine::FieldTable<LocalizationItemInfo>& t);
+void DeclareFields(engine::FieldTable<FontInfo>& t);

@@ -2,7 +2,8 @@
 
 #include "engine/log/Log.h"
 #include "game/config/ConfigMath.h"
-#include "game/config/JsonRecord.h"
+#include "engine/assets/FieldTable.h"
+#include "game/config/ConfigValues.h"
 
 void ArmorConfig::Load() {
     ArmorDatasByName.clear();
@@ -90,38 +91,40 @@ void ArmorConfig::ImportStatGainByRank(UpgradableStat ArmorData::*stat, const Ar
     IsChanged = true;
 }
 
-void ArmorConfig::Read(JsonRecord& root) {
-    root.Req("ARMOR_POW_VALUE", ARMOR_POW_VALUE);
-    root.Req("ArmorDatas", ArmorDatas);
-    root.Req("LevelsByRankList", LevelsByRankList);
+void DeclareFields(engine::FieldTable<ArmorConfig>& t) {
+    // Below 1 upgrades would get cheaper with every level.
+    t.Req("ARMOR_POW_VALUE", &ArmorConfig::ARMOR_POW_VALUE, engine::AtLeast(1));
+    t.Req("ArmorDatas", &ArmorConfig::ArmorDatas);
+    t.Req("LevelsByRankList", &ArmorConfig::LevelsByRankList);
 }
 
 // A piece lists only the stats it has; the others stay 0.
-void ReadRecord(JsonRecord& r, ArmorData& out) {
-    r.Req("ArmorName", out.ArmorName);
-    r.Req("Type", out.Type);
-    r.Req("SetName", out.SetName);
-    r.Req("BaseUpgradeCost", out.BaseUpgradeCost);
-    r.Req("BaseRecycleCost", out.BaseRecycleCost);
-    r.Opt("Armor", out.Armor);
-    r.Opt("Health", out.Health);
-    r.Opt("HealthRegenPerSec", out.HealthRegenPerSec);
-    r.Opt("TotalDamage", out.TotalDamage);
-    r.Opt("MagicDamage", out.MagicDamage);
-    r.Opt("HeavyDamage", out.HeavyDamage);
-    r.Opt("LightDamage", out.LightDamage);
-    r.Opt("MagicCooldown", out.MagicCooldown);
-    r.Req("Icon", out.Icon);
-    r.Opt("DestroyEffect", out.DestroyEffect);
-    r.Req("LocalizationNameID", out.LocalizationNameID);
-    r.Req("LocalizationDescriptionID", out.LocalizationDescriptionID);
-    r.Opt("SoundOnHit", out.SoundOnHit);
+void DeclareFields(engine::FieldTable<ArmorData>& t) {
+    using D = ArmorData;
+    t.Req("ArmorName", &D::ArmorName);
+    t.Req("Type", &D::Type);
+    t.Req("SetName", &D::SetName);
+    t.Req("BaseUpgradeCost", &D::BaseUpgradeCost, engine::Above(0));
+    t.Req("BaseRecycleCost", &D::BaseRecycleCost, engine::AtLeast(0));
+    t.Opt("Armor", &D::Armor);
+    t.Opt("Health", &D::Health);
+    t.Opt("HealthRegenPerSec", &D::HealthRegenPerSec);
+    t.Opt("TotalDamage", &D::TotalDamage);
+    t.Opt("MagicDamage", &D::MagicDamage);
+    t.Opt("HeavyDamage", &D::HeavyDamage);
+    t.Opt("LightDamage", &D::LightDamage);
+    t.Opt("MagicCooldown", &D::MagicCooldown);
+    t.Req("Icon", &D::Icon, engine::SpriteName());
+    t.Opt("DestroyEffect", &D::DestroyEffect, engine::TemplateName().OrNone());
+    t.Req("LocalizationNameID", &D::LocalizationNameID, engine::TextId(2100, 2299));
+    t.Req("LocalizationDescriptionID", &D::LocalizationDescriptionID, engine::TextId(2100, 2299));
+    t.Opt("SoundOnHit", &D::SoundOnHit, engine::SoundName());
 }
 
-void ReadRecord(JsonRecord& r, RankData& out) {
-    r.Req("Rank", out.Rank);
-    r.Req("LevelsArmor", out.LevelsArmor);
-    r.Req("LevelsWeapon", out.LevelsWeapon);
-    r.Req("Color", out.Color);
-    r.Req("LocalizationID", out.LocalizationID);
+void DeclareFields(engine::FieldTable<RankData>& t) {
+    t.Req("Rank", &RankData::Rank);
+    t.Req("LevelsArmor", &RankData::LevelsArmor, engine::AtLeast(1));
+    t.Req("LevelsWeapon", &RankData::LevelsWeapon, engine::AtLeast(1));
+    t.Req("Color", &RankData::Color);
+    t.Req("LocalizationID", &RankData::LocalizationID, engine::TextId(2450, 2459));
 }

@@ -2,6 +2,7 @@
 // The armour catalogue and the rank table: per piece its slot, visual set, costs and
 // eight stats by level and rank; per rank the level caps of armour and weapons, the
 // colour and the name. Loaded by name ("ArmorConfig"), then Load() builds the maps.
+#include "engine/assets/FieldTableFwd.h"
 #include "game/combat/ThrowObjectModel.h"
 #include "game/config/FloatColor.h"
 #include "game/economy/ArmorModel.h"
@@ -15,8 +16,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-class JsonRecord;
 
 struct ArmorData {
     ::ArmorName ArmorName = ArmorName::HELMET_ADIK;
@@ -83,12 +82,11 @@ public:
     void ImportStatGainByRank(UpgradableStat ArmorData::*stat, const ArmorRankGainTable& table);
     bool IsChanged = false;  // set by the import, so the tool knows to write the asset
 
-    void Read(JsonRecord& root);
-
 private:
     const ::RankData* RankRowOrFirst(Rank rank) const;
     std::optional<Rank> _firstRank;
 };
 
-void ReadRecord(JsonRecord& r, ArmorData& out);
-void ReadRecord(JsonRecord& r, RankData& out);
+void DeclareFields(engine::FieldTable<ArmorConfig>& t);
+void DeclareFields(engine::FieldTable<ArmorData>& t);
+void DeclareFields(engine::FieldTable<RankData>& t);

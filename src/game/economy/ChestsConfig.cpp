@@ -1,6 +1,7 @@
 #include "game/economy/ChestsConfig.h"
 
-#include "game/config/JsonRecord.h"
+#include "engine/assets/FieldTable.h"
+#include "game/config/ConfigValues.h"
 
 void ChestsConfig::Load() {
     ChestDatasByName.clear();
@@ -12,31 +13,32 @@ const ChestData* ChestsConfig::FindChest(ChestItem item) const {
     return it == ChestDatasByName.end() ? nullptr : &it->second;
 }
 
-void ChestsConfig::Read(JsonRecord& root) { root.Req("ChestDatas", ChestDatas); }
+void DeclareFields(engine::FieldTable<ChestsConfig>& t) { t.Req("ChestDatas", &ChestsConfig::ChestDatas); }
 
-void ReadRecord(JsonRecord& r, ChestDropByChance& out) {
-    r.Req("Chance", out.Chance);
-    r.Req("Armors", out.Armors);
+void DeclareFields(engine::FieldTable<ChestDropByChance>& t) {
+    t.Req("Chance", &ChestDropByChance::Chance, engine::Above(0));
+    t.Req("Armors", &ChestDropByChance::Armors, engine::NonEmpty());
 }
 
-void ReadRecord(JsonRecord& r, ChestDropRanksByChance& out) {
-    r.Req("RewardRank", out.RewardRank);
-    r.Req("Chance", out.Chance);
+void DeclareFields(engine::FieldTable<ChestDropRanksByChance>& t) {
+    t.Req("RewardRank", &ChestDropRanksByChance::RewardRank);
+    t.Req("Chance", &ChestDropRanksByChance::Chance, engine::AtLeast(0));
 }
 
-void ReadRecord(JsonRecord& r, ChestData& out) {
-    r.Req("ItemType", out.ItemType);
-    r.Req("ClosedSprite", out.ClosedSprite);
-    r.Req("OpenedSprite", out.OpenedSprite);
-    r.Req("JewelsCost", out.JewelsCost);
-    r.Req("JewelsCostX1", out.JewelsCostX1);
-    r.Req("JewelsCostX2", out.JewelsCostX2);
-    r.Req("LocalizationNameId", out.LocalizationNameId);
-    r.Req("LocalizationDescriptionId", out.LocalizationDescriptionId);
-    r.Req("LocalizationAdditionalDescriptionId", out.LocalizationAdditionalDescriptionId);
-    r.Req("CanBeGivenForFree", out.CanBeGivenForFree);
-    r.Req("CostForGold", out.CostForGold);
-    r.Req("SecondsForFreeGive", out.SecondsForFreeGive);
-    r.Req("DropsAvailable", out.DropsAvailable);
-    r.Req("RanksByChance", out.RanksByChance);
+void DeclareFields(engine::FieldTable<ChestData>& t) {
+    using D = ChestData;
+    t.Req("ItemType", &D::ItemType);
+    t.Req("ClosedSprite", &D::ClosedSprite, engine::SpriteName());
+    t.Req("OpenedSprite", &D::OpenedSprite, engine::SpriteName());
+    t.Req("JewelsCost", &D::JewelsCost, engine::Above(0));
+    t.Req("JewelsCostX1", &D::JewelsCostX1, engine::Above(0));
+    t.Req("JewelsCostX2", &D::JewelsCostX2, engine::Above(0));
+    t.Req("LocalizationNameId", &D::LocalizationNameId, engine::TextId(2460, 2479));
+    t.Req("LocalizationDescriptionId", &D::LocalizationDescriptionId, engine::TextId(2460, 2479));
+    t.Req("LocalizationAdditionalDescriptionId", &D::LocalizationAdditionalDescriptionId, engine::TextId(2460, 2479));
+    t.Req("CanBeGivenForFree", &D::CanBeGivenForFree);
+    t.Req("CostForGold", &D::CostForGold);
+    t.Req("SecondsForFreeGive", &D::SecondsForFreeGive, engine::AtLeast(0));
+    t.Req("DropsAvailable", &D::DropsAvailable, engine::NonEmpty());
+    t.Req("RanksByChance", &D::RanksByChance);
 }

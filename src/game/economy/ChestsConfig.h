@@ -1,6 +1,7 @@
 #pragma once
 // The chests: prices, free timers, and the weighted armour groups and ranks that an
 // opening draws from. Loaded by name ("ChestsConfig"), then Load() builds the map.
+#include "engine/assets/FieldTableFwd.h"
 #include "game/economy/ArmorName.h"
 #include "game/economy/ChestItem.h"
 #include "game/economy/Rank.h"
@@ -8,8 +9,6 @@
 #include <map>
 #include <string>
 #include <vector>
-
-class JsonRecord;
 
 struct ChestDropByChance {
     float Chance = 0.0f;  // weight; only the ratios between groups matter
@@ -48,10 +47,9 @@ public:
     // Every entry under its ItemType; a later entry of a type replaces an earlier one.
     void Load();
     const ChestData* FindChest(ChestItem item) const;
-
-    void Read(JsonRecord& root);
 };
 
-void ReadRecord(JsonRecord& r, ChestDropByChance& out);
-void ReadRecord(JsonRecord& r, ChestDropRanksByChance& out);
-void ReadRecord(JsonRecord& r, ChestData& out);
+void DeclareFields(engine::FieldTable<ChestsConfig>& t);
+void DeclareFields(engine::FieldTable<ChestDropByChance>& t);
+void DeclareFields(engine::FieldTable<ChestDropRanksByChance>& t);
+void DeclareFields(engine::FieldTable<ChestData>& t);

@@ -1,6 +1,7 @@
 #include "game/economy/ShopConfig.h"
 
-#include "game/config/JsonRecord.h"
+#include "engine/assets/FieldTable.h"
+#include "game/config/ConfigValues.h"
 
 void ShopConfig::Load() {
     GoldShopItemsByKey.clear();
@@ -11,32 +12,33 @@ void ShopConfig::Load() {
     for (const auto& item : DonateItemsMini) DonateShopItemsMiniByKey[item.Key] = item;
 }
 
-void ShopConfig::Read(JsonRecord& root) {
-    root.Req("Items", Items);
-    root.Req("DonateItems", DonateItems);
-    root.Req("DonateItemsMini", DonateItemsMini);
+void DeclareFields(engine::FieldTable<ShopConfig>& t) {
+    t.Req("Items", &ShopConfig::Items);
+    t.Req("DonateItems", &ShopConfig::DonateItems);
+    t.Req("DonateItemsMini", &ShopConfig::DonateItemsMini);
 }
 
-void ReadRecord(JsonRecord& r, GoldShopItemModel& out) {
-    r.Req("Key", out.Key);
-    r.Req("Count", out.Count);
-    r.Req("JewelsCost", out.JewelsCost);
-    r.Req("Icon", out.Icon);
-    r.Req("LocalizationID", out.LocalizationID);
+void DeclareFields(engine::FieldTable<GoldShopItemModel>& t) {
+    t.Req("Key", &GoldShopItemModel::Key);
+    t.Req("Count", &GoldShopItemModel::Count, engine::Above(0));
+    t.Req("JewelsCost", &GoldShopItemModel::JewelsCost, engine::AtLeast(0));
+    t.Req("Icon", &GoldShopItemModel::Icon, engine::SpriteName());
+    t.Req("LocalizationID", &GoldShopItemModel::LocalizationID, engine::TextId(2480, 2499));
 }
 
-void ReadRecord(JsonRecord& r, RewardedArmorModel& out) {
-    r.Req("Name", out.Name);
-    r.Req("Rank", out.Rank);
-    r.Req("Type", out.Type);
+void DeclareFields(engine::FieldTable<RewardedArmorModel>& t) {
+    t.Req("Name", &RewardedArmorModel::Name);
+    t.Req("Rank", &RewardedArmorModel::Rank);
+    t.Req("Type", &RewardedArmorModel::Type);
 }
 
-void ReadRecord(JsonRecord& r, DonateShopItemModel& out) {
-    r.Req("Key", out.Key);
-    r.Req("JewelsCount", out.JewelsCount);
-    r.Req("GoldCount", out.GoldCount);
-    r.Req("HonorCount", out.HonorCount);
-    r.Req("Icon", out.Icon);
-    r.Req("LocalizationID", out.LocalizationID);
-    r.Opt("Armors", out.Armors);
+void DeclareFields(engine::FieldTable<DonateShopItemModel>& t) {
+    using D = DonateShopItemModel;
+    t.Req("Key", &D::Key);
+    t.Req("JewelsCount", &D::JewelsCount, engine::AtLeast(0));
+    t.Req("GoldCount", &D::GoldCount, engine::AtLeast(0));
+    t.Req("HonorCount", &D::HonorCount, engine::AtLeast(0));
+    t.Req("Icon", &D::Icon, engine::SpriteName());
+    t.Req("LocalizationID", &D::LocalizationID, engine::TextId(2500, 2549));
+    t.Opt("Armors", &D::Armors);
 }

@@ -2,6 +2,7 @@
 // The gold shop (jewels into gold, one rewarded video) and the donate shop (jewel
 // packs and item sets sold through the store). Loaded by name ("ShopConfig"); Load()
 // fills the gold map, then the two donate maps.
+#include "engine/assets/FieldTableFwd.h"
 #include "game/economy/ArmorName.h"
 #include "game/economy/ArmorType.h"
 #include "game/economy/GoldShopPurchases.h"
@@ -11,8 +12,6 @@
 #include <map>
 #include <string>
 #include <vector>
-
-class JsonRecord;
 
 struct GoldShopItemModel {
     GoldShopPurchases Key = GoldShopPurchases::gold_shop_big_item_1;
@@ -51,10 +50,9 @@ public:
 
     // Each map from its list in order; a later entry of a key replaces an earlier one.
     void Load();
-
-    void Read(JsonRecord& root);
 };
 
-void ReadRecord(JsonRecord& r, GoldShopItemModel& out);
-void ReadRecord(JsonRecord& r, RewardedArmorModel& out);
-void ReadRecord(JsonRecord& r, DonateShopItemModel& out);
+void DeclareFields(engine::FieldTable<ShopConfig>& t);
+void DeclareFields(engine::FieldTable<GoldShopItemModel>& t);
+void DeclareFields(engine::FieldTable<RewardedArmorModel>& t);
+void DeclareFields(engine::FieldTable<DonateShopItemModel>& t);

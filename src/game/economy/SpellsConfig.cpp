@@ -1,8 +1,9 @@
 #include "game/economy/SpellsConfig.h"
 
 #include "engine/log/Log.h"
+#include "engine/assets/FieldTable.h"
+#include "game/config/ConfigValues.h"
 #include "game/core/TextFormat.h"
-#include "game/config/JsonRecord.h"
 
 #include <climits>
 
@@ -84,26 +85,28 @@ std::string SpellsConfig::GetSpellOpenCondition(const SpellData& spellData, cons
     return OpenConditionText(spellData.OpenType, spellData.CountForComplete, word);
 }
 
-void SpellsConfig::Read(JsonRecord& root) {
-    root.Req("SpellDatas", SpellDatas);
-    root.Req("TotemTemplate", TotemTemplate);
+void DeclareFields(engine::FieldTable<SpellsConfig>& t) {
+    t.Req("SpellDatas", &SpellsConfig::SpellDatas);
+    t.Req("TotemTemplate", &SpellsConfig::TotemTemplate, engine::TemplateName());
 }
 
-void ReadRecord(JsonRecord& r, SpellStatPerLevel& out) {
-    r.Req("Level", out.Level);
-    r.Req("CostGold", out.CostGold);
-    r.Req("Cooldown", out.Cooldown);
-    r.Req("ActiveTime", out.ActiveTime);
-    r.Req("Stats", out.Stats);
+void DeclareFields(engine::FieldTable<SpellStatPerLevel>& t) {
+    using S = SpellStatPerLevel;
+    t.Req("Level", &S::Level, engine::AtLeast(1));
+    t.Req("CostGold", &S::CostGold, engine::AtLeast(0));
+    t.Req("Cooldown", &S::Cooldown, engine::Above(0));
+    t.Req("ActiveTime", &S::ActiveTime, engine::Above(0));
+    t.Req("Stats", &S::Stats, engine::Above(0));
 }
 
-void ReadRecord(JsonRecord& r, SpellData& out) {
-    r.Req("Name", out.Name);
-    r.Req("Icon", out.Icon);
-    r.Req("LocalizationNameID", out.LocalizationNameID);
-    r.Req("LocalizationDescriptionStatsID", out.LocalizationDescriptionStatsID);
-    r.Req("Stats", out.Stats);
-    r.Req("OpenType", out.OpenType);
-    r.Req("CampaignWorldId", out.CampaignWorldId);
-    r.Req("CountForComplete", out.CountForComplete);
+void DeclareFields(engine::FieldTable<SpellData>& t) {
+    using D = SpellData;
+    t.Req("Name", &D::Name);
+    t.Req("Icon", &D::Icon, engine::SpriteName());
+    t.Req("LocalizationNameID", &D::LocalizationNameID, engine::TextId(2300, 2399));
+    t.Req("LocalizationDescriptionStatsID", &D::LocalizationDescriptionStatsID, engine::TextId(2300, 2399));
+    t.Req("Stats", &D::Stats, engine::NonEmpty());
+    t.Req("OpenType", &D::OpenType);
+    t.Req("CampaignWorldId", &D::CampaignWorldId);
+    t.Req("CountForComplete", &D::CountForComplete, engine::AtLeast(0));
 }

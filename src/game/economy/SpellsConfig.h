@@ -1,6 +1,7 @@
 #pragma once
 // The spell catalogue: per spell its icon, texts, unlock condition and one row of
 // battle values per level. Loaded by name ("SpellsConfig"), then Load() builds the maps.
+#include "engine/assets/FieldTableFwd.h"
 #include "game/economy/InventoryItemState.h"
 #include "game/economy/OpenType.h"
 #include "game/economy/SpellModel.h"
@@ -11,8 +12,6 @@
 #include <map>
 #include <string>
 #include <vector>
-
-class JsonRecord;
 
 struct SpellStatPerLevel {
     int Level = 1;
@@ -64,8 +63,6 @@ public:
     std::string GetSpellOpenCondition(const SpellData& spellData, const WordLookup& word) const;
 
     const SpellData* FindSpell(SpellName name) const;
-
-    void Read(JsonRecord& root);
 };
 
 // Replaces "{0}" in a localised format text with `argument`.
@@ -75,5 +72,6 @@ std::string FormatWord(std::string format, const std::string& argument);
 // level 5"); empty, with a log line, for an unknown open type.
 std::string OpenConditionText(OpenType type, int countForComplete, const WordLookup& word);
 
-void ReadRecord(JsonRecord& r, SpellStatPerLevel& out);
-void ReadRecord(JsonRecord& r, SpellData& out);
+void DeclareFields(engine::FieldTable<SpellsConfig>& t);
+void DeclareFields(engine::FieldTable<SpellStatPerLevel>& t);
+void DeclareFields(engine::FieldTable<SpellData>& t);

@@ -1,6 +1,7 @@
 #include "game/economy/UpgradableStat.h"
 
-#include "game/config/JsonRecord.h"
+#include "engine/assets/FieldTable.h"
+#include "game/config/ConfigValues.h"
 
 float UpgradableStat::RankGain(::Rank rank) const {
     if (rank == Rank::Common) return 0.0f;
@@ -14,14 +15,15 @@ float UpgradableStat::ValueAt(int level, ::Rank rank) const {
     return byLevel + RankGain(rank);
 }
 
-void ReadRecord(JsonRecord& r, StatGainByRank& out) {
-    r.Req("Rank", out.Rank);
-    r.Req("Stat", out.Stat);
+void DeclareFields(engine::FieldTable<StatGainByRank>& t) {
+    t.Req("Rank", &StatGainByRank::Rank);
+    t.Req("Stat", &StatGainByRank::Stat);
 }
 
 // A stat that never grows is written as {"BaseStat": 5}: the gains may be left out.
-void ReadRecord(JsonRecord& r, UpgradableStat& out) {
-    r.Req("BaseStat", out.BaseStat);
-    r.Opt("StatGainByLevel", out.StatGainByLevel);
-    r.Opt("StatGainByRank", out.StatGainByRank);
+// No stat of the game goes below 0; the checks that need more than 0 know the stat.
+void DeclareFields(engine::FieldTable<UpgradableStat>& t) {
+    t.Req("BaseStat", &UpgradableStat::BaseStat, engine::AtLeast(0));
+    t.Opt("StatGainByLevel", &UpgradableStat::StatGainByLevel);
+    t.Opt("StatGainByRank", &UpgradableStat::StatGainByRank);
 }

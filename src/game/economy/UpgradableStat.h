@@ -2,11 +2,10 @@
 // A number that grows with level and rank: the stats of weapons, armour pieces and the
 // player's defaults. The rank gain is a flat amount for that rank, not a sum over the
 // ranks below it.
+#include "engine/assets/FieldTableFwd.h"
 #include "game/economy/Rank.h"
 
 #include <vector>
-
-class JsonRecord;
 
 struct StatGainByRank {
     ::Rank Rank = Rank::Common;
@@ -24,5 +23,5 @@ struct UpgradableStat {
     float ValueAt(int level, ::Rank rank) const;
 };
 
-void ReadRecord(JsonRecord& r, StatGainByRank& out);
-void ReadRecord(JsonRecord& r, UpgradableStat& out);
+void DeclareFields(engine::FieldTable<StatGainByRank>& t);
+void DeclareFields(engine::FieldTable<UpgradableStat>& t);

@@ -1,5 +1,6 @@
 #include "game/enemies/EnemiesBuilder.h"
 
+#include "engine/assets/FieldReader.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
@@ -11,9 +12,9 @@
 #include "game/config/EnumNames.h"
 #include "game/core/GamePlatform.h"
 #include "game/core/GlobalContext.h"
+#include "game/core/RandomSource.h"
 #include "game/economy/ArmorConfig.h"
 #include "game/enemies/catalogue/EnemyConfig.h"
-#include "game/enemies/catalogue/EnemyRandom.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyBattleQueries.h"
 #include "game/enemies/EnemyHelmet.h"
@@ -79,8 +80,8 @@ std::unique_ptr<EnemyModel> EnemiesBuilder::MakeModel(const EnemyData& data, Bui
     } else if (kind == BuildKind::Infinity && _globalContext.InfinityModeConfig) {
         const int spawned = EnemyQueriesOf(_globalContext).InfinitySpawned();
         if (const InfinityModeEnemyList* range = _globalContext.InfinityModeConfig->GetCurrentRange(spawned)) {
-            health = EnemyRandomFloat(range->HealthRange.x, range->HealthRange.y);
-            armor = EnemyRandomFloat(range->ArmorRange.x, range->ArmorRange.y);
+            health = GameRandom(RandomConcern::Enemies).Float(range->HealthRange.x, range->HealthRange.y);
+            armor = GameRandom(RandomConcern::Enemies).Float(range->ArmorRange.x, range->ArmorRange.y);
         }
     }
     model->SetFullHealth(health);
@@ -110,8 +111,8 @@ CharacterBase* EnemiesBuilder::MakeBody(const std::string& templateName, engine:
     // take the size they are built at.
     nlohmann::json scaled = *desc;
     engine::Vec2 templateScale{1.0f, 1.0f};
-    if (scaled.contains("scale") && scaled["scale"].is_array() && scaled["scale"].size() == 2)
-        templateScale = {scaled["scale"][0].get<float>(), scaled["scale"][1].get<float>()};
+    if (auto authored = desc->find("scale"); authored != desc->end())
+        engine::FieldReader(*authored, "templates/" + templateName).Read(*authored, templateScale, "scale");
     scaled["scale"] = {templateScale.x * scale, templateScale.y * scale};
     engine::GameObject* obj = engine::PrefabLibrary::Build(*scene, scaled, "templates/" + templateName);
     if (!obj) return nullptr;
@@ -237,13 +238,13 @@ void EnemiesBuilder::SetDressInfinityMode(CharacterBase& view, int spawnedEnemie
         DressOutfit(view, ArmorSetName::Default, ArmorSetName::Default, ArmorSetName::Default);
         return;
     }
-    const ArmorSetName set = EventDressDecorator(*EnemyRandomPick(dress->AvailableSets));
+    const ArmorSetName set = EventDressDecorator(*GameRandom(RandomConcern::Enemies).Pick(dress->AvailableSets));
     DressOutfit(view, set, set, set);
 }
 
 ArmorSetName EnemiesBuilder::GetSetNameCampaign(ArmorChanceState state, const std::vector<ArmorSetName>& sets) {
     if (state == ArmorChanceState::None || !DrawArmorChance(state)) return ArmorSetName::Default;
-    const ArmorSetName* set = EnemyRandomPick(sets);
+    const ArmorSetName* set = GameRandom(RandomConcern::Enemies).Pick(sets);
     // A wearing state with no sets to pick from is an authoring slip: plain clothes.
     return set ? *set : ArmorSetName::Default;
 }
@@ -274,12 +275,12 @@ std::unique_ptr<Enemy> EnemiesBuilder::GetPVPEnemy(engine::Vec2 position, const 
 
     auto model = std::make_unique<PVPEnemyModel>();
     model->Type = EnemyType::Range;
-    const float health = EnemyRandomFloat(league.HealthRange.x, league.HealthRange.y);
+    const float health = GameRandom(RandomConcern::Enemies).Float(league.HealthRange.x, league.HealthRange.y);
     model->SetFullHealth(health);
     model->SetHealth(health);
-    model->SetArmor(EnemyRandomFloat(league.ArmorRange.x, league.ArmorRange.y));
+    model->SetArmor(GameRandom(RandomConcern::Enemies).Float(league.ArmorRange.x, league.ArmorRange.y));
     model->SourceType = ObjectSource::Enemy;
-    if (const WeaponsAvailablePool* pool = EnemyRandomPick(league.AvailableWeapons)) {
+    if (const WeaponsAvailablePool* pool = GameRandom(RandomConcern::Enemies).Pick(league.AvailableWeapons)) {
         for (ThrowObjectName name : pool->Weapons) {
             int chance = 0;
             if (_globalContext.ThrowObjectsConfig) {
@@ -289,12 +290,12 @@ std::unique_ptr<Enemy> EnemiesBuilder::GetPVPEnemy(engine::Vec2 position, const 
             model->AvailableWeapons.push_back({name, chance});
         }
     }
-    model->AttackSpeed = EnemyRandomFloat(league.AttackSpeedRange.x, league.AttackSpeedRange.y);
+    model->AttackSpeed = GameRandom(RandomConcern::Enemies).Float(league.AttackSpeedRange.x, league.AttackSpeedRange.y);
     model->AttackSpeedPrepareTmp = model->AttackSpeed;
     model->PrepareTime = 1.0f;
-    model->DamageModifier = EnemyRandomFloat(league.DamageRange.x, league.DamageRange.y);
+    model->DamageModifier = GameRandom(RandomConcern::Enemies).Float(league.DamageRange.x, league.DamageRange.y);
     model->PenetratingPowerModifier =
-        EnemyRandomFloat(league.PenetratingPowerModifierRange.x, league.PenetratingPowerModifierRange.y);
+        GameRandom(RandomConcern::Enemies).Float(league.PenetratingPowerModifierRange.x, league.PenetratingPowerModifierRange.y);
     model->Level = 1;
     model->HeadAccuracyChance = league.HeadAccuracyChance;
     model->BodyAccuracyChance = league.BodyAccuracyChance;
@@ -305,7 +306,7 @@ std::unique_ptr<Enemy> EnemiesBuilder::GetPVPEnemy(engine::Vec2 position, const 
                 GetSetNameCampaign(ArmorChanceStateOf(league.Boots), league.AvailableBoots));
     std::optional<ArmorSetName> helmetSet;
     if (DrawArmorChance(ArmorChanceStateOf(league.Helmets)))
-        if (const ArmorName* helmet = EnemyRandomPick(league.AvailableHelmets)) {
+        if (const ArmorName* helmet = GameRandom(RandomConcern::Enemies).Pick(league.AvailableHelmets)) {
             helmetSet = GiveHelmet(*model, *helmet);
             if (helmetSet) model->HelmetWeared = *helmet;
         }

@@ -10,9 +10,9 @@
 #include "game/combat/player/PlayerModel.h"
 #include "game/config/ScenesConfig.h"
 #include "game/core/GlobalContext.h"
+#include "game/core/RandomSource.h"
 #include "game/core/TimeService.h"
 #include "game/enemies/catalogue/EnemyConfig.h"
-#include "game/enemies/catalogue/EnemyRandom.h"
 #include "game/enemies/EnemiesModel.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyBattleQueries.h"
@@ -177,7 +177,7 @@ std::optional<EnemyPositionName> EnemiesController::TakeFreeRangedPosition() {
     std::vector<EnemyPositionName> free;
     for (const auto& [name, available] : _model.EnemiesPositionsAvailable)
         if (available) free.push_back(name);
-    const EnemyPositionName* pick = EnemyRandomPick(free);
+    const EnemyPositionName* pick = GameRandom(RandomConcern::Enemies).Pick(free);
     if (!pick) return std::nullopt;
     _model.EnemiesPositionsAvailable[*pick] = false;
     return *pick;
@@ -221,7 +221,7 @@ void EnemiesController::SpawnCampaignMode() {
     if (!point) return;
     std::optional<ArmorName> helmet;
     if (DrawArmorChance(ArmorChanceStateOf(level->HelmetChance)))
-        if (const ArmorName* pick = EnemyRandomPick(level->AvailableHelmets)) helmet = *pick;
+        if (const ArmorName* pick = GameRandom(RandomConcern::Enemies).Pick(level->AvailableHelmets)) helmet = *pick;
     Enemy* enemy = Place(_builder.GetEnemyByName(name, *point, Mode::Campaign, helmet), *position);
     if (!enemy) return;
     if (enemy->Model->Type == EnemyType::Melee) enemy->Controller->PlayMoveAnimation();
@@ -235,7 +235,7 @@ void EnemiesController::SpawnInfinityMode() {
     const int spawned = EnemyQueriesOf(_globalContext).InfinitySpawned();
     const InfinityModeEnemyList* range = FindSpawnBand(config->InfinityModeEnemyList, spawned);
     if (!range) return;
-    const EnemyName* name = EnemyRandomPick(range->AvailableEnemies);
+    const EnemyName* name = GameRandom(RandomConcern::Enemies).Pick(range->AvailableEnemies);
     if (!name) return;
     const std::optional<EnemyPositionName> position = TakePosition(*name);
     if (!position) return;
@@ -243,8 +243,8 @@ void EnemiesController::SpawnInfinityMode() {
     if (!point) return;
     std::optional<ArmorName> helmet;
     if (const InfinityModeEnemyHelmets* helmets = FindSpawnBand(config->EnemyHelmetsData, spawned))
-        if (helmets->Chance >= EnemyRandomInt(0, 100))
-            if (const ArmorName* pick = EnemyRandomPick(helmets->AvailableHelmets)) helmet = *pick;
+        if (helmets->Chance >= GameRandom(RandomConcern::Enemies).Int(0, 100))
+            if (const ArmorName* pick = GameRandom(RandomConcern::Enemies).Pick(helmets->AvailableHelmets)) helmet = *pick;
     Enemy* enemy = Place(_builder.GetEnemyByNameInfinity(*name, *point, helmet), *position);
     if (!enemy) return;
 

@@ -1,6 +1,6 @@
 #include "game/enemies/EnemyAim.h"
 
-#include "game/enemies/catalogue/EnemyRandom.h"
+#include "game/core/RandomSource.h"
 
 #include <cmath>
 #include <utility>
@@ -25,8 +25,8 @@ int AimPointForDraw(int d, int headAccuracy, int bodyAccuracy, int otherPoint) {
 }
 
 int DrawAimPoint(int headAccuracy, int bodyAccuracy) {
-    const int d = EnemyRandomInt(1, 101);
-    return AimPointForDraw(d, headAccuracy, bodyAccuracy, EnemyRandomInt(LOWEST_OTHER_POINT, HIGHEST_OTHER_POINT + 1));
+    const int d = GameRandom(RandomConcern::Enemies).Int(1, 101);
+    return AimPointForDraw(d, headAccuracy, bodyAccuracy, GameRandom(RandomConcern::Enemies).Int(LOWEST_OTHER_POINT, HIGHEST_OTHER_POINT + 1));
 }
 
 engine::Vec2 FlightVelocity(engine::Vec2 from, engine::Vec2 to, float seconds, engine::Vec2 gravity) {

@@ -2,7 +2,7 @@
 
 #include "game/combat/characters/CharacterBase.h"
 #include "game/core/GlobalContext.h"
-#include "game/enemies/catalogue/EnemyRandom.h"
+#include "game/core/RandomSource.h"
 #include "game/enemies/EnemyAim.h"
 #include "game/enemies/EnemyBattleQueries.h"
 #include "game/enemies/EnemyHelmet.h"
@@ -19,7 +19,7 @@ std::string DrawNickname(const std::vector<PVPPlayersData>& players) {
     std::vector<const PVPPlayersData*> rivals;
     for (const PVPPlayersData& p : players)
         if (!p.IsPlayer && !p.Name.empty()) rivals.push_back(&p);
-    const PVPPlayersData* const* pick = EnemyRandomPick(rivals);
+    const PVPPlayersData* const* pick = GameRandom(RandomConcern::Enemies).Pick(rivals);
     return pick ? (*pick)->Name : std::string();
 }
 

@@ -15,8 +15,7 @@
 #include "game/core/AnimationService.h"
 #include "game/core/GamePlatform.h"
 #include "game/core/GlobalContext.h"
-#include "game/core/RandomSeed.h"
-#include "game/enemies/catalogue/EnemyRandom.h"
+#include "game/core/RandomSource.h"
 #include "game/enemies/EnemyAim.h"
 #include "game/enemies/EnemyModel.h"
 #include "game/enemies/PlayerAimPoints.h"
@@ -35,8 +34,8 @@ ThrowingEnemyController::~ThrowingEnemyController() {
 }
 
 void ThrowingEnemyController::RandomizeWeapons() {
-    std::mt19937 fresh{NextRandomSeed()};
-    _model.WeaponsQueue = enemy_aim::ShuffledWeaponQueue(_model.AvailableWeapons, fresh);
+    RandomSource fresh;  // each queue its own, seeded like every source
+    _model.WeaponsQueue = enemy_aim::ShuffledWeaponQueue(_model.AvailableWeapons, fresh.Engine());
 }
 
 ThrowObjectBase* ThrowingEnemyController::TakeNextWeapon() {
@@ -86,7 +85,7 @@ void ThrowingEnemyController::PrepareToAttack(float timeToAttackLeft) {
     const float step = timeToAttackLeft / static_cast<float>(enemy_aim::AIM_STEPS);
     // With no time left the throw follows at once: nothing to sweep.
     engine::RoutineScheduler* routines = _globalContext.Platform ? _globalContext.Platform->Routines : nullptr;
-    if (step > 0.0f && routines) _targetingCts = routines->Start(AimRoutine(step, EnemyRandomInt(0, 2)));
+    if (step > 0.0f && routines) _targetingCts = routines->Start(AimRoutine(step, GameRandom(RandomConcern::Enemies).Int(0, 2)));
 }
 
 engine::Routine ThrowingEnemyController::AimRoutine(float stepSeconds, int scenarioId) {
@@ -125,7 +124,7 @@ void ThrowingEnemyController::Attack() {
 
     const engine::Vec2 target = AimPoint(ChooseAimPoint());
     const float seconds = static_cast<float>(
-        EnemyRandomInt(enemy_aim::MIN_FLIGHT_SECONDS, enemy_aim::MAX_FLIGHT_SECONDS_EXCLUSIVE));
+        GameRandom(RandomConcern::Enemies).Int(enemy_aim::MIN_FLIGHT_SECONDS, enemy_aim::MAX_FLIGHT_SECONDS_EXCLUSIVE));
     const engine::PhysicsWorld* world =
         _globalContext.Platform ? engine::PhysicsWorld::Of(_globalContext.Platform->Scene) : nullptr;
     engine::Vec2 gravity = world ? world->Gravity() : engine::PhysicsWorld::kDefaultGravity;

@@ -1,6 +1,7 @@
 #include "game/modes/CampaignConfig.h"
 
-#include "game/config/JsonRecord.h"
+#include "engine/assets/FieldTable.h"
+#include "game/config/ConfigValues.h"
 #include "game/enemies/catalogue/ArmorChanceState.h"
 
 void CampaignConfig::Load() {
@@ -27,53 +28,57 @@ CampaignType CampaignConfig::GetLevelType(int worldId, int levelId) const {
     return world->Levels[static_cast<size_t>(levelId)].Type;
 }
 
-void CampaignConfig::Read(JsonRecord& root) {
-    root.Req("CAMPAIGN_SAFE_SCREEN_PERCENT", CAMPAIGN_SAFE_SCREEN_PERCENT);
-    root.Req("Backgrounds", Backgrounds);
-    root.Req("BackgroundsData", BackgroundsData);
-    root.Req("CampaignWorlds", CampaignWorlds);
+void DeclareFields(engine::FieldTable<CampaignConfig>& t) {
+    t.Req("CAMPAIGN_SAFE_SCREEN_PERCENT", &CampaignConfig::CAMPAIGN_SAFE_SCREEN_PERCENT, engine::Between(0, 100));
+    t.Req("Backgrounds", &CampaignConfig::Backgrounds);
+    t.Req("BackgroundsData", &CampaignConfig::BackgroundsData);
+    t.Req("CampaignWorlds", &CampaignConfig::CampaignWorlds, engine::NonEmpty());
 }
 
-void ReadRecord(JsonRecord& r, CampaignStarReward& out) {
-    r.Req("Gold", out.Gold);
-    r.Req("Exp", out.Exp);
+void DeclareFields(engine::FieldTable<CampaignStarReward>& t) {
+    t.Req("Gold", &CampaignStarReward::Gold, engine::AtLeast(0));
+    t.Req("Exp", &CampaignStarReward::Exp, engine::AtLeast(0));
 }
 
-void ReadRecord(JsonRecord& r, CampaignLevelData& out) { r.Req("Type", out.Type); }
+void DeclareFields(engine::FieldTable<CampaignLevelData>& t) { t.Req("Type", &CampaignLevelData::Type); }
 
-void ReadRecord(JsonRecord& r, GameLevelModel& out) {
-    r.Req("MaxEnemyCountAtScene", out.MaxEnemyCountAtScene);
-    r.Req("StartSpawnDelay", out.StartSpawnDelay);
-    r.Req("EnemiesList", out.EnemiesList);
-    r.Req("HealthMultiplier", out.HealthMultiplier);
-    r.Req("ArmorMultiplier", out.ArmorMultiplier);
-    r.Req("DamageMultiplier", out.DamageMultiplier);
-    r.Req("PenetrationMultiplier", out.PenetrationMultiplier);
-    r.Req("Rewards", out.Rewards);
-    r.Req("StarRewards", out.StarRewards);
-    r.ReqEnumInt<ArmorChanceState>("HelmetChance", out.HelmetChance);
-    r.ReqEnumInt<ArmorChanceState>("BodyChance", out.BodyChance);
-    r.ReqEnumInt<ArmorChanceState>("LegsChance", out.LegsChance);
-    r.ReqEnumInt<ArmorChanceState>("BootsChance", out.BootsChance);
-    r.Req("AvailableHelmets", out.AvailableHelmets);
-    r.Req("AvailableSets", out.AvailableSets);
-    r.Req("CAMPAIGN_ONE_STAR_ACCURACY_PERCENT", out.CAMPAIGN_ONE_STAR_ACCURACY_PERCENT);
-    r.Req("CAMPAIGN_TWO_STAR_ACCURACY_PERCENT", out.CAMPAIGN_TWO_STAR_ACCURACY_PERCENT);
-    r.Req("CAMPAIGN_THREE_STAR_ACCURACY_PERCENT", out.CAMPAIGN_THREE_STAR_ACCURACY_PERCENT);
+void DeclareFields(engine::FieldTable<GameLevelModel>& t) {
+    using L = GameLevelModel;
+    const auto chance = EnumToInt<ArmorChanceState>;
+    t.Req("MaxEnemyCountAtScene", &L::MaxEnemyCountAtScene, engine::AtLeast(1));
+    t.Req("StartSpawnDelay", &L::StartSpawnDelay, engine::AtLeast(0));
+    t.Req("EnemiesList", &L::EnemiesList, engine::NonEmpty());
+    t.Req("HealthMultiplier", &L::HealthMultiplier, engine::AtLeast(0));
+    t.Req("ArmorMultiplier", &L::ArmorMultiplier, engine::AtLeast(0));
+    t.Req("DamageMultiplier", &L::DamageMultiplier, engine::AtLeast(0));
+    t.Req("PenetrationMultiplier", &L::PenetrationMultiplier, engine::AtLeast(0));
+    t.Req("Rewards", &L::Rewards);
+    t.Req("StarRewards", &L::StarRewards);
+    t.ReqAs<ArmorChanceState>("HelmetChance", &L::HelmetChance, chance);
+    t.ReqAs<ArmorChanceState>("BodyChance", &L::BodyChance, chance);
+    t.ReqAs<ArmorChanceState>("LegsChance", &L::LegsChance, chance);
+    t.ReqAs<ArmorChanceState>("BootsChance", &L::BootsChance, chance);
+    t.Req("AvailableHelmets", &L::AvailableHelmets);
+    t.Req("AvailableSets", &L::AvailableSets);
+    const auto percent = engine::Between(0, 100);
+    t.Req("CAMPAIGN_ONE_STAR_ACCURACY_PERCENT", &L::CAMPAIGN_ONE_STAR_ACCURACY_PERCENT, percent);
+    t.Req("CAMPAIGN_TWO_STAR_ACCURACY_PERCENT", &L::CAMPAIGN_TWO_STAR_ACCURACY_PERCENT, percent);
+    t.Req("CAMPAIGN_THREE_STAR_ACCURACY_PERCENT", &L::CAMPAIGN_THREE_STAR_ACCURACY_PERCENT, percent);
 }
 
-void ReadRecord(JsonRecord& r, CampaignWorld& out) {
-    r.Req("LocalizationID", out.LocalizationID);
-    r.Req("Icon", out.Icon);
-    r.Req("IsLockedByDefault", out.IsLockedByDefault);
-    r.Req("IsComingSoon", out.IsComingSoon);
-    r.Req("Levels", out.Levels);
-    r.Req("CampaignGameLevels", out.CampaignGameLevels);
+void DeclareFields(engine::FieldTable<CampaignWorld>& t) {
+    using W = CampaignWorld;
+    t.Req("LocalizationID", &W::LocalizationID, engine::TextId(2400, 2419));
+    t.Req("Icon", &W::Icon, engine::SpriteName());
+    t.Req("IsLockedByDefault", &W::IsLockedByDefault);
+    t.Req("IsComingSoon", &W::IsComingSoon);
+    t.Req("Levels", &W::Levels);
+    t.Req("CampaignGameLevels", &W::CampaignGameLevels);
 }
 
-void ReadRecord(JsonRecord& r, CampaignBackground& out) { r.Req("Parts", out.Parts); }
+void DeclareFields(engine::FieldTable<CampaignBackground>& t) { t.Req("Parts", &CampaignBackground::Parts); }
 
-void ReadRecord(JsonRecord& r, CampaignBackgroundPart& out) {
-    r.Req("Type", out.Type);
-    r.Req("Sprite", out.Sprite);
+void DeclareFields(engine::FieldTable<CampaignBackgroundPart>& t) {
+    t.Req("Type", &CampaignBackgroundPart::Type);
+    t.Req("Sprite", &CampaignBackgroundPart::Sprite, engine::SpriteName());
 }

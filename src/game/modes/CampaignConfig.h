@@ -2,6 +2,7 @@
 // The campaign: worlds of levels, each level a fixed list of enemies with its own
 // multipliers, rewards, star thresholds and enemy dressing; the map backdrops.
 // Loaded by name ("CampaignConfig"), then Load() indexes worlds and backdrop pieces.
+#include "engine/assets/FieldTableFwd.h"
 #include "game/economy/ArmorName.h"
 #include "game/economy/ArmorSetName.h"
 #include "game/enemies/catalogue/EnemyName.h"
@@ -12,8 +13,6 @@
 #include <map>
 #include <string>
 #include <vector>
-
-class JsonRecord;
 
 struct CampaignStarReward {
     int Gold = 0;
@@ -85,13 +84,12 @@ public:
     const GameLevelModel* GetGameLevel(int worldId, int levelId) const;
     // Common when the level does not exist.
     CampaignType GetLevelType(int worldId, int levelId) const;
-
-    void Read(JsonRecord& root);
 };
 
-void ReadRecord(JsonRecord& r, CampaignStarReward& out);
-void ReadRecord(JsonRecord& r, CampaignLevelData& out);
-void ReadRecord(JsonRecord& r, GameLevelModel& out);
-void ReadRecord(JsonRecord& r, CampaignWorld& out);
-void ReadRecord(JsonRecord& r, CampaignBackground& out);
-void ReadRecord(JsonRecord& r, CampaignBackgroundPart& out);
+void DeclareFields(engine::FieldTable<CampaignConfig>& t);
+void DeclareFields(engine::FieldTable<CampaignStarReward>& t);
+void DeclareFields(engine::FieldTable<CampaignLevelData>& t);
+void DeclareFields(engine::FieldTable<GameLevelModel>& t);
+void DeclareFields(engine::FieldTable<CampaignWorld>& t);
+void DeclareFields(engine::FieldTable<CampaignBackground>& t);
+void DeclareFields(engine::FieldTable<CampaignBackgroundPart>& t);

@@ -1,7 +1,8 @@
 #include "game/modes/InfinityModeConfig.h"
 
-#include "game/config/ConfigRandom.h"
-#include "game/config/JsonRecord.h"
+#include "engine/assets/FieldTable.h"
+#include "game/config/ConfigValues.h"
+#include "game/core/RandomSource.h"
 #include "game/modes/SpawnBands.h"
 
 const ::InfinityModeEnemyList* InfinityModeConfig::GetCurrentRange(int spawnedEnemies) const {
@@ -18,42 +19,50 @@ const InfinityModeEnemyDress* InfinityModeConfig::GetCurrentDress(int spawnedEne
 
 float InfinityModeConfig::GetDamageMultiplierBySpawns(int spawns) const {
     const auto* band = GetCurrentRange(spawns);
-    return band ? UniformClosed(band->DamageModifierRange.x, band->DamageModifierRange.y) : 1.0f;
+    return band ? GameRandom(RandomConcern::Weapons).Float(band->DamageModifierRange.x, band->DamageModifierRange.y) : 1.0f;
 }
 
 float InfinityModeConfig::GetpenetrationPowerMultiplierBySpawns(int spawns) const {
     const auto* band = GetCurrentRange(spawns);
-    return band ? UniformClosed(band->PenetratingPowerModifierRange.x, band->PenetratingPowerModifierRange.y) : 1.0f;
+    return band ? GameRandom(RandomConcern::Weapons).Float(band->PenetratingPowerModifierRange.x,
+                                                          band->PenetratingPowerModifierRange.y)
+                : 1.0f;
 }
 
-void InfinityModeConfig::Read(JsonRecord& root) {
-    root.Req("INFINITY_MODE_SAVE_SCREEN_ENEMY_COUNT", INFINITY_MODE_SAVE_SCREEN_ENEMY_COUNT);
-    root.Req("INFINITY_MODE_SAVE_SCREEN_JEWELS_COST", INFINITY_MODE_SAVE_SCREEN_JEWELS_COST);
-    root.Req("EnemyDressData", EnemyDressData);
-    root.Req("EnemyHelmetsData", EnemyHelmetsData);
-    root.Req("InfinityModeEnemyList", InfinityModeEnemyList);
+void DeclareFields(engine::FieldTable<InfinityModeConfig>& t) {
+    using C = InfinityModeConfig;
+    t.Req("INFINITY_MODE_SAVE_SCREEN_ENEMY_COUNT", &C::INFINITY_MODE_SAVE_SCREEN_ENEMY_COUNT, engine::AtLeast(0));
+    // Campaign continues cost the same: never free.
+    t.Req("INFINITY_MODE_SAVE_SCREEN_JEWELS_COST", &C::INFINITY_MODE_SAVE_SCREEN_JEWELS_COST, engine::Above(0));
+    t.Req("EnemyDressData", &C::EnemyDressData, engine::NonEmpty());
+    t.Req("EnemyHelmetsData", &C::EnemyHelmetsData, engine::NonEmpty());
+    t.Req("InfinityModeEnemyList", &C::InfinityModeEnemyList, engine::NonEmpty());
 }
 
-void ReadRecord(JsonRecord& r, InfinityModeEnemyList& out) {
-    r.Req("SpawnedEnemiesFrom", out.SpawnedEnemiesFrom);
-    r.Req("SpawnedEnemiesTo", out.SpawnedEnemiesTo);
-    r.Req("MaxEnemyCountAtScene", out.MaxEnemyCountAtScene);
-    r.Req("HealthRange", out.HealthRange);
-    r.Req("ArmorRange", out.ArmorRange);
-    r.Req("DamageModifierRange", out.DamageModifierRange);
-    r.Req("PenetratingPowerModifierRange", out.PenetratingPowerModifierRange);
-    r.Req("AvailableEnemies", out.AvailableEnemies);
+void DeclareFields(engine::FieldTable<InfinityModeEnemyList>& t) {
+    using B = InfinityModeEnemyList;
+    const auto positiveSpan = engine::Above(0).Ordered();
+    t.Req("SpawnedEnemiesFrom", &B::SpawnedEnemiesFrom, engine::AtLeast(0));
+    t.Req("SpawnedEnemiesTo", &B::SpawnedEnemiesTo, engine::AtLeast(0));
+    t.Req("MaxEnemyCountAtScene", &B::MaxEnemyCountAtScene, engine::AtLeast(1));
+    t.Req("HealthRange", &B::HealthRange, positiveSpan);
+    t.Req("ArmorRange", &B::ArmorRange, engine::Span());
+    t.Req("DamageModifierRange", &B::DamageModifierRange, positiveSpan);
+    t.Req("PenetratingPowerModifierRange", &B::PenetratingPowerModifierRange, positiveSpan);
+    t.Req("AvailableEnemies", &B::AvailableEnemies, engine::NonEmpty());
 }
 
-void ReadRecord(JsonRecord& r, InfinityModeEnemyHelmets& out) {
-    r.Req("SpawnedEnemiesFrom", out.SpawnedEnemiesFrom);
-    r.Req("SpawnedEnemiesTo", out.SpawnedEnemiesTo);
-    r.Req("Chance", out.Chance);
-    r.Req("AvailableHelmets", out.AvailableHelmets);
+void DeclareFields(engine::FieldTable<InfinityModeEnemyHelmets>& t) {
+    using B = InfinityModeEnemyHelmets;
+    t.Req("SpawnedEnemiesFrom", &B::SpawnedEnemiesFrom, engine::AtLeast(0));
+    t.Req("SpawnedEnemiesTo", &B::SpawnedEnemiesTo, engine::AtLeast(0));
+    t.Req("Chance", &B::Chance, engine::Between(0, 100));
+    t.Req("AvailableHelmets", &B::AvailableHelmets);
 }
 
-void ReadRecord(JsonRecord& r, InfinityModeEnemyDress& out) {
-    r.Req("SpawnedEnemiesFrom", out.SpawnedEnemiesFrom);
-    r.Req("SpawnedEnemiesTo", out.SpawnedEnemiesTo);
-    r.Req("AvailableSets", out.AvailableSets);
+void DeclareFields(engine::FieldTable<InfinityModeEnemyDress>& t) {
+    using B = InfinityModeEnemyDress;
+    t.Req("SpawnedEnemiesFrom", &B::SpawnedEnemiesFrom, engine::AtLeast(0));
+    t.Req("SpawnedEnemiesTo", &B::SpawnedEnemiesTo, engine::AtLeast(0));
+    t.Req("AvailableSets", &B::AvailableSets);
 }

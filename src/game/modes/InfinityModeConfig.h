@@ -3,14 +3,13 @@
 // enemy kinds and their health, armour, damage and penetration ranges, how many may
 // stand at once, and (in two parallel band lists) helmets and armour sets. Loaded by
 // name ("InfinityModeConfig") without a Load step.
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Math.h"
 #include "game/economy/ArmorName.h"
 #include "game/economy/ArmorSetName.h"
 #include "game/enemies/catalogue/EnemyName.h"
 
 #include <vector>
-
-class JsonRecord;
 
 struct InfinityModeEnemyList {
     int SpawnedEnemiesFrom = 0;
@@ -55,10 +54,9 @@ public:
     // included); 1 when there are no bands.
     float GetDamageMultiplierBySpawns(int spawns) const;
     float GetpenetrationPowerMultiplierBySpawns(int spawns) const;
-
-    void Read(JsonRecord& root);
 };
 
-void ReadRecord(JsonRecord& r, InfinityModeEnemyList& out);
-void ReadRecord(JsonRecord& r, InfinityModeEnemyHelmets& out);
-void ReadRecord(JsonRecord& r, InfinityModeEnemyDress& out);
+void DeclareFields(engine::FieldTable<InfinityModeConfig>& t);
+void DeclareFields(engine::FieldTable<InfinityModeEnemyList>& t);
+void DeclareFields(engine::FieldTable<InfinityModeEnemyHelmets>& t);
+void DeclareFields(engine::FieldTable<InfinityModeEnemyDress>& t);

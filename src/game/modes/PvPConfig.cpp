@@ -1,6 +1,7 @@
 #include "game/modes/PvPConfig.h"
 
-#include "game/config/JsonRecord.h"
+#include "engine/assets/FieldTable.h"
+#include "game/config/ConfigValues.h"
 #include "game/enemies/catalogue/ArmorChanceState.h"
 
 void PvPConfig::Load() {
@@ -27,50 +28,58 @@ int PvPConfig::GetIconIdByHelmet(ArmorName helmet) const {
     return it == PvPIconsByHelmets.end() ? 0 : it->second;
 }
 
-void PvPConfig::Read(JsonRecord& root) {
-    root.Req("DefaultPVPRating", DefaultPVPRating);
-    root.Req("PVP_RATING_LOWER_LIMIT", PVP_RATING_LOWER_LIMIT);
-    root.Req("PlayersCountInLeague", PlayersCountInLeague);
-    root.Req("LeagueRanges", LeagueRanges);
-    root.Req("PlayersIcons", PlayersIcons);
-    root.Req("PvPIconsHelmets", PvPIconsHelmets);
+void DeclareFields(engine::FieldTable<PvPConfig>& t) {
+    using C = PvPConfig;
+    t.Req("DefaultPVPRating", &C::DefaultPVPRating);
+    t.Req("PVP_RATING_LOWER_LIMIT", &C::PVP_RATING_LOWER_LIMIT);
+    t.Req("PlayersCountInLeague", &C::PlayersCountInLeague, engine::AtLeast(1));
+    t.Req("LeagueRanges", &C::LeagueRanges, engine::NonEmpty());
+    // Index 0 is the portrait without a helmet, so there is always one.
+    t.Req("PlayersIcons", &C::PlayersIcons, engine::SpriteName());
+    t.Req("PvPIconsHelmets", &C::PvPIconsHelmets);
 }
 
-void ReadRecord(JsonRecord& r, SpellAvailableData& out) {
-    r.Req("Name", out.Name);
-    r.Req("Chance", out.Chance);
+void DeclareFields(engine::FieldTable<SpellAvailableData>& t) {
+    t.Req("Name", &SpellAvailableData::Name);
+    t.Req("Chance", &SpellAvailableData::Chance, engine::AtLeast(0));
 }
 
-void ReadRecord(JsonRecord& r, WeaponsAvailablePool& out) { r.Req("Weapons", out.Weapons); }
-
-void ReadRecord(JsonRecord& r, PvPIconIdByHelmet& out) {
-    r.Req("HelmetName", out.HelmetName);
-    r.Req("IconId", out.IconId);
+void DeclareFields(engine::FieldTable<WeaponsAvailablePool>& t) {
+    t.Req("Weapons", &WeaponsAvailablePool::Weapons, engine::NonEmpty());
 }
 
-void ReadRecord(JsonRecord& r, LeagueRange& out) {
-    r.Req("RangeId", out.RangeId);
-    r.Req("Rating", out.Rating);
-    r.ReqEnumInt<ArmorChanceState>("Helmets", out.Helmets);
-    r.ReqEnumInt<ArmorChanceState>("Body", out.Body);
-    r.ReqEnumInt<ArmorChanceState>("Legs", out.Legs);
-    r.ReqEnumInt<ArmorChanceState>("Boots", out.Boots);
-    r.Req("HealthRange", out.HealthRange);
-    r.Req("ArmorRange", out.ArmorRange);
-    r.Req("DamageRange", out.DamageRange);
-    r.Req("PenetratingPowerModifierRange", out.PenetratingPowerModifierRange);
-    r.Req("AttackSpeedRange", out.AttackSpeedRange);
-    r.Req("LevelCoef", out.LevelCoef);
-    r.Req("ExpWin", out.ExpWin);
-    r.Req("ExpLose", out.ExpLose);
-    r.Req("GoldForLose", out.GoldForLose);
-    r.Req("HeadAccuracyChance", out.HeadAccuracyChance);
-    r.Req("BodyAccuracyChance", out.BodyAccuracyChance);
-    r.Req("Rewards", out.Rewards);
-    r.Opt("AvailableSpells", out.AvailableSpells);
-    r.Req("AvailableWeapons", out.AvailableWeapons);
-    r.Req("AvailableHelmets", out.AvailableHelmets);
-    r.Req("AvailableBody", out.AvailableBody);
-    r.Req("AvailableLegs", out.AvailableLegs);
-    r.Req("AvailableBoots", out.AvailableBoots);
+void DeclareFields(engine::FieldTable<PvPIconIdByHelmet>& t) {
+    t.Req("HelmetName", &PvPIconIdByHelmet::HelmetName);
+    t.Req("IconId", &PvPIconIdByHelmet::IconId, engine::AtLeast(0));
+}
+
+void DeclareFields(engine::FieldTable<LeagueRange>& t) {
+    using L = LeagueRange;
+    const auto chance = EnumToInt<ArmorChanceState>;
+    const auto positiveSpan = engine::Above(0).Ordered();
+    t.Req("RangeId", &L::RangeId);
+    t.Req("Rating", &L::Rating, engine::Span());
+    t.ReqAs<ArmorChanceState>("Helmets", &L::Helmets, chance);
+    t.ReqAs<ArmorChanceState>("Body", &L::Body, chance);
+    t.ReqAs<ArmorChanceState>("Legs", &L::Legs, chance);
+    t.ReqAs<ArmorChanceState>("Boots", &L::Boots, chance);
+    t.Req("HealthRange", &L::HealthRange, positiveSpan);
+    t.Req("ArmorRange", &L::ArmorRange, engine::Span());
+    t.Req("DamageRange", &L::DamageRange, positiveSpan);
+    t.Req("PenetratingPowerModifierRange", &L::PenetratingPowerModifierRange, positiveSpan);
+    t.Req("AttackSpeedRange", &L::AttackSpeedRange, positiveSpan);
+    // Negative, a defeat would raise the rating.
+    t.Req("LevelCoef", &L::LevelCoef, engine::AtLeast(0));
+    t.Req("ExpWin", &L::ExpWin, engine::AtLeast(0));
+    t.Req("ExpLose", &L::ExpLose, engine::AtLeast(0));
+    t.Req("GoldForLose", &L::GoldForLose, engine::AtLeast(0));
+    t.Req("HeadAccuracyChance", &L::HeadAccuracyChance, engine::Between(0, 100));
+    t.Req("BodyAccuracyChance", &L::BodyAccuracyChance, engine::Between(0, 100));
+    t.Req("Rewards", &L::Rewards);
+    t.Opt("AvailableSpells", &L::AvailableSpells);
+    t.Req("AvailableWeapons", &L::AvailableWeapons, engine::NonEmpty());
+    t.Req("AvailableHelmets", &L::AvailableHelmets);
+    t.Req("AvailableBody", &L::AvailableBody);
+    t.Req("AvailableLegs", &L::AvailableLegs);
+    t.Req("AvailableBoots", &L::AvailableBoots);
 }

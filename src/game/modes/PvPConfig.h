@@ -2,6 +2,7 @@
 // PvP: the rating bands (leagues), each tuning its computer opponent and rewards,
 // and the portraits of the league tables. Loaded by name ("PvPConfig"), then Load()
 // builds the portrait maps.
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Math.h"
 #include "game/combat/ThrowObjectName.h"
 #include "game/economy/ArmorName.h"
@@ -12,8 +13,6 @@
 #include <map>
 #include <string>
 #include <vector>
-
-class JsonRecord;
 
 struct SpellAvailableData {
     SpellName Name = SpellName::TimeLord;
@@ -79,11 +78,10 @@ public:
     const LeagueRange* GetLeagueRangeById(int rangeId) const;
     // Portrait of the player wearing `helmet`; 0 for a helmet without a portrait.
     int GetIconIdByHelmet(ArmorName helmet) const;
-
-    void Read(JsonRecord& root);
 };
 
-void ReadRecord(JsonRecord& r, SpellAvailableData& out);
-void ReadRecord(JsonRecord& r, WeaponsAvailablePool& out);
-void ReadRecord(JsonRecord& r, PvPIconIdByHelmet& out);
-void ReadRecord(JsonRecord& r, LeagueRange& out);
+void DeclareFields(engine::FieldTable<PvPConfig>& t);
+void DeclareFields(engine::FieldTable<SpellAvailableData>& t);
+void DeclareFields(engine::FieldTable<WeaponsAvailablePool>& t);
+void DeclareFields(engine::FieldTable<PvPIconIdByHelmet>& t);
+void DeclareFields(engine::FieldTable<LeagueRange>& t);

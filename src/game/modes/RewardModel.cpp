@@ -1,8 +1,9 @@
 #include "game/modes/RewardModel.h"
 
-#include "game/config/JsonRecord.h"
+#include "engine/assets/FieldTable.h"
+#include "game/config/ConfigValues.h"
 
-void ReadRecord(JsonRecord& r, RewardModel& out) {
-    r.Req("Count", out.Count);
-    r.Req("Type", out.Type);
+void DeclareFields(engine::FieldTable<RewardModel>& t) {
+    t.Req("Count", &RewardModel::Count, engine::Above(0));
+    t.Req("Type", &RewardModel::Type);
 }

@@ -1,12 +1,11 @@
 #pragma once
 // One reward line: so many of a currency or chests (campaign levels, league wins).
+#include "engine/assets/FieldTableFwd.h"
 #include "game/economy/RewardType.h"
-
-class JsonRecord;
 
 struct RewardModel {
     int Count = 0;
     RewardType Type = RewardType::Gold;
 };
 
-void ReadRecord(JsonRecord& r, RewardModel& out);
+void DeclareFields(engine::FieldTable<RewardModel>& t);

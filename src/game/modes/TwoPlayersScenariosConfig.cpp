@@ -1,6 +1,7 @@
 #include "game/modes/TwoPlayersScenariosConfig.h"
 
-#include "game/config/JsonRecord.h"
+#include "engine/assets/FieldTable.h"
+#include "game/config/ConfigValues.h"
 
 void TwoPlayersScenariosConfig::Load() {
     ScenariosByName.clear();
@@ -12,19 +13,22 @@ const TwoPlayersModeScenario* TwoPlayersScenariosConfig::FindScenario(TwoPlayerS
     return it == ScenariosByName.end() ? nullptr : &it->second;
 }
 
-void TwoPlayersScenariosConfig::Read(JsonRecord& root) { root.Req("Scenarios", Scenarios); }
+void DeclareFields(engine::FieldTable<TwoPlayersScenariosConfig>& t) {
+    t.Req("Scenarios", &TwoPlayersScenariosConfig::Scenarios);
+}
 
-void ReadRecord(JsonRecord& r, TwoPlayersModeScenario& out) {
-    r.Req("Name", out.Name);
-    r.Req("Healths", out.Healths);
-    r.Req("Armor", out.Armor);
-    r.Req("Lives", out.Lives);
-    r.Req("AvailableWeapons", out.AvailableWeapons);
-    r.Req("Icon", out.Icon);
-    r.Req("LocalizationID", out.LocalizationID);
-    r.Req("WeaponsColor", out.WeaponsColor);
-    r.Req("HealthColor", out.HealthColor);
-    r.Req("LivesColor", out.LivesColor);
-    r.Req("PenetrationPowerMultiplier", out.PenetrationPowerMultiplier);
-    r.Req("DamageMultiplier", out.DamageMultiplier);
+void DeclareFields(engine::FieldTable<TwoPlayersModeScenario>& t) {
+    using S = TwoPlayersModeScenario;
+    t.Req("Name", &S::Name);
+    t.Req("Healths", &S::Healths, engine::Above(0));
+    t.Req("Armor", &S::Armor, engine::AtLeast(0));
+    t.Req("Lives", &S::Lives, engine::AtLeast(1));
+    t.Req("AvailableWeapons", &S::AvailableWeapons, engine::NonEmpty());
+    t.Req("Icon", &S::Icon, engine::SpriteName());
+    t.Req("LocalizationID", &S::LocalizationID, engine::TextId(2420, 2449));
+    t.Req("WeaponsColor", &S::WeaponsColor);
+    t.Req("HealthColor", &S::HealthColor);
+    t.Req("LivesColor", &S::LivesColor);
+    t.Req("PenetrationPowerMultiplier", &S::PenetrationPowerMultiplier, engine::AtLeast(0));
+    t.Req("DamageMultiplier", &S::DamageMultiplier, engine::AtLeast(0));
 }

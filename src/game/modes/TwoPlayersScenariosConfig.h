@@ -2,6 +2,7 @@
 // The fixed scenarios of the two-players mode: both fighters' health, armour and
 // lives, the weapons of both queues and the damage multipliers. Loaded by name
 // ("TwoPlayersScenariosConfig"), then Load() builds the map.
+#include "engine/assets/FieldTableFwd.h"
 #include "engine/core/Math.h"
 #include "game/combat/ThrowObjectName.h"
 #include "game/modes/TwoPlayerScenarioName.h"
@@ -9,8 +10,6 @@
 #include <map>
 #include <string>
 #include <vector>
-
-class JsonRecord;
 
 struct TwoPlayersModeScenario {
     TwoPlayerScenarioName Name = TwoPlayerScenarioName::None;
@@ -37,8 +36,7 @@ public:
     // The first scenario of a name wins; later ones are skipped.
     void Load();
     const TwoPlayersModeScenario* FindScenario(TwoPlayerScenarioName name) const;
-
-    void Read(JsonRecord& root);
 };
 
-void ReadRecord(JsonRecord& r, TwoPlayersModeScenario& out);
+void DeclareFields(engine::FieldTable<TwoPlayersScenariosConfig>& t);
+void DeclareFields(engine::FieldTable<TwoPlayersModeScenario>& t);

@@ -8,6 +8,7 @@
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/SpellsConfig.h"
 #include "game/modes/PvPConfig.h"
+#include "game/modes/league/PvPManager.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/progress/GlobalDataModel.h"
 #include "game/progress/SaveLoadManager.h"
@@ -109,15 +110,7 @@ CurrecyAddData GlobalDataController::CalculateCurrencyInfinity(int kills) const 
 }
 
 const LeagueRange* GlobalDataController::CurrentLeagueRange() const {
-    const PvPConfig* config = _globalContext.PvPConfig;
-    if (!config) return nullptr;
-    // The PvP model is not in this build; the league and rating it would hold are the
-    // ones the save store loaded. Without a league the player's rating picks the range.
-    const SaveLoadManager* store = _globalContext.SaveLoadManager;
-    if (store && store->PVPDataContainer.PvPLeague)
-        if (const LeagueRange* range = config->GetLeagueRangeById(store->PVPDataContainer.PvPLeague->RangeId))
-            return range;
-    return config->GetLeagueRange(store ? store->PVPDataContainer.Rating : config->DefaultPVPRating);
+    return _globalContext.PvPManager ? _globalContext.PvPManager->Model.CurrentLeagueRange() : nullptr;
 }
 
 ExpAddData GlobalDataController::CalculateExpPVP(bool isWin) {
@@ -165,8 +158,7 @@ void GlobalDataController::RecalculateActiveLevel() {
 }
 
 int GlobalDataController::PvPWins() const {
-    // The PvP model is not in this build: the wins are the ones loaded.
-    return _globalContext.SaveLoadManager ? _globalContext.SaveLoadManager->PVPDataContainer.PvPWins : 0;
+    return _globalContext.PvPManager ? _globalContext.PvPManager->Model.PvPWins : 0;
 }
 
 UnlockProgress GlobalDataController::GetUnlockProgress() const {

@@ -11,6 +11,7 @@
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/SpellsConfig.h"
 #include "game/modes/CampaignConfig.h"
+#include "game/modes/league/PvPManager.h"
 #include "game/modes/PvPConfig.h"
 #include "game/progress/GameClock.h"
 #include "game/progress/GlobalDataManager.h"
@@ -93,12 +94,7 @@ bool WriteGroup(engine::PreferenceStore* prefs, const char* group, F&& writes) {
     return ok;
 }
 
-void WritePvP(Writer& w, const PVPDataContainer& pvp) {
-    w.Int(SaveKeys::PlayerPvPRating, pvp.Rating);
-    w.Int(SaveKeys::PlayerPvPWins, pvp.PvPWins);
-    w.Int(SaveKeys::PlayerPvPDefeats, pvp.PvPDefeats);
-    if (!pvp.PvPLeague) return;
-    const PvPLeague& league = *pvp.PvPLeague;
+void WriteLeague(Writer& w, const PvPLeague& league) {
     w.Int(SaveKeys::PvPLeagueRangeId, league.RangeId);
     w.Int(SaveKeys::PvPLeagueName, league.Name);
     w.Int(SaveKeys::PvPLeagueNameAdjective, league.NameAdjective);
@@ -429,9 +425,17 @@ bool SaveLoadManager::SaveGlobalData() {
 }
 
 bool SaveLoadManager::SavePvPData() {
-    // The PvP model is not in this build: the group is written back as it was loaded,
-    // so a save of everything keeps the player's rating, record and league.
-    return WriteGroup(Prefs(), "PvP", [&](Writer& w) { WritePvP(w, PVPDataContainer); });
+    if (!_globalContext.PvPManager) {
+        engine::Log::Warning("save: no PvP model; the PvP group is not written");
+        return false;
+    }
+    const PvPModel& m = _globalContext.PvPManager->Model;
+    return WriteGroup(Prefs(), "PvP", [&](Writer& w) {
+        w.Int(SaveKeys::PlayerPvPRating, m.Rating);
+        w.Int(SaveKeys::PlayerPvPWins, m.PvPWins);
+        w.Int(SaveKeys::PlayerPvPDefeats, m.PvPDefeats);
+        if (m.CurrentLeague) WriteLeague(w, *m.CurrentLeague);
+    });
 }
 
 bool SaveLoadManager::SaveChests() {

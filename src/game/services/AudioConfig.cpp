@@ -1,41 +1,11 @@
 #include "game/services/AudioConfig.h"
 
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/FieldTable.h"
 #include "engine/log/Log.h"
-#include "game/config/JsonRecord.h"
+#include "game/config/ConfigValues.h"
 
 namespace {
-
-// The single clips in the asset's field order; AllClips and Read walk the same list.
-struct ClipField {
-    const char* Name;
-    AudioClip AudioConfig::*Member;
-};
-
-constexpr ClipField kClipFields[] = {
-    {"MusicMain", &AudioConfig::MusicMain},
-    {"ButtonClick", &AudioConfig::ButtonClick},
-    {"UpgradeForGold", &AudioConfig::UpgradeForGold},
-    {"UpgradeForHonor", &AudioConfig::UpgradeForHonor},
-    {"UpgradeForJewels", &AudioConfig::UpgradeForJewels},
-    {"PvPInTheBattle", &AudioConfig::PvPInTheBattle},
-    {"SelectLevel", &AudioConfig::SelectLevel},
-    {"CampaignInTheBattle", &AudioConfig::CampaignInTheBattle},
-    {"BattleWin", &AudioConfig::BattleWin},
-    {"BattleLose", &AudioConfig::BattleLose},
-    {"ShieldHit", &AudioConfig::ShieldHit},
-    {"HelmetHit", &AudioConfig::HelmetHit},
-    {"ChestOpen", &AudioConfig::ChestOpen},
-    {"Forging1", &AudioConfig::Forging1},
-    {"Forging2", &AudioConfig::Forging2},
-    {"Forging3", &AudioConfig::Forging3},
-    {"Recycling", &AudioConfig::Recycling},
-    {"DoubleKill", &AudioConfig::DoubleKill},
-    {"tripleKill", &AudioConfig::tripleKill},
-    {"QuadroKill", &AudioConfig::QuadroKill},
-    {"BossSpawned", &AudioConfig::BossSpawned},
-    {"SniperSpawned", &AudioConfig::SniperSpawned},
-};
 
 std::string WeaponText(ThrowObjectName weapon) {
     std::string_view name = EnumName(weapon);
@@ -57,56 +27,49 @@ const WeaponSounds* AudioConfig::GetWeaponSound(ThrowObjectName weapon) const {
 }
 
 std::vector<AudioConfigClip> AudioConfig::AllClips() const {
+    std::vector<engine::AssetReference> references;
+    engine::FieldTable<AudioConfig>::Get().Collect(*this, "", references);
     std::vector<AudioConfigClip> out;
-    auto add = [&out](std::string field, const AudioClip& clip) {
-        if (!clip.empty()) out.push_back({std::move(field), clip});
-    };
-    for (const ClipField& f : kClipFields) add(f.Name, this->*f.Member);
-    for (size_t i = 0; i < WeaponSounds.size(); ++i) {
-        const std::string at = "WeaponSounds[" + std::to_string(i) + "]";
-        add(at + ".ThrowSound", WeaponSounds[i].ThrowSound);
-        for (size_t k = 0; k < WeaponSounds[i].HitSound.size(); ++k)
-            add(at + ".HitSound[" + std::to_string(k) + "]", WeaponSounds[i].HitSound[k]);
-    }
-    for (size_t i = 0; i < Deaths.size(); ++i) add("Deaths[" + std::to_string(i) + "]", Deaths[i]);
-    for (size_t i = 0; i < Stars.size(); ++i) add("Stars[" + std::to_string(i) + "]", Stars[i]);
+    for (auto& r : references) out.push_back({std::move(r.path), std::move(r.name)});
     return out;
 }
 
-void AudioConfig::Read(JsonRecord& root) {
-    for (const ClipField& f : kClipFields) root.Req(f.Name, this->*f.Member);
-
-    // An entry whose weapon cannot be read is left out: keeping it under the default
-    // name would hand its sounds to the anvil.
-    struct Entry {
-        ::WeaponSounds Sounds;
-        bool Named = false;
-    };
-    std::vector<Entry> entries;
-    bool listRead = root.ReqList("WeaponSounds", entries, [](JsonRecord& r, Entry& e) {
-        e.Named = r.Req("WeaponName", e.Sounds.WeaponName);
-        r.Req("ThrowSound", e.Sounds.ThrowSound);
-        r.Req("HitSound", e.Sounds.HitSound);
-    });
-    if (listRead) {
-        WeaponSounds.clear();
-        for (size_t i = 0; i < entries.size(); ++i) {
-            if (entries[i].Named) {
-                WeaponSounds.push_back(std::move(entries[i].Sounds));
-            } else {
-                root.Problem(root.Path("WeaponSounds") + "[" + std::to_string(i) + "]",
-                             "is left out (its WeaponName is unreadable)");
-            }
-        }
-    }
-    root.Req("Deaths", Deaths);
-    root.Req("Stars", Stars);
+void DeclareFields(engine::FieldTable<AudioConfig>& t) {
+    using A = AudioConfig;
+    const auto clip = engine::SoundName();
+    t.Req("MusicMain", &A::MusicMain, clip);
+    t.Req("ButtonClick", &A::ButtonClick, clip);
+    t.Req("UpgradeForGold", &A::UpgradeForGold, clip);
+    t.Req("UpgradeForHonor", &A::UpgradeForHonor, clip);
+    t.Req("UpgradeForJewels", &A::UpgradeForJewels, clip);
+    t.Req("PvPInTheBattle", &A::PvPInTheBattle, clip);
+    t.Req("SelectLevel", &A::SelectLevel, clip);
+    t.Req("CampaignInTheBattle", &A::CampaignInTheBattle, clip);
+    t.Req("BattleWin", &A::BattleWin, clip);
+    t.Req("BattleLose", &A::BattleLose, clip);
+    t.Req("ShieldHit", &A::ShieldHit, clip);
+    t.Req("HelmetHit", &A::HelmetHit, clip);
+    t.Req("ChestOpen", &A::ChestOpen, clip);
+    t.Req("Forging1", &A::Forging1, clip);
+    t.Req("Forging2", &A::Forging2, clip);
+    t.Req("Forging3", &A::Forging3, clip);
+    t.Req("Recycling", &A::Recycling, clip);
+    t.Req("DoubleKill", &A::DoubleKill, clip);
+    t.Req("tripleKill", &A::tripleKill, clip);
+    t.Req("QuadroKill", &A::QuadroKill, clip);
+    t.Req("BossSpawned", &A::BossSpawned, clip);
+    t.Req("SniperSpawned", &A::SniperSpawned, clip);
+    t.Req("WeaponSounds", &A::WeaponSounds);
+    t.Req("Deaths", &A::Deaths, clip);
+    t.Req("Stars", &A::Stars, clip);
 }
 
-void ReadRecord(JsonRecord& r, WeaponSounds& out) {
-    r.Req("WeaponName", out.WeaponName);
-    r.Req("ThrowSound", out.ThrowSound);
-    r.Req("HitSound", out.HitSound);
+// An entry whose weapon cannot be read is left out: kept under the default name it
+// would hand its sounds to the anvil.
+void DeclareFields(engine::FieldTable<WeaponSounds>& t) {
+    t.Key("WeaponName", &WeaponSounds::WeaponName);
+    t.Req("ThrowSound", &WeaponSounds::ThrowSound, engine::SoundName());
+    t.Req("HitSound", &WeaponSounds::HitSound, engine::SoundName());
 }
 
 int NextDeathSoundIndex(int lastPlayedDeathSound, int deathsCount) {

@@ -5,13 +5,12 @@
 //
 // A clip is named like the other assets: the name "anvil_throw" is the file
 // assets/sounds/anvil_throw.wav (AudioClipPath). An empty name plays nothing.
+#include "engine/assets/FieldTableFwd.h"
 #include "game/combat/ThrowObjectName.h"
 
 #include <map>
 #include <string>
 #include <vector>
-
-class JsonRecord;
 
 using AudioClip = std::string;
 
@@ -69,11 +68,10 @@ public:
     // Every non-empty clip of the table with its field, in field order (for preloading
     // and for checking that the files exist).
     std::vector<AudioConfigClip> AllClips() const;
-
-    void Read(JsonRecord& root);
 };
 
-void ReadRecord(JsonRecord& r, WeaponSounds& out);
+void DeclareFields(engine::FieldTable<AudioConfig>& t);
+void DeclareFields(engine::FieldTable<WeaponSounds>& t);
 
 // The death-sound turn: the index after `lastPlayedDeathSound`, or 0 once that runs
 // past the end of `deathsCount` clips; -1 when there are no clips to play. The audio

@@ -2,10 +2,12 @@
 
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/ComponentReader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/config/ConfigValues.h"
 #include "game/services/SafeAreaOpposite.h"
 #include "game/services/SafeAreaSource.h"
 
@@ -137,29 +139,20 @@ using Json = nlohmann::json;
 
 // A mask as a number or as an array of member names.
 template <class E>
-bool ReadMask(const Json& data, const char* key, E& out, const std::string& file, const char* type) {
-    if (!data.contains(key)) return true;
-    const Json& v = data[key];
-    if (v.is_number_integer()) {
-        out = static_cast<E>(v.get<int>());
-        return true;
+void ReadMask(engine::ComponentReader& f, const char* key, E& out) {
+    const Json* v = f.Find(key);
+    if (!v) return;
+    int mask = 0;
+    if (v->is_number()) {
+        if (f.Read(*v, mask, f.Path(key))) out = static_cast<E>(mask);
+        return;
     }
-    if (v.is_array()) {
-        int mask = 0;
-        for (const Json& name : v) {
-            std::optional<E> member = name.is_string() ? EnumFromName<E>(name.get<std::string>()) : std::nullopt;
-            if (!member) {
-                engine::Log::Error(file + ": field '" + type + "." + key + "' names " + name.dump() +
-                                   ", which is not one of its flags");
-                return false;
-            }
-            mask |= static_cast<int>(*member);
-        }
-        out = static_cast<E>(mask);
-        return true;
-    }
-    engine::Log::Error(file + ": field '" + std::string(type) + "." + key + "' must be a number or an array of names");
-    return false;
+    if (!v->is_array()) return f.WrongType(f.Path(key), "a number or a list of names");
+    // All of its names or none: a mask that lost one would mean less than written.
+    std::vector<E> names;
+    if (!f.Read(*v, names, f.Path(key)) || names.size() != v->size()) return;
+    for (E name : names) mask |= static_cast<int>(name);
+    out = static_cast<E>(mask);
 }
 
 }  // namespace
@@ -167,38 +160,24 @@ bool ReadMask(const Json& data, const char* key, E& out, const std::string& file
 void RegisterSafeAreaComponents() {
     engine::PrefabLibrary::RegisterComponent(
         SafeAreaManager::kTypeName, [](engine::GameObject& obj, const Json& data, const std::string& file) {
+            engine::ComponentReader f(data, file, SafeAreaManager::kTypeName);
             AreaUpdateTiming timing = AreaUpdateTiming::Created;
             SafeAreaType types = SafeAreaType::X;
-            bool ok = ReadMask(data, "updateTimming", timing, file, SafeAreaManager::kTypeName);
-            ok &= ReadMask(data, "safeTypes", types, file, SafeAreaManager::kTypeName);
+            ReadMask(f, "updateTimming", timing);
+            ReadMask(f, "safeTypes", types);
             obj.AddComponent<SafeAreaManager>(timing, types);
-            return ok;
+            return f.Ok();
         });
     engine::PrefabLibrary::RegisterComponent(
         SafeAreaOpposite::kTypeName, [](engine::GameObject& obj, const Json& data, const std::string& file) {
-            bool ok = true;
+            engine::ComponentReader f(data, file, SafeAreaOpposite::kTypeName);
             Area area = Area::Left;
-            if (data.contains("oppositeSafeArea")) {
-                const Json& v = data["oppositeSafeArea"];
-                std::optional<Area> named = v.is_string() ? EnumFromName<Area>(v.get<std::string>()) : std::nullopt;
-                if (named) area = *named;
-                else {
-                    engine::Log::Error(file + ": field 'SafeAreaOpposite.oppositeSafeArea' must be one of \"Up\" "
-                                              "\"Down\" \"Left\" \"Right\"");
-                    ok = false;
-                }
-            }
+            f.Opt("oppositeSafeArea", area);
             SafeAreaType types = SafeAreaType::X;
-            ok &= ReadMask(data, "safeTypes", types, file, SafeAreaOpposite::kTypeName);
+            ReadMask(f, "safeTypes", types);
             std::string path;
-            if (data.contains("manager")) {
-                if (data["manager"].is_string()) path = data["manager"].get<std::string>();
-                else {
-                    engine::Log::Error(file + ": field 'SafeAreaOpposite.manager' must be a path");
-                    ok = false;
-                }
-            }
+            f.Opt("manager", path);
             obj.AddComponent<SafeAreaOpposite>(area, types, std::move(path));
-            return ok;
+            return f.Ok();
         });
 }

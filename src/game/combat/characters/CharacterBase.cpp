@@ -2,12 +2,12 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/Skeleton.h"
-#include "engine/assets/FieldReader.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/ComponentReader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
@@ -274,10 +274,9 @@ void CharacterBase::Play_Idle() {
 }
 
 bool CharacterBase::ReadTemplate(CharacterBase& character, const nlohmann::json& data, const std::string& file) {
-    engine::FieldReader f(data, file, "CharacterBase");
-    f.CheckKnown({"type", "bow"});
+    engine::ComponentReader f(data, file, "CharacterBase");
     std::string bow = character.BowTemplate;
-    if (f.Read("bow", bow) && bow != character.BowTemplate) {
+    if (f.Opt("bow", bow) && bow != character.BowTemplate) {
         if (character.BowObject) {
             character.BowObject->SetActive(false);
             character.BowObject->Destroy();

@@ -1,8 +1,8 @@
 #include "game/combat/characters/CharacterDress.h"
 
+#include "engine/scene/ComponentReader.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/animation/SpriteResolver.h"
-#include "engine/assets/FieldReader.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
@@ -112,26 +112,24 @@ void CharacterDress::SetAll(ArmorSetName set) {
 namespace {
 
 bool MakeCharacterDress(engine::GameObject& obj, const nlohmann::json& data, const std::string& file) {
-    engine::FieldReader f(data, file, "CharacterDress");
-    f.CheckKnown({"type", "library"});
+    engine::ComponentReader f(data, file, "CharacterDress");
     auto* dress = obj.AddComponent<CharacterDress>();
-    if (!f.Has("library")) return f.Ok();
-    const auto& lib = data["library"];
-    if (!lib.is_object()) {
+    const nlohmann::json* lib = f.Find("library");
+    if (!lib) return f.Ok();
+    if (!lib->is_object()) {
         f.Bad("library", "must map categories to {label: resolver label}");
         return false;
     }
-    for (const auto& [categoryName, labels] : lib.items()) {
+    for (const auto& [categoryName, labels] : lib->items()) {
         auto category = EnumFromName<CharacterCategory>(categoryName);
         if (!category || !labels.is_object()) {
             f.Bad("library." + categoryName, "must be a CharacterCategory member mapping labels to resolver labels");
             continue;
         }
         for (const auto& [label, target] : labels.items()) {
-            if (target.is_string() && !target.get<std::string>().empty())
-                dress->MapLabel(*category, label, target.get<std::string>());
-            else
-                f.Bad("library." + categoryName + "." + label, "must be a resolver label");
+            std::string resolverLabel;
+            if (f.Read(target, resolverLabel, f.Path("library." + categoryName + "." + label), engine::NonEmpty()))
+                dress->MapLabel(*category, label, resolverLabel);
         }
     }
     return f.Ok();

@@ -1,17 +1,16 @@
 #include "game/combat/characters/Ragdoll.h"
 
 #include "engine/animation/Skeleton.h"
-#include "engine/assets/FieldReader.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/ComponentReader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "game/combat/ColliderData.h"
+#include "game/config/ConfigValues.h"
 
 #include <nlohmann/json.hpp>
-
-using engine::FieldReader;
 
 namespace {
 
@@ -30,43 +29,40 @@ public:
         : _obj(obj), _data(data), _file(file) {}
 
     bool Build() {
-        FieldReader f(_data, _file, "Ragdoll");
-        f.CheckKnown({"type", "group", "friction", "density", "source", "bones"});
-        int group = -1;
+        engine::ComponentReader f(_data, _file, "Ragdoll");
+        int16_t group = -1;
         float friction = 0.6f, density = 1.0f;
-        f.Read("group", group);
-        f.Read("friction", friction);
-        f.Read("density", density);
+        f.Opt("group", group);
+        f.Opt("friction", friction, engine::AtLeast(0));
+        f.Opt("density", density, engine::AtLeast(0));
         // The bones' markers are on the side of the character's own marker unless told.
         if (auto* own = _obj.GetComponent<ColliderData>()) _source = own->Source;
-        if (f.Has("source")) {
-            auto side = _data["source"].is_string() ? EnumFromName<ObjectSource>(_data["source"].get<std::string>()) : std::nullopt;
-            if (side) _source = *side;
-            else f.Bad("source", "must name an ObjectSource member (\"Player1\", \"Player2\", \"Enemy\")");
-        }
+        f.Opt("source", _source);
+        const nlohmann::json* bones = f.Find("bones");
         auto* skeleton = _obj.GetComponent<engine::Skeleton>();
         if (!skeleton) {
             f.Bad("type", "needs a \"Skeleton\" before it on the same object");
             return false;
         }
-        if (!f.Has("bones") || !_data["bones"].is_object()) {
+        if (!bones || !bones->is_object()) {
             f.Bad("bones", "must map bone names to their shapes");
             return false;
         }
         auto* ragdoll = _obj.AddComponent<Ragdoll>();
         ragdoll->_mirrored = skeleton->Mirrored();
         _settings.isTrigger = true;  // alive: hit boxes only
-        _settings.group = static_cast<int16_t>(group);
+        _settings.group = group;
         _settings.friction = friction;
         _settings.density = density;
         bool ok = f.Ok();
         // In skeleton order, so every hinge finds the body of the bone above it built.
         for (size_t i = 0; i < skeleton->BoneCount(); ++i) {
             engine::GameObject* bone = skeleton->Bone(i);
-            if (!bone || !_data["bones"].contains(bone->Name())) continue;
-            ok &= BuildPart(*ragdoll, *bone, _data["bones"][bone->Name()]);
+            auto desc = bone ? bones->find(bone->Name()) : bones->end();
+            if (desc == bones->end()) continue;
+            ok &= BuildPart(*ragdoll, *bone, *desc);
         }
-        for (const auto& [name, v] : _data["bones"].items())
+        for (const auto& [name, v] : bones->items())
             if (skeleton->BoneIndex(name) < 0) {
                 f.Bad("bones." + name, "names no bone of the skeleton");
                 ok = false;
@@ -76,51 +72,41 @@ public:
 
 private:
     bool BuildPart(Ragdoll& ragdoll, engine::GameObject& bone, const nlohmann::json& desc) {
-        FieldReader f(desc, _file, "Ragdoll.bones." + bone.Name());
-        f.CheckKnown({"circle", "capsule", "box", "direction", "offset", "marker", "limits"});
+        engine::FieldReader f(desc, _file, "Ragdoll.bones." + bone.Name());
         Ragdoll::Part part;
         part.bone = &bone;
-        f.ReadVec2("offset", part.offset);
+        f.Opt("offset", part.offset);
         engine::ColliderSettings s = _settings;
         s.offset = MirrorOffset(part.offset, ragdoll._mirrored);
+        float radius = 0;
+        engine::Vec2 size;
+        const bool circle = f.Opt("circle", radius, engine::Above(0));
+        const bool capsule = f.Opt("capsule", size, engine::Above(0));
+        const bool box = f.Opt("box", size, engine::Above(0));
+        auto direction = engine::CapsuleDirection::Vertical;
+        f.OptChoice("direction", direction,
+                    {{"vertical", engine::CapsuleDirection::Vertical}, {"horizontal", engine::CapsuleDirection::Horizontal}});
+        // "marker": null leaves the bone unmarked: thrown weapons pass through it, so a
+        // weapon crossing a limb does not count as one more hit on the fighter.
+        const nlohmann::json* marker = f.Find("marker");
+        const bool marked = !(marker && marker->is_null());
+        ColliderType type = ColliderType::Body;
+        if (marker && marked) f.Read(*marker, type, f.Path("marker"));
+        engine::Vec2 limits;
+        if (f.Opt("limits", limits, engine::Span())) part.limits = limits;
 
-        int shapes = int(f.Has("circle")) + int(f.Has("capsule")) + int(f.Has("box"));
+        const int shapes = int(f.Has("circle")) + int(f.Has("capsule")) + int(f.Has("box"));
         if (shapes != 1) {
             f.Bad("circle", "exactly one of \"circle\", \"capsule\" and \"box\" gives the bone's shape");
             return false;
         }
-        float radius = 0;
-        engine::Vec2 size;
-        if (f.Has("circle") && !(f.Read("circle", radius) && radius > 0)) return f.Bad("circle", "must be a radius above 0"), false;
-        if (f.Has("capsule") && !(f.ReadVec2("capsule", size) && size.x > 0 && size.y > 0))
-            return f.Bad("capsule", "must be [width, height] above 0"), false;
-        if (f.Has("box") && !(f.ReadVec2("box", size) && size.x > 0 && size.y > 0))
-            return f.Bad("box", "must be [width, height] above 0"), false;
-        std::string direction = "vertical";
-        f.Read("direction", direction);
-        if (direction != "vertical" && direction != "horizontal") f.Bad("direction", "must be \"vertical\" or \"horizontal\"");
-
-        // "marker": null leaves the bone unmarked: thrown weapons pass through it, so a
-        // weapon crossing a limb does not count as one more hit on the fighter.
-        const bool marked = !(f.Has("marker") && desc["marker"].is_null());
-        ColliderType type = ColliderType::Body;
-        if (marked && f.Has("marker")) {
-            auto name = desc["marker"].is_string() ? EnumFromName<ColliderType>(desc["marker"].get<std::string>()) : std::nullopt;
-            if (name) type = *name;
-            else f.Bad("marker", "must name a ColliderType member (\"Head\", \"Body\", ...)");
-        }
-        engine::Vec2 limits;
-        if (f.Has("limits")) {
-            if (f.ReadVec2("limits", limits) && limits.x <= limits.y) part.limits = limits;
-            else f.Bad("limits", "must be [lower, upper] degrees, lower first");
-        }
+        if (!circle && !capsule && !box) return false;  // the reader said why
 
         part.body = bone.AddComponent<engine::Rigidbody2D>(engine::BodyType::Kinematic);
-        if (f.Has("circle")) {
+        if (circle) {
             part.collider = bone.AddComponent<engine::CircleCollider2D>(radius, s);
-        } else if (f.Has("capsule")) {
-            auto dir = direction == "horizontal" ? engine::CapsuleDirection::Horizontal : engine::CapsuleDirection::Vertical;
-            part.collider = bone.AddComponent<engine::CapsuleCollider2D>(size, dir, s);
+        } else if (capsule) {
+            part.collider = bone.AddComponent<engine::CapsuleCollider2D>(size, direction, s);
         } else {
             part.collider = bone.AddComponent<engine::BoxCollider2D>(size, s);
         }

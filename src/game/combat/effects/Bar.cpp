@@ -1,8 +1,8 @@
 #include "game/combat/effects/Bar.h"
 
-#include "engine/assets/FieldReader.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/ComponentReader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 
@@ -36,17 +36,15 @@ void Bar::Draw(engine::Renderer& renderer, const engine::Camera& camera) {
 void RegisterBarComponent() {
     engine::PrefabLibrary::RegisterComponent("Bar", [](engine::GameObject& obj, const nlohmann::json& data,
                                                        const std::string& file) {
-        engine::FieldReader f(data, file, "Bar");
-        f.CheckKnown({"type", "sprite", "size", "offset", "order", "value", "tint"});
+        engine::ComponentReader f(data, file, "Bar");
         auto* bar = obj.AddComponent<Bar>();
-        f.Read("sprite", bar->sprite);
-        f.ReadVec2("size", bar->size);
-        f.ReadVec2("offset", bar->offset);
-        f.Read("order", bar->order);
+        f.Opt("sprite", bar->sprite);
+        f.Opt("size", bar->size);
+        f.Opt("offset", bar->offset);
+        f.Opt("order", bar->order);
         float value = 1.0f;
-        if (f.Read("value", value)) bar->SetValue(value);
-        std::string tint;
-        if (f.Read("tint", tint)) bar->tint = engine::Color::FromHex(tint.c_str());
+        if (f.Opt("value", value)) bar->SetValue(value);
+        f.Opt("tint", bar->tint);
         return f.Ok();
     });
 }

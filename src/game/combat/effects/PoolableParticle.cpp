@@ -1,6 +1,6 @@
 #include "game/combat/effects/PoolableParticle.h"
 
-#include "engine/assets/FieldReader.h"
+#include "engine/scene/ComponentReader.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/GameObject.h"
@@ -68,11 +68,10 @@ void PoolableParticle::OnDestroy() {
 void RegisterPoolableParticleComponent() {
     engine::PrefabLibrary::RegisterComponent("PoolableParticle", [](engine::GameObject& obj, const nlohmann::json& data,
                                                                     const std::string& file) {
-        engine::FieldReader f(data, file, "PoolableParticle");
-        f.CheckKnown({"type", "HideTime", "HasFollow"});
+        engine::ComponentReader f(data, file, "PoolableParticle");
         auto* p = obj.AddComponent<PoolableParticle>();
-        f.Read("HideTime", p->HideTime);
-        f.Read("HasFollow", p->HasFollow);
+        f.Opt("HideTime", p->HideTime);
+        f.Opt("HasFollow", p->HasFollow);
         return f.Ok();
     });
 }

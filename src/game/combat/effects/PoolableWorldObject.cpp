@@ -1,24 +1,14 @@
 #include "game/combat/effects/PoolableWorldObject.h"
 
-#include "engine/assets/FieldReader.h"
+#include "engine/scene/ComponentReader.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "game/core/GlobalContext.h"
+#include "game/core/RandomSource.h"
 #include "game/core/TimeService.h"
 
-#include <random>
-
-namespace {
-
-// The game never seeds its generators: every run draws the same sequence.
-std::minstd_rand& SpinRandom() {
-    static std::minstd_rand rng;
-    return rng;
-}
-
-}  // namespace
 
 void PoolableWorldObject::OnAttach() { RBody = Owner().GetComponent<engine::Rigidbody2D>(); }
 
@@ -40,7 +30,7 @@ void PoolableWorldObject::SetVelocity(float vx, float vy) {
     RBody->SetVelocity({vx, vy});
     RBody->SetRotation(START_ROTATION);
     RBody->WakeUp();
-    _rotatePower = float(std::uniform_int_distribution<int>(MIN_ROTATE_POWER, MAX_ROTATE_POWER)(SpinRandom()));
+    _rotatePower = float(GameRandom(RandomConcern::LooseHelmets).Int(MIN_ROTATE_POWER, MAX_ROTATE_POWER + 1));
     StopSpin();
     if (_globalContext && _globalContext->TimeService)
         _spin = _globalContext->TimeService->OnTick.Add([this, alive = std::weak_ptr<const bool>(_alive)](float dt) {
@@ -76,8 +66,7 @@ void PoolableWorldObject::OnDestroy() { _alive.reset(); }
 void RegisterPoolableWorldObjectComponent() {
     engine::PrefabLibrary::RegisterComponent("PoolableWorldObject", [](engine::GameObject& obj, const nlohmann::json& data,
                                                                        const std::string& file) {
-        engine::FieldReader f(data, file, "PoolableWorldObject");
-        f.CheckKnown({"type"});
+        engine::ComponentReader f(data, file, "PoolableWorldObject");
         obj.AddComponent<PoolableWorldObject>();
         return f.Ok();
     });

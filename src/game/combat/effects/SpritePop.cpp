@@ -1,6 +1,6 @@
 #include "game/combat/effects/SpritePop.h"
 
-#include "engine/assets/FieldReader.h"
+#include "engine/scene/ComponentReader.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
@@ -40,13 +40,12 @@ void SpritePop::Apply() {
 void RegisterSpritePopComponent() {
     engine::PrefabLibrary::RegisterComponent("SpritePop", [](engine::GameObject& obj, const nlohmann::json& data,
                                                              const std::string& file) {
-        engine::FieldReader f(data, file, "SpritePop");
-        f.CheckKnown({"type", "duration", "from", "to", "fadeFrom"});
+        engine::ComponentReader f(data, file, "SpritePop");
         auto* p = obj.AddComponent<SpritePop>();
-        f.Read("duration", p->duration);
-        f.Read("from", p->from);
-        f.Read("to", p->to);
-        f.Read("fadeFrom", p->fadeFrom);
+        f.Opt("duration", p->duration);
+        f.Opt("from", p->from);
+        f.Opt("to", p->to);
+        f.Opt("fadeFrom", p->fadeFrom);
         p->Restart();
         return f.Ok();
     });

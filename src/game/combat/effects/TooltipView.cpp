@@ -1,6 +1,6 @@
 #include "game/combat/effects/TooltipView.h"
 
-#include "engine/assets/FieldReader.h"
+#include "engine/scene/ComponentReader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/text/TextDrawable.h"
@@ -84,8 +84,7 @@ void TooltipView::SetPoolStatus(bool inPool) {
 void RegisterTooltipViewComponent() {
     engine::PrefabLibrary::RegisterComponent("TooltipView", [](engine::GameObject& obj, const nlohmann::json& data,
                                                                const std::string& file) {
-        engine::FieldReader f(data, file, "TooltipView");
-        f.CheckKnown({"type"});
+        engine::ComponentReader f(data, file, "TooltipView");
         obj.AddComponent<TooltipView>();
         return f.Ok();
     });

@@ -117,6 +117,10 @@ void WorldSpaceObjectsPool::SetWinnerView(engine::Vec2 position, const std::stri
     _winnerLavelView->Show(position, label);
 }
 
+void WorldSpaceObjectsPool::HideWinnerView() {
+    if (_winnerLavelView) _winnerLavelView->OnHide();
+}
+
 std::vector<PoolableWorldObject*> WorldSpaceObjectsPool::UsedHelmets() const {
     std::vector<PoolableWorldObject*> out;
     for (const auto& [name, list] : HelmetsPool)

@@ -60,6 +60,8 @@ public:
 
     // Shows the winner label at the position with the text (made once).
     void SetWinnerView(engine::Vec2 position, const std::string& label);
+    // Takes the winner label off the field (the round it named is over).
+    void HideWinnerView();
     WinnerLabelView* WinnerView() const { return _winnerLavelView; }
 
     // Every loose helmet in use, for the controller.

@@ -1,5 +1,5 @@
 // The small pooled views of the world-space UI: bars, the sniper icon, the winner label.
-#include "engine/assets/FieldReader.h"
+#include "engine/scene/ComponentReader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/text/TextDrawable.h"
@@ -28,8 +28,7 @@ template <class View>
 void RegisterPlain(const char* type) {
     engine::PrefabLibrary::RegisterComponent(type, [type](engine::GameObject& obj, const nlohmann::json& data,
                                                           const std::string& file) {
-        engine::FieldReader f(data, file, type);
-        f.CheckKnown({"type"});
+        engine::ComponentReader f(data, file, type);
         obj.AddComponent<View>();
         return f.Ok();
     });

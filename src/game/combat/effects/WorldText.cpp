@@ -1,6 +1,6 @@
 #include "game/combat/effects/WorldText.h"
 
-#include "engine/assets/FieldReader.h"
+#include "engine/scene/ComponentReader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/text/TextDrawable.h"
@@ -8,25 +8,20 @@
 namespace {
 
 bool MakeWorldText(engine::GameObject& obj, const nlohmann::json& data, const std::string& file) {
-    engine::FieldReader f(data, file, "WorldText");
-    f.CheckKnown({"type", "text", "worldSize", "sizePx", "font", "color", "bold", "align", "pivot", "order", "alpha"});
+    engine::ComponentReader f(data, file, "WorldText");
     auto* t = obj.AddComponent<engine::text::TextDrawable>();
-    f.Read("text", t->text);
-    f.Read("worldSize", t->worldSize);
-    f.Read("sizePx", t->style.sizePx);
-    f.Read("font", t->style.font);
-    f.Read("bold", t->style.bold);
-    f.ReadVec2("pivot", t->pivot);
-    f.Read("order", t->order);
-    f.Read("alpha", t->alpha);
-    std::string color;
-    if (f.Read("color", color)) t->style.color = engine::Color::FromHex(color.c_str());
-    std::string align = "center";
-    f.Read("align", align);
-    if (align == "left") t->style.hAlign = engine::text::HAlign::Left;
-    else if (align == "right") t->style.hAlign = engine::text::HAlign::Right;
-    else if (align == "center") t->style.hAlign = engine::text::HAlign::Center;
-    else f.Bad("align", "must be \"left\", \"center\" or \"right\"");
+    f.Opt("text", t->text);
+    f.Opt("worldSize", t->worldSize);
+    f.Opt("sizePx", t->style.sizePx);
+    f.Opt("font", t->style.font);
+    f.Opt("bold", t->style.bold);
+    f.Opt("pivot", t->pivot);
+    f.Opt("order", t->order);
+    f.Opt("alpha", t->alpha);
+    f.Opt("color", t->style.color);
+    using engine::text::HAlign;
+    t->style.hAlign = HAlign::Center;
+    f.OptChoice("align", t->style.hAlign, {{"left", HAlign::Left}, {"center", HAlign::Center}, {"right", HAlign::Right}});
     t->style.wrap = false;
     return f.Ok();
 }

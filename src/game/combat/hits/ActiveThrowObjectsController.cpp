@@ -354,6 +354,7 @@ void ActiveThrowObjectsController::DestroyEnemy(Enemy& enemy, ThrowObjectBase& o
             view->SetVelocityOnDestroy(push);
         }
         if (auto* opponent = dynamic_cast<PVPEnemyController*>(enemy.Controller.get())) opponent->StopAiming();
+        BattleQueriesOf(_globalContext).PvPEnemyFell();
         DeathSoundAndVibration();
         return;
     }

@@ -1,6 +1,6 @@
 #include "game/combat/hits/Shield.h"
 
-#include "engine/assets/FieldReader.h"
+#include "engine/scene/ComponentReader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "game/combat/characters/CharacterBase.h"
@@ -32,8 +32,7 @@ void RegisterShieldComponent() {
     engine::PrefabLibrary::RegisterComponent("Shield", [](engine::GameObject& obj, const nlohmann::json& data,
                                                           const std::string& file) {
         // Health, armour and data come from the enemy catalogue when the enemy is built.
-        engine::FieldReader f(data, file, "Shield");
-        f.CheckKnown({"type"});
+        engine::ComponentReader f(data, file, "Shield");
         obj.AddComponent<Shield>();
         return f.Ok();
     });

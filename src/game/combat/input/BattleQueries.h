@@ -45,6 +45,9 @@ struct BattleQueries {
     // dispatch (GameplayManager.DestroyPlayer) tips the body over and tells the mode.
     // Unset: nothing happens.
     std::function<void(Player& player, ThrowObjectBase* throwObject, bool byMeele)> DestroyPlayer;
+    // The PvP opponent fell: the duel takes its life (PvPModeGameController). Unset:
+    // nothing happens.
+    std::function<void()> PvPEnemyMortallyWounded;
 
     Mode GetCurrentMode() const { return CurrentMode ? CurrentMode() : Mode::None; }
     bool MainMenuHovered() const { return IsMainMenuHovered && IsMainMenuHovered(); }
@@ -62,6 +65,9 @@ struct BattleQueries {
     }
     void PlayerDestroyed(Player& player, ThrowObjectBase* throwObject, bool byMeele) const {
         if (DestroyPlayer) DestroyPlayer(player, throwObject, byMeele);
+    }
+    void PvPEnemyFell() const {
+        if (PvPEnemyMortallyWounded) PvPEnemyMortallyWounded();
     }
 };
 

@@ -19,10 +19,10 @@
 #include "game/combat/trajectory/TrajectoryModel.h"
 #include "game/combat/trajectory/TrajectoryView.h"
 #include "game/combat/weapons/ThrowObjectBase.h"
-#include "game/config/ConfigRandom.h"
 #include "game/core/GamePlatform.h"
 #include "game/core/GlobalConstants.h"
 #include "game/core/GlobalContext.h"
+#include "game/core/RandomSource.h"
 #include "game/core/StringExtentions.h"
 #include "game/core/TimeService.h"
 #include "game/core/UIMonoInstaller.h"
@@ -32,7 +32,6 @@
 #include "game/ui/StateMachine.h"
 
 #include <cmath>
-#include <random>
 
 PlayerController::PlayerController(PlayerModel& model, GlobalContext& globalContext)
     : _model(model), _globalContext(globalContext) {}
@@ -243,7 +242,7 @@ void PlayerController::Tick(float) {
     }
     float spin = 0.0f;
     if (held->Data && held->Data->HasRotate)
-        spin = static_cast<float>(std::uniform_int_distribution<int>(SPIN_MIN, SPIN_MAX)(ConfigRandomEngine()));
+        spin = static_cast<float>(GameRandom(RandomConcern::Weapons).Int(SPIN_MIN, SPIN_MAX + 1));
     engine::Vec2 velocity = trajectory->Velocity();
     if (trajectory->InvertedAxisX) velocity.x = -velocity.x;
     held->Throw(velocity, spin);

@@ -4,8 +4,8 @@
 #include "game/combat/queue/ThrowObjectsManager.h"
 #include "game/combat/queue/ThrowObjectsQueueModel.h"
 #include "game/combat/ThrowObjectsConfig.h"
-#include "game/config/ConfigRandom.h"
 #include "game/core/GlobalContext.h"
+#include "game/core/RandomSource.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/modes/TwoPlayersScenariosConfig.h"
 
@@ -13,7 +13,10 @@
 
 ThrowObjectsQueueController::ThrowObjectsQueueController(ThrowObjectsManager& throwObjectsManager,
                                                          ThrowObjectsQueueModel& model, GlobalContext& globalContext)
-    : Random(&ConfigRandomEngine()), _throwObjectsManager(throwObjectsManager), _model(model), _globalContext(globalContext) {
+    : _random(GameRandom(RandomConcern::Weapons)),
+      _throwObjectsManager(throwObjectsManager),
+      _model(model),
+      _globalContext(globalContext) {
     _activateHandle = _throwObjectsManager.OnActivate.Add([this] { Activate(); });
 }
 
@@ -77,7 +80,7 @@ std::vector<ThrowObjectName> ThrowObjectsQueueController::InventoryBatch() const
         for (int i = 0; i < entry->second.Chance; ++i) list.push_back(record->Name);
     }
     DoubleIfShort(list);
-    Shuffle(list, *Random);
+    Shuffle(list, _random.Engine());
     Spread(list);
     return list;
 }
@@ -87,7 +90,7 @@ std::vector<ThrowObjectName> ThrowObjectsQueueController::TwoPlayersBatch() cons
     if (const TwoPlayersScenariosConfig* config = _globalContext.TwoPlayersScenariosConfig)
         if (const TwoPlayersModeScenario* scenario = config->FindScenario(BattleQueriesOf(_globalContext).SelectedScenario()))
             list = scenario->AvailableWeapons;
-    Shuffle(list, *Random);
+    Shuffle(list, _random.Engine());
     DoubleIfShort(list);
     Spread(list);
     return list;

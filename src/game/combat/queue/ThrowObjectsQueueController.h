@@ -18,6 +18,7 @@ class GlobalContext;
 class ThrowObjectsManager;
 class ThrowObjectsQueueModel;
 
+class RandomSource;
 class ThrowObjectsQueueController : public Controller {
 public:
     static constexpr int DOUBLING_LIMIT = 4;
@@ -42,15 +43,13 @@ public:
     static void Spread(std::vector<ThrowObjectName>& list);
     static void DoubleIfShort(std::vector<ThrowObjectName>& list);
 
-    // The generator of the shuffles (the game never seeds it).
-    std::mt19937* Random;
-
 private:
     std::vector<ThrowObjectName> InventoryBatch() const;
     std::vector<ThrowObjectName> TwoPlayersBatch() const;
     std::vector<ThrowObjectName> TutorialBatch() const;
     void Unsubscribe();
 
+    RandomSource& _random;  // the shuffles'
     ThrowObjectsManager& _throwObjectsManager;
     ThrowObjectsQueueModel& _model;
     GlobalContext& _globalContext;

@@ -1,7 +1,7 @@
 #include "game/combat/queue/WeaponsScrollView.h"
 
-#include "engine/assets/AssetStore.h"
 #include "engine/routines/RoutineScheduler.h"
+#include "engine/scene/ComponentReader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Image.h"
@@ -213,67 +213,32 @@ WeaponsScrollView* CreateWeaponsScrollView(engine::GameObject& parent) {
 
 namespace {
 
-bool ReadPaths(const nlohmann::json& data, const char* key, size_t count, std::vector<std::string>& out,
-               const std::string& file, const char* type) {
-    if (!data.contains(key)) return true;
-    const auto& v = data[key];
-    bool ok = v.is_array() && v.size() == count;
-    for (size_t i = 0; ok && i < v.size(); ++i) ok = v[i].is_string();
-    if (!ok) {
-        engine::LogBadField(file, std::string(type) + "." + key,
-                            "must be an array of " + std::to_string(count) + " object paths");
-        return false;
-    }
-    out.clear();
-    for (const auto& p : v) out.push_back(p.get<std::string>());
-    return true;
-}
-
-bool ReadPath(const nlohmann::json& data, const char* key, std::string& out, const std::string& file, const char* type) {
-    if (!data.contains(key)) return true;
-    if (!data[key].is_string()) {
-        engine::LogBadField(file, std::string(type) + "." + key, "must be an object path");
-        return false;
-    }
-    out = data[key].get<std::string>();
-    return true;
-}
-
 bool MakeStrip(engine::GameObject& obj, const nlohmann::json& data, const std::string& file) {
+    engine::ComponentReader f(data, file, "WeaponsScrollView");
     auto* view = obj.AddComponent<WeaponsScrollView>();
-    bool ok = ReadPaths(data, "slots", WeaponsQueueItem::SLOT_COUNT, view->SlotPaths, file, "WeaponsScrollView");
-    ok &= ReadPaths(data, "cards", WeaponsScrollView::CARD_COUNT, view->CardPaths, file, "WeaponsScrollView");
-    ok &= ReadPath(data, "back", view->BackPath, file, "WeaponsScrollView");
-    ok &= ReadPath(data, "pointer", view->PointerPath, file, "WeaponsScrollView");
-    return ok;
+    f.Opt("slots", view->SlotPaths, engine::Entries(WeaponsQueueItem::SLOT_COUNT, WeaponsQueueItem::SLOT_COUNT));
+    f.Opt("cards", view->CardPaths, engine::Entries(WeaponsScrollView::CARD_COUNT, WeaponsScrollView::CARD_COUNT));
+    f.Opt("back", view->BackPath);
+    f.Opt("pointer", view->PointerPath);
+    return f.Ok();
 }
 
 bool MakeCard(engine::GameObject& obj, const nlohmann::json& data, const std::string& file) {
+    engine::ComponentReader f(data, file, "WeaponsQueueItem");
     auto* card = obj.AddComponent<WeaponsQueueItem>();
-    const char* type = "WeaponsQueueItem";
-    bool ok = ReadPath(data, "icon", card->IconPath, file, type);
-    ok &= ReadPath(data, "frame", card->FramePath, file, type);
-    ok &= ReadPath(data, "background", card->BackgroundPath, file, type);
-    ok &= ReadPath(data, "selection", card->SelectionFramePath, file, type);
-    ok &= ReadPath(data, "selectionPointer", card->SelectionPointerPath, file, type);
-    if (data.contains("colors")) {
-        std::vector<std::string> colors;
-        if (ReadPaths(data, "colors", WeaponsQueueItem::SLOT_COUNT, colors, file, type))
-            for (size_t i = 0; i < colors.size(); ++i) card->_posColors[i] = engine::Color::FromHex(colors[i].c_str());
-        else
-            ok = false;
-    }
-    if (data.contains("scales")) {
-        const auto& v = data["scales"];
-        bool good = v.is_array() && v.size() == WeaponsQueueItem::SLOT_COUNT;
-        for (size_t i = 0; good && i < v.size(); ++i) good = v[i].is_number() && v[i].get<float>() > 0.0f;
-        if (good)
-            for (size_t i = 0; i < v.size(); ++i) card->_posScales[i] = v[i].get<float>();
-        else
-            engine::LogBadField(file, "WeaponsQueueItem.scales", "must be an array of 5 numbers above 0");
-        ok &= good;
-    }
-    return ok;
+    f.Opt("icon", card->IconPath);
+    f.Opt("frame", card->FramePath);
+    f.Opt("background", card->BackgroundPath);
+    f.Opt("selection", card->SelectionFramePath);
+    f.Opt("selectionPointer", card->SelectionPointerPath);
+    // One per slot of the strip.
+    const auto perSlot = engine::Entries(WeaponsQueueItem::SLOT_COUNT, WeaponsQueueItem::SLOT_COUNT);
+    std::vector<engine::Color> colors;
+    if (f.Opt("colors", colors, perSlot)) std::copy(colors.begin(), colors.end(), std::begin(card->_posColors));
+    std::vector<float> scales;
+    if (f.Opt("scales", scales, engine::Above(0).Entries(perSlot.fewest, perSlot.most)))
+        std::copy(scales.begin(), scales.end(), std::begin(card->_posScales));
+    return f.Ok();
 }
 
 }  // namespace

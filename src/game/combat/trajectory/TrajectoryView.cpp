@@ -1,8 +1,8 @@
 #include "game/combat/trajectory/TrajectoryView.h"
 
-#include "engine/assets/AssetStore.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/scene/ComponentReader.h"
 #include "engine/scene/Prefab.h"
 #include "game/combat/characters/CharacterBase.h"
 #include "game/combat/input/TrajectoryController.h"
@@ -105,18 +105,11 @@ void TrajectoryView::Tick(float) {
 namespace {
 
 bool MakeTrajectoryView(engine::GameObject& obj, const nlohmann::json& data, const std::string& file) {
+    engine::ComponentReader f(data, file, "TrajectoryView");
     auto* view = obj.AddComponent<TrajectoryView>();
-    if (data.contains("resolution")) {
-        int r = engine::JsonField<int>(data, "resolution", view->_resolution, file);
-        if (r >= 0) view->_resolution = r;
-        else engine::LogBadField(file, "TrajectoryView.resolution", "must be 0 or more");
-    }
-    if (data.contains("step")) {
-        float s = engine::JsonField<float>(data, "step", view->TimeStep, file);
-        if (s > 0.0f) view->TimeStep = s;
-        else engine::LogBadField(file, "TrajectoryView.step", "must be above 0");
-    }
-    return true;
+    f.Opt("resolution", view->_resolution, engine::AtLeast(0));
+    f.Opt("step", view->TimeStep, engine::Above(0));
+    return f.Ok();
 }
 
 }  // namespace

@@ -31,6 +31,8 @@
 #include "game/modes/CampaignConfig.h"
 #include "game/modes/IModeControll.h"
 #include "game/modes/InfinityModeConfig.h"
+#include "game/modes/league/PvPManager.h"
+#include "game/modes/pvp/PvPModeGameController.h"
 #include "game/modes/PvPConfig.h"
 #include "game/modes/switching/BackgroundController.h"
 #include "game/modes/switching/CameraSizeController.h"
@@ -146,6 +148,7 @@ void Main::Start() {
     ctx.GameplayManager = ctx.Adopt(std::make_unique<GameplayManager>(ctx));
     ctx.WorldSpaceObjectsManager = ctx.Adopt(std::make_unique<WorldSpaceObjectsManager>(ctx));
     ctx.ChestsManager = ctx.Adopt(std::make_unique<ChestsManager>(ctx));
+    ctx.PvPManager = ctx.Adopt(std::make_unique<PvPManager>(ctx));
     ctx.EnergyManager = ctx.Adopt(std::make_unique<EnergyManager>(ctx));
     ctx.GoldShopManager = ctx.Adopt(std::make_unique<GoldShopManager>(ctx));
 
@@ -222,7 +225,12 @@ void Main::CalcUserSessions() {
 }
 
 void Main::OnApplicationQuit() {
-    // 1. A running PvP battle is recorded as lost; that comes with the PvP mode.
+    if (!_context) return;
+    // 1. A duel still being fought is lost. One that has ended (its end panel is up)
+    // was recorded already and is not lost a second time.
+    if (_context->ScenesManager && _context->ScenesManager->CurrentMode == Mode::PvP && _context->GameplayManager &&
+        _context->GameplayManager->PvPController)
+        _context->GameplayManager->PvPController->Defeat(false);
     // 2. Everything is saved.
-    if (_context && _context->SaveLoadManager) _context->SaveLoadManager->SaveAll();
+    if (_context->SaveLoadManager) _context->SaveLoadManager->SaveAll();
 }

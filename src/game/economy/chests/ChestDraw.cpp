@@ -2,20 +2,13 @@
 
 #include "engine/log/Log.h"
 #include "game/economy/ArmorConfig.h"
+#include "game/core/RandomSource.h"
 #include "game/economy/ChestsConfig.h"
 
-#include <cmath>
+#include <algorithm>
 #include <sstream>
 
 namespace {
-
-// Uniform over the closed range [0, total].
-float DrawUpTo(float total, std::mt19937& random) {
-    if (total <= 0.0f) return 0.0f;
-    std::uniform_real_distribution<float> dist(0.0f, std::nextafter(total, total + 1.0f));
-    const float r = dist(random);
-    return r > total ? total : r;
-}
 
 float Sum(const std::vector<float>& weights) {
     float total = 0.0f;
@@ -85,14 +78,15 @@ bool CanDrawFrom(const ChestData& chest, const ArmorConfig& catalogue) {
 }
 
 std::optional<ArmorModel> DrawChestPiece(const ChestData& chest, const ArmorConfig& catalogue, bool firstX10,
-                                         std::mt19937& random) {
+                                         RandomSource& random) {
     if (!CanDrawFrom(chest, catalogue)) return std::nullopt;
-    const int group = ChooseGroup(chest, DrawUpTo(Sum(GroupWeights(chest)), random));
-    const Rank rank = firstX10 ? Rank::Mythic : ChooseRank(chest, DrawUpTo(Sum(RankWeights(chest)), random));
+    // Draws over the closed range [0, total]: the total itself is the walk's fall-back.
+    const int group = ChooseGroup(chest, random.Float(0.0f, std::max(0.0f, Sum(GroupWeights(chest)))));
+    const Rank rank =
+        firstX10 ? Rank::Mythic : ChooseRank(chest, random.Float(0.0f, std::max(0.0f, Sum(RankWeights(chest)))));
     const auto& names = chest.DropsAvailable[static_cast<size_t>(group)].Armors;
-    std::uniform_int_distribution<size_t> pick(0, names.size() - 1);
     ArmorModel piece;
-    piece.Name = names[pick(random)];
+    piece.Name = *random.Pick(names);
     piece.Type = catalogue.FindArmor(piece.Name)->Type;
     piece.Rank = rank;
     piece.Level = 1;

@@ -5,10 +5,10 @@
 #include "game/economy/ArmorModel.h"
 
 #include <optional>
-#include <random>
 #include <vector>
 
 class ArmorConfig;
+class RandomSource;
 struct ChestData;
 
 // The weighted walk: entry j is chosen when the running sum s of the weights before it
@@ -30,4 +30,4 @@ bool CanDrawFrom(const ChestData& chest, const ArmorConfig& catalogue);
 // the bundle's tenth), then a name of the group, each uniformly drawn. nullopt only
 // for a chest that CanDrawFrom refuses.
 std::optional<ArmorModel> DrawChestPiece(const ChestData& chest, const ArmorConfig& catalogue, bool firstX10,
-                                         std::mt19937& random);
+                                         RandomSource& random);

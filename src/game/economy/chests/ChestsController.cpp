@@ -2,7 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "game/core/GlobalContext.h"
-#include "game/core/RandomSeed.h"
+#include "game/core/RandomSource.h"
 #include "game/economy/ArmorConfig.h"
 #include "game/economy/ChestsConfig.h"
 #include "game/economy/chests/ChestDraw.h"
@@ -18,8 +18,7 @@
 #include <algorithm>
 #include <climits>
 
-ChestsController::ChestsController(GlobalContext& context, ChestsModel& model)
-    : _globalContext(context), _model(model), _random(NextRandomSeed()) {}
+ChestsController::ChestsController(GlobalContext& context, ChestsModel& model) : _globalContext(context), _model(model) {}
 
 void ChestsController::OnLoad() {
     if (isInitialized) return;
@@ -144,7 +143,7 @@ void ChestsController::OpenX10(ChestItem chestItem) {
 std::optional<ArmorModel> ChestsController::RandomizeChestItem(ChestItem chestItem, bool firstX10) {
     const ChestData* data = _globalContext.ChestsConfig->FindChest(chestItem);
     if (!data) return std::nullopt;
-    return DrawChestPiece(*data, *_globalContext.ArmorConfig, firstX10, _random);
+    return DrawChestPiece(*data, *_globalContext.ArmorConfig, firstX10, GameRandom(RandomConcern::Chests));
 }
 
 void ChestsController::SendOpenedEvent(ChestItem chestItem, const ArmorModel& piece) const {

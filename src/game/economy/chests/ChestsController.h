@@ -9,14 +9,14 @@
 // other than into the opener, so the chest menu always shows and charges the first
 // opening's price, and the opener's offer is what the next tap charges.
 //
-// What was paid and what the chest gave reach the store in one transaction.
+// What was paid and what the chest gave reach the store in one transaction. The draws
+// come from the chests' own random source (RandomConcern::Chests).
 #include "game/core/GuardedEvent.h"
 #include "game/economy/ArmorModel.h"
 #include "game/economy/ChestItem.h"
 #include "game/economy/CurrencyType.h"
 
 #include <optional>
-#include <random>
 #include <vector>
 
 class GlobalContext;
@@ -68,9 +68,6 @@ public:
     std::optional<ArmorModel> RandomizeChestItem(ChestItem chestItem, bool firstX10);
     void OnStateChanged();
 
-    // The draws of this controller come from here (tests replay a known sequence).
-    std::mt19937& Random() { return _random; }
-
 private:
     bool CanAfford(const ChestOpening& opening) const;
     void Pay(const ChestOpening& opening);
@@ -78,5 +75,4 @@ private:
 
     GlobalContext& _globalContext;
     ChestsModel& _model;
-    std::mt19937 _random;
 };

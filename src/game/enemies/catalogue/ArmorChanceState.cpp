@@ -1,6 +1,6 @@
 #include "game/enemies/catalogue/ArmorChanceState.h"
 
-#include "game/enemies/catalogue/EnemyRandom.h"
+#include "game/core/RandomSource.h"
 
 namespace {
 constexpr int kMaybeBelow = 50;
@@ -16,7 +16,7 @@ ArmorChanceState ArmorChanceStateOf(int value) {
 
 bool DrawArmorChance(ArmorChanceState state) {
     switch (state) {
-        case ArmorChanceState::Maybe: return EnemyRandomInt(0, 100) < kMaybeBelow;
+        case ArmorChanceState::Maybe: return GameRandom(RandomConcern::Enemies).Int(0, 100) < kMaybeBelow;
         case ArmorChanceState::Available: return true;
         default: return false;
     }

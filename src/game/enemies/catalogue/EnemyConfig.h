@@ -2,6 +2,7 @@
 // The enemy catalogue: per kind of enemy its attack style, toughness, timing, what it
 // throws and how well it aims; the melee weapons and the shields enemies carry.
 // Loaded by name ("EnemyConfig"), then Load() builds the lookup maps.
+#include "engine/assets/FieldTableFwd.h"
 #include "game/combat/ThrowObjectName.h"
 #include "game/enemies/catalogue/EnemyName.h"
 #include "game/enemies/catalogue/EnemyType.h"
@@ -13,8 +14,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-class JsonRecord;
 
 struct ShieldData {
     ShieldName Name = ShieldName::CommonShield;
@@ -70,11 +69,12 @@ public:
     const EnemyData* FindEnemy(EnemyName name) const;
     const MeleeWeaponModel* FindMeleeWeapon(MeleeWeapon type) const;
 
-    // Reads ShieldDatas first, so that each enemy's "Shield" (a ShieldName) resolves
-    // to that shield's data.
-    void Read(JsonRecord& root);
+    // Each enemy's "Shield" names one of ShieldDatas: the enemy gets a copy of its data.
+    void AfterRead(engine::FieldReader& root);
 };
 
-void ReadRecord(JsonRecord& r, ShieldData& out);
-void ReadRecord(JsonRecord& r, AvailableEnemyWeapon& out);
-void ReadRecord(JsonRecord& r, MeleeWeaponModel& out);
+void DeclareFields(engine::FieldTable<EnemyConfig>& t);
+void DeclareFields(engine::FieldTable<EnemyData>& t);
+void DeclareFields(engine::FieldTable<ShieldData>& t);
+void DeclareFields(engine::FieldTable<AvailableEnemyWeapon>& t);
+void DeclareFields(engine::FieldTable<MeleeWeaponModel>& t);

@@ -2,8 +2,6 @@
 
 #include "game/modes/Mode.h"
 
-#include <charconv>
-
 namespace CampaignAnalytics {
 namespace {
 
@@ -55,12 +53,6 @@ AnalyticsParams LevelFinishParams(const LevelFinishReport& report) {
         {"progress", FloatText(report.Progress) + "%"},
         {"continue", std::string(report.IsSaveUsed ? "1" : "0")},
     };
-}
-
-std::string FloatText(float value) {
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof(text), value);
-    return std::string(text, written.ptr);
 }
 
 }  // namespace CampaignAnalytics

@@ -3,6 +3,7 @@
 // so the key tables can be checked without a battle.
 #include "game/combat/ThrowObjectName.h"
 #include "game/economy/SpellName.h"
+#include "game/services/FloatText.h"
 #include "game/services/IAnalytics.h"
 
 #include <string>
@@ -41,8 +42,5 @@ AnalyticsParams LevelWinParams(const LevelWinReport& report);
 AnalyticsParams EndedByParams(bool byMelee);
 // The eleven keys of a finished level, in their order.
 AnalyticsParams LevelFinishParams(const LevelFinishReport& report);
-
-// The shortest decimal text that reads back as the same float ("50", "66.66667").
-std::string FloatText(float value);
 
 }  // namespace CampaignAnalytics

@@ -22,6 +22,7 @@
 #include "game/modes/CampaignConfig.h"
 #include "game/modes/InfinityModeConfig.h"
 #include "game/modes/switching/ScenesManager.h"
+#include "game/progress/CurrencyGrant.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/services/Media.h"
 #include "game/ui/StateMachine.h"
@@ -254,10 +255,7 @@ void CampaignModeGameController::PayChests(const CurrecyAddData& currency) {
 }
 
 void CampaignModeGameController::PayCurrency(const CurrecyAddData& currency) {
-    GlobalDataModel& progress = _globalContext.GlobalDataManager->Model;
-    if (currency.Gold > 0) progress.SetGold(progress.Gold() + currency.Gold);
-    if (currency.Jewels > 0) progress.SetJewels(progress.Jewels() + currency.Jewels);
-    if (currency.Honor > 0) progress.SetHonor(progress.Honor() + currency.Honor);
+    AddCurrency(_globalContext.GlobalDataManager->Model, currency);
 }
 
 void CampaignModeGameController::SendLevelFinish(bool isWin) {

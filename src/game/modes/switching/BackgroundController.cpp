@@ -7,7 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "game/config/ScenesConfig.h"
 #include "game/core/GlobalContext.h"
-#include "game/core/RandomSeed.h"
+#include "game/core/RandomSource.h"
 #include "game/modes/switching/ScenesManager.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/ui/StateMachine.h"
@@ -18,11 +18,6 @@
 #include <string>
 
 namespace {
-
-std::mt19937& BackdropRandom() {
-    static std::mt19937 random{NextRandomSeed()};
-    return random;
-}
 
 Vector3 Scaled(const Vector3& v, float k) { return {v.x * k, v.y * k, v.z * k}; }
 
@@ -91,7 +86,7 @@ void BackgroundController::OnBackgroundColorChanged() {
 void BackgroundController::SetRandomBack() {
     if (!BackSR || BackSprites.empty()) return;
     std::uniform_int_distribution<size_t> pick(0, BackSprites.size() - 1);
-    BackSR->sprite = BackSprites[pick(BackdropRandom())];
+    BackSR->sprite = BackSprites[pick(GameRandom(RandomConcern::Backdrops).Engine())];
 }
 
 void BackgroundController::OnStateChanged() {

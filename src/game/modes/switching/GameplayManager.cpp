@@ -8,6 +8,10 @@
 #include "game/combat/player/PlayerView.h"
 #include "game/combat/weapons/ThrowObjectBase.h"
 #include "game/core/GlobalContext.h"
+#include "game/enemies/EnemyManager.h"
+#include "game/modes/league/PvPManager.h"
+#include "game/modes/pvp/PvPModeGameController.h"
+#include "game/modes/pvp/PvPModeGameModel.h"
 #include "game/modes/switching/ScenesManager.h"
 #include "game/services/audio/AudioManager.h"
 
@@ -31,10 +35,33 @@ GameplayManager::GameplayManager(GlobalContext& globalContext) : _globalContext(
         input->Queries.DestroyPlayer = [this](Player& player, ThrowObjectBase* throwObject, bool byMeele) {
             DestroyPlayer(player, throwObject, byMeele);
         };
+    ProvidePvPQueries();
 }
 
 GameplayManager::~GameplayManager() {
-    if (InputManager* input = _globalContext.InputManager) input->Queries.DestroyPlayer = nullptr;
+    if (InputManager* input = _globalContext.InputManager) {
+        input->Queries.DestroyPlayer = nullptr;
+        input->Queries.IsPvPBattleStarted = nullptr;
+        input->Queries.PvPEnemyMortallyWounded = nullptr;
+    }
+    if (EnemyManager* enemies = _globalContext.EnemyManager) enemies->Queries.CurrentLeaguePlayers = nullptr;
+}
+
+void GameplayManager::ProvidePvPQueries() {
+    if (InputManager* input = _globalContext.InputManager) {
+        input->Queries.IsPvPBattleStarted = [this] { return !PvPModel || PvPModel->BattleStarted(); };
+        input->Queries.PvPEnemyMortallyWounded = [this] {
+            if (CurrentMode() == Mode::PvP && PvPController) PvPController->EnemyIsMortallyWounded();
+        };
+    }
+    if (EnemyManager* enemies = _globalContext.EnemyManager) {
+        GlobalContext* ctx = &_globalContext;
+        enemies->Queries.CurrentLeaguePlayers = [ctx] {
+            const PvPManager* pvp = ctx->PvPManager;
+            return pvp && pvp->Model.CurrentLeague ? pvp->Model.CurrentLeague->LeaguePlayers
+                                                   : std::vector<PVPPlayersData>{};
+        };
+    }
 }
 
 Mode GameplayManager::CurrentMode() const {
@@ -44,6 +71,7 @@ Mode GameplayManager::CurrentMode() const {
 bool GameplayManager::HasController(Mode mode) {
     switch (mode) {
         case Mode::Campaign: return GAMEPLAY_HAS_CAMPAIGN_BATTLE != 0;
+        case Mode::PvP: return true;
         default: return false;
     }
 }
@@ -67,11 +95,20 @@ void GameplayManager::ActivateMode(Mode mode) {
 #endif
             return;
         }
-        // The infinity, two-players, PvP and tutorial pairs are made here once those
-        // modes are in the game.
+        case Mode::PvP: return ActivatePvP();
+        // The infinity, two-players and tutorial pairs are made here once those modes
+        // are in the game.
         default:
             return;
     }
+}
+
+void GameplayManager::ActivatePvP() {
+    // The old controller goes before the model it works on; the new one is started
+    // by the mode switch once the duel is on screen.
+    PvPController.reset();
+    PvPModel = std::make_shared<PvPModeGameModel>();
+    PvPController = std::make_shared<PvPModeGameController>(_globalContext, *PvPModel);
 }
 
 void GameplayManager::TryRestorePlayer(bool byAds) {
@@ -97,8 +134,9 @@ void GameplayManager::TryEndBattle(bool byLeave, bool byMelee) {
     (void)byLeave;
     (void)byMelee;
 #endif
-    // Infinity (TryEndBattle) and PvP (Defeat(byLeave)) join when their modes are in
-    // the game; the two-players battle and the tutorial have no such end.
+    if (CurrentMode() == Mode::PvP && PvPController) PvPController->Defeat(byLeave);
+    // Infinity (TryEndBattle) joins when its mode is in the game; the two-players
+    // battle and the tutorial have no such end.
 }
 
 bool GameplayManager::IsGameEnded() const {
@@ -115,10 +153,12 @@ void GameplayManager::DestroyPlayer(Player& player, ThrowObjectBase* throwObject
         player.View->SetVelocityOnDestroy(body ? body->Velocity() : kFallWithoutObject);
     }
     const Mode mode = CurrentMode();
-    // The two-players battle counts the fallen fighter (its PlayerDestroyed) and goes
-    // on below; a PvP duel takes the fall as a lost life (PlayerIsMortallyWounded) and
-    // ends there. Both arrive with their modes.
-    if (mode == Mode::PvP) return;
+    // A PvP duel takes the fall as a lost life and ends there. The two-players battle
+    // counts the fallen fighter (its PlayerDestroyed) and goes on below once it is in.
+    if (mode == Mode::PvP) {
+        if (PvPController) PvPController->PlayerIsMortallyWounded();
+        return;
+    }
     if (_globalContext.AudioManager) _globalContext.AudioManager->PlayRandomDeadSound();
     TryEndBattle(false, byMeele);
 }

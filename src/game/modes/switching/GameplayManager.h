@@ -5,8 +5,8 @@
 //
 // The mode classes arrive with their modes: the campaign battle is compiled in as
 // soon as its headers exist (CampaignModeGameModel.h, CampaignModeGameController.h);
-// the infinity, PvP, two-players and tutorial pairs join here as they land. Until
-// then a request for a mode without a controller does nothing.
+// the PvP duel is here; the infinity, two-players and tutorial pairs join as they
+// land. Until then a request for a mode without a controller does nothing.
 #include "game/modes/Mode.h"
 
 #include <memory>
@@ -16,6 +16,8 @@ class Player;
 class ThrowObjectBase;
 class CampaignModeGameModel;
 class CampaignModeGameController;
+class PvPModeGameModel;
+class PvPModeGameController;
 
 class GameplayManager {
 public:
@@ -27,6 +29,8 @@ public:
     // Shared, so the pair can be dropped here while its classes are only declared.
     std::shared_ptr<CampaignModeGameModel> CampaignModel;
     std::shared_ptr<CampaignModeGameController> CampaignController;
+    std::shared_ptr<PvPModeGameModel> PvPModel;
+    std::shared_ptr<PvPModeGameController> PvPController;
 
     // Whether this build has the controller of `mode`.
     static bool HasController(Mode mode);
@@ -44,6 +48,10 @@ public:
 
 private:
     Mode CurrentMode() const;
+    void ActivatePvP();
+    // The duel's hooks in the battle pieces below: the countdown gates the aim, the
+    // opponent's fall costs it a life, and its name comes from the league.
+    void ProvidePvPQueries();
 
     GlobalContext& _globalContext;
 };

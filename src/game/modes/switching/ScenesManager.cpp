@@ -20,12 +20,13 @@
 #include "game/enemies/EnemyManager.h"
 #include "game/modes/CampaignConfig.h"
 #include "game/modes/IModeControll.h"
+#include "game/modes/league/PvPManager.h"
+#include "game/modes/pvp/PvPModeGameController.h"
 #include "game/modes/switching/BackgroundController.h"
 #include "game/modes/switching/CameraSizeController.h"
 #include "game/modes/switching/GameplayManager.h"
 #include "game/modes/switching/ModeStartAnalytics.h"
 #include "game/progress/GlobalDataManager.h"
-#include "game/progress/SaveLoadManager.h"
 #include "game/services/analytics/AnalyticsManager.h"
 #include "game/services/Media.h"
 #include "game/ui/StateMachine.h"
@@ -132,8 +133,9 @@ void ScenesManager::DisableAll() {
     OnModeChanging.Raise();
     if (IModeControll* players = ctx.PlayerManager) players->Disable();
     if (IModeControll* enemies = ctx.EnemyManager) enemies->Disable();
-    // The campaign map (hidden for the main menu, destroyed for every other mode) and
-    // the PvP controller's Dispose come with those modes; neither is in this build.
+    // The campaign map (hidden for the main menu, destroyed for every other mode)
+    // comes with the map.
+    if (ctx.GameplayManager && ctx.GameplayManager->PvPController) ctx.GameplayManager->PvPController->Dispose();
 }
 
 void ScenesManager::SetCameraSize() {
@@ -232,7 +234,7 @@ void ScenesManager::SetUpPvP() {
     if (ctx.EnemyManager) ctx.EnemyManager->LoadPvP();
     if (ctx.GameplayManager) ctx.GameplayManager->ActivateMode(Mode::PvP);
     SetState(State::PvPBattle);
-    // The duel's start (the PvP controller's StartPvP) comes with that mode.
+    if (ctx.GameplayManager && ctx.GameplayManager->PvPController) ctx.GameplayManager->PvPController->StartPvP();
     SendStartAnalytics(settings ? settings->PVPStartCount() : 0);
 }
 
@@ -272,9 +274,7 @@ void ScenesManager::SendStartAnalytics(int startCount) {
     if (ctx.GlobalDataManager) facts.WorldId = ctx.GlobalDataManager->Model.CurrentWorldId;
     if (ctx.CampaignConfig)
         facts.IsBossLevel = ctx.CampaignConfig->GetLevelType(facts.WorldId, facts.LevelId) == CampaignType::Boss;
-    // The PvP model keeps the rating the save store loaded; until it is in this build
-    // the loaded value is the rating.
-    if (ctx.SaveLoadManager) facts.Rating = ctx.SaveLoadManager->PVPDataContainer.Rating;
+    if (ctx.PvPManager) facts.Rating = ctx.PvPManager->Model.Rating;
     if (ctx.AnalyticsManager) {
         facts.OpenedWeapons = ctx.AnalyticsManager->GetOpenedWeapons();
         facts.Armors = ctx.AnalyticsManager->GetWearedArmors();

@@ -9,7 +9,10 @@
 #include "game/core/GlobalContext.h"
 #include "game/core/TimeService.h"
 #include "game/economy/inventory/InventoryManager.h"
+#include "game/modes/league/PvPManager.h"
+#include "game/modes/PvPConfig.h"
 #include "game/progress/GlobalDataManager.h"
+#include "game/services/FloatText.h"
 
 #include <cstdlib>
 #include <optional>
@@ -47,6 +50,14 @@ outside::AnalyticsValue AnalyticsManager::GetWearedArmors() const {
     }
     if (armors.empty()) return std::string("none");
     return armors;
+}
+
+std::string AnalyticsManager::GetPVPLeagueRange() const {
+    const PvPManager* pvp = _globalContext.PvPManager;
+    const PvPConfig* config = _globalContext.PvPConfig;
+    if (!pvp || !config || !pvp->Model.CurrentLeague) return {};
+    const LeagueRange* band = config->GetLeagueRangeById(pvp->Model.CurrentLeague->RangeId);
+    return band ? FloatText(band->Rating.x) + "-" + FloatText(band->Rating.y) : std::string();
 }
 
 void AnalyticsManager::ShowBanner() {

@@ -4,6 +4,7 @@
 #include "game/services/IAnalytics.h"
 
 #include <functional>
+#include <string>
 
 class GlobalContext;
 
@@ -28,6 +29,8 @@ public:
     // Every worn piece of the first fighter: name -> {"rank", "level"}; the text
     // "none" when nothing is worn (or there is no fighter).
     outside::AnalyticsValue GetWearedArmors() const;
+    // The current league's band, "from-to" ("1200-1500"); "" without a league.
+    std::string GetPVPLeagueRange() const;
 
     void ShowBanner();
     void HideBanner();

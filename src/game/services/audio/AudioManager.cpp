@@ -3,8 +3,8 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/Vibration.h"
 #include "engine/log/Log.h"
-#include "game/config/ConfigRandom.h"
 #include "game/core/GlobalContext.h"
+#include "game/core/RandomSource.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/progress/SaveLoadManager.h"
 
@@ -120,7 +120,7 @@ void AudioManager::PlayWeaponHit(ThrowObjectName weapon) {
     const WeaponSounds* sounds = config->GetWeaponSound(weapon);
     if (!sounds || sounds->HitSound.empty()) return;
     std::uniform_int_distribution<size_t> pick(0, sounds->HitSound.size() - 1);
-    Play(sounds->HitSound[pick(ConfigRandomEngine())]);
+    Play(sounds->HitSound[pick(GameRandom(RandomConcern::Weapons).Engine())]);
 }
 
 void AudioManager::PlayRandomDeadSound() {

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Utf8.h"
+#include "engine/text/Utf8.h"
 #include "game/core/GlobalContext.h"
 #include "game/services/LM.h"
 #include "game/services/audio/AudioManager.h"
@@ -59,5 +59,5 @@ void InfoWindow::Close() {
 }
 
 void InfoWindow::DescribeState(nlohmann::ordered_json& facts) const {
-    facts["Title"] = engine::ui::utf8::Clean(_title, true);
+    facts["Title"] = engine::text::utf8::Clean(_title, true);
 }

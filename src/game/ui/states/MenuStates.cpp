@@ -6,6 +6,7 @@
 #include "game/config/ScenesConfig.h"
 #include "game/core/GlobalContext.h"
 #include "game/economy/inventory/InventoryManager.h"
+#include "game/modes/league/PvPManager.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/services/LM.h"
 #include "game/services/Media.h"
@@ -127,6 +128,7 @@ StateUI_PvPMenu::StateUI_PvPMenu(GlobalContext& globalContext, StateMachine& mac
 
 void StateUI_PvPMenu::On() {
     _glide.Start();
+    if (PvPManager* pvp = _globalContext.PvPManager) pvp->Controller.UpdateLeagueRatings();
     if (UIMonoInstaller* s = Screens()) {
         SetShown(s->TopLeftPanel, true, "TopLeftPanel");
         SetShown(s->MainMenuUI, true, "MainMenuUI");
