@@ -91,7 +91,7 @@ def tab(name, picture, x):
     return node(name, rect("center", pos=(x, 0), size=(176, 84)), image("ui/inventory/tab", border=(44, 36, 44, 30)),
                 button(), children=[
                     node("Picture", box(10, 10, 64, 64), image("ui/inventory/" + picture, preserve=True, raycast=False)),
-                    node("Label", box(74, 10, 94, 64), text(26, bold=True))])
+                    node("Label", box(74, 10, 90, 64), text(26, bold=True))])
 
 
 def bar(name, x, w):
@@ -173,9 +173,11 @@ def item_window():
         node("Heading", box(0, 270, 420, 44), text(30, color=INK, bold=True)),
         *stats_lines,
         node("SpellText", box(0, 0, 420, 262), text(28, color=INK, wrap=True, min_size=16)),
+        # Over the stats of a locked item: they show only as a texture behind the condition.
         node("LockCover", stretch(), image("ui/inventory/lock_cover", border=(40, 40, 40, 40)), children=[
-            node("Lock", box(162, 170, 96, 112), image("ui/widgets/lock", preserve=True, raycast=False)),
-            node("Condition", box(20, 20, 380, 140), text(28, bold=True, wrap=True, min_size=16)),
+            node("Shade", stretch(6, 6, 6, 6), image(color="#2a1d14e0", raycast=False)),
+            node("Lock", box(162, 178, 96, 112), image("ui/widgets/lock", preserve=True, raycast=False)),
+            node("Condition", box(20, 24, 380, 140), text(28, bold=True, wrap=True, min_size=16)),
         ], active=False),
     ])
 

@@ -71,6 +71,8 @@ void StateUI_Inventory::Off() {
         }
     }
     _glide.Start();
+    // The window's closing animation hides it at its end.
+    if (UIMonoInstaller* s = Screens()) SetShown(s->InventoryWindow, false, "InventoryWindow");
 }
 
 void StateUI_CampaignMap::On() {
