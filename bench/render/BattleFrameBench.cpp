@@ -6,20 +6,17 @@
 // let the sprites and panels settle at their sizes, as a window's frames would.
 // Counters: the drawn frame's mean and p99 in ms, and the share of it spent inside
 // SDL's drawing calls. Target (README): a drawn frame <= 3 ms.
+#include "../support/ShippedGame.h"
 #include "driver/Bot.h"
 #include "driver/ModeCommand.h"
 #include "driver/Script.h"
 #include "driver/Session.h"
-#include "engine/assets/AssetStore.h"
-#include "engine/log/Log.h"
 #include "engine/render/RasterClock.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -28,58 +25,48 @@ constexpr int kMenuFrames = 60;     // the main menu takes a mode switch after 0
 constexpr int kSettleFrames = 600;  // the camera's glide, the first throws, sizes settled
 
 void BM_DrawCampaignBattleFrame(benchmark::State& state) {
-    engine::Log::SetStderrLevel(engine::LogLevel::Error);
-    engine::AssetStore::SetRoot((std::filesystem::path(GAME_SOURCE_DIR) / "assets").string());  // the shipped game's
-    const auto dir = std::filesystem::temp_directory_path() / ("battle_frame_bench_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    {
-        driver::Session session;
-        driver::Options o;
-        o.headless = true;
-        o.seed = 1;
-        o.dataDir = dir.string();
-        if (session.Start(o) != 0) {
-            state.SkipWithError("the game did not start");
-            return;
-        }
-        engine::App& app = session.App();
-        app.GetRenderer().SetSettleAtOnce(false);  // sizes settle over frames, as in a window
-        driver::Bot bot(session, 1.0f);
-        auto play = [&](bool draw) {
-            bot.BeforeFrame();
-            app.Frame();
-            if (draw) app.DrawFrame();
-        };
-        for (int i = 0; i < kMenuFrames; ++i) play(false);
-        driver::Command campaign{driver::CommandKind::Mode};
-        campaign.text = "campaign";
-        if (auto error = driver::EnterMode(session.Context(), campaign)) {
-            state.SkipWithError(error->c_str());
-            return;
-        }
-        for (int i = 0; i < kSettleFrames; ++i) play(true);
-
-        std::vector<double> ms;
-        engine::RasterClock::SetCounting(true);
-        const double rasterBefore = engine::RasterClock::Seconds();
-        for (auto _ : state) {
-            play(false);
-            const auto t0 = std::chrono::steady_clock::now();
-            app.DrawFrame();
-            const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-            state.SetIterationTime(s);
-            ms.push_back(s * 1000.0);
-        }
-        engine::RasterClock::SetCounting(false);
-        const double raster = (engine::RasterClock::Seconds() - rasterBefore) * 1000.0;
-        double total = 0;
-        for (double m : ms) total += m;
-        std::sort(ms.begin(), ms.end());
-        state.counters["mean_ms"] = total / double(ms.size());
-        state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
-        state.counters["sdl_share"] = total > 0 ? raster / total : 0;
+    ShippedGame game("battle_frame_bench");
+    if (!game.started) {
+        state.SkipWithError("the game did not start");
+        return;
     }
-    std::filesystem::remove_all(dir);
+    driver::Session& session = game.session;
+    engine::App& app = session.App();
+    app.GetRenderer().SetSettleAtOnce(false);  // sizes settle over frames, as in a window
+    driver::Bot bot(session, 1.0f);
+    auto play = [&](bool draw) {
+        bot.BeforeFrame();
+        app.Frame();
+        if (draw) app.DrawFrame();
+    };
+    for (int i = 0; i < kMenuFrames; ++i) play(false);
+    driver::Command campaign{driver::CommandKind::Mode};
+    campaign.text = "campaign";
+    if (auto error = driver::EnterMode(session.Context(), campaign)) {
+        state.SkipWithError(error->c_str());
+        return;
+    }
+    for (int i = 0; i < kSettleFrames; ++i) play(true);
+
+    std::vector<double> ms;
+    engine::RasterClock::SetCounting(true);
+    const double rasterBefore = engine::RasterClock::Seconds();
+    for (auto _ : state) {
+        play(false);
+        const auto t0 = std::chrono::steady_clock::now();
+        app.DrawFrame();
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        state.SetIterationTime(s);
+        ms.push_back(s * 1000.0);
+    }
+    engine::RasterClock::SetCounting(false);
+    const double raster = (engine::RasterClock::Seconds() - rasterBefore) * 1000.0;
+    double total = 0;
+    for (double m : ms) total += m;
+    std::sort(ms.begin(), ms.end());
+    state.counters["mean_ms"] = total / double(ms.size());
+    state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    state.counters["sdl_share"] = total > 0 ? raster / total : 0;
 }
 BENCHMARK(BM_DrawCampaignBattleFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
 

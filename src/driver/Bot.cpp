@@ -1,5 +1,6 @@
 #include "driver/Bot.h"
 
+#include "driver/BotSpells.h"
 #include "driver/Session.h"
 #include "engine/app/App.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -10,19 +11,24 @@
 #include "game/combat/input/BattleQueries.h"
 #include "game/combat/input/TrajectoryController.h"
 #include "game/combat/player/Player.h"
+#include "game/combat/player/PlayerController.h"
 #include "game/combat/player/PlayerManager.h"
 #include "game/combat/player/PlayerModel.h"
+#include "game/combat/queue/ThrowObjectsPoolManager.h"
 #include "game/combat/trajectory/TrajectoryManager.h"
 #include "game/combat/trajectory/TrajectoryModel.h"
 #include "game/combat/weapons/ThrowObjectBase.h"
 #include "game/core/GlobalContext.h"
+#include "game/core/UIMonoInstaller.h"
 #include "game/enemies/EnemiesModel.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/enemies/EnemyModel.h"
 #include "game/modes/campaign/CampaignModeGameModel.h"
 #include "game/modes/switching/GameplayManager.h"
+#include "game/modes/switching/ScenesManager.h"
 #include "game/ui/StateMachine.h"
+#include "game/ui/battle/SpellUsePanel.h"
 
 #include <algorithm>
 
@@ -124,19 +130,21 @@ std::map<int, Bot::Target> Bot::LivingTargets() {
     return targets;
 }
 
-std::optional<Bot::Target> Bot::PickTarget(const std::map<int, Target>& targets) const {
+std::vector<Bot::Target> Bot::RankTargets(const std::map<int, Target>& targets) const {
     const double now = _app.Clock().time;
-    std::optional<Target> best;
+    std::vector<Target> ranked;
     for (const auto& [id, t] : targets) {
         int onTheWay = 0;
         if (const auto it = _landings.find(id); it != _landings.end())
             for (double at : it->second) onTheWay += at > now ? 1 : 0;
         const bool enough = onTheWay > 0 && (_damagePerHit <= 0.0f || onTheWay * _damagePerHit >= t.health);
         if (!t.walker && enough) continue;
-        const bool better = !best || (t.walker != best->walker ? t.walker : t.point.x < best->point.x);
-        if (better) best = t;
+        ranked.push_back(t);
     }
-    return best;
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Target& a, const Target& b) {
+        return a.walker != b.walker ? a.walker : a.point.x < b.point.x;
+    });
+    return ranked;
 }
 
 float Bot::FrameSeconds() const {
@@ -212,7 +220,43 @@ void Bot::Release() {
     _phase = Phase::Idle;
 }
 
+bool Bot::DeclineContinue() {
+    GlobalContext* ctx = _session.Context();
+    if (!ctx || !ctx->StateMachine || !ctx->GameplayManager || !ctx->ScenesManager) return false;
+    if (ctx->StateMachine->CurrentState != State::BattleSafeScreen || ctx->ScenesManager->CurrentMode != Mode::Infinity)
+        return false;
+    ctx->GameplayManager->TryEndBattle(false, false);
+    return true;
+}
+
+void Bot::CastSpells(Player& fighter, const std::map<int, Target>& targets) {
+    const PlayerModel& model = *fighter.Model;
+    if (!fighter.Controller || model.Spells().empty()) return;
+    GlobalContext* ctx = _session.Context();
+    BattleMoment moment;
+    moment.livingEnemies = static_cast<int>(targets.size());
+    moment.healthShare = model.FullHealth() > 0.0f ? model.Health() / model.FullHealth() : 1.0f;
+    for (const auto& [id, t] : targets)
+        if (t.walker && fighter.View &&
+            (t.point - fighter.View->Owner().GetTransform().Position()).Length() < BOT_WALKER_CLOSE)
+            moment.walkerClose = true;
+    if (ctx && ctx->ThrowObjectsPoolManager && ctx->ThrowObjectsPoolManager->Model)
+        for (const ThrowObjectBase* object : ctx->ThrowObjectsPoolManager->Model->AllObjects())
+            if (object->Status() == ThrowObjectStatus::Active && object->Source == ObjectSource::Enemy &&
+                object->ThrowRigidbody && object->ThrowRigidbody->Velocity().x < 0.0f)
+                ++moment.enemyObjectsInFlight;
+    SpellUsePanel* panel = ctx && ctx->UIMonoInstaller ? ctx->UIMonoInstaller->SpellUsePanel : nullptr;
+    for (const auto& [slot, info] : model.SpellInfos) {
+        if (!info.IsReady || !model.SpellInSlot(slot) || !SpellHelps(info.Name, moment)) continue;
+        // The spell's button, as a tap on it does; the controller without the panel.
+        if (panel && panel->CurrentPlayer() == &fighter) panel->OnSpellItemClicked(slot);
+        else fighter.Controller->ActivateSpell(slot);
+        return;
+    }
+}
+
 void Bot::BeforeFrame() {
+    if (DeclineContinue()) return;
     Player* fighter = Fighter();
     const bool canAim = fighter && InAimingState() && fighter->Model->CurrentObject();
     if (_phase != Phase::Idle && !canAim) {
@@ -220,12 +264,16 @@ void Bot::BeforeFrame() {
         return;
     }
     const std::map<int, Target> targets = LivingTargets();
+    if (fighter && InAimingState()) CastSpells(*fighter, targets);
     if (_phase == Phase::Idle) {
         if (!canAim || fighter->Model->IsMousePressed || HoldsFire()) return;
-        const std::optional<Target> target = PickTarget(targets);
-        if (!target) return;
-        // The press frame and the first drag frame come before the charge ends.
-        if (const auto aim = Plan(*fighter, *target, 1)) BeginAim(*fighter, *target, *aim);
+        // The first enemy a throw can reach: one out of range must not hold the others
+        // off. The press frame and the first drag frame come before the charge ends.
+        for (const Target& target : RankTargets(targets))
+            if (const auto aim = Plan(*fighter, target, 1)) {
+                BeginAim(*fighter, target, *aim);
+                break;
+            }
         return;
     }
     if (_chargedFrames >= _aim.chargeFrames) {

@@ -5,6 +5,11 @@
 // aiming rules in BotAim.h), and then presses, drags, holds for the charge and
 // releases through the same touch injection as the driver's script.
 //
+// It casts a worn spell that is ready when it helps (BotSpells.h), through the spell
+// panel's click (the bot's aiming finger stays where it is), and in an infinity run
+// turns the continue down so that the run ends, by the call the safe screen's exit
+// makes (that screen is not in the game yet).
+//
 // Skill in [0, 1] spreads each throw's angle and power at random (SpreadForSkill):
 // 1 aims as well as the rules allow, 0 misses most throws. The draws come from the
 // bot's own generator with a fixed seed, so a run replays exactly.
@@ -60,15 +65,20 @@ private:
     };
 
     Player* Fighter() const;
+    // Casts the first ready worn spell that helps now.
+    void CastSpells(Player& fighter, const std::map<int, Target>& targets);
+    // The fall in an infinity run offered the continue: no, thanks.
+    bool DeclineContinue();
     bool InAimingState() const;
     // With a kill count to stop at: while a throw is on its way, and once the count is reached.
     bool HoldsFire() const;
     // Every living enemy on the field by id; also updates the walk estimates.
     std::map<int, Target> LivingTargets();
-    // The nearest walker, at which the bot throws all it has; else the nearest enemy
-    // that the throws already on their way to it will not kill by the bot's estimate
-    // (a weapon at an enemy that is dead by the time it gets there is a miss).
-    std::optional<Target> PickTarget(const std::map<int, Target>& targets) const;
+    // The enemies worth a throw, best first: walkers (the bot throws all it has at
+    // them), then the nearest; an enemy that the throws already on their way will kill
+    // by the bot's estimate is left out (a weapon at an enemy that is dead by the time
+    // it gets there is a miss).
+    std::vector<Target> RankTargets(const std::map<int, Target>& targets) const;
     float FrameSeconds() const;
     // The power one charged frame adds to this fighter's held weapon.
     float Increment(const Player& fighter) const;

@@ -2,7 +2,9 @@
 
 #include "driver/BattleDump.h"
 #include "driver/CampaignDump.h"
+#include "driver/InfinityDump.h"
 #include "driver/PvPDump.h"
+#include "driver/SpellsDump.h"
 #include "driver/ScreensDump.h"
 
 #include "engine/app/App.h"
@@ -161,8 +163,11 @@ nlohmann::ordered_json BuildStateDump(const engine::App& app, GlobalContext* con
                                                      : nlohmann::ordered_json(nullptr);
         d["Scenes"] = m;
     }
-    if (context)
+    if (context) {
         if (auto campaign = CampaignBattleDump(*context); !campaign.is_null()) d["CampaignBattle"] = std::move(campaign);
+        if (auto infinity = InfinityBattleDump(*context); !infinity.is_null()) d["InfinityBattle"] = std::move(infinity);
+        if (auto spells = SpellsDump(*context); !spells.is_null()) d["Spells"] = std::move(spells);
+    }
     if (context)
         if (auto duel = PvPBattleDump(*context); !duel.is_null()) d["PvPBattle"] = std::move(duel);
     if (context)

@@ -4,6 +4,7 @@
 #include "engine/animation/AnimationSystem.h"
 #include "engine/app/App.h"
 #include "engine/log/Log.h"
+#include "engine/ui/Canvas.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderComponents.h"
@@ -24,6 +25,7 @@
 #include "game/core/startup/Main.h"
 #include "game/core/TimeService.h"
 #include "game/core/UIMonoInstaller.h"
+#include "game/ui/battle/SpellUsePanel.h"
 #include "game/modes/sandbox/Sandbox.h"
 #include "game/modes/switching/BackgroundController.h"
 #include "game/modes/switching/CameraSizeController.h"
@@ -149,6 +151,13 @@ void Game::Start() {
     _main->_uIMonoInstaller->WorldSpaceObjectsPool =
         scene.CreateObject("WorldSpaceObjectsPool")->AddComponent<WorldSpaceObjectsPool>();
     _main->_uIMonoInstaller->WorldSpaceUIPool = scene.CreateObject("WorldSpaceUIPool")->AddComponent<WorldSpaceUIPool>();
+    // The battle's spell buttons, over the field.
+    if (stage)
+        if (engine::ui::Canvas* canvas = engine::ui::CreateCanvas(scene, "BattleCanvas", _app.WidthPx(), _app.HeightPx()))
+            if (SpellUsePanel* spells = SpellUsePanel::Create(canvas->Owner())) {
+                spells->SetActive(false);
+                _main->_uIMonoInstaller->SpellUsePanel = spells;
+            }
     if (stage) BuildScreens(*_main->_uIMonoInstaller);
     _quitHandle = _app.OnQuit.Add([this] { _main->OnApplicationQuit(); });
     _main->Start();

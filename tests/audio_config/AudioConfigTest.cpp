@@ -53,7 +53,8 @@ const char* kValidTable = R"({
     {"WeaponName": 0, "ThrowSound": "anvil_t", "HitSound": ["anvil_h"]}
   ],
   "Deaths": ["d1", "d2", "d3"],
-  "Stars": ["s1", "s2", "s3"]
+  "Stars": ["s1", "s2", "s3"],
+  "Spells": ["sp0", "sp1", "sp2", "sp3", "sp4"]
 })";
 
 }  // namespace
@@ -191,6 +192,7 @@ TEST(AudioConfigReader, AValidTableFillsEveryFieldSilently) {
     EXPECT_EQ(c.WeaponSounds[1].WeaponName, ThrowObjectName::Anvil) << "a weapon may be given by number";
     EXPECT_EQ(c.Deaths, (std::vector<AudioClip>{"d1", "d2", "d3"}));
     EXPECT_EQ(c.Stars, (std::vector<AudioClip>{"s1", "s2", "s3"}));
+    EXPECT_EQ(c.Spells, (std::vector<AudioClip>{"sp0", "sp1", "sp2", "sp3", "sp4"}));
     EXPECT_TRUE(c.WeaponSoundsByName.empty()) << "reading does not build the lookup; Load does";
 }
 
@@ -280,6 +282,7 @@ TEST(AudioConfigReader, AllClipsListsEveryNonEmptyClipWithItsField) {
     c.WeaponSounds = {Entry(ThrowObjectName::Bow, "bow_t", {"bow_h1", "", "bow_h3"})};
     c.Deaths = {"d1"};
     c.Stars = {"s1", "s2"};
+    c.Spells = {"", "dome"};
     std::vector<std::pair<std::string, std::string>> got;
     for (const auto& clip : c.AllClips()) got.emplace_back(clip.Field, clip.Clip);
     std::vector<std::pair<std::string, std::string>> expected = {
@@ -291,6 +294,7 @@ TEST(AudioConfigReader, AllClipsListsEveryNonEmptyClipWithItsField) {
         {"Deaths[0]", "d1"},
         {"Stars[0]", "s1"},
         {"Stars[1]", "s2"},
+        {"Spells[1]", "dome"},
     };
     EXPECT_EQ(got, expected);
 }

@@ -1,7 +1,7 @@
 // The campaign battle's rules on a small game: the progress model on a real
 // preference store, the UI state machine, the enemy roster, the first player's hit
 // resolution and the analytics sink, around one CampaignModeGameController.
-#include "ProgressTestWorld.h"
+#include "BattleModeWorld.h"
 
 #include "engine/scene/Scene.h"
 #include "game/combat/hits/ActiveThrowObjectsController.h"
@@ -67,13 +67,8 @@ protected:
 
     // What the start-up makes that the progress world does not.
     void Install() {
-        GlobalContext& ctx = world.Ctx();
-        ctx.InfinityModeConfig = &infinity;
-        ctx.StateMachine = ctx.Adopt(std::make_unique<StateMachine>(ctx, CreateStates));
-        ctx.EnemyManager = ctx.Adopt(std::make_unique<EnemyManager>(ctx));
-        scenes = sceneHolder.CreateObject("Main")->AddComponent<ScenesManager>();
-        scenes->Initialize(ctx);
-        ctx.ScenesManager = scenes;
+        battle.Install();
+        scenes = battle.scenes;
     }
 
     // What the mode switch does before the controller: fighter, roster, the level's
@@ -87,12 +82,7 @@ protected:
         world.Settings().SetCampaignStartCount(world.Settings().CampaignStartCount() + 1);
         world.Progress().CurrentLevels()[static_cast<size_t>(levelId)].LevelPlayedCount += 1;
         ctx.EnemyManager->LoadLevel(level);
-        player = std::make_unique<Player>();
-        player->Model = std::make_unique<PlayerModel>();
-        player->Model->SetFullHealth(100.0f);
-        player->Model->SetHealth(100.0f);
-        player->ThrowObjectsManager = std::make_unique<ThrowObjectsManager>(ctx);
-        player->ThrowObjectsManager->ActiveController = std::make_unique<ActiveThrowObjectsController>(ctx);
+        player = battle.MakePlayer();
         ctx.StateMachine->SetState(State::CampaignBattle);
         model = std::make_unique<CampaignModeGameModel>(level, levelId);
         controller = std::make_unique<CampaignModeGameController>(ctx, *player, *model);
@@ -132,26 +122,18 @@ protected:
     }
     State Now() { return world.Ctx().StateMachine->CurrentState; }
     const CampaignLevel& Record(int levelId) { return world.Progress().CurrentLevels()[static_cast<size_t>(levelId)]; }
-    const AnalyticsParams& Params(const std::string& name) {
-        const CapturedEvent* e = world.analytics.Last(name);
-        if (!e) throw std::runtime_error("no event " + name);
-        return e->params;
-    }
+    const AnalyticsParams& Params(const std::string& name) { return world.analytics.ParamsOf(name); }
     template <class T>
     const T& Value(const std::string& event, const std::string& key) {
         for (const auto& [k, v] : Params(event))
             if (k == key) return std::get<T>(v);
         throw std::runtime_error("no key " + key + " in " + event);
     }
-    std::vector<std::string> EventNames() const {
-        std::vector<std::string> names;
-        for (const auto& e : world.analytics.events) names.push_back(e.name);
-        return names;
-    }
+    std::vector<std::string> EventNames() const { return world.analytics.Names(); }
 
     ProgressWorld world;
-    InfinityModeConfig infinity;
-    engine::Scene sceneHolder;
+    progress_test::BattleModeWorld battle{world};
+    InfinityModeConfig& infinity = battle.infinity;
     ScenesManager* scenes = nullptr;
     std::unique_ptr<Player> player;
     std::unique_ptr<CampaignModeGameModel> model;

@@ -236,6 +236,9 @@ TEST_F(RagdollTest, ShippedCharacterTemplatesBuildWholeCharacters) {
         EXPECT_EQ(c->HeadColliderData, c->GetRagdoll()->Find("head")->marker);
         std::vector<ColliderData*> markers;
         c->Owner().GetComponentsInChildren(markers);
+        // The player's template also carries its magic dome (hidden until cast).
+        const auto domes = std::erase_if(markers, [](const ColliderData* m) { return m->Type == ColliderType::MagicDome; });
+        EXPECT_EQ(domes, std::string(t.name) == "characters/Player" ? 1u : 0u);
         EXPECT_EQ(markers.size(), 3u);  // the root, the torso and the head
         for (ColliderData* m : markers) EXPECT_EQ(m->Source, t.source);
         EXPECT_EQ(c->RootBody()->Type(), engine::BodyType::Kinematic);

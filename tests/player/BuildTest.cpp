@@ -17,6 +17,7 @@
 #include "game/combat/player/PlayerManager.h"
 #include "game/combat/player/PlayerModel.h"
 #include "game/combat/player/PlayerView.h"
+#include "game/combat/spells/SpellView.h"
 #include "game/combat/trajectory/TrajectoryManager.h"
 #include "game/combat/trajectory/TrajectoryModel.h"
 #include "game/config/ScenesConfig.h"
@@ -71,10 +72,10 @@ TEST_P(BuildPerModeTest, FightersStandWhereTheModeWantsThemAndWearWhatItSays) {
 
     EXPECT_EQ(one.Model->WearedArmor == &w.Progress().WearedArmor, c.sharesProgress);
     if (c.sharesProgress) {
-        ASSERT_EQ(one.Model->Spells.size(), 1u);
-        EXPECT_EQ(one.Model->Spells.at(0), spell);
+        ASSERT_EQ(one.Model->Spells().size(), 1u);
+        EXPECT_EQ(one.Model->Spells().at(0), spell);
     } else {
-        EXPECT_TRUE(one.Model->Spells.empty());
+        EXPECT_TRUE(one.Model->Spells().empty());
     }
     EXPECT_EQ(one.Model->Helmet.has_value(), c.getsHelmet);
     EXPECT_EQ(one.View->HeadColliderData->Type, c.getsHelmet ? ColliderType::Helmet : ColliderType::Head);
@@ -90,7 +91,7 @@ TEST_P(BuildPerModeTest, FightersStandWhereTheModeWantsThemAndWearWhatItSays) {
     for (ColliderData* marker : Markers(*two.View)) EXPECT_EQ(marker->Source, ObjectSource::Player2);
     EXPECT_NE(two.Model->WearedArmor, &w.Progress().WearedArmor);
     EXPECT_NE(two.Model->WearedArmor, one.Model->WearedArmor) << "each has its own";
-    EXPECT_TRUE(two.Model->Spells.empty());
+    EXPECT_TRUE(two.Model->Spells().empty());
     EXPECT_FALSE(two.Model->Helmet.has_value());
     EXPECT_FALSE(w.Trajectory(one).InvertedAxisX);
     EXPECT_TRUE(w.Trajectory(two).InvertedAxisX);
@@ -153,8 +154,11 @@ TEST(BuildTest, TheFighterTemplateCarriesSixNumberedAimPoints) {
     ASSERT_GE(view.ThrowObjectsPositions.size(), 6u);
     for (size_t i = 0; i < view.ThrowObjectsPositions.size(); ++i)
         EXPECT_EQ(view.ThrowObjectsPositions[i]->Owner().Name(), "ThrowObjectsPosition" + std::to_string(i));
-    EXPECT_EQ(view.MagicDomeView, nullptr);
-    EXPECT_EQ(view.BerserkView, nullptr);
+    // The spell effects are on the fighter, hidden until their spells are cast.
+    ASSERT_NE(view.MagicDomeView, nullptr);
+    ASSERT_NE(view.BerserkView, nullptr);
+    EXPECT_FALSE(view.MagicDomeView->Owner().ActiveSelf());
+    EXPECT_FALSE(view.BerserkView->Owner().ActiveSelf());
 }
 
 TEST(BuildTest, AimingFindsEachFightersTrajectory) {

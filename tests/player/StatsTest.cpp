@@ -187,6 +187,17 @@ INSTANTIATE_TEST_SUITE_P(
                       RegenCase{"TheTotemIsClamped", 0, 10, 95, 100, 100}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(RegenTest, TheFallenDoNotHeal) {
+    PlayerWorld w;
+    w.Ctx().PlayerConfig->DefaultPlayerHealthRegen.BaseStat = 5.0f;
+    w.Start(Mode::Campaign);
+    PlayerModel& m = *w.One().Model;
+    m.TotemSpellMultiplier = 10.0f;
+    m.SetHealth(0.0f);
+    Seconds(w, 3);
+    EXPECT_EQ(m.Health(), 0.0f) << "only a revival brings the fighter back";
+}
+
 TEST(RegenTest, NothingBeforeThePvPBattleHasStarted) {
     PlayerWorld w;
     bool started = false;

@@ -325,4 +325,35 @@ TEST(DisableTest, ATeardownDuringTheReloadStopsIt) {
     ASSERT_NE(w.Held(w.One()), nullptr) << "a new fighter takes its own first weapon";
 }
 
+// A fighter at 0 health (its body on the ground) must not go on throwing: a throw from
+// there cannot land, and the battle would never end.
+TEST(FallenTest, AFallenFighterLetsGoNeitherThrowsNorReloadsUntilRevived) {
+    PlayerWorld w;
+    w.world.Own({ThrowObjectName::Spear});
+    w.Start(Mode::Campaign);
+    Player& one = w.One();
+    ThrowObjectBase* held = w.Held(one);
+    ASSERT_NE(held, nullptr);
+    one.Model->SetHealth(0.0f);
+    w.world.Frame();
+    EXPECT_EQ(w.Held(one), nullptr) << "the weapon leaves the hand";
+    EXPECT_EQ(held->Status(), ThrowObjectStatus::Pool);
+
+    const int throws = one.Model->ThrowsCount;
+    w.ThrowWith(10.0f);
+    w.world.Frames(120);
+    EXPECT_EQ(one.Model->ThrowsCount, throws) << "no throw from the ground";
+    EXPECT_EQ(w.Held(one), nullptr) << "and no new weapon";
+    one.Controller->ReloadWeapon();
+    EXPECT_EQ(w.Held(one), nullptr) << "a reload hands nothing to the fallen";
+
+    // The revival's order: health first, then the fresh weapon.
+    one.Model->SetHealth(one.Model->FullHealth());
+    one.Controller->RemoveCurrentWeapon();
+    one.Controller->ReloadWeapon();
+    ASSERT_NE(w.Held(one), nullptr);
+    w.ThrowWith(10.0f);
+    EXPECT_EQ(one.Model->ThrowsCount, throws + 1);
+}
+
 }  // namespace

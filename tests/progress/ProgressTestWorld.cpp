@@ -1,5 +1,7 @@
 #include "ProgressTestWorld.h"
 
+#include <stdexcept>
+
 #include "game/combat/PlayerConfig.h"
 #include "game/combat/ThrowObjectsConfig.h"
 #include "game/config/ScenesConfig.h"
@@ -141,6 +143,18 @@ const CapturedEvent* CapturingAnalytics::Last(const std::string& name) const {
     for (auto it = events.rbegin(); it != events.rend(); ++it)
         if (it->name == name) return &*it;
     return nullptr;
+}
+
+const outside::AnalyticsParams& CapturingAnalytics::ParamsOf(const std::string& name) const {
+    const CapturedEvent* e = Last(name);
+    if (!e) throw std::runtime_error("no event " + name);
+    return e->params;
+}
+
+std::vector<std::string> CapturingAnalytics::Names() const {
+    std::vector<std::string> names;
+    for (const auto& e : events) names.push_back(e.name);
+    return names;
 }
 
 TempDir::TempDir(const std::string& tag) {

@@ -76,6 +76,10 @@ struct CapturingAnalytics : outside::AnalyticsClient {
     void Flush() override {}
     int Count(const std::string& name) const;
     const CapturedEvent* Last(const std::string& name) const;
+    // The parameters of the last event of that name; throws when there is none.
+    const outside::AnalyticsParams& ParamsOf(const std::string& name) const;
+    // Every event's name, in order.
+    std::vector<std::string> Names() const;
 };
 
 // A fresh directory under the system temp dir, removed with the object.

@@ -34,6 +34,7 @@ class TwoPlayersMenuView;
 class TwoPlayersBattleUI;
 class GiftWindowView;
 class InfoWindow;
+class SpellUsePanel;
 
 class UIMonoInstaller : public engine::Component {
 public:
@@ -70,4 +71,6 @@ public:
     ::GiftWindowView* GiftWindowView = nullptr;
     // The message window over every screen (the jewel store's "coming soon" notice).
     ::InfoWindow* InfoWindow = nullptr;
+    // The battle's spell buttons; shown by the campaign and infinity battle states.
+    ::SpellUsePanel* SpellUsePanel = nullptr;
 };

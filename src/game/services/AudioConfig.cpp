@@ -62,6 +62,7 @@ void DeclareFields(engine::FieldTable<AudioConfig>& t) {
     t.Req("WeaponSounds", &A::WeaponSounds);
     t.Req("Deaths", &A::Deaths, clip);
     t.Req("Stars", &A::Stars, clip);
+    t.Req("Spells", &A::Spells, clip);
 }
 
 // An entry whose weapon cannot be read is left out: kept under the default name it

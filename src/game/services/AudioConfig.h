@@ -1,6 +1,7 @@
 #pragma once
 // The sound table: the clip that every sound of the game plays, the throw and hit
-// sounds of each weapon, the death sounds taken in turn and the three star sounds.
+// sounds of each weapon, the death sounds taken in turn, the three star sounds and
+// the spell casts.
 // Loaded by name ("AudioConfig"); Load() then builds the weapon lookup.
 //
 // A clip is named like the other assets: the name "anvil_throw" is the file
@@ -56,6 +57,7 @@ public:
     std::vector<::WeaponSounds> WeaponSounds;
     std::vector<AudioClip> Deaths;  // played in turn, see NextDeathSoundIndex
     std::vector<AudioClip> Stars;   // Stars[i] plays for the (i + 1)-th star of a won level
+    std::vector<AudioClip> Spells;  // Spells[i] plays when the spell of SpellName i is cast
 
     // Fills WeaponSoundsByName from WeaponSounds in list order; the first entry for a
     // weapon wins, later duplicates are ignored.

@@ -17,6 +17,7 @@
 #include "game/combat/hits/Shield.h"
 #include "game/combat/IPoolReturnable.h"
 #include "game/combat/player/PlayerView.h"
+#include "game/combat/spells/SpellView.h"
 
 #include <functional>
 
@@ -298,4 +299,5 @@ void RegisterCharacterComponents() {
         return CharacterBase::ReadTemplate(*obj.AddComponent<CharacterBase>(), data, file);
     });
     RegisterPlayerViewComponent();
+    RegisterSpellViewComponent();
 }

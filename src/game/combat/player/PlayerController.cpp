@@ -109,6 +109,8 @@ void PlayerController::Dispose() {
     UnsubscribeThrown();
     // A reload still waiting would hand a weapon to a fighter that is being removed.
     _reloadRoutine.Cancel();
+    // A spell still running ends with the battle: the slow motion would outlive it.
+    SwitchOffActiveSpells();
     DestroyTotem();
     if (_model.PowerBar) _model.PowerBar->SetPoolStatus(true);
     _model.PowerBar = nullptr;
@@ -171,8 +173,14 @@ void PlayerController::UnsubscribeThrown() {
     _thrownHandle = engine::kNoEventHandle;
 }
 
+bool PlayerController::IsFallen() const {
+    const PlayerView* view = View();
+    return _model.Health() <= 0.0f || (view && view->IsFallen());
+}
+
 void PlayerController::PrepareThrow() {
     if (!_throwObjectsManager || !_throwObjectsManager->QueueController || _model.CurrentObject()) return;
+    if (IsFallen()) return;
     SetAnimatorInteger("State", 0);
     TakeWeapon(_throwObjectsManager->QueueController->Dequeue());
 }
@@ -221,6 +229,13 @@ void PlayerController::TakeWeapon(ThrowObjectName name) {
 
 void PlayerController::Tick(float) {
     ThrowObjectBase* held = _model.CurrentObject();
+    if (held && IsFallen()) {
+        // A body on the ground lets go of its weapon; a throw from there could not land.
+        RemoveCurrentWeapon();
+        if (TrajectoryModel* trajectory = Trajectory()) trajectory->Reset();
+        _model.IsMousePressed = false;
+        return;
+    }
     if (!held || !_model.IsMousePressed) return;
     InputManagerAdapter* input = _globalContext.InputManagerAdapter;
     if (!input || !input->IsMouseZeroKeyUp(_model.SourceType)) return;
@@ -359,7 +374,7 @@ void PlayerController::OnLegsChanged() { OnArmorChanged(ArmorType::Legs, &Charac
 void PlayerController::OnBootsChanged() { OnArmorChanged(ArmorType::Boots, &CharacterDress::SetBoots); }
 
 void PlayerController::OnSpellsChanged() {
-    if (GlobalDataModel* progress = Progress()) _model.Spells = progress->WearedSpells;
+    if (GlobalDataModel* progress = Progress()) _model.SetSpells(progress->WearedSpells);
 }
 
 void PlayerController::OnForceChanged() {
@@ -380,14 +395,19 @@ void PlayerController::SetNormalBarPosition() {
 }
 
 void PlayerController::OnStateChanged() {
-    if (_model.PowerBar && _globalContext.StateMachine)
-        _model.PowerBar->Owner().SetActive(_globalContext.StateMachine->IsActiveBattleScene());
+    const bool inBattle = _globalContext.StateMachine && _globalContext.StateMachine->IsActiveBattleScene();
+    if (_model.PowerBar && _globalContext.StateMachine) _model.PowerBar->Owner().SetActive(inBattle);
+    // Leaving the pause or the safe screen sets the time scale back to 1; a slow
+    // motion still running goes on.
+    if (inBattle && IsSpellActive(SpellName::TimeLord)) SetTimeScale(GlobalConstants::SPELL_TIME_LORD_MULTIPLIER);
 }
 
 void PlayerController::OnTimeChanged_1second() {
     SetNormalBarPosition();
     const State state = _globalContext.StateMachine ? _globalContext.StateMachine->CurrentState : State::None;
     if (state == State::PvPBattle && !BattleQueriesOf(_globalContext).PvPBattleStarted()) return;
+    // The dead do not heal: only a revival brings the fighter back.
+    if (IsFallen()) return;
     if (_model.Health() < _model.FullHealth()) _model.SetHealth(_model.Health() + std::trunc(_model.HealthRegen));
     if (_model.TotemSpellMultiplier != 0.0f)
         _model.SetHealth(_model.Health() + _model.TotemSpellMultiplier * _model.FullHealth() / 100.0f);
@@ -424,42 +444,4 @@ bool PlayerController::WearProgressHelmet() {
     _model.Helmet = helmet;
     if (PlayerView* view = View()) view->SetHelmet(data->SetName);
     return true;
-}
-
-// No spell slot can be active before battle spells are cast, so only the helmet is
-// restored here.
-void PlayerController::RestoreHelmet() { WearProgressHelmet(); }
-
-void PlayerController::ActivateSpell(int id) {
-    engine::Log::Warning("PlayerController: spell " + std::to_string(id) + " cannot be cast: battle spells are not in this build");
-}
-
-void PlayerController::OnDisableSpell(SpellName name) {
-    PlayerView* view = View();
-    switch (name) {
-        case SpellName::TimeLord:
-            if (_globalContext.Platform && _globalContext.Platform->Clock) _globalContext.Platform->Clock->timeScale = 1.0;
-            break;
-        case SpellName::MagicDome: _model.IsMagicShieldActive = false; break;
-        case SpellName::HealingTotem:
-            _model.TotemSpellMultiplier = 0.0f;
-            DestroyTotem();
-            break;
-        case SpellName::Strongman:
-            if (view) view->Owner().GetTransform().localScale = view->BodyScale;
-            _model.StrongManSpellMultiplier = 1.0f;
-            break;
-        case SpellName::Berserk:
-            _model.BerserkSpellMultiplier = 1.0f;
-            _model.BerserkSpellDebuff = 1.0f;
-            break;
-    }
-}
-
-void PlayerController::OnTickSpell(float) {}
-
-// Nothing stands before battle spells can raise a totem.
-void PlayerController::DestroyTotem() {
-    if (!_model.Totem) return;
-    engine::Log::Error("PlayerController: a healing totem stands, but battle spells are not in this build to take it down");
 }

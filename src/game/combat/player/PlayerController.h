@@ -39,6 +39,8 @@ class ThrowObjectBase;
 class ThrowObjectsManager;
 class TrajectoryManager;
 class TrajectoryModel;
+class SpellView;
+struct SpellStatPerLevel;
 
 class PlayerController : public Controller {
 public:
@@ -47,6 +49,8 @@ public:
     static constexpr int SPIN_MAX = 149;
     static constexpr int TOOLTIP_ICON_SIZE = 120;
     static constexpr float MAIN_MENU_BAR_SCALE = 3.0f;
+    // The fighter grows by this much while Strongman lasts.
+    static constexpr float STRONGMAN_VIEW_SCALE = 1.1f;
 
     PlayerController(PlayerModel& model, GlobalContext& globalContext);
     ~PlayerController() override;
@@ -64,7 +68,9 @@ public:
     void Initialize(TrajectoryManager& trajectoryManager, ThrowObjectsManager& throwObjectsManager);
     void Dispose();
 
-    // Takes the next weapon when there is a queue and the hand is empty.
+    // At 0 health, or a body on the ground: no weapon, no throw, no healing.
+    bool IsFallen() const;
+    // Takes the next weapon when there is a queue, the hand is empty and the fighter stands.
     void PrepareThrow();
     // A fresh object for the weapon in hand (its old object was taken back by the pool).
     void PrepareThrowCrutch();
@@ -97,14 +103,17 @@ public:
     // stats, and the head wears its set (the head marker says Helmet). False without one.
     bool WearProgressHelmet();
 
-    // Spells in battle. Casting and the per-frame spell timers come with the battle
-    // spells; until then no spell can be active, so there is nothing to switch off or
-    // count down.
+    // Spells in battle (PlayerControllerSpells.cpp). A cast applies the effect for the
+    // spell's active time, then the slot cools down for the level's cooldown divided by
+    // MagicCooldown. A fallen fighter casts nothing.
     void ActivateSpell(int id);
     void OnDisableSpell(SpellName name);
+    // The slot timers, at real speed also during the slow motion of TimeLord.
     void OnTickSpell(float deltaTime);
-    // Takes the healing totem down when one stands.
+    // Takes the healing totem down and ends its healing; its slot cools down next tick.
     void DestroyTotem();
+    // Whether a slot is casting that spell now.
+    bool IsSpellActive(SpellName name) const;
 
     // The hand that holds a weapon of that type (the animator "Swing" value while aiming
     // is AnimationService::GetAnimationType, which the aiming controller writes).
@@ -130,6 +139,17 @@ private:
     void SetBowShown(bool shown) const;
     void SetAnimatorInteger(const char* name, int value) const;
     void SetAnimatorFloat(const char* name, float value) const;
+    // The spell effects: the cast's effect from the level's row, and the views they show.
+    void ApplySpell(SpellName name, const SpellStatPerLevel& row);
+    void RaiseTotem();
+    void RemoveTotemObject();
+    void ShowSpellView(SpellView* view, bool shown) const;
+    void TickSpellViews(float step) const;
+    // The row of the spell worn in the slot at its level; nullptr (logged) without one.
+    const SpellStatPerLevel* SpellRow(int slot) const;
+    void SetTimeScale(double scale) const;
+    // Revival: every active slot switched off, to cool down from the next tick.
+    void SwitchOffActiveSpells();
     engine::Routine ReloadAfter(float seconds, std::weak_ptr<const bool> alive);
 
     PlayerModel& _model;

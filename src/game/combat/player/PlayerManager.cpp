@@ -95,6 +95,7 @@ std::unique_ptr<Player> PlayerManager::BuildPlayer(engine::Vec2 position, Object
         return nullptr;
     }
     view->BindThrowObjectsPositions();
+    view->BindSpellViews();
 
     auto player = std::make_unique<Player>();
     player->Model = std::make_unique<PlayerModel>(source);
@@ -116,7 +117,7 @@ void PlayerManager::InitalizePlayer() {
     // The single-player fighter wears what the player wears: the very same dictionaries.
     auto shareProgress = [progress](PlayerModel& model) {
         if (!progress) return;
-        model.Spells = progress->WearedSpells;
+        model.SetSpells(progress->WearedSpells);
         model.WearedArmor = &progress->WearedArmor;
     };
 

@@ -5,6 +5,8 @@
 #include "game/combat/IHealthy.h"
 #include "game/combat/ObjectSource.h"
 #include "game/combat/hits/Helmet.h"
+#include "game/combat/player/SpellActiveInfo.h"
+#include "game/core/GlobalConstants.h"
 #include "game/core/GuardedEvent.h"
 #include "game/core/Interfaces.h"
 #include "game/economy/ArmorModel.h"
@@ -16,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class PlayerPowerBar;
 class SpellView;
@@ -62,9 +65,8 @@ public:
     // at the progress model's own dictionary (changes there are seen here); otherwise
     // at the fighter's own.
     std::map<ArmorType, std::optional<ArmorModel>>* WearedArmor = &_ownArmor;
-    // Worn spells by battle slot: the progress model's records (nullptr for an emptied
-    // slot), or none at all in the two-players mode.
-    std::map<int, std::shared_ptr<SpellModel>> Spells;
+    // Battle spell slots 0 to SPELLS_ITEMS_COUNT - 1: the timers of each.
+    std::map<int, SpellActiveInfo> SpellInfos;
     // Casts per spell in this battle.
     std::map<SpellName, int> SpellsUsedCount;
     bool IsMagicShieldActive = false;
@@ -88,6 +90,23 @@ public:
         OnHitsInARowCountChanged.Raise();
     }
 
+    // Worn spells by battle slot: the progress model's records (nullptr for an emptied
+    // slot), or none at all in the two-players mode.
+    const std::map<int, std::shared_ptr<SpellModel>>& Spells() const { return _spells; }
+    // Every slot starts over ready (its timers reset), named after the spell worn in it.
+    void SetSpells(std::map<int, std::shared_ptr<SpellModel>> spells) {
+        _spells = std::move(spells);
+        SpellInfos.clear();
+        for (int slot = 0; slot < GlobalConstants::SPELLS_ITEMS_COUNT; ++slot) SpellInfos[slot] = SpellActiveInfo{};
+        for (const auto& [slot, spell] : _spells)
+            if (spell && SpellInfos.count(slot)) SpellInfos[slot].Name = spell->Name;
+    }
+    // The spell worn in the slot, or nullptr.
+    const SpellModel* SpellInSlot(int slot) const {
+        const auto it = _spells.find(slot);
+        return it == _spells.end() ? nullptr : it->second.get();
+    }
+
     // The weapon in hand, or nullptr. The setter always raises OnWeaponChanged.
     ThrowObjectBase* CurrentObject() const { return _currentObject; }
     void SetCurrentObject(ThrowObjectBase* object) {
@@ -102,5 +121,6 @@ private:
     float _armor = 0.0f;
     int _hitsInARowCount = 0;
     ThrowObjectBase* _currentObject = nullptr;
+    std::map<int, std::shared_ptr<SpellModel>> _spells;
     std::map<ArmorType, std::optional<ArmorModel>> _ownArmor;
 };

@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
+#include "game/combat/spells/SpellView.h"
 
 #include <stdexcept>
 #include <string>
@@ -22,6 +23,21 @@ void PlayerView::BindThrowObjectsPositions() {
     if (static_cast<int>(ThrowObjectsPositions.size()) < MIN_THROW_OBJECTS_POSITIONS)
         engine::Log::Error("PlayerView: " + Owner().Name() + " has " + std::to_string(ThrowObjectsPositions.size()) +
                            " aim points; enemies need " + std::to_string(MIN_THROW_OBJECTS_POSITIONS));
+}
+
+void PlayerView::BindSpellViews() {
+    auto bind = [this](const char* name) -> SpellView* {
+        engine::GameObject* child = Owner().Find(name);
+        SpellView* view = child ? child->GetComponent<SpellView>() : nullptr;
+        if (!view) {
+            engine::Log::Error("PlayerView: " + Owner().Name() + " has no " + name + " spell effect");
+            return nullptr;
+        }
+        child->SetActive(false);
+        return view;
+    };
+    MagicDomeView = bind(MAGIC_DOME_NAME);
+    BerserkView = bind(BERSERK_NAME);
 }
 
 void PlayerView::RotatePlayer(PlayerRotation rotationType) {

@@ -24,7 +24,10 @@ public:
     static constexpr int MIN_THROW_OBJECTS_POSITIONS = 6;
 
     std::vector<engine::Transform*> ThrowObjectsPositions;
-    // The spell effects on the fighter; none until spells are cast in battle.
+    // The spell effects on the fighter: children named "MagicDome" and "Berserk",
+    // hidden while their spells are idle.
+    static constexpr const char* MAGIC_DOME_NAME = "MagicDome";
+    static constexpr const char* BERSERK_NAME = "Berserk";
     SpellView* MagicDomeView = nullptr;
     SpellView* BerserkView = nullptr;
 
@@ -33,6 +36,8 @@ public:
     // Finds the numbered aim points among the object's children, from 0 up to the first
     // number that is missing; logs when there are fewer than six.
     void BindThrowObjectsPositions();
+    // Finds the two spell effects among the children and hides them.
+    void BindSpellViews();
     // OnRight faces right, OnLeft faces left (the aim points turn with the body); any
     // other value throws std::out_of_range naming "rotationType".
     void RotatePlayer(PlayerRotation rotationType);

@@ -18,6 +18,7 @@
 #include "game/core/GamePlatform.h"
 #include "game/core/TimeService.h"
 #include "game/core/UIMonoInstaller.h"
+#include "game/ui/battle/SpellUsePanel.h"
 #include "game/economy/ArmorConfig.h"
 #include "game/economy/chests/ChestsManager.h"
 #include "game/economy/ChestsConfig.h"
@@ -168,6 +169,7 @@ void Main::Start() {
             screens->WorldSpaceObjectsPool->Install(ctx);
         }
         if (screens->WorldSpaceUIPool) screens->WorldSpaceUIPool->Install(ctx);
+        if (screens->SpellUsePanel) screens->SpellUsePanel->Install(ctx);
         if (screens->BackgroundController) screens->BackgroundController->Install(ctx);
         for (UIView* screen : std::initializer_list<UIView*>{screens->InventoryWindow, screens->ChestsMenuView,
                                                              screens->ChestOpenerHolder, screens->GoldShopView,

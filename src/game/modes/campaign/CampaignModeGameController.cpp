@@ -1,12 +1,10 @@
 #include "game/modes/campaign/CampaignModeGameController.h"
 
 #include "engine/log/Log.h"
-#include "game/combat/hits/ActiveThrowObjectsController.h"
 #include "game/combat/player/Player.h"
 #include "game/combat/player/PlayerController.h"
 #include "game/combat/player/PlayerModel.h"
 #include "game/combat/player/PlayerView.h"
-#include "game/combat/queue/ThrowObjectsManager.h"
 #include "game/combat/queue/ThrowObjectsPoolManager.h"
 #include "game/config/ScenesConfig.h"
 #include "game/core/GlobalContext.h"
@@ -21,27 +19,17 @@
 #include "game/modes/campaign/CampaignModeGameModel.h"
 #include "game/modes/CampaignConfig.h"
 #include "game/modes/InfinityModeConfig.h"
+#include "game/modes/switching/BattleContinue.h"
+#include "game/modes/switching/ModeAnalytics.h"
 #include "game/modes/switching/ScenesManager.h"
 #include "game/progress/CurrencyGrant.h"
 #include "game/progress/GlobalDataManager.h"
-#include "game/services/Media.h"
 #include "game/ui/StateMachine.h"
 
 #include <string>
 
-namespace {
-
-AMAnalatics* Analytics() { return Media::Instance ? Media::Instance->AMAnalytics() : nullptr; }
-
-void Send(const char* name, const AnalyticsParams& params) {
-    if (AMAnalatics* sink = Analytics()) sink->LogAppEvent(name, params);
-}
-
-void Flush() {
-    if (AMAnalatics* sink = Analytics()) sink->BufferSave();
-}
-
-}  // namespace
+using ModeAnalytics::Flush;
+using ModeAnalytics::Send;
 
 CampaignModeGameController::CampaignModeGameController(GlobalContext& globalContext, Player& currentPlayer,
                                                        CampaignModeGameModel& model)
@@ -53,24 +41,9 @@ CampaignModeGameController::~CampaignModeGameController() = default;
 
 void CampaignModeGameController::Activate() {
     std::weak_ptr<const bool> alive = _alive;
-    if (_currentPlayer.ThrowObjectsManager)
-        if (auto* hits = dynamic_cast<ActiveThrowObjectsController*>(
-                _currentPlayer.ThrowObjectsManager->ActiveController.get())) {
-            _killEvent = &hits->OnEnemyKilled;
-            _killHandle = hits->OnEnemyKilled.Add([this, alive] {
-                if (!alive.expired()) OnKillEnemy();
-            });
-        }
-    if (!_killEvent)
-        engine::Log::Error("CampaignModeGameController: the first player has no hit resolution; kills are not counted");
-
+    _events.Subscribe(_globalContext, _currentPlayer, alive, [this] { OnKillEnemy(); }, [this] { OnEnemySpawned(); },
+                      "CampaignModeGameController");
     if (EnemyManager* enemies = _globalContext.EnemyManager) {
-        if (enemies->Controller) {
-            _spawnEvent = &enemies->Controller->OnEnemySpawned;
-            _spawnHandle = enemies->Controller->OnEnemySpawned.Add([this, alive] {
-                if (!alive.expired()) OnEnemySpawned();
-            });
-        }
         // The spawner walks the level's list by this battle's spawn count, and a restore
         // that clears the field gives the cleared enemies back to the list.
         CampaignModeGameModel* model = &_model;
@@ -81,7 +54,6 @@ void CampaignModeGameController::Activate() {
             if (!alive.expired()) model->SpawnedEnemies -= 1;
         };
     }
-    if (!_spawnEvent) engine::Log::Error("CampaignModeGameController: no enemy spawner; spawns are not counted");
     CheckOpenWeapons();
 }
 
@@ -89,12 +61,7 @@ void CampaignModeGameController::CheckOpenWeapons() {
     if (_globalContext.InventoryManager) _globalContext.InventoryManager->Controller.CheckOpenWeapons();
 }
 
-void CampaignModeGameController::Dispose() {
-    if (_killEvent && _killHandle) _killEvent->Remove(_killHandle);
-    if (_spawnEvent && _spawnHandle) _spawnEvent->Remove(_spawnHandle);
-    _killEvent = _spawnEvent = nullptr;
-    _killHandle = _spawnHandle = engine::kNoEventHandle;
-}
+void CampaignModeGameController::Dispose() { _events.Dispose(); }
 
 void CampaignModeGameController::OnKillEnemy() {
     _model.SetKilledEnemies(_model.KilledEnemies() + 1);
@@ -125,7 +92,7 @@ void CampaignModeGameController::TryEndBattle(bool byMelee, bool byLeave) {
         _expData = progressManager->Controller.CalculateExpCampaign(_model.KilledEnemies(), worldId, _model.LevelID, 0);
         _currencyData =
             progressManager->Controller.CalculateCurrencyCampaign(_model.KilledEnemies(), worldId, _model.LevelID, 0);
-        PayCurrency(_currencyData);
+        AddCurrency(progressManager->Model, _currencyData);
         // A lost level still pays its base gold; kept at once, so closing the game on
         // the defeat panel does not lose it.
         progressManager->Model.SaveCurrentData();
@@ -139,38 +106,11 @@ void CampaignModeGameController::TryEndBattle(bool byMelee, bool byLeave) {
 }
 
 void CampaignModeGameController::TryRestorePlayer(bool byAds) {
-    GlobalDataManager* progressManager = _globalContext.GlobalDataManager;
-    if (!progressManager) return;
-    if (byAds) {
-        // The video's reward handler comes back through GameplayManager::RestoreByAds.
-        progressManager->Controller.StartVideo(VideoRewards::rw_reset_battle);
-        return;
-    }
-    const int cost = _globalContext.InfinityModeConfig
-                         ? _globalContext.InfinityModeConfig->INFINITY_MODE_SAVE_SCREEN_JEWELS_COST
-                         : 0;
-    GlobalDataModel& progress = progressManager->Model;
-    if (progress.Jewels() < cost) {
-        SetState(State::DonateShop);
-        return;
-    }
-    progress.SetJewels(progress.Jewels() - cost);
-    ExecuteRestore();
+    if (BattleContinue::PayForContinue(_globalContext, byAds)) ExecuteRestore();
 }
 
 void CampaignModeGameController::ExecuteRestore() {
-    if (PlayerModel* player = _currentPlayer.Model.get()) player->SetHealth(player->FullHealth());
-    if (_currentPlayer.Controller) _currentPlayer.Controller->RestoreHelmet();
-    if (_currentPlayer.View && _globalContext.ScenesConfig)
-        _currentPlayer.View->Ressurection(_globalContext.ScenesConfig->SINGLE_MODE_PLAYER_POS.XY());
-    if (_globalContext.ThrowObjectsPoolManager && _globalContext.ThrowObjectsPoolManager->Controller)
-        _globalContext.ThrowObjectsPoolManager->Controller->Dispose();
-    if (_currentPlayer.Controller) {
-        _currentPlayer.Controller->RemoveCurrentWeapon();
-        _currentPlayer.Controller->ReloadWeapon();
-    }
-    if (_globalContext.EnemyManager && _globalContext.EnemyManager->Controller)
-        _globalContext.EnemyManager->Controller->DeleteAllEnemies();
+    BattleContinue::RestoreOnField(_globalContext, _currentPlayer);
     // The battle screen's weapon bar refresh (WeaponsScrollView.ForceUpdate) comes with
     // the campaign battle screen, which is not in this build.
     SetState(State::CampaignBattle);
@@ -209,7 +149,7 @@ void CampaignModeGameController::WinCampaignLevel() {
     if (!record.IsRewardRecieved && _globalContext.CampaignConfig)
         if (const GameLevelModel* level = _globalContext.CampaignConfig->GetGameLevel(worldId, _model.LevelID))
             CampaignBattleRules::AddLevelRewards(level->Rewards, _currencyData);
-    PayCurrency(_currencyData);
+    AddCurrency(progress, _currencyData);
     PayChests(_currencyData);
     // The win panel (SetWinCampaignData with the saved best stars) is not in this build.
     if (!record.IsCompleted && _globalContext.ScenesManager)
@@ -252,10 +192,6 @@ void CampaignModeGameController::PayChests(const CurrecyAddData& currency) {
     for (int i = 0; i < currency.GoldChest; ++i) chests->Model.AddChest(ChestItem::GoldChest);
     for (int i = 0; i < currency.DiamondChest; ++i) chests->Model.AddChest(ChestItem::DiamondChest);
     chests->Model.SaveCurrentData();
-}
-
-void CampaignModeGameController::PayCurrency(const CurrecyAddData& currency) {
-    AddCurrency(_globalContext.GlobalDataManager->Model, currency);
 }
 
 void CampaignModeGameController::SendLevelFinish(bool isWin) {

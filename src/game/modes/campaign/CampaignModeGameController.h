@@ -9,7 +9,7 @@
 // is dropped later, when the next campaign battle replaces it. So dropping it never
 // reaches back into those events: a token tells its callbacks it is gone. Dispose()
 // removes the subscriptions while their owners still live.
-#include "engine/events/Event.h"
+#include "game/modes/switching/BattleCountEvents.h"
 #include "game/progress/CurrecyAddData.h"
 #include "game/progress/ExpAddData.h"
 #include "game/ui/State.h"
@@ -51,7 +51,6 @@ public:
     int LastRunStars() const { return _lastRunStars; }
 
 private:
-    void PayCurrency(const CurrecyAddData& currency);
     // One AddChest per chest won, then the chests are saved.
     void PayChests(const CurrecyAddData& currency);
     // The inventory owns the weapons that became available.
@@ -63,10 +62,7 @@ private:
     Player& _currentPlayer;
     CampaignModeGameModel& _model;
 
-    engine::Event<>* _killEvent = nullptr;
-    engine::Event<>* _spawnEvent = nullptr;
-    engine::EventHandle _killHandle = engine::kNoEventHandle;
-    engine::EventHandle _spawnHandle = engine::kNoEventHandle;
+    BattleCountEvents _events;
     ExpAddData _expData;
     CurrecyAddData _currencyData;
     int _lastRunStars = 0;

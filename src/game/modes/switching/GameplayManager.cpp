@@ -9,6 +9,8 @@
 #include "game/combat/weapons/ThrowObjectBase.h"
 #include "game/core/GlobalContext.h"
 #include "game/enemies/EnemyManager.h"
+#include "game/modes/infinity/InfinityModeGameController.h"
+#include "game/modes/infinity/InfinityModeGameModel.h"
 #include "game/modes/league/PvPManager.h"
 #include "game/modes/pvp/PvPModeGameController.h"
 #include "game/modes/pvp/PvPModeGameModel.h"
@@ -71,6 +73,7 @@ Mode GameplayManager::CurrentMode() const {
 bool GameplayManager::HasController(Mode mode) {
     switch (mode) {
         case Mode::Campaign: return GAMEPLAY_HAS_CAMPAIGN_BATTLE != 0;
+        case Mode::Infinity: return true;
         case Mode::PvP: return true;
         default: return false;
     }
@@ -95,9 +98,21 @@ void GameplayManager::ActivateMode(Mode mode) {
 #endif
             return;
         }
+        case Mode::Infinity: {
+            Player* player = _globalContext.PlayerManager ? _globalContext.PlayerManager->PlayerOne.get() : nullptr;
+            if (!player) {
+                engine::Log::Error("GameplayManager: an infinity run needs the first player; none started");
+                return;
+            }
+            InfinityController.reset();
+            InfinityModel = std::make_shared<InfinityModeGameModel>();
+            InfinityController = std::make_shared<InfinityModeGameController>(_globalContext, *player, *InfinityModel);
+            InfinityController->Activate();
+            return;
+        }
         case Mode::PvP: return ActivatePvP();
-        // The infinity, two-players and tutorial pairs are made here once those modes
-        // are in the game.
+        // The two-players and tutorial pairs are made here once those modes are in the
+        // game.
         default:
             return;
     }
@@ -117,14 +132,14 @@ void GameplayManager::TryRestorePlayer(bool byAds) {
 #else
     (void)byAds;
 #endif
-    // Infinity: its controller's TryRestorePlayer, when the mode is in the game.
+    if (CurrentMode() == Mode::Infinity && InfinityController) InfinityController->TryRestorePlayer(byAds);
 }
 
 void GameplayManager::RestoreByAds() {
 #if GAMEPLAY_HAS_CAMPAIGN_BATTLE
     if (CurrentMode() == Mode::Campaign && CampaignController) CampaignController->ExecuteRestore();
 #endif
-    // Infinity: its controller's ExecuteRestore, when the mode is in the game.
+    if (CurrentMode() == Mode::Infinity && InfinityController) InfinityController->ExecuteRestore();
 }
 
 void GameplayManager::TryEndBattle(bool byLeave, bool byMelee) {
@@ -134,15 +149,16 @@ void GameplayManager::TryEndBattle(bool byLeave, bool byMelee) {
     (void)byLeave;
     (void)byMelee;
 #endif
+    if (CurrentMode() == Mode::Infinity && InfinityController) InfinityController->TryEndBattle();
     if (CurrentMode() == Mode::PvP && PvPController) PvPController->Defeat(byLeave);
-    // Infinity (TryEndBattle) joins when its mode is in the game; the two-players
-    // battle and the tutorial have no such end.
+    // The two-players battle and the tutorial have no such end.
 }
 
 bool GameplayManager::IsGameEnded() const {
 #if GAMEPLAY_HAS_CAMPAIGN_BATTLE
     if (CurrentMode() == Mode::Campaign && CampaignModel) return CampaignModel->IsGameEnded;
 #endif
+    if (CurrentMode() == Mode::Infinity && InfinityModel) return InfinityModel->IsGameEnded;
     return false;
 }
 

@@ -5,8 +5,8 @@
 //
 // The mode classes arrive with their modes: the campaign battle is compiled in as
 // soon as its headers exist (CampaignModeGameModel.h, CampaignModeGameController.h);
-// the PvP duel is here; the infinity, two-players and tutorial pairs join as they
-// land. Until then a request for a mode without a controller does nothing.
+// the PvP duel and the infinity run are here; the two-players and tutorial pairs join as
+// they land. Until then a request for a mode without a controller does nothing.
 #include "game/modes/Mode.h"
 
 #include <memory>
@@ -16,6 +16,8 @@ class Player;
 class ThrowObjectBase;
 class CampaignModeGameModel;
 class CampaignModeGameController;
+class InfinityModeGameModel;
+class InfinityModeGameController;
 class PvPModeGameModel;
 class PvPModeGameController;
 
@@ -29,6 +31,8 @@ public:
     // Shared, so the pair can be dropped here while its classes are only declared.
     std::shared_ptr<CampaignModeGameModel> CampaignModel;
     std::shared_ptr<CampaignModeGameController> CampaignController;
+    std::shared_ptr<InfinityModeGameModel> InfinityModel;
+    std::shared_ptr<InfinityModeGameController> InfinityController;
     std::shared_ptr<PvPModeGameModel> PvPModel;
     std::shared_ptr<PvPModeGameController> PvPController;
 

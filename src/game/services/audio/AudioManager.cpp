@@ -138,6 +138,12 @@ void AudioManager::PlayStar(int starIndex) {
     PlayClip(config->Stars[static_cast<size_t>(starIndex)]);
 }
 
+void AudioManager::PlaySpellCast(SpellName spell) {
+    const ::AudioConfig* config = Config();
+    const auto index = static_cast<size_t>(spell);
+    if (config && index < config->Spells.size()) PlayClip(config->Spells[index]);
+}
+
 void AudioManager::PlayKillStreak(int hitsInARow) {
     const ::AudioConfig* config = Config();
     if (!config) return;

@@ -10,6 +10,7 @@
 // switched the service on and only while the player's vibration switch is on.
 #include "engine/scene/Component.h"
 #include "game/combat/ThrowObjectName.h"
+#include "game/economy/SpellName.h"
 #include "game/services/AudioConfig.h"
 
 #include <memory>
@@ -57,6 +58,8 @@ public:
     void PlayStar(int starIndex);
     // 2, 3 and 4 hits in a row: DoubleKill, tripleKill, QuadroKill; other counts nothing.
     void PlayKillStreak(int hitsInARow);
+    // The cast sound of the spell; nothing when the table has none for it.
+    void PlaySpellCast(SpellName spell);
 
     bool IsSoundOn() const;
     bool IsMusicOn() const;

@@ -1,14 +1,30 @@
 #include "game/ui/states/BattleStates.h"
 
+#include "game/combat/player/Player.h"
+#include "game/combat/player/PlayerManager.h"
+#include "game/combat/player/PlayerModel.h"
 #include "game/core/GlobalContext.h"
+#include "game/core/UIMonoInstaller.h"
 #include "game/modes/switching/ScenesManager.h"
 #include "game/ui/StateMachine.h"
+#include "game/ui/battle/SpellUsePanel.h"
 #include "game/ui/states/StateScreens.h"
 
-// Binding the battle screens' spell panel to the first player comes with the spell
-// panel and the player fighter, which are not in this build.
-
 namespace {
+
+// The spell buttons of the campaign and infinity battles, bound to the first fighter
+// while the battle is played.
+void ShowSpellPanel(GlobalContext& context, bool shown) {
+    UIMonoInstaller* screens = context.UIMonoInstaller;
+    SpellUsePanel* panel = screens ? screens->SpellUsePanel : nullptr;
+    if (!panel) return;
+    Player* one = context.PlayerManager ? context.PlayerManager->PlayerOne.get() : nullptr;
+    // A fighter without spells has nothing to show there.
+    const bool wears = one && one->Model && !one->Model->Spells().empty();
+    if (shown && wears) panel->SetPlayer(*one);
+    else panel->Dispose();
+    panel->SetActive(shown && wears);
+}
 
 void HideEndPanels(UIMonoInstaller* s) {
     if (!s) return;
@@ -20,10 +36,12 @@ void HideEndPanels(UIMonoInstaller* s) {
 
 void StateUI_infinityBattle::On() {
     if (UIMonoInstaller* s = Screens()) SetShown(s->InfinityBattleSceneMainUI, true, "InfinityBattleSceneMainUI");
+    ShowSpellPanel(_globalContext, true);
 }
 
 void StateUI_infinityBattle::Off() {
     if (UIMonoInstaller* s = Screens()) SetShown(s->InfinityBattleSceneMainUI, false, "InfinityBattleSceneMainUI");
+    ShowSpellPanel(_globalContext, false);
 }
 
 void StateUI_PauseBattle::On() {
@@ -52,10 +70,12 @@ void StateUI_SafeScreen::Off() {
 
 void StateUI_CampaignBattle::On() {
     if (UIMonoInstaller* s = Screens()) SetShown(s->CampaignBattleSceneMainUI, true, "CampaignBattleSceneMainUI");
+    ShowSpellPanel(_globalContext, true);
 }
 
 void StateUI_CampaignBattle::Off() {
     if (UIMonoInstaller* s = Screens()) SetShown(s->CampaignBattleSceneMainUI, false, "CampaignBattleSceneMainUI");
+    ShowSpellPanel(_globalContext, false);
 }
 
 void StateUI_CampaignBattleEnd::Off() { HideEndPanels(Screens()); }

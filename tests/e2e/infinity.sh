@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# End-to-end checks of an infinity run through the headless driver and its bot: the
+# run advances its bands, ends at the fall (the continue offered from 15 kills on and
+# turned down by the bot), pays and saves a new best, reports its end, and the fallen
+# fighter throws no more; with spells worn the bot casts them and they cool down.
+# Usage: tests/e2e/infinity.sh PATH/TO/anvilarc
+set -u
+CHECK_TAIL=30
+source "$(dirname "$0")/lib.sh"
+
+# run DIR SEED [prefs lines...]: a fresh install (with those protected entries set)
+# enters infinity and plays up to ten minutes; DIR/end.json after it, DIR/later.json
+# ten seconds on.
+run() {
+  local d="$1" seed="$2"; shift 2
+  mkdir -p "$d/data"
+  for key in "$@"; do "$game" prefs set --data-dir "$d/data" --protected "$key" int 1 >/dev/null || return 1; done
+  printf 'wait 60\nmode infinity\nwait 1200\ndump %s/mid.json\nwait 36000\ndump %s/end.json\nwait 600\ndump %s/later.json\n' \
+    "$d" "$d" "$d" >"$d/script.txt"
+  "$game" --headless --seed "$seed" --data-dir "$d/data" --script "$d/script.txt" --bot >"$d/run.log" 2>&1 || return 1
+  "$game" prefs dump --data-dir "$d/data" >"$d/prefs.json"
+}
+
+spells=(MagicDome_is_bought_spell MagicDome_is_weared_spell HealingTotem_is_bought_spell
+        HealingTotem_is_weared_spell Berserk_is_bought_spell Berserk_is_weared_spell)
+( run "$work/plain" 3 || touch "$work/plain.failed" ) &
+( run "$work/spells" 3 "${spells[@]}" || touch "$work/spells.failed" ) &
+wait
+
+run_ends() {  # run_ends DIR
+  [ -e "$1.failed" ] && { tail -20 "$1/run.log"; return 1; }
+  python3 - "$1" assets/config/InfinityModeConfig.json <<'PY'
+import json, sys
+d = sys.argv[1]
+bands = json.load(open(sys.argv[2]))["InfinityModeEnemyList"]
+end, later = json.load(open(d + "/end.json")), json.load(open(d + "/later.json"))
+run = end["InfinityBattle"]
+assert end["State"] == "InfinityBattleEnd", end["State"]
+kills = run["KilledEnemies"]
+assert kills > 0 and run["IsGameEnded"], run
+# The continue is offered exactly when the fall came at 15 kills or more.
+assert run["IsSaveUsed"] == (kills >= 15), run
+# The bands follow the spawn count, and their multipliers grow.
+band = run["Band"]
+assert band["SpawnedEnemiesFrom"] <= run["SpawnedEnemies"] <= band["SpawnedEnemiesTo"], run
+assert band["Index"] >= 1, "the run never left the first band"
+assert band["DamageModifierRange"][0] > bands[0]["DamageModifierRange"][0]
+# Paid and saved: 2 gold a kill + 10, the best equal to the kills.
+assert run["Payout"] == {"Gold": 2 * kills + 10, "Exp": 10 * kills + 40}, run["Payout"]
+assert run["BestKills"] == kills
+prefs = {e["key"]: e["value"] for e in json.load(open(d + "/prefs.json"))}
+assert prefs["infinity_mode_max_kills_"] == kills, prefs.get("infinity_mode_max_kills_")
+# The body on the ground throws nothing more, and the score stays.
+one = lambda dump: dump["Battle"]["Fighters"][0]
+assert one(later)["ThrowsCount"] == one(end)["ThrowsCount"], (one(end), one(later))
+assert one(end)["Health"] == 0 and one(later)["Health"] == 0, "the dead do not heal"
+assert later["InfinityBattle"]["KilledEnemies"] == kills
+events = [json.loads(l) for l in open(d + "/data/analytics.jsonl")]
+names = [e["name"] for e in events]
+assert names.count("infinity_battle_end") == 1 and names.index("infinity_battle_end") < len(names) - 1
+finish = [e for e in events if e["name"] == "levelfinish"][-1]["parameters"]
+assert finish["game_mode"] == "Infinity" and finish["result"] == "win", finish
+assert finish["continue"] == ("1" if run["IsSaveUsed"] else "0"), finish
+assert [e for e in events if e["name"] == "infinity_battle_end"][0]["parameters"] == {"kills": kills}
+PY
+}
+check "the bot plays an infinity run to its end" run_ends "$work/plain"
+check "with spells worn the run ends too" run_ends "$work/spells"
+
+spells_cast() {
+  python3 - "$work/spells" <<'PY'
+import json, sys
+d = sys.argv[1]
+mid, end = json.load(open(d + "/mid.json")), json.load(open(d + "/end.json"))
+assert "Spells" not in json.load(open(d + "/../plain/mid.json")), "no spells worn, no section"
+worn = sorted(s["Spell"] for s in mid["Spells"]["Slots"] if s["Spell"])
+assert worn == ["Berserk", "HealingTotem", "MagicDome"], worn
+used = end["Spells"]["SpellsUsedCount"]
+# The dome goes up against the first enemy throw, Berserk as soon as an enemy stands.
+assert used.get("MagicDome", 0) >= 1 and used.get("Berserk", 0) >= 1, used
+busy = [s for s in mid["Spells"]["Slots"] if s["IsActive"] or s["IsCooldown"]]
+assert busy, "20 s in, some spell is on or cooling down"
+for s in mid["Spells"]["Slots"]:
+    assert s["IsReady"] + s["IsActive"] + s["IsCooldown"] == 1, s
+PY
+}
+check "the bot casts worn spells and they cool down" spells_cast
+
+# Without the bot: the panel shows a button for each worn spell only; a tap and the
+# number key cast, the buttons then wait out their cooldowns.
+tapped() {
+  local d="$work/taps"
+  mkdir -p "$d/data"
+  for key in MagicDome_is_bought_spell MagicDome_is_weared_spell HealingTotem_is_bought_spell HealingTotem_is_weared_spell; do
+    "$game" prefs set --data-dir "$d/data" --protected "$key" int 1 >/dev/null || return 1
+  done
+  printf 'wait 60\nmode infinity\nwait 120\ndump %s/a.json\ntap-ui BattleCanvas/SpellUsePanel/Buttons/Spell0\nkey 2\nwait 60\ndump %s/b.json\nwait 600\ndump %s/c.json\n' \
+    "$d" "$d" "$d" >"$d/script.txt"
+  "$game" --headless --seed 3 --data-dir "$d/data" --script "$d/script.txt" >"$d/run.log" 2>&1 || { tail -20 "$d/run.log"; return 1; }
+  python3 - "$d" <<'PY'
+import json, sys
+d = sys.argv[1]
+a, b, c = (json.load(open(d + "/" + n + ".json")) for n in "abc")
+panel = lambda dump: [v for v in dump["Screens"]["Views"] if v["View"] == "SpellUsePanel"][0]["Buttons"]
+root = "BattleCanvas/SpellUsePanel/Buttons/"
+assert panel(a) == [root + "Spell0", root + "Spell1"], panel(a)
+slots = {s["Slot"]: s for s in b["Spells"]["Slots"]}
+assert slots[0]["IsActive"] and slots[1]["IsActive"], slots
+assert not slots[2]["Spell"] and slots[2]["IsReady"], slots[2]
+assert panel(b) == [], "casting buttons take no tap"
+slots = {s["Slot"]: s for s in c["Spells"]["Slots"]}
+assert slots[0]["IsCooldown"] and slots[1]["IsCooldown"], slots
+assert c["Spells"]["SpellsUsedCount"] == {"MagicDome": 1, "HealingTotem": 1}, c["Spells"]["SpellsUsedCount"]
+PY
+}
+check "a tap and a number key cast the worn spells" tapped
+
+finish "e2e_infinity: "
