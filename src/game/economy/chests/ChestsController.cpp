@@ -30,9 +30,18 @@ void ChestsController::OnStateChanged() {
     if (_globalContext.StateMachine->CurrentState != State::ChestOpener) _model.ChestsOpensInARow = 0;
 }
 
+int ChestsController::OpeningsInThisRun() const {
+    // The run lasts while the opener is up; every other screen starts a new one (the
+    // count itself is reset once the state change has gone round, so a screen drawn
+    // within it already sees the new run).
+    const StateMachine* states = _globalContext.StateMachine;
+    return states && states->CurrentState == State::ChestOpener ? _model.ChestsOpensInARow : 0;
+}
+
 int ChestsController::CurrentCost(const ChestData& data) const {
-    if (_model.ChestsOpensInARow <= 0) return data.JewelsCost;
-    if (_model.ChestsOpensInARow == 1) return data.JewelsCostX1;
+    const int run = OpeningsInThisRun();
+    if (run <= 0) return data.JewelsCost;
+    if (run == 1) return data.JewelsCostX1;
     return data.JewelsCostX2;
 }
 

@@ -55,6 +55,8 @@ public:
     void OnClickChest(ChestItem chestItem);
     // JewelsCost, JewelsCostX1 or JewelsCostX2 by the openings made in this run.
     int CurrentCost(const ChestData& data) const;
+    // Openings made in a row from the opener; 0 on any other screen.
+    int OpeningsInThisRun() const;
     // What a tap on that kind would do now; nothing changes.
     ChestOpening NextOpening(ChestItem chestItem);
     // Seconds until the kind's next free opening (0 or less: free now). A last free
