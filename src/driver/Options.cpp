@@ -1,5 +1,7 @@
 #include "driver/Options.h"
 
+#include "outside/cloud/FolderCloudSlots.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -28,7 +30,8 @@ const char* UsageText() {
            "  anvilarc [--headless] [--data-dir DIR] [--size WxH] [--lang CODE] [--clock ISO-8601]\n"
            "           [--fixed-dt S] [--script FILE] [--frames N] [--screenshot FILE] [--dump-state FILE]\n"
            "           [--fullscreen] [--scene NAME] [--safe-area LEFT,RIGHT] [--bot [--bot-skill S] [--bot-kills N]]\n"
-           "           [--seed N] [--draw-every-frame]\n"
+           "           [--seed N] [--draw-every-frame] [--cloud-dir DIR] [--cloud ok|signin-fail|slow|corrupt]\n"
+           "           [--remote-config URL|FILE]\n"
            "  anvilarc prefs dump --data-dir DIR\n"
            "  anvilarc prefs set --data-dir DIR [--protected] KEY int|text|date VALUE\n"
            "  anvilarc validate-assets\n";
@@ -134,6 +137,15 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                 if (!ToUnsigned(*v, n)) r.error = "--seed takes a whole number from 0 to 4294967295";
                 o.seed = n;
             }
+        } else if (a == "--cloud-dir") {
+            if (auto v = value(a)) o.cloudDir = *v;
+        } else if (a == "--cloud") {
+            if (auto v = value(a)) {
+                o.cloud = *v;
+                if (!outside::CloudBehaviourFromName(*v)) r.error = "--cloud takes ok, signin-fail, slow or corrupt";
+            }
+        } else if (a == "--remote-config") {
+            if (auto v = value(a)) o.remoteConfig = *v;
         } else if (a == "--dump-state") {
             if (auto v = value(a)) o.dumpState = *v;
         } else if (!a.empty() && a[0] == '-' && a.size() > 1 && !(o.command == Verb::PrefsSet && positional.size() == 2)) {

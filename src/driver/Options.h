@@ -3,7 +3,8 @@
 //   GAME [--headless] [--data-dir DIR] [--size WxH] [--lang CODE] [--clock ISO-8601]
 //        [--fixed-dt S] [--script FILE] [--frames N] [--screenshot FILE] [--dump-state FILE]
 //        [--fullscreen] [--scene NAME] [--safe-area LEFT,RIGHT] [--bot [--bot-skill S] [--bot-kills N]]
-//        [--seed N] [--draw-every-frame]
+//        [--seed N] [--draw-every-frame] [--cloud-dir DIR] [--cloud ok|signin-fail|slow|corrupt]
+//        [--remote-config URL|FILE]
 //   GAME prefs dump --data-dir DIR
 //   GAME prefs set --data-dir DIR [--protected] KEY int|text|date VALUE
 //   GAME validate-assets
@@ -47,6 +48,13 @@ struct Options {
     // --draw-every-frame: a headless run draws each frame, not only those a screenshot
     // looks at (the renderer's own tests and benchmarks).
     bool drawEveryFrame = false;
+    // The desktop's cloud save slots: a folder (default: beside the data directory,
+    // named after it with "-cloud") and how the service answers.
+    std::string cloudDir;
+    std::string cloud = "ok";
+    // --remote-config: the remote settings as a JSON file or an http(s) address; none:
+    // the device has no remote config and the theme stays the default.
+    std::string remoteConfig;
     // prefs set
     bool isProtected = false;
     std::string key, kind, value;

@@ -9,6 +9,7 @@
 #include "engine/app/App.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Network.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/time/ClockSource.h"
 #include "engine/ui/UiLocate.h"
@@ -121,6 +122,9 @@ private:
             case CommandKind::FocusGained:
                 _app.SetFocus(true);
                 break;
+            case CommandKind::Network:
+                engine::platform::PinNetworkConnection(c.arg != 0);
+                break;
             case CommandKind::Screenshot:
                 if (!_app.SaveScreenshot(c.text)) return Fail(c.line, "screenshot: cannot write " + c.text);
                 break;
@@ -184,6 +188,8 @@ int RunGame(const Options& o) {
     }
 
     SetFixedRandomSeed(o.seed);  // before the game's first draw
+    // A headless run is on a network whatever the machine is, so a script replays alike.
+    engine::platform::PinNetworkConnection(o.headless ? std::optional<bool>(true) : std::nullopt);
     Session session;
     if (int rc = session.Start(o)) return rc;
     engine::App& app = session.App();

@@ -104,6 +104,13 @@ std::optional<std::string> ParseLine(const std::string& raw, int lineNo, std::ve
             else if (w[1] == "gained") c.kind = CommandKind::FocusGained;
             else err = "focus takes 'lost' or 'gained'";
         }
+    } else if (cmd == "network") {
+        c.kind = CommandKind::Network;
+        if (!(err = need(1))) {
+            if (w[1] == "on") c.arg = 1;
+            else if (w[1] == "off") c.arg = 0;
+            else err = "network takes 'on' or 'off'";
+        }
     } else if (cmd == "screenshot" || cmd == "dump") {
         c.kind = cmd == "screenshot" ? CommandKind::Screenshot : CommandKind::Dump;
         c.text = Rest(line, cmd);

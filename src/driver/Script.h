@@ -1,7 +1,7 @@
 #pragma once
 // The headless driver's script: one command per line, '#' starts a comment.
 //   wait N | wait-s S | down X Y | move X Y | up | tap X Y | tap-ui PATH
-//   clock +SECONDS | focus lost | focus gained | screenshot FILE | dump FILE | quit
+//   clock +SECONDS | focus lost | focus gained | network on | network off | screenshot FILE | dump FILE | quit
 //   mode main-menu | mode campaign-map | mode campaign N | mode infinity | mode pvp
 //   | mode two-players S                     (enters a mode as the menus do; test affordance)
 //   key NAME | key-down NAME | key-up NAME   (engine::KeyName: escape, enter, left, space, ...)
@@ -15,7 +15,7 @@
 namespace driver {
 
 enum class CommandKind {
-    Wait, WaitSeconds, Down, Move, Up, Tap, TapUi, Clock, FocusLost, FocusGained, Screenshot, Dump, Quit, Mode,
+    Wait, WaitSeconds, Down, Move, Up, Tap, TapUi, Clock, FocusLost, FocusGained, Network, Screenshot, Dump, Quit, Mode,
     Key, KeyDown, KeyUp, Pad, PadDown, PadUp, PadStick, PadTrigger
 };
 

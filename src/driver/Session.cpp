@@ -18,6 +18,14 @@ std::string DefaultDataDir() {
     return dir;
 }
 
+// Beside the data directory, so a fresh installation (a new data directory) finds the
+// slots an earlier one wrote.
+std::string DefaultCloudDir(const std::string& dataDir) {
+    std::string dir = dataDir;
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    return dir + "-cloud";
+}
+
 }  // namespace
 
 Session::~Session() {
@@ -82,6 +90,13 @@ int Session::Start(const Options& o) {
     _analytics = std::make_unique<outside::JsonlAnalyticsClient>(
         _dataDir + "/analytics.jsonl", [this] { return _clockSource->UtcNow().ToIsoString(); });
 
+    _web = std::make_unique<outside::CurlHttpClient>();
+    const auto behaviour = outside::CloudBehaviourFromName(o.cloud).value_or(outside::CloudBehaviour::Ok);
+    _cloud = std::make_unique<outside::FolderCloudSlots>(o.cloudDir.empty() ? DefaultCloudDir(_dataDir) : o.cloudDir,
+                                                         behaviour);
+    _remoteConfig = std::make_unique<outside::FileRemoteConfig>(o.remoteConfig, _dataDir + "/remote-config.json",
+                                                                _web.get());
+
     _platform.Scene = &_app.GetScene();
     _platform.MainCamera = &_app.MainCamera();
     _platform.Routines = &_app.Routines();
@@ -92,6 +107,8 @@ int Session::Start(const Options& o) {
     _platform.Keys = &_app.Keys();
     _platform.Pads = &_app.Pads();
     _platform.Analytics = _analytics.get();
+    _platform.Cloud = _cloud.get();
+    _platform.RemoteConfig = _remoteConfig.get();
     _platform.DataDir = _dataDir;
     _platform.ForcedLanguage = o.lang;
     _platform.SceneName = o.scene;

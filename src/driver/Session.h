@@ -9,6 +9,9 @@
 #include "game/Game.h"
 #include "game/core/GamePlatform.h"
 #include "outside/analytics/AnalyticsClient.h"
+#include "outside/cloud/FolderCloudSlots.h"
+#include "outside/remote/FileRemoteConfig.h"
+#include "outside/web/HttpClient.h"
 
 #include <memory>
 
@@ -42,6 +45,9 @@ private:
     engine::ManualClockSource* _manualClock = nullptr;
     std::unique_ptr<engine::PreferenceStore> _prefs;
     std::unique_ptr<outside::JsonlAnalyticsClient> _analytics;
+    std::unique_ptr<outside::CurlHttpClient> _web;
+    std::unique_ptr<outside::FolderCloudSlots> _cloud;
+    std::unique_ptr<outside::FileRemoteConfig> _remoteConfig;
     GamePlatform _platform;
     std::unique_ptr<Game> _game;
 };

@@ -24,6 +24,8 @@
 #include "game/modes/switching/ScenesManager.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/progress/SaveLoadManager.h"
+#include "game/progress/cloud/CloudSaves.h"
+#include "game/services/Media.h"
 #include "game/ui/State.h"
 #include "game/ui/StateMachine.h"
 
@@ -134,6 +136,17 @@ void AddProgressSections(nlohmann::ordered_json& d, GlobalContext& ctx) {
         d["Chests"] = {{"Counts", counts}, {"Timers", timers}};
     }
 }
+// The outside services as the game sees them: the seasonal theme and its gift, the
+// cloud slot's sign-in.
+nlohmann::ordered_json ServicesSection(GlobalContext& ctx) {
+    nlohmann::ordered_json s;
+    s["RemoteState"] = Name(CurrentRemoteState());
+    s["SquidGiftAvailable"] = ctx.GlobalDataManager && ctx.GlobalDataManager->Controller.IsSquidGiftAvailable();
+    ::CloudSaves* cloud = Media::Instance ? Media::Instance->CloudSaves : nullptr;
+    s["CloudSignedIn"] = cloud && cloud->Slots().IsAuthenticated();
+    s["CloudRestoring"] = cloud && cloud->IsRestoring();
+    return s;
+}
 
 }  // namespace
 
@@ -186,6 +199,7 @@ nlohmann::ordered_json BuildStateDump(const engine::App& app, GlobalContext* con
     }
     if (context) AddProgressSections(d, *context);
     if (context) d["Screens"] = ScreensDump(a, *context);
+    if (context) d["Services"] = ServicesSection(*context);
     return d;
 }
 

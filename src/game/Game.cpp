@@ -4,13 +4,13 @@
 #include "engine/animation/AnimationSystem.h"
 #include "engine/app/App.h"
 #include "engine/log/Log.h"
-#include "engine/ui/Canvas.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/ScenePreload.h"
 #include "engine/scene/Prefab.h"
 #include "engine/text/TextSystem.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
 #include "game/combat/characters/CharacterBase.h"
@@ -37,6 +37,11 @@
 #include "game/ui/chests/ChestsMenuView.h"
 #include "game/ui/dialogs/InfoWindow.h"
 #include "game/ui/inventory/InventoryWindow.h"
+#include "game/ui/dialogs/InfoDialogueWindow.h"
+#include "game/ui/pvp/LeaderBoardItemView.h"
+#include "game/ui/pvp/LivesBarPvp.h"
+#include "game/ui/pvp/PvPMenu.h"
+#include "game/ui/pvp/PVPBattleSceneUI.h"
 #include "game/ui/samples/UiSampleScene.h"
 #include "game/ui/shops/GoldShopView.h"
 #include "engine/ui/Canvas.h"
@@ -105,6 +110,8 @@ void Game::Start() {
     RegisterTrajectoryViewComponent();
     RegisterWeaponsScrollViewComponents();
     RegisterBackgroundControllerComponent();
+    RegisterLivesBarPvpComponent();
+    RegisterLeaderBoardItemViewComponent();
     engine::Scene& scene = _app.GetScene();
 
     // One physics world for the scene; it steps on the scaled frame time, so a
@@ -130,7 +137,7 @@ void Game::Start() {
 
     // The service object exists before the start-up routine looks for it.
     _mediaObject = scene.CreateObject("Media");
-    _media = _mediaObject->AddComponent<Media>(_platform.Analytics);
+    _media = _mediaObject->AddComponent<Media>(_platform);
     _media->Start();
 
     const bool uiSample = _platform.SceneName == UiSampleScene::SceneName;
@@ -151,13 +158,6 @@ void Game::Start() {
     _main->_uIMonoInstaller->WorldSpaceObjectsPool =
         scene.CreateObject("WorldSpaceObjectsPool")->AddComponent<WorldSpaceObjectsPool>();
     _main->_uIMonoInstaller->WorldSpaceUIPool = scene.CreateObject("WorldSpaceUIPool")->AddComponent<WorldSpaceUIPool>();
-    // The battle's spell buttons, over the field.
-    if (stage)
-        if (engine::ui::Canvas* canvas = engine::ui::CreateCanvas(scene, "BattleCanvas", _app.WidthPx(), _app.HeightPx()))
-            if (SpellUsePanel* spells = SpellUsePanel::Create(canvas->Owner())) {
-                spells->SetActive(false);
-                _main->_uIMonoInstaller->SpellUsePanel = spells;
-            }
     if (stage) BuildScreens(*_main->_uIMonoInstaller);
     _quitHandle = _app.OnQuit.Add([this] { _main->OnApplicationQuit(); });
     _main->Start();
@@ -173,13 +173,23 @@ void Game::Start() {
 
 void Game::BuildScreens(UIMonoInstaller& screens) {
     engine::ui::Canvas* canvas = engine::ui::CreateCanvas(_app.GetScene(), "Canvas", _app.WidthPx(), _app.HeightPx());
+    if (!canvas) return;
     engine::GameObject& root = canvas->Owner();
+    auto hidden = [](auto* screen) {
+        if (screen) screen->Owner().SetActive(false);
+        return screen;
+    };
+    // The battle's spell buttons, over the field.
+    screens.SpellUsePanel = hidden(SpellUsePanel::Create(root));
+    screens.PvPMenu = hidden(PvPMenu::Create(root));
+    screens.PVPBattleSceneUI = hidden(PVPBattleSceneUI::Create(root));
     screens.InventoryWindow = InventoryWindow::Create(root);
     screens.ChestsMenuView = ChestsMenuView::Create(root);
     screens.ChestOpenerHolder = ChestOpenerHolder::Create(root);
     screens.GoldShopView = GoldShopView::Create(root);
-    // Last, so that it is drawn over every screen.
+    // Last, so a message stands in front of every screen.
     screens.InfoWindow = InfoWindow::Create(root);
+    screens.InfoDialogueWindow = hidden(InfoDialogueWindow::Create(root));
 }
 
 engine::GameObject* Game::BuildField() {

@@ -16,6 +16,7 @@ namespace text { class TextSystem; }
 namespace ui { class UiSystem; }
 }  // namespace engine
 class Main;
+class UIMonoInstaller;
 class Media;
 
 class UIMonoInstaller;
@@ -40,7 +41,8 @@ public:
 private:
     // The stage of the modes (nullptr when its template is missing).
     engine::GameObject* BuildField();
-    // The menus' canvas with the screens of the economy, handed to the installer.
+    // The game's screens on one canvas over the field, hidden until their UI state
+    // shows them; the start-up installs them.
     void BuildScreens(UIMonoInstaller& screens);
 
     engine::App& _app;

@@ -13,7 +13,9 @@
 #include "game/combat/effects/WorldSpaceObjectsController.h"
 #include "game/combat/effects/WorldSpaceObjectsManager.h"
 #include "game/combat/effects/WorldSpaceObjectsPool.h"
+#include "game/config/RemoteConfig.h"
 #include "game/core/UIMonoInstaller.h"
+#include "game/services/Media.h"
 
 #include <cmath>
 #include <set>
@@ -107,6 +109,24 @@ TEST_F(EffectsTest, KnockedOffAdikHeadbandShowsAsTheGuardHelmetInTheSquidSeasonO
         EXPECT_FALSE(h->IsFree);
         const auto& list = pool.HelmetsPool.at(k.shown);
         EXPECT_NE(std::find(list.begin(), list.end(), h), list.end());
+        h->Return();
+    }
+}
+
+TEST_F(EffectsTest, TheHelmetPoolFollowsTheRemoteConfigsSeason) {
+    WorldSpaceObjectsPool& pool = Pool();
+    if (!Media::Instance) scene.CreateObject("Media")->AddComponent<Media>(nullptr)->Start();
+    pool.CurrentMode = [] { return Mode::Campaign; };
+    const struct {
+        const char* sets;
+        ArmorName shown;
+    } cases[] = {{"Squid", ArmorName::HELMET_SQUID_GUARD}, {"squid", ArmorName::HELMET_ADIK}};
+    for (const auto& k : cases) {
+        Media::Instance->RemoteConfig()->SetData(k.sets);
+        PoolableWorldObject* h = pool.GetHelmet(ArmorName::HELMET_ADIK);
+        ASSERT_NE(h, nullptr) << k.sets;
+        const auto& list = pool.HelmetsPool.at(k.shown);
+        EXPECT_NE(std::find(list.begin(), list.end(), h), list.end()) << k.sets;
         h->Return();
     }
 }

@@ -18,6 +18,7 @@ TEST(Script, ParsesEveryCommand) {
         "clock +3600\n"
         "focus lost\n"
         "focus gained\n"
+        "network off\n"
         "screenshot out dir/shot 1.png\n"
         "dump state.json\n"
         "mode campaign 4\n"
@@ -30,7 +31,7 @@ TEST(Script, ParsesEveryCommand) {
     EXPECT_EQ(kinds, (std::vector<CommandKind>{CommandKind::Wait, CommandKind::WaitSeconds, CommandKind::Down,
                                                CommandKind::Move, CommandKind::Up, CommandKind::Tap, CommandKind::TapUi,
                                                CommandKind::Clock, CommandKind::FocusLost, CommandKind::FocusGained,
-                                               CommandKind::Screenshot, CommandKind::Dump, CommandKind::Mode,
+                                               CommandKind::Network, CommandKind::Screenshot, CommandKind::Dump, CommandKind::Mode,
                                                CommandKind::Mode, CommandKind::Quit}));
     EXPECT_EQ(r.commands[0].number, 3);
     EXPECT_EQ(r.commands[1].number, 1.5);
@@ -38,9 +39,10 @@ TEST(Script, ParsesEveryCommand) {
     EXPECT_EQ(r.commands[3].line, 5);
     EXPECT_EQ(r.commands[6].text, "MainMenu/PlayButton");
     EXPECT_EQ(r.commands[7].number, 3600);
-    EXPECT_EQ(r.commands[10].text, "out dir/shot 1.png");
-    EXPECT_EQ(r.commands[12].text, "campaign");
-    EXPECT_EQ(r.commands[12].arg, 4);
+    EXPECT_EQ(r.commands[10].arg, 0) << "off";
+    EXPECT_EQ(r.commands[11].text, "out dir/shot 1.png");
+    EXPECT_EQ(r.commands[13].text, "campaign");
+    EXPECT_EQ(r.commands[13].arg, 4);
 }
 
 TEST(Script, ABadLineIsReportedWithItsNumber) {
@@ -55,6 +57,7 @@ TEST(Script, ABadLineIsReportedWithItsNumber) {
         {"down x 3\n", "line 1: bad coordinates"},
         {"clock 5\n", "line 1: clock takes +SECONDS"},
         {"focus away\n", "line 1: focus takes"},
+        {"network maybe\n", "line 1: network takes 'on' or 'off'"},
         {"screenshot\n", "line 1: 'screenshot' takes a file name"},
         {"mode campaign\n", "line 1: 'mode campaign' takes a number"},
         {"mode chess\n", "line 1: unknown mode 'chess'"},

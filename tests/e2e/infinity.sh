@@ -94,7 +94,7 @@ tapped() {
   for key in MagicDome_is_bought_spell MagicDome_is_weared_spell HealingTotem_is_bought_spell HealingTotem_is_weared_spell; do
     "$game" prefs set --data-dir "$d/data" --protected "$key" int 1 >/dev/null || return 1
   done
-  printf 'wait 60\nmode infinity\nwait 120\ndump %s/a.json\ntap-ui BattleCanvas/SpellUsePanel/Buttons/Spell0\nkey 2\nwait 60\ndump %s/b.json\nwait 600\ndump %s/c.json\n' \
+  printf 'wait 60\nmode infinity\nwait 120\ndump %s/a.json\ntap-ui Canvas/SpellUsePanel/Buttons/Spell0\nkey 2\nwait 60\ndump %s/b.json\nwait 600\ndump %s/c.json\n' \
     "$d" "$d" "$d" >"$d/script.txt"
   "$game" --headless --seed 3 --data-dir "$d/data" --script "$d/script.txt" >"$d/run.log" 2>&1 || { tail -20 "$d/run.log"; return 1; }
   python3 - "$d" <<'PY'
@@ -102,7 +102,7 @@ import json, sys
 d = sys.argv[1]
 a, b, c = (json.load(open(d + "/" + n + ".json")) for n in "abc")
 panel = lambda dump: [v for v in dump["Screens"]["Views"] if v["View"] == "SpellUsePanel"][0]["Buttons"]
-root = "BattleCanvas/SpellUsePanel/Buttons/"
+root = "Canvas/SpellUsePanel/Buttons/"
 assert panel(a) == [root + "Spell0", root + "Spell1"], panel(a)
 slots = {s["Slot"]: s for s in b["Spells"]["Slots"]}
 assert slots[0]["IsActive"] and slots[1]["IsActive"], slots

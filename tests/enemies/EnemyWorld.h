@@ -6,7 +6,7 @@
 // position (a real fighter body, so a melee strike is seen as its fall).
 #include "../combat/CombatWorld.h"
 #include "../support/AudioStandIns.h"
-#include "game/combat/effects/SeasonalState.h"
+#include "game/config/RemoteState.h"
 #include "game/enemies/catalogue/EnemyName.h"
 #include "game/modes/CampaignConfig.h"
 

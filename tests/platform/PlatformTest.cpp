@@ -1,5 +1,7 @@
 // The device facts the game asks the engine for: the user's language from the
-// locale environment (LANG, then LANGUAGE, as SDL reads them on Linux) and whether the run has a display.
+// locale environment (LANG, then LANGUAGE, as SDL reads them on Linux), whether the run has a display, and a
+// network answer that a run pinned.
+#include "engine/platform/Network.h"
 #include "engine/platform/Platform.h"
 
 #include "../support/ScopedEnv.h"
@@ -39,6 +41,14 @@ TEST(IsHeadless, WithoutAVideoDriverAndOnTheDriversWithoutADisplay) {
         EXPECT_TRUE(engine::platform::IsHeadless()) << driver;
         SDL_VideoQuit();
     }
+}
+
+TEST(NetworkConnection, APinnedAnswerHoldsUntilLetGo) {
+    engine::platform::PinNetworkConnection(false);
+    EXPECT_FALSE(engine::platform::HasNetworkConnection());
+    engine::platform::PinNetworkConnection(true);
+    EXPECT_TRUE(engine::platform::HasNetworkConnection());
+    engine::platform::PinNetworkConnection(std::nullopt);
 }
 
 }  // namespace

@@ -8,12 +8,14 @@
 #include "engine/log/Log.h"
 #include "game/combat/PlayerConfig.h"
 #include "game/combat/ThrowObjectsConfig.h"
+#include "game/config/RemoteConfig.h"
 #include "game/core/GlobalConstants.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/modes/league/PvPModel.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/progress/SaveKeys.h"
 #include "game/progress/SaveLoadManager.h"
+#include "game/services/Media.h"
 #include "game/services/audio/AudioManager.h"
 
 #include <gtest/gtest.h>
@@ -381,6 +383,24 @@ TEST_F(ProgressModelTest, TheSquidGiftIsNotGivenOutsideItsSeason) {
     C().GiveTheSquidGift();
     EXPECT_FALSE(w.Settings().IsSquidGiftGiven);
     EXPECT_TRUE(w.Inventory().Armors.empty());
+}
+
+TEST_F(ProgressModelTest, AFreshSquidSettingOffersTheGiftOnceAndItIsGivenOnce) {
+    ASSERT_NE(Media::Instance, nullptr);
+    EXPECT_FALSE(C().IsSquidGiftAvailable());
+    Media::Instance->RemoteConfig()->SetData("Squid");
+    EXPECT_TRUE(C().IsSquidGiftAvailable());
+    C().GiveTheSquidGift();
+    C().GiveTheSquidGift();
+    EXPECT_EQ(w.Inventory().Armors.size(), 3u);
+    EXPECT_TRUE(w.Settings().IsSquidGiftGiven);
+    EXPECT_FALSE(C().IsSquidGiftAvailable());
+    // Given once for good: a later run in the season offers nothing.
+    w.Restart();
+    Media::Instance->RemoteConfig()->SetData("Squid");
+    EXPECT_FALSE(C().IsSquidGiftAvailable());
+    C().GiveTheSquidGift();
+    EXPECT_EQ(w.Inventory().Armors.size(), 3u);
 }
 
 TEST_F(ProgressModelTest, TheSquidGiftIsThreeCommonPiecesAndTheFlag) {

@@ -16,7 +16,11 @@ class GamepadInput;
 namespace text { class TextSystem; }
 namespace ui { class UiSystem; }
 }  // namespace engine
-namespace outside { class AnalyticsClient; }
+namespace outside {
+class AnalyticsClient;
+class CloudSlotService;
+class RemoteConfigService;
+}  // namespace outside
 
 struct GamePlatform {
     engine::Scene* Scene = nullptr;
@@ -31,6 +35,8 @@ struct GamePlatform {
     engine::ui::UiSystem* Ui = nullptr;  // screens, and whether a touch went to them
     engine::text::TextSystem* Texts = nullptr;  // fonts and text caches (a language switch opens its fonts)
     outside::AnalyticsClient* Analytics = nullptr;  // nullptr: no analytics service
+    outside::CloudSlotService* Cloud = nullptr;  // nullptr: no cloud save service
+    outside::RemoteConfigService* RemoteConfig = nullptr;  // nullptr: no remote config
     std::string DataDir;
     // A language member name ("de") that the run shows instead of the saved or the
     // system language (the driver's --lang); empty: none.

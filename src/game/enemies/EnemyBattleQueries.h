@@ -6,8 +6,8 @@
 //
 // One instance lives in EnemyManager::Queries; EnemyQueriesOf(context) finds it.
 #include "engine/core/Math.h"
-#include "game/combat/effects/SeasonalState.h"
 #include "game/modes/PVPPlayersData.h"
+#include "game/services/Media.h"
 
 #include <functional>
 #include <vector>

@@ -12,6 +12,7 @@
 #include "game/progress/GlobalDataManager.h"
 #include "game/progress/GlobalDataModel.h"
 #include "game/progress/SaveLoadManager.h"
+#include "game/services/Media.h"
 #include "game/services/audio/AudioManager.h"
 
 #include <algorithm>
@@ -222,15 +223,13 @@ void GlobalDataController::CheckNewItemsOpen() {
     }
 }
 
-bool GlobalDataController::IsSquidSeason() const {
-    // The season is the remote config's state (Squid); the remote config service is
-    // not in this build, so the season never starts and the gift is never given.
-    return false;
+bool GlobalDataController::IsSquidGiftAvailable() const {
+    if (!_globalContext.GlobalDataManager || _globalContext.GlobalDataManager->SettingsModel.IsSquidGiftGiven) return false;
+    return CurrentRemoteState() == RemoteState::Squid;
 }
 
 void GlobalDataController::GiveTheSquidGift() {
-    if (!_globalContext.GlobalDataManager) return;
-    if (_globalContext.GlobalDataManager->SettingsModel.IsSquidGiftGiven || !IsSquidSeason()) return;
+    if (!IsSquidGiftAvailable()) return;
     GrantSquidGift();
 }
 

@@ -40,6 +40,8 @@ public:
     void CheckNewItemsOpen();
     // The one-time event gift: only in the Squid season, only once.
     void GiveTheSquidGift();
+    // The squid season runs and its gift was not given yet (the main menu offers it).
+    bool IsSquidGiftAvailable() const;
     // The gift itself (three Squid pieces, the flag, the save), without the checks.
     void GrantSquidGift();
     void StartVideo(VideoRewards videoRewards);
@@ -58,7 +60,6 @@ private:
     ExpAddData ApplyGrant(int addedExp);
     const LeagueRange* CurrentLeagueRange() const;
     int PvPWins() const;
-    bool IsSquidSeason() const;
     bool VibrationsOn() const;
 
     GlobalContext& _globalContext;

@@ -17,8 +17,10 @@
 //
 // The save store never deletes an entry; the models that empty a worn slot or drop
 // an armour piece delete theirs (GlobalDataModel::SetArmor, InventoryModel::RemoveArmor).
+#include "engine/routines/Routine.h"
 #include "game/core/GuardedEvent.h"
 #include "game/progress/SaveContainers.h"
+#include "game/progress/cloud/SaveDataJSON.h"
 
 #include <map>
 #include <memory>
@@ -26,6 +28,8 @@
 #include <vector>
 
 class GlobalContext;
+class SaveReader;
+class SaveWriter;
 struct ThrowObjectModel;
 struct SpellModel;
 namespace engine { class PreferenceStore; }
@@ -33,6 +37,7 @@ namespace engine { class PreferenceStore; }
 class SaveLoadManager {
 public:
     explicit SaveLoadManager(GlobalContext& context);
+    ~SaveLoadManager();
     SaveLoadManager(const SaveLoadManager&) = delete;
     SaveLoadManager& operator=(const SaveLoadManager&) = delete;
 
@@ -52,8 +57,8 @@ public:
     ::ArmorDataContainer ArmorDataContainer;
     ::EnergyDataContainer EnergyDataContainer;
     ::SettingsDataContainer SettingsDataContainer;
-    // Key -> value of the cloud record; filled by the cloud saves once they exist.
-    std::map<std::string, std::string> cloudDictionary;
+    // Key -> value of the last cloud record built or read.
+    CloudDictionary cloudDictionary;
 
     // The start-up load: every group from the store. On a fresh installation (no
     // "gold_" entry) every group takes its defaults, and this is where the restore
@@ -82,26 +87,92 @@ public:
     // Weapons, progress, spells, PvP, chests, armour, energy, the cloud record,
     // settings: one transaction.
     bool SaveAll();
-    // The cloud save record; a hook until the cloud saves exist (nothing is sent).
-    void SaveToCloud();
+    // Builds the cloud record from the live models and hands it to the cloud saves.
+    // At quit it reaches the slot only when the player is signed in; `onRequest` (the
+    // settings menu's button) signs in first when needed.
+    void SaveToCloud(bool onRequest = false);
+
+    // The cloud record's builders, one per group, each adding the group's entries to
+    // cloudDictionary in the order of the group's save.
+    void SaveWeaponsJSON();
+    void SaveGlobalDataJSON();
+    void SaveSpellsJSON();
+    void SavePvPDataJSON();
+    void SaveChestsJSON();
+    void SaveArmorJSON();
+    void SaveEnergyJSON();
+    void SaveSettingsJSON();
+    // Reads the record the cloud saves restored (a fresh installation's restore). A
+    // record that does not read, or holds a value out of range, is refused with a log
+    // line and the progress stays as it is; a good one replaces the progress and is
+    // saved to the store.
+    void LoadFromCloud();
 
     // The store in use, or nullptr when the platform has none (nothing is kept then).
     engine::PreferenceStore* Prefs() const;
 
 private:
-    void LoadWeapons();
-    void LoadGlobalData();
-    void LoadSpells();
-    void LoadPvP();
-    void LoadChests();
-    void LoadArmor();
-    void LoadEnergy();
-    void LoadSettings();
-    // The restore of a fresh installation from the cloud slot (two seconds after
-    // start-up, on the frame loop). Cloud saves are not in this build: nothing starts.
+    // What one read of every group gives, before it replaces the store's groups.
+    struct SaveGroups {
+        std::vector<std::shared_ptr<ThrowObjectModel>> Weapons;
+        std::vector<std::shared_ptr<SpellModel>> Spells;
+        ::GlobalDataContainer GlobalData;
+        ::PVPDataContainer PvP;
+        ::ChestsDataContainer Chests;
+        ::ArmorDataContainer Armor;
+        ::EnergyDataContainer Energy;
+        ::SettingsDataContainer Settings;
+    };
+
+    // Each group is read by one function, from the store and from a cloud record alike.
+    std::vector<std::shared_ptr<ThrowObjectModel>> ReadWeapons(const SaveReader& r) const;
+    ::GlobalDataContainer ReadGlobalData(const SaveReader& r) const;
+    std::vector<std::shared_ptr<SpellModel>> ReadSpells(const SaveReader& r) const;
+    ::PVPDataContainer ReadPvP(const SaveReader& r) const;
+    ::ChestsDataContainer ReadChests(const SaveReader& r) const;
+    ::ArmorDataContainer ReadArmor(const SaveReader& r) const;
+    ::EnergyDataContainer ReadEnergy(const SaveReader& r) const;
+    ::SettingsDataContainer ReadSettings(const SaveReader& r) const;
+
+    // The cloud record's readers, one per group, from cloudDictionary.
+    void LoadWeaponsJSON(const SaveReader& r, SaveGroups& into) const { into.Weapons = ReadWeapons(r); }
+    void LoadGlobalDataJSON(const SaveReader& r, SaveGroups& into) const { into.GlobalData = ReadGlobalData(r); }
+    void LoadSpellsJSON(const SaveReader& r, SaveGroups& into) const { into.Spells = ReadSpells(r); }
+    void LoadPvPDataJSON(const SaveReader& r, SaveGroups& into) const { into.PvP = ReadPvP(r); }
+    void LoadChestsJSON(const SaveReader& r, SaveGroups& into) const { into.Chests = ReadChests(r); }
+    void LoadArmorJSON(const SaveReader& r, SaveGroups& into) const { into.Armor = ReadArmor(r); }
+    void LoadEnergyJSON(const SaveReader& r, SaveGroups& into) const { into.Energy = ReadEnergy(r); }
+    void LoadSettingsJSON(const SaveReader& r, SaveGroups& into) const { into.Settings = ReadSettings(r); }
+    // The restored groups become the store's, reach the models (OnLoad again) and are
+    // saved to the store.
+    void TakeRestored(SaveGroups restored);
+    void RefuseRecord(const std::string& why);
+    // Every group in one transaction, with the cloud record between energy and
+    // settings when asked.
+    bool SaveGroupsToStore(bool withCloudRecord);
+    // The restore of a fresh installation from the cloud slot: two seconds after
+    // start-up, on the frame loop, the cloud saves sign in and read the slot; what
+    // they restore goes to LoadFromCloud.
     void StartCloudRestoreForFreshInstall();
+    engine::Routine CloudRestore();
+
+    void WriteWeapons(SaveWriter& w) const;
+    void WriteGlobalData(SaveWriter& w) const;
+    void WriteSpells(SaveWriter& w) const;
+    void WritePvPData(SaveWriter& w) const;
+    void WriteChestsData(SaveWriter& w) const;
+    void WriteArmor(SaveWriter& w) const;
+    void WriteEnergy(SaveWriter& w) const;
+    void WriteSettings(SaveWriter& w) const;
+    // Runs one builder's writes into cloudDictionary; a key written twice marks the
+    // record as not whole.
+    template <class F>
+    void AddToRecord(F&& writes);
 
     GlobalContext& _globalContext;
+    engine::RoutineHandle _cloudRestore;
+    engine::EventHandle _cloudLoaded = engine::kNoEventHandle;
+    bool _recordIsWhole = true;
     bool _wasFreshInstall = false;
     bool _loadExecuted = false;
     mutable bool _loggedNoStore = false;

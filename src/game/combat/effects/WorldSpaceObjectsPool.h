@@ -10,14 +10,14 @@
 // Blood and impact effects appear only with the player's high-graphics setting on.
 //
 // The seasonal theme and the running mode are read through SeasonalState and
-// CurrentMode. The start-up points CurrentMode at the mode switcher; the remote config
-// is not in this build yet, so the theme is CurrentRemoteState() (Default) by default.
-// Unset, the mode is None.
+// CurrentMode. The start-up points CurrentMode at the mode switcher; the theme is the
+// remote config's (CurrentRemoteState) unless a test sets its own. Unset, the mode is
+// None.
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
-#include "game/combat/effects/SeasonalState.h"
 #include "game/economy/ArmorName.h"
 #include "game/modes/Mode.h"
+#include "game/services/Media.h"
 
 #include <functional>
 #include <map>

@@ -47,6 +47,9 @@
 #include "game/services/AudioConfig.h"
 #include "game/services/LM.h"
 #include "game/services/Media.h"
+#include "game/ui/dialogs/InfoDialogueWindow.h"
+#include "game/ui/pvp/PvPMenu.h"
+#include "game/ui/pvp/PVPBattleSceneUI.h"
 #include "game/ui/StateMachine.h"
 #include "game/ui/states/CreateStates.h"
 #include "game/ui/chests/ChestOpenerHolder.h"
@@ -171,9 +174,10 @@ void Main::Start() {
         if (screens->WorldSpaceUIPool) screens->WorldSpaceUIPool->Install(ctx);
         if (screens->SpellUsePanel) screens->SpellUsePanel->Install(ctx);
         if (screens->BackgroundController) screens->BackgroundController->Install(ctx);
-        for (UIView* screen : std::initializer_list<UIView*>{screens->InventoryWindow, screens->ChestsMenuView,
+        for (UIView* screen : std::initializer_list<UIView*>{screens->PvPMenu, screens->PVPBattleSceneUI,
+                                                             screens->InventoryWindow, screens->ChestsMenuView,
                                                              screens->ChestOpenerHolder, screens->GoldShopView,
-                                                             screens->InfoWindow})
+                                                             screens->InfoWindow, screens->InfoDialogueWindow})
             if (screen) screen->Install(ctx);
     }
 

@@ -116,15 +116,14 @@ void PvPModeGameController::StartFightAnyway() {
 }
 
 void PvPModeGameController::BeginFight() {
+    // The ribbon over the last round's winner stays through the countdown, not the fight.
+    HideWinner();
     _model.SetStartTimer("", 1.0f);
     _model.SetBattleStarted(true);
     SetEnemiesActive(true);
 }
 
 bool PvPModeGameController::Restore() {
-    // The ribbon of the round before goes with the round.
-    if (UIMonoInstaller* screens = _globalContext.UIMonoInstaller)
-        if (screens->WorldSpaceObjectsPool) screens->WorldSpaceObjectsPool->HideWinnerView();
     const ScenesConfig* places = _globalContext.ScenesConfig;
     if (Player* player = _globalContext.PlayerManager ? _globalContext.PlayerManager->PlayerOne.get() : nullptr) {
         if (player->Model) player->Model->SetHealth(player->Model->FullHealth());
@@ -308,10 +307,14 @@ void PvPModeGameController::SetState(State state) {
     if (_globalContext.StateMachine) _globalContext.StateMachine->SetState(state);
 }
 
-void PvPModeGameController::Dispose() {
-    _startingCts.Cancel();
+void PvPModeGameController::HideWinner() {
     if (UIMonoInstaller* screens = _globalContext.UIMonoInstaller)
         if (screens->WorldSpaceObjectsPool) screens->WorldSpaceObjectsPool->HideWinnerView();
+}
+
+void PvPModeGameController::Dispose() {
+    _startingCts.Cancel();
+    HideWinner();
     _enemyController = nullptr;
     _model.PVPEnemy = nullptr;
     _model.Dispose();

@@ -72,6 +72,7 @@ private:
     void StartFightAnyway();
     void BeginFight();
     void ShowWinnerAt(bool overPlayer);
+    void HideWinner();
     void ReturnThrownObjects();
     void SetEnemiesActive(bool active);
     void Finish(bool isWin, bool byLeave);

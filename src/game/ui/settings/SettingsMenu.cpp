@@ -15,7 +15,7 @@
 #include "game/core/GlobalContext.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/progress/SaveLoadManager.h"
-#include "game/services/audio/AudioManager.h"
+#include "game/services/audio/ButtonClick.h"
 #include "game/services/LM.h"
 #include "game/ui/settings/LanguageSelectPanel.h"
 #include "game/ui/State.h"
@@ -213,11 +213,7 @@ void SettingsMenu::FollowSettings() {
 }
 
 void SettingsMenu::Bind(engine::ui::Button* button, std::function<void()> action) {
-    if (!button) return;
-    button->OnClick.Add([this, action = std::move(action)] {
-        if (_globalContext && _globalContext->AudioManager) _globalContext->AudioManager->PlayButtonClick();
-        action();
-    });
+    if (_globalContext) BindClicked(button, *_globalContext, std::move(action));
 }
 
 void SettingsMenu::BindButtons() {
@@ -246,7 +242,8 @@ void SettingsMenu::BindButtons() {
         if (SettingsDataModel* s = Settings(ctx)) s->SetIsHighGraphicsEnabled(!s->IsHighGraphicsEnabled());
     });
     Bind(SaveProgressButton, [ctx] {
-        if (ctx && ctx->SaveLoadManager) ctx->SaveLoadManager->SaveToCloud();
+        // The player asked: signs in first when this run has not.
+        if (ctx && ctx->SaveLoadManager) ctx->SaveLoadManager->SaveToCloud(true);
     });
     Bind(BackgroundColorButton, [ctx] {
         if (ctx && ctx->GlobalDataManager) ctx->GlobalDataManager->Controller.ChangeBackgroundColor();

@@ -134,10 +134,13 @@ void StateUI_PvPMenu::On() {
     if (UIMonoInstaller* s = Screens()) {
         SetShown(s->TopLeftPanel, true, "TopLeftPanel");
         SetShown(s->MainMenuUI, true, "MainMenuUI");
+        if (s->PvPMenu) s->PvPMenu->PlayAnimationToPvPMenu(true);
     }
 }
 
 void StateUI_PvPMenu::Off() {
+    if (UIMonoInstaller* s = Screens())
+        if (s->PvPMenu) s->PvPMenu->PlayAnimationToPvPMenu(false);
     if (_machine.NextState != State::PvPBattle) {
         _glide.Start();
         return;

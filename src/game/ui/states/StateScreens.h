@@ -19,6 +19,10 @@
 #include "game/ui/chests/ChestsMenuView.h"
 #include "game/ui/dialogs/InfoWindow.h"
 #include "game/ui/inventory/InventoryWindow.h"
+#include "game/modes/switching/BackgroundController.h"
+#include "game/ui/dialogs/InfoDialogueWindow.h"
+#include "game/ui/pvp/PVPBattleSceneUI.h"
+#include "game/ui/pvp/PvPMenu.h"
 #include "game/ui/settings/SettingsMenu.h"
 #include "game/ui/shops/GoldShopView.h"
 

@@ -1,3 +1,0 @@
-#include "game/combat/effects/SeasonalState.h"
-
-RemoteState CurrentRemoteState() { return RemoteState::Default; }

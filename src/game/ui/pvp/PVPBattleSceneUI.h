@@ -1,0 +1,80 @@
+#pragma once
+// The heads-up screen of a PvP duel: both fighters' health bars and nicknames, the
+// lives of both sides, the round countdown in the middle, the pause button and the
+// first fighter's weapon strip.
+//
+// Shown with the UI state PvPBattle: it follows the duel's model (lives, countdown,
+// the opponent coming onto the field, a round's restore) and both fighters' health
+// while shown, and lets go of all of it when hidden or when the mode is torn down.
+// The pause button, Escape and a pad's B open the pause panel.
+//
+// Built from templates/ui/PVPBattleSceneUI.json; the weapon strip is made into its
+// "WeaponBar" slot.
+#include "engine/events/Event.h"
+#include "game/core/UIView.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+namespace ui {
+class Button;
+class Slider;
+class Text;
+}  // namespace ui
+}  // namespace engine
+class LivesBarPvp;
+class PvPModeGameModel;
+class WeaponsScrollView;
+
+class PVPBattleSceneUI : public UIView {
+public:
+    static constexpr const char* TemplateName = "ui/PVPBattleSceneUI";
+
+    // Builds the template under `parent` (nullptr, logged, when it is missing).
+    static PVPBattleSceneUI* Create(engine::GameObject& parent);
+
+    engine::ui::Text* healthBarPlayerOneText = nullptr;
+    engine::ui::Text* enemyHealthText = nullptr;
+    engine::ui::Text* playerNickname = nullptr;
+    engine::ui::Text* enemyNickname = nullptr;
+    engine::ui::Text* startTimerText = nullptr;
+    engine::ui::Slider* healthBarPlayerOneSlider = nullptr;
+    engine::ui::Slider* healthBarEnemySlider = nullptr;
+    engine::ui::Button* pauseButton = nullptr;
+    LivesBarPvp* playerLives = nullptr;
+    LivesBarPvp* enemyLives = nullptr;
+    ::WeaponsScrollView* WeaponsScrollView = nullptr;
+    // The countdown's burst and text, scaled together.
+    engine::GameObject* StartTimer = nullptr;
+
+    void OnAttach() override;
+    void OnInstall() override;
+    void SetActive(bool isActive) override;
+    // The weapon strip laid out again (both fighters stand anew for a round).
+    void ForceUpdate();
+    // Follows the opponent's health and shows its name.
+    void InstallEnemy();
+    void SetEnemyNickname(const std::string& nickname);
+    // What the bars, hearts and countdown show.
+    void DescribeState(nlohmann::ordered_json& facts) const override;
+
+private:
+    PvPModeGameModel* Duel() const;
+    void Bind();
+    void Unbind();
+    // Subscribes, and keeps in `into` what drops the subscription again.
+    void Watch(engine::Event<>& event, std::function<void()> onEvent, std::vector<std::function<void()>>& into);
+    void DrawPlayerHealth();
+    void DrawEnemyHealth();
+    void DrawLives();
+    void DrawStartTimer();
+
+    std::vector<std::function<void()>> _unwatch;
+    std::vector<std::function<void()>> _unwatchEnemy;
+    bool _bound = false;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+};
