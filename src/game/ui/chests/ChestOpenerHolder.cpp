@@ -19,6 +19,7 @@
 #include "game/services/AudioConfig.h"
 #include "game/services/LM.h"
 #include "game/services/audio/AudioManager.h"
+#include "game/services/audio/ButtonClick.h"
 #include "game/ui/StateMachine.h"
 #include "game/ui/inventory/InventoryItem.h"
 #include "game/ui/inventory/ItemTexts.h"
@@ -61,11 +62,10 @@ void ChestOpenerHolder::OnInstall() {
     ctx.ChestsManager->Controller.OnChestOpened.Add(
         _life.Guard([this](ChestItem chest, const std::vector<ArmorModel>& pieces) { OnChestOpened(chest, pieces); }));
     ctx.StateMachine->OnStateChanged.Add(_life.Guard([this] { _chainCounter = 0; }));
-    if (BackButton) BackButton->OnClick.Add([this, &ctx] {
-            ctx.AudioManager->PlayButtonClick();
-            _routine.Cancel();
-            ctx.StateMachine->SetState(State::ChestsMenu);
-        });
+    BindClicked(BackButton, ctx, [this, &ctx] {
+        _routine.Cancel();
+        ctx.StateMachine->SetState(State::ChestsMenu);
+    });
     if (AgainButton) AgainButton->OnClick.Add([this, &ctx] {
             if (ctx.ChestsManager->Controller.NextOpening(_chest).Payment == ChestPayment::Price)
                 ctx.AudioManager->PlayButtonClick();

@@ -13,6 +13,7 @@
 #include "game/services/LM.h"
 #include "game/services/VideoRewards.h"
 #include "game/services/audio/AudioManager.h"
+#include "game/services/audio/ButtonClick.h"
 #include "game/ui/StateMachine.h"
 #include "game/ui/chests/ChestShopItemView.h"
 #include "game/ui/shops/CurrencyCounters.h"
@@ -61,10 +62,7 @@ void ChestsMenuView::OnInstall() {
     }
     OnItemClicked.Add([&ctx](ChestItem item) { ctx.ChestsManager->Controller.OnClickChest(item); });
     if (Counters) Counters->Install(ctx);
-    if (BackButton) BackButton->OnClick.Add([&ctx] {
-            ctx.AudioManager->PlayButtonClick();
-            ctx.StateMachine->SetState(State::MainMenu);
-        });
+    BindClicked(BackButton, ctx, [&ctx] { ctx.StateMachine->SetState(State::MainMenu); });
     ctx.ChestsManager->Model.OnChestCountChanged.Add(_life.Guard([this] {
         if (Owner().ActiveSelf()) Redraw();
     }));

@@ -10,6 +10,7 @@
 #include "game/core/GlobalContext.h"
 #include "game/services/LM.h"
 #include "game/services/audio/AudioManager.h"
+#include "game/services/audio/ButtonClick.h"
 
 #include <nlohmann/json.hpp>
 
@@ -33,11 +34,7 @@ void InfoWindow::OnAttach() {
 }
 
 void InfoWindow::OnInstall() {
-    for (engine::ui::Button* b : {ExitButton, AcceptButton})
-        if (b) b->OnClick.Add([this] {
-                _globalContext->AudioManager->PlayButtonClick();
-                Close();
-            });
+    for (engine::ui::Button* b : {ExitButton, AcceptButton}) BindClicked(b, *_globalContext, [this] { Close(); });
 }
 
 void InfoWindow::SetInfo(const std::string& title, const std::string& description, const std::string& picture,

@@ -15,6 +15,7 @@
 #include "game/services/AudioConfig.h"
 #include "game/services/LM.h"
 #include "game/services/audio/AudioManager.h"
+#include "game/services/audio/ButtonClick.h"
 #include "game/ui/dialogs/InfoWindow.h"
 #include "game/ui/inventory/InventoryItem.h"
 #include "game/ui/inventory/ItemStatLines.h"
@@ -56,20 +57,15 @@ void ForgeWindow::OnAttach() {
 void ForgeWindow::OnInstall() {
     InventoryController& controller = _globalContext->InventoryManager->Controller;
     controller.OnForgeItemSelected.Add(_life.Guard([this](const ArmorModel& piece) { InsertItem(piece); }));
-    AudioManager& audio = *_globalContext->AudioManager;
-    if (ForgeButton) ForgeButton->OnClick.Add([this, &audio] {
-            audio.PlayButtonClick();
-            StartForging();
-        });
-    if (ExitButton) ExitButton->OnClick.Add([this, &audio] {
-            audio.PlayButtonClick();
-            if (!_globalContext->InventoryManager->Model.IsForging) SetActive(false);
-        });
-    if (InfoButton) InfoButton->OnClick.Add([this, &audio] {
-            audio.PlayButtonClick();
-            const LM& lm = *_globalContext->LM;
-            if (Information) Information->SetInfo(lm.Word(InfoTitleId), lm.Word(InfoTextId));
-        });
+    GlobalContext& ctx = *_globalContext;
+    BindClicked(ForgeButton, ctx, [this] { StartForging(); });
+    BindClicked(ExitButton, ctx, [this] {
+        if (!_globalContext->InventoryManager->Model.IsForging) SetActive(false);
+    });
+    BindClicked(InfoButton, ctx, [this] {
+        const LM& lm = *_globalContext->LM;
+        if (Information) Information->SetInfo(lm.Word(InfoTitleId), lm.Word(InfoTextId));
+    });
 }
 
 bool ForgeWindow::IsOpen() const { return Owner().ActiveSelf(); }

@@ -16,6 +16,7 @@
 #include "game/progress/GlobalDataManager.h"
 #include "game/services/LM.h"
 #include "game/services/audio/AudioManager.h"
+#include "game/services/audio/ButtonClick.h"
 #include "game/ui/inventory/InventoryItem.h"
 #include "game/ui/inventory/InventoryRecycleWindow.h"
 #include "game/ui/inventory/ItemStatLines.h"
@@ -75,10 +76,7 @@ void InventoryItemWindow::OnInstall() {
     Bind(RankUpButton, &InventoryItemWindow::OnRankUp);
     Bind(WearButton, &InventoryItemWindow::OnWear);
     Bind(RecycleButton, &InventoryItemWindow::OnRecycle);
-    if (ExitButton) ExitButton->OnClick.Add([this] {
-            _globalContext->AudioManager->PlayButtonClick();
-            Close();
-        });
+    BindClicked(ExitButton, *_globalContext, [this] { Close(); });
 }
 
 void InventoryItemWindow::Bind(engine::ui::Button* button, void (InventoryItemWindow::*action)()) {

@@ -15,6 +15,7 @@
 #include "game/services/AudioConfig.h"
 #include "game/services/LM.h"
 #include "game/services/audio/AudioManager.h"
+#include "game/services/audio/ButtonClick.h"
 #include "game/ui/inventory/InventoryItem.h"
 #include "game/ui/inventory/ItemTexts.h"
 
@@ -39,10 +40,9 @@ void InventoryRecycleWindow::OnInstall() {
             if (isRecycling) return;
             _routine = _globalContext->Platform->Routines->Start(Recycling(_alive));
         });
-    if (ExitButton) ExitButton->OnClick.Add([this] {
-            _globalContext->AudioManager->PlayButtonClick();
-            if (!isRecycling) SetActive(false);
-        });
+    BindClicked(ExitButton, *_globalContext, [this] {
+        if (!isRecycling) SetActive(false);
+    });
 }
 
 void InventoryRecycleWindow::SetData(const ArmorModel& piece, ArmorType slotType, bool isWeared) {

@@ -13,6 +13,7 @@
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/services/LM.h"
 #include "game/services/audio/AudioManager.h"
+#include "game/services/audio/ButtonClick.h"
 #include "game/ui/StateMachine.h"
 #include "game/ui/dialogs/InfoWindow.h"
 #include "game/ui/inventory/BasicListAdapter.h"
@@ -112,26 +113,21 @@ void InventoryWindow::InstallParts() {
 }
 
 void InventoryWindow::BindButtons() {
-    AudioManager& audio = *_globalContext->AudioManager;
-    InventoryModel& model = _globalContext->InventoryManager->Model;
+    GlobalContext& ctx = *_globalContext;
+    InventoryModel& model = ctx.InventoryManager->Model;
     for (size_t i = 0; i < Tabs.size(); ++i) {
-        if (!Tabs[i] || !Tabs[i]->Button) continue;
+        if (!Tabs[i]) continue;
         const InventoryState state = kTabStates[i];
-        Tabs[i]->Button->OnClick.Add([&audio, &model, state] {
-            audio.PlayButtonClick();
+        BindClicked(Tabs[i]->Button, ctx, [&model, state] {
             if (model.CurrentInventoryState() != InventoryState::Forge) model.SetCurrentInventoryState(state);
         });
     }
     if (BackButton) BackButton->OnClick.Add([this] { OnBack(); });
-    if (ForgeButton) ForgeButton->OnClick.Add([this, &audio] {
-            audio.PlayButtonClick();
-            OnForgeButton();
-        });
-    if (ForgeInfoButton) ForgeInfoButton->OnClick.Add([this, &audio] {
-            audio.PlayButtonClick();
-            const LM& lm = *_globalContext->LM;
-            if (Information) Information->SetInfo(lm.Word(InfoTitleId), lm.Word(ForgeInfoId));
-        });
+    BindClicked(ForgeButton, ctx, [this] { OnForgeButton(); });
+    BindClicked(ForgeInfoButton, ctx, [this] {
+        const LM& lm = *_globalContext->LM;
+        if (Information) Information->SetInfo(lm.Word(InfoTitleId), lm.Word(ForgeInfoId));
+    });
 }
 
 void InventoryWindow::OnBack() {

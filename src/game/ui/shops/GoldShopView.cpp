@@ -10,6 +10,7 @@
 #include "game/economy/shops/GoldShopManager.h"
 #include "game/services/LM.h"
 #include "game/services/audio/AudioManager.h"
+#include "game/services/audio/ButtonClick.h"
 #include "game/ui/StateMachine.h"
 #include "game/ui/shops/CurrencyCounters.h"
 #include "game/ui/shops/GoldShopItemView.h"
@@ -57,10 +58,7 @@ void GoldShopView::OnAttach() {
 
 void GoldShopView::OnInstall() {
     GlobalContext& ctx = *_globalContext;
-    if (BackButton) BackButton->OnClick.Add([&ctx] {
-            ctx.AudioManager->PlayButtonClick();
-            ctx.StateMachine->Return();
-        });
+    BindClicked(BackButton, ctx, [&ctx] { ctx.StateMachine->Return(); });
     if (Counters) Counters->Install(ctx);
     size_t big = 0, mini = 0;
     for (const Tile& tile : kTiles) {
