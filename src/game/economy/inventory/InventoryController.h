@@ -25,6 +25,7 @@
 
 class GlobalContext;
 class InventoryModel;
+class SaveLoadManager;
 struct InventoryItemModel;
 struct SpellModel;
 struct ThrowObjectModel;
@@ -99,6 +100,9 @@ private:
     void WearSpell(int id);
     void TakeOffSpell(int id);
     void UpgradeArmor(const InventoryItemParams& obj);
+    // Takes `cost` gold and runs `buy` when the player has it, saving both (and the
+    // group `save` writes) in one transaction. False, with nothing changed, when short.
+    bool PayGold(int cost, const std::function<void()>& buy, bool (SaveLoadManager::*save)());
     void UpgradeSpell(const InventoryItemParams& obj);
     // The worn piece with that id, else the bag's; nullptr when neither has it.
     ArmorModel* FindArmor(int id, bool* worn);

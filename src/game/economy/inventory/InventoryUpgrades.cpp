@@ -21,21 +21,26 @@ void SendUpgradeForGold(std::string_view name, int level, int cost) {
 
 }  // namespace
 
+bool InventoryController::PayGold(int cost, const std::function<void()>& buy, bool (SaveLoadManager::*save)()) {
+    GlobalDataModel& progress = _globalContext.GlobalDataManager->Model;
+    if (progress.Gold() < cost) return false;
+    SaveLoadManager& store = *_globalContext.SaveLoadManager;
+    SaveTogether(store, [&] {
+        progress.SetGold(progress.Gold() - cost);
+        buy();
+        (store.*save)();
+        store.SaveGlobalData();
+    });
+    return true;
+}
+
 void InventoryController::OnUpgradeWeaponItemClicked(ThrowObjectName name) {
     const std::optional<int> id = WeaponId(name);
     ThrowObjectModel* weapon = id ? _model.GetWeapon(*id) : nullptr;
     if (!weapon || !IsWeaponOpen(*weapon)) return;
     if (weapon->Level >= _globalContext.ArmorConfig->GetMaximulLevelByRank(*weapon)) return;
     const int cost = _globalContext.ThrowObjectsConfig->GetUpgradeCost(*weapon);
-    GlobalDataModel& progress = _globalContext.GlobalDataManager->Model;
-    if (progress.Gold() < cost) return;
-    SaveLoadManager& store = *_globalContext.SaveLoadManager;
-    SaveTogether(store, [&] {
-        progress.SetGold(progress.Gold() - cost);
-        weapon->Level += 1;
-        store.SaveWeapons();
-        store.SaveGlobalData();
-    });
+    if (!PayGold(cost, [weapon] { weapon->Level += 1; }, &SaveLoadManager::SaveWeapons)) return;
     OpenItemWindow(*id, ItemType::Weapon, false);
     OnInventoryStateChanged();
     SendUpgradeForGold(EnumName(name), weapon->Level, cost);
@@ -75,16 +80,11 @@ void InventoryController::UpgradeSpell(const InventoryItemParams& obj) {
     // raised past its last row would have no battle values, so the action refuses too.
     if (!spell || !CanRaiseSpell(*spell)) return;
     const int cost = _globalContext.SpellsConfig->GetUpgradeCost(*spell);
-    GlobalDataModel& progress = _globalContext.GlobalDataManager->Model;
-    if (progress.Gold() < cost) return;
-    SaveLoadManager& store = *_globalContext.SaveLoadManager;
-    SaveTogether(store, [&] {
-        progress.SetGold(progress.Gold() - cost);
+    const auto buy = [spell] {
         if (spell->IsBought) spell->Level += 1;
         else spell->IsBought = true;
-        store.SaveSpells();
-        store.SaveGlobalData();
-    });
+    };
+    if (!PayGold(cost, buy, &SaveLoadManager::SaveSpells)) return;
     OpenItemWindow(obj.ID, ItemType::Spell, obj.isWeared);
     OnInventoryStateChanged();
     SendUpgradeForGold(EnumName(spell->Name), spell->Level, cost);
@@ -99,17 +99,13 @@ void InventoryController::UpgradeArmor(const InventoryItemParams& obj) {
     if (piece->Level >= catalogue.GetMaximulLevelByRank(*piece)) return;
     const int cost = catalogue.GetUpgradeCost(*piece);
     GlobalDataModel& progress = _globalContext.GlobalDataManager->Model;
-    if (progress.Gold() < cost) return;
-    SaveLoadManager& store = *_globalContext.SaveLoadManager;
-    SaveTogether(store, [&] {
-        progress.SetGold(progress.Gold() - cost);
+    const auto raise = [&] {
         piece->Level += 1;
         // A worn piece is put back into its slot: the slot's event makes the fighter
         // count its stats again, and the progress save writes the new level.
         if (worn) progress.SetArmor(piece->Type, *piece);
-        else store.SaveGlobalData();
-        store.SaveArmor();
-    });
+    };
+    if (!PayGold(cost, raise, &SaveLoadManager::SaveArmor)) return;
     OpenItemWindow(obj.ID, ItemType::Armor, worn);
     OnInventoryStateChanged();
     SendUpgradeForGold(EnumName(piece->Name), piece->Level, cost);

@@ -24,8 +24,6 @@ namespace {
 
 constexpr const char* kCellNames[InventoryPlayerWindow::SLOTS_COUNT] = {
     "Head", "Body", "Legs", "Boots", "Neck", "Ring", "Spell0", "Spell1", "Spell2"};
-constexpr const char* kStatNames[8] = {"Health", "Armor", "MagicCooldown", "Regeneration",
-                                       "TotalDamage", "MagicDamage", "LightDamage", "HeavyDamage"};
 constexpr Icons kStatIcons[8] = {Icons::Hp,     Icons::Armor,       Icons::Magictime,   Icons::Hpregen,
                                  Icons::Damage, Icons::Magicdamage, Icons::Damagelight, Icons::Damageheavy};
 constexpr int kStatIconSize = 120;
@@ -46,7 +44,7 @@ void InventoryPlayerWindow::OnAttach() {
     for (size_t i = 0; i < Cells.size(); ++i)
         if (engine::GameObject* slot = Owner().Find(std::string("Slots/") + kCellNames[i])) Cells[i] = InventoryItem::Create(*slot);
     engine::ui::ScreenBinder bind(Owner(), "ui/InventoryWindow");
-    for (size_t i = 0; i < Stats.size(); ++i) bind.Bind(std::string("Stats/") + kStatNames[i], &Stats[i]);
+    for (size_t i = 0; i < Stats.size(); ++i) bind.Bind(std::string("Stats/") + StatNames[i], &Stats[i]);
 }
 
 void InventoryPlayerWindow::Install(GlobalContext& context) {
@@ -141,9 +139,8 @@ void InventoryPlayerWindow::UpdateStats() {
                              m.TotalDamage,  m.MagicDamage, m.LightDamage,   m.HeavyDamage};
     const LM& lm = *_context->LM;
     for (size_t i = 0; i < Stats.size(); ++i) {
-        if (!Stats[i]) continue;
         const bool percent = i >= 4;
-        const std::string value = percent ? StatNumber(values[i] * 100.0f) + "%" : StatNumber(values[i]);
-        Stats[i]->text = StringExtentions::GetCurrencyTextSprite(kStatIcons[i], kStatIconSize) + lm.Decorate(value);
+        ShownStats[i] = percent ? StatNumber(values[i] * 100.0f) + "%" : StatNumber(values[i]);
+        if (Stats[i]) Stats[i]->text = StringExtentions::GetCurrencyTextSprite(kStatIcons[i], kStatIconSize) + lm.Decorate(ShownStats[i]);
     }
 }

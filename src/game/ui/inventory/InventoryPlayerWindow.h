@@ -10,6 +10,7 @@
 #include "game/ui/ScreenLife.h"
 
 #include <array>
+#include <string>
 
 class GlobalContext;
 class InfoWindow;
@@ -30,6 +31,10 @@ public:
     std::array<InventoryItem*, SLOTS_COUNT> Cells{};
     // Health, armour, spell cooldown, regeneration, damage, magic, light, heavy damage.
     std::array<engine::ui::Text*, 8> Stats{};
+    // The eight stats as last drawn, without their icons (for the state dump).
+    std::array<std::string, 8> ShownStats;
+    static constexpr std::array<const char*, 8> StatNames{"Health", "Armor", "MagicCooldown", "Regeneration",
+                                                          "TotalDamage", "MagicDamage", "LightDamage", "HeavyDamage"};
     // Where an empty slot's information shows (the inventory screen's window).
     InfoWindow* Information = nullptr;
 

@@ -189,4 +189,9 @@ void InventoryWindow::DescribeState(nlohmann::ordered_json& facts) const {
     facts["Tab"] = std::string(EnumName(_globalContext->InventoryManager->Model.CurrentInventoryState()));
     facts["Cells"] = _adapter ? _adapter->Count() : 0;
     facts["ForgeOpen"] = Forge && Forge->IsOpen();
+    if (!PlayerWindow) return;
+    nlohmann::ordered_json stats = nlohmann::ordered_json::object();
+    for (size_t i = 0; i < PlayerWindow->ShownStats.size(); ++i)
+        stats[InventoryPlayerWindow::StatNames[i]] = PlayerWindow->ShownStats[i];
+    facts["FighterStats"] = std::move(stats);
 }

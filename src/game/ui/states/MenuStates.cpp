@@ -14,10 +14,9 @@
 #include "game/ui/states/StateScreens.h"
 
 // The screens' own parts of these states (the main menu's layout state, the opening
-// and closing animations of the inventory, PvP and two-player menus, the spell and
-// health-bar places of the player, the map's scrolling and camera size) belong to
-// screens and managers that are not in this build; each is called from here when
-// its class lands.
+// and closing animations of the PvP and two-player menus, the spell and health-bar
+// places of the player, the map's scrolling and camera size) belong to screens and
+// managers that are not in this build; each is called from here when its class lands.
 
 GlidePlaces InventoryGlidePlaces(int q) {
     const float x = static_cast<float>(q) * 0.55f;
