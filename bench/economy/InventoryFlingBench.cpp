@@ -85,11 +85,11 @@ void BM_InventoryFling500(benchmark::State& state) {
         o.fixedDt = 1.0 / 60.0;
         o.drawEveryFrame = true;
         o.seed = 1;
-        if (session.Start(o) != 0 || !session.Context()) {
+        if (session.Start(o) != 0) {
             state.SkipWithError("the game did not start");
             return;
         }
-        GlobalContext& ctx = *session.Context();
+        GlobalContext& ctx = session.Context();
         FillBag(ctx);
         for (int i = 0; i < 60; ++i) session.App().Frame();  // past the menus' quick-switch guard
         ctx.StateMachine->SetState(State::Inventory);

@@ -1,6 +1,5 @@
 #include "game/combat/weapons/WeaponsManager.h"
 
-#include "engine/log/Log.h"
 #include "game/core/GlobalContext.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/SpellsConfig.h"
@@ -8,14 +7,10 @@
 
 WeaponsManager::WeaponsManager(GlobalContext& globalContext) : _globalContext(globalContext) {
     // The inventory's rank-up sits below this manager and asks it for the price.
-    if (InventoryManager* inventory = globalContext.InventoryManager)
-        inventory->Controller.HonorCost = [this](ThrowObjectName name, Rank rank) { return GetHonorCost(name, rank); };
-    const ThrowObjectsConfig* config = globalContext.ThrowObjectsConfig;
-    if (!config) {
-        engine::Log::Error("WeaponsManager: no weapon catalogue; every weapon lookup answers its default");
-        return;
-    }
-    for (const ThrowObjectData& entry : config->ThrowObjects) {
+    globalContext.InventoryManager->Controller.HonorCost = [this](ThrowObjectName name, Rank rank) {
+        return GetHonorCost(name, rank);
+    };
+    for (const ThrowObjectData& entry : globalContext.ThrowObjectsConfig->ThrowObjects) {
         auto& byRank = DefaultRankData[entry.Name];
         for (const ThrowObjectRankData& row : entry.RankData) byRank.try_emplace(row.Rank, row);
     }
@@ -23,7 +18,6 @@ WeaponsManager::WeaponsManager(GlobalContext& globalContext) : _globalContext(gl
 
 float WeaponsManager::CurrentStat(ThrowObjectName name, UpgradableStat ThrowObjectData::*stat) const {
     const ThrowObjectsConfig* config = _globalContext.ThrowObjectsConfig;
-    if (!config || !_globalContext.InventoryManager) return 0.0f;
     const ThrowObjectModel* record = _globalContext.InventoryManager->Model.GetWeapon(name);
     if (!record) return 0.0f;
     auto entry = config->ThrowObjectsByName.find(name);
@@ -45,12 +39,10 @@ int WeaponsManager::GetHonorCost(ThrowObjectName name, Rank rank) const {
 }
 
 std::string WeaponsManager::GetWeaponOpenCondition(ThrowObjectName name) const {
-    const ThrowObjectsConfig* config = _globalContext.ThrowObjectsConfig;
-    if (!config) return {};
-    auto it = config->ThrowObjectsByName.find(name);
-    if (it == config->ThrowObjectsByName.end()) return {};
+    const auto& catalogue = _globalContext.ThrowObjectsConfig->ThrowObjectsByName;
+    auto it = catalogue.find(name);
+    if (it == catalogue.end()) return {};
     const ThrowObjectData& data = it->second;
     const LM* lm = _globalContext.LM;
-    return OpenConditionText(data.OpenWeaponType, data.CountForComplete,
-                             [lm](int id) { return lm ? lm->Word(id) : std::string(); });
+    return OpenConditionText(data.OpenWeaponType, data.CountForComplete, [lm](int id) { return lm->Word(id); });
 }

@@ -23,7 +23,7 @@ ChestsController::ChestsController(GlobalContext& context, ChestsModel& model) :
 void ChestsController::OnLoad() {
     if (isInitialized) return;
     isInitialized = true;
-    if (StateMachine* states = _globalContext.StateMachine) states->OnStateChanged.Add([this] { OnStateChanged(); });
+    _globalContext.StateMachine->OnStateChanged.Add([this] { OnStateChanged(); });
 }
 
 void ChestsController::OnStateChanged() {
@@ -34,8 +34,7 @@ int ChestsController::OpeningsInThisRun() const {
     // The run lasts while the opener is up; every other screen starts a new one (the
     // count itself is reset once the state change has gone round, so a screen drawn
     // within it already sees the new run).
-    const StateMachine* states = _globalContext.StateMachine;
-    return states && states->CurrentState == State::ChestOpener ? _model.ChestsOpensInARow : 0;
+    return _globalContext.StateMachine->CurrentState == State::ChestOpener ? _model.ChestsOpensInARow : 0;
 }
 
 int ChestsController::CurrentCost(const ChestData& data) const {

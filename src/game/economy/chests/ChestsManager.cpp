@@ -1,6 +1,5 @@
 #include "game/economy/chests/ChestsManager.h"
 
-#include "engine/log/Log.h"
 #include "game/core/GlobalContext.h"
 #include "game/progress/SaveLoadManager.h"
 
@@ -10,10 +9,6 @@ ChestsManager::ChestsManager(GlobalContext& context)
 }
 
 void ChestsManager::SubscribeLoader() {
-    if (!_globalContext.SaveLoadManager) {
-        engine::Log::Error("ChestsManager: no save store; chests won are not kept");
-        return;
-    }
     _globalContext.SaveLoadManager->OnLoad.Add([this] { OnLoad(); });
 }
 

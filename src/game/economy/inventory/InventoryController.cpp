@@ -1,6 +1,5 @@
 #include "game/economy/inventory/InventoryController.h"
 
-#include "engine/log/Log.h"
 #include "game/core/GlobalContext.h"
 #include "game/economy/ArmorConfig.h"
 #include "game/economy/SpellsConfig.h"
@@ -17,14 +16,13 @@ InventoryController::InventoryController(GlobalContext& context, InventoryModel&
 void InventoryController::OnLoad() {
     if (isInitialized) return;
     isInitialized = true;
-    if (StateMachine* states = _globalContext.StateMachine) states->OnStateChanged.Add([this] { OnStateChanged(); });
+    _globalContext.StateMachine->OnStateChanged.Add([this] { OnStateChanged(); });
     _model.OnInventoryStateChanged.Add([this] { OnInventoryStateChanged(); });
     _model.OnArmorsItemsChanged.Add([this] { OnArmorsItemsChanged(); });
 }
 
 bool InventoryController::IsInventoryShown() const {
-    const StateMachine* states = _globalContext.StateMachine;
-    return states && states->CurrentState == State::Inventory;
+    return _globalContext.StateMachine->CurrentState == State::Inventory;
 }
 
 void InventoryController::OnStateChanged() {
@@ -116,10 +114,10 @@ void InventoryController::PlayerInventoryArmorItemClicked(int id, ItemType itemT
 }
 
 int InventoryController::CheckOpenWeapons() {
-    GlobalDataController& rules = _globalContext.GlobalDataManager->Controller;
+    const GlobalDataController& progress = _globalContext.GlobalDataManager->Controller;
     int opened = 0;
     for (auto& [id, weapon] : _model.Weapons) {
-        if (!weapon || weapon->IsBought || !rules.CheckWeaponAvailable(weapon->Name)) continue;
+        if (!weapon || weapon->IsBought || !progress.CheckWeaponAvailable(weapon->Name)) continue;
         weapon->IsBought = true;
         ++opened;
     }

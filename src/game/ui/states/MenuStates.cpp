@@ -5,18 +5,21 @@
 #include "game/combat/player/PlayerView.h"
 #include "game/config/ScenesConfig.h"
 #include "game/core/GlobalContext.h"
+#include "game/core/UIMonoInstaller.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/modes/league/PvPManager.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/services/LM.h"
 #include "game/services/Media.h"
 #include "game/ui/StateMachine.h"
+#include "game/ui/chests/ChestOpenerHolder.h"
+#include "game/ui/chests/ChestsMenuView.h"
+#include "game/ui/dialogs/InfoWindow.h"
+#include "game/ui/inventory/InventoryWindow.h"
+#include "game/ui/pvp/PvPMenu.h"
+#include "game/ui/settings/SettingsMenu.h"
+#include "game/ui/shops/GoldShopView.h"
 #include "game/ui/states/StateScreens.h"
-
-// The screens' own parts of these states (the main menu's layout state, the opening
-// and closing animations of the PvP and two-player menus, the spell and health-bar
-// places of the player, the map's scrolling and camera size) belong to screens and
-// managers that are not in this build; each is called from here when its class lands.
 
 GlidePlaces InventoryGlidePlaces(int q) {
     const float x = static_cast<float>(q) * 0.55f;
@@ -28,74 +31,35 @@ GlidePlaces PvPMenuGlidePlaces(int q) {
     return {{0.0f, 0.0f, -10.0f}, {x - 1.8f, 0.0f, -10.0f}, {0.0f, 0.0f, 9.0f}, {x - 1.8f, 0.0f, 9.0f}};
 }
 
-void StateUI_MainMenu::On() {
-    if (UIMonoInstaller* s = Screens()) {
-        SetShown(s->TopLeftPanel, true, "TopLeftPanel");
-        SetShown(s->TopRightPanel, true, "TopRightPanel");
-        SetShown(s->MainMenuUI, true, "MainMenuUI");
-    }
-}
-
-void StateUI_MainMenu::Off() {
-    if (UIMonoInstaller* s = Screens()) {
-        SetShown(s->TopLeftPanel, false, "TopLeftPanel");
-        SetShown(s->TopRightPanel, false, "TopRightPanel");
-        SetShown(s->MainMenuUI, false, "MainMenuUI");
-    }
-}
-
 StateUI_Inventory::StateUI_Inventory(GlobalContext& globalContext, StateMachine& machine)
     : StateUI_Base(globalContext, machine),
       _glide(globalContext, machine, State::Inventory, InventoryGlidePlaces(ScreenAspectQuotient(globalContext))) {}
 
 void StateUI_Inventory::On() {
-    if (UIMonoInstaller* s = Screens()) {
-        SetShown(s->InventoryWindow, true, "InventoryWindow");
-        SetShown(s->TopRightPanel, true, "TopRightPanel");
-        SetShown(s->MainMenuUI, true, "MainMenuUI");
-    }
-    if (InventoryManager* inventory = _globalContext.InventoryManager) inventory->Controller.CheckOpenWeapons();
+    SetShown(Screens().InventoryWindow, true);
+    _globalContext.InventoryManager->Controller.CheckOpenWeapons();
     _glide.Start();
     if (Media::Instance)
         if (AMAnalatics* analytics = Media::Instance->AMAnalytics()) analytics->LogAppEvent("inventory_opened");
 }
 
 void StateUI_Inventory::Off() {
-    // PreviousState is still the state the inventory was entered from.
-    if (_machine.PreviousState == State::CampaignMap) {
-        if (UIMonoInstaller* s = Screens()) {
-            SetShown(s->TopLeftPanel, false, "TopLeftPanel");
-            SetShown(s->TopRightPanel, false, "TopRightPanel");
-            SetShown(s->MainMenuUI, false, "MainMenuUI");
-        }
-    }
     _glide.Start();
     // The window's closing animation hides it at its end.
-    if (UIMonoInstaller* s = Screens()) SetShown(s->InventoryWindow, false, "InventoryWindow");
+    SetShown(Screens().InventoryWindow, false);
 }
 
-void StateUI_CampaignMap::On() {
-    if (_globalContext.GlobalDataManager) _globalContext.GlobalDataManager->Controller.RecalculateActiveLevel();
-    if (UIMonoInstaller* s = Screens()) SetShown(s->CampaignMenu, true, "CampaignMenu");
-}
+void StateUI_CampaignMap::On() { _globalContext.GlobalDataManager->Controller.RecalculateActiveLevel(); }
 
-void StateUI_CampaignMap::Off() {
-    if (UIMonoInstaller* s = Screens()) SetShown(s->CampaignMenu, false, "CampaignMenu");
-}
+void StateUI_Settings::On() { SetShown(Screens().SettingsMenu, true); }
 
-void StateUI_Settings::On() {
-    if (UIMonoInstaller* s = Screens()) SetShown(s->SettingsMenu, true, "SettingsMenu");
-}
-
-void StateUI_Settings::Off() {
-    if (UIMonoInstaller* s = Screens()) SetShown(s->SettingsMenu, false, "SettingsMenu");
-}
+void StateUI_Settings::Off() { SetShown(Screens().SettingsMenu, false); }
 
 namespace {
 
 // The chest screens cover the field: the fighter steps off it while they are shown.
 void PlaceFighter(GlobalContext& context, bool offField) {
-    Player* fighter = context.PlayerManager ? context.PlayerManager->PlayerOne.get() : nullptr;
+    Player* fighter = context.PlayerManager->PlayerOne.get();
     if (!fighter || !fighter->View) return;
     const Vector3 home = context.ScenesConfig->MAIN_MENU_MODE_PLAYER_POS;
     fighter->View->Owner().GetTransform().SetPosition(offField ? engine::Vec2{999.0f, 999.0f} : home.XY());
@@ -104,22 +68,22 @@ void PlaceFighter(GlobalContext& context, bool offField) {
 }  // namespace
 
 void StateUI_ChestsMenu::On() {
-    if (UIMonoInstaller* s = Screens()) SetShown(s->ChestsMenuView, true, "ChestsMenuView");
+    SetShown(Screens().ChestsMenuView, true);
     PlaceFighter(_globalContext, true);
 }
 
 void StateUI_ChestsMenu::Off() {
-    if (UIMonoInstaller* s = Screens()) SetShown(s->ChestsMenuView, false, "ChestsMenuView");
+    SetShown(Screens().ChestsMenuView, false);
     PlaceFighter(_globalContext, false);
 }
 
 void StateUI_ChestOpener::On() {
-    if (UIMonoInstaller* s = Screens()) SetShown(s->ChestOpenerHolder, true, "ChestOpenerHolder");
+    SetShown(Screens().ChestOpenerHolder, true);
     PlaceFighter(_globalContext, true);
 }
 
 void StateUI_ChestOpener::Off() {
-    if (UIMonoInstaller* s = Screens()) SetShown(s->ChestOpenerHolder, false, "ChestOpenerHolder");
+    SetShown(Screens().ChestOpenerHolder, false);
     PlaceFighter(_globalContext, false);
 }
 
@@ -129,47 +93,38 @@ StateUI_PvPMenu::StateUI_PvPMenu(GlobalContext& globalContext, StateMachine& mac
 
 void StateUI_PvPMenu::On() {
     _glide.Start();
-    if (PvPManager* pvp = _globalContext.PvPManager) pvp->Controller.UpdateLeagueRatings();
-    if (UIMonoInstaller* s = Screens()) {
-        SetShown(s->TopLeftPanel, true, "TopLeftPanel");
-        SetShown(s->MainMenuUI, true, "MainMenuUI");
-        if (s->PvPMenu) s->PvPMenu->PlayAnimationToPvPMenu(true);
-    }
+    _globalContext.PvPManager->Controller.UpdateLeagueRatings();
+    // The sample scenes have no PvP menu.
+    if (PvPMenu* menu = Screens().PvPMenu) menu->PlayAnimationToPvPMenu(true);
 }
 
 void StateUI_PvPMenu::Off() {
-    if (UIMonoInstaller* s = Screens())
-        if (s->PvPMenu) s->PvPMenu->PlayAnimationToPvPMenu(false);
+    if (PvPMenu* menu = Screens().PvPMenu) menu->PlayAnimationToPvPMenu(false);
     if (_machine.NextState != State::PvPBattle) {
         _glide.Start();
         return;
     }
     // Straight into a battle: the field must already stand where the battle is fought.
     _glide.JumpToDefault();
-    if (UIMonoInstaller* s = Screens()) SetShown(s->MainMenuUI, false, "MainMenuUI");
 }
 
-void StateUI_GoldShop::On() {
-    if (UIMonoInstaller* s = Screens()) SetShown(s->GoldShopView, true, "GoldShopView");
-}
+void StateUI_GoldShop::On() { SetShown(Screens().GoldShopView, true); }
 
-void StateUI_GoldShop::Off() {
-    if (UIMonoInstaller* s = Screens()) SetShown(s->GoldShopView, false, "GoldShopView");
-}
+void StateUI_GoldShop::Off() { SetShown(Screens().GoldShopView, false); }
 
 // The jewel store comes with the store purchases; until then its place says so, and
 // the notice leads back to where the player came from.
 void StateUI_DonateShop::On() {
-    UIMonoInstaller* s = Screens();
-    if (!s || !s->InfoWindow) return;
+    InfoWindow* notice = Screens().InfoWindow;
+    if (!notice) return;
     const LM& lm = *_globalContext.LM;
-    s->InfoWindow->SetInfo(lm.Word(COMING_SOON_TITLE_ID), lm.Word(COMING_SOON_TEXT_ID), COMING_SOON_PICTURE,
-                           [this] { LeaveComingSoon(); });
+    notice->SetInfo(lm.Word(COMING_SOON_TITLE_ID), lm.Word(COMING_SOON_TEXT_ID), COMING_SOON_PICTURE,
+                    [this] { LeaveComingSoon(); });
 }
 
 void StateUI_DonateShop::Off() {
-    UIMonoInstaller* s = Screens();
-    if (s && s->InfoWindow && s->InfoWindow->IsOpen()) s->InfoWindow->SetActive(false);
+    InfoWindow* notice = Screens().InfoWindow;
+    if (notice && notice->IsOpen()) notice->SetActive(false);
 }
 
 void StateUI_DonateShop::LeaveComingSoon() {
@@ -178,24 +133,4 @@ void StateUI_DonateShop::LeaveComingSoon() {
     // Refused by the quick-switch guard: the notice stays, so the player is never left
     // on an empty screen.
     if (_machine.CurrentState == State::DonateShop) On();
-}
-
-void StateUI_EnterName::On() {
-    if (UIMonoInstaller* s = Screens()) SetShown(s->EnterNamePanel, true, "EnterNamePanel");
-}
-
-void StateUI_EnterName::Off() {
-    if (UIMonoInstaller* s = Screens()) SetShown(s->EnterNamePanel, false, "EnterNamePanel");
-}
-
-void StateUI_TwoPlayersMenu::On() {
-    if (UIMonoInstaller* s = Screens()) {
-        SetShown(s->TopLeftPanel, true, "TopLeftPanel");
-        SetShown(s->MainMenuUI, true, "MainMenuUI");
-    }
-}
-
-void StateUI_TwoPlayersMenu::Off() {
-    if (_machine.NextState != State::TwoPlayersBattle) return;
-    if (UIMonoInstaller* s = Screens()) SetShown(s->MainMenuUI, false, "MainMenuUI");
 }

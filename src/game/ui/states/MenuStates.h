@@ -6,8 +6,8 @@
 class StateUI_MainMenu final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
-    void On() override;
-    void Off() override;
+    void On() override {}
+    void Off() override {}
 };
 
 class StateUI_Inventory final : public StateUI_Base {
@@ -25,7 +25,7 @@ class StateUI_CampaignMap final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
     void On() override;
-    void Off() override;
+    void Off() override {}
 };
 
 class StateUI_CampaignWorldMap final : public StateUI_Base {
@@ -91,15 +91,15 @@ private:
 class StateUI_EnterName final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
-    void On() override;
-    void Off() override;
+    void On() override {}
+    void Off() override {}
 };
 
 class StateUI_TwoPlayersMenu final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
-    void On() override;
-    void Off() override;
+    void On() override {}
+    void Off() override {}
 };
 
 // The camera and backdrop places of the inventory and of the PvP menu, with q the
