@@ -59,9 +59,8 @@ void ChestOpenerHolder::OnAttach() {
 
 void ChestOpenerHolder::OnInstall() {
     GlobalContext& ctx = *_globalContext;
-    ctx.ChestsManager->Controller.OnChestOpened.Add(
-        _life.Guard([this](ChestItem chest, const std::vector<ArmorModel>& pieces) { OnChestOpened(chest, pieces); }));
-    ctx.StateMachine->OnStateChanged.Add(_life.Guard([this] { _chainCounter = 0; }));
+    _subscriptions.push_back(ctx.ChestsManager->Controller.OnChestOpened.Subscribe([this](ChestItem chest, const std::vector<ArmorModel>& pieces) { OnChestOpened(chest, pieces); }));
+    _subscriptions.push_back(ctx.StateMachine->OnStateChanged.Subscribe([this] { _chainCounter = 0; }));
     BindClicked(BackButton, ctx, [this, &ctx] {
         _routine.Cancel();
         ctx.StateMachine->SetState(State::ChestsMenu);
@@ -81,8 +80,7 @@ void ChestOpenerHolder::OnChestOpened(ChestItem chest, const std::vector<ArmorMo
     if (!data || pieces.empty()) return;
     SetChest(data->ClosedSprite, data->OpenedSprite);
     SetReward(pieces.front());
-    _routine.Cancel();
-    _routine = _globalContext->Platform->Routines->Start(Opening(_alive, SHAKE_SECONDS));
+    _routine = _globalContext->Platform->Routines->Start(Opening(SHAKE_SECONDS));
 }
 
 void ChestOpenerHolder::SetChest(const std::string& closed, const std::string& opened) {
@@ -114,14 +112,13 @@ void ChestOpenerHolder::SetRewardInternal(const ArmorModel& piece) {
     if (NameText) NameText->text = ItemTexts::InRankColor(ctx, piece.Rank, data ? ctx.LM->Word(data->LocalizationNameID) : "");
 }
 
-engine::Routine ChestOpenerHolder::Opening(std::weak_ptr<int> alive, float shake) {
+engine::Routine ChestOpenerHolder::Opening(float shake) {
     _animating = true;
     engine::ui::RectTransform* chest = ChestPicture ? &ChestPicture->GetRect() : nullptr;
     const engine::Vec2 home = chest ? chest->anchoredPosition : engine::Vec2{};
     for (float t = 0.0f; t < shake; t += kShakeStep) {
         if (chest) chest->anchoredPosition = {home.x + kShakeUnits * std::sin(t * 80.0f), home.y};
         co_await engine::WaitForSecondsRealtime(kShakeStep);
-        if (alive.expired()) co_return;
     }
     if (chest) chest->anchoredPosition = home;
     ChangeChestToOpen();
@@ -131,7 +128,6 @@ engine::Routine ChestOpenerHolder::Opening(std::weak_ptr<int> alive, float shake
         if (auto* pop = Reward->GetComponent<engine::ui::PanelAnimator>()) pop->Play("open");
     }
     co_await engine::WaitForSecondsRealtime(_chainCounter > 0 ? CHAIN_STEP_SECONDS : REVEAL_SECONDS);
-    if (alive.expired()) co_return;
     _animating = false;
     OnEndStartAnimation();
 }
@@ -156,8 +152,7 @@ void ChestOpenerHolder::ShowNext() {
     const ChestData* bundle = _globalContext->ChestsConfig->FindChest(ChestItem::DiamondChestX10);
     if (bundle) SetChest(bundle->ClosedSprite, bundle->OpenedSprite);
     SetRewardInternal(_chain[static_cast<size_t>(_chainCounter)]);
-    _routine.Cancel();
-    _routine = _globalContext->Platform->Routines->Start(Opening(_alive, kChainShake));
+    _routine = _globalContext->Platform->Routines->Start(Opening(kChainShake));
 }
 
 void ChestOpenerHolder::ShowAgain(bool shown) {

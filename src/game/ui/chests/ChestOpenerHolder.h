@@ -7,13 +7,13 @@
 // chest menu.
 //
 // Built from templates/ui/ChestOpener.json.
+#include "engine/events/Event.h"
 #include "engine/routines/Routine.h"
+#include "engine/routines/ScopedRoutine.h"
 #include "game/core/UIView.h"
 #include "game/economy/ArmorModel.h"
 #include "game/economy/ChestItem.h"
-#include "game/ui/ScreenLife.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,7 +73,7 @@ private:
     void ShowNext();
     void ShowAgainOffer();
     void ShowAgain(bool shown);
-    engine::Routine Opening(std::weak_ptr<int> alive, float shake);
+    engine::Routine Opening(float shake);
 
     ChestItem _chest = ChestItem::GoldChest;
     std::string _opened;
@@ -81,7 +81,6 @@ private:
     int _chainCounter = 0;
     ArmorModel _shown;
     bool _animating = false;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
-    engine::RoutineHandle _routine;
-    ScreenLife _life;
+    engine::ScopedRoutine _routine;
+    std::vector<engine::Subscription> _subscriptions;  // the managers outlive the screen, or go first
 };

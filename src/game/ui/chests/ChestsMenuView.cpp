@@ -63,10 +63,10 @@ void ChestsMenuView::OnInstall() {
     OnItemClicked.Add([&ctx](ChestItem item) { ctx.ChestsManager->Controller.OnClickChest(item); });
     if (Counters) Counters->Install(ctx);
     BindClicked(BackButton, ctx, [&ctx] { ctx.StateMachine->SetState(State::MainMenu); });
-    ctx.ChestsManager->Model.OnChestCountChanged.Add(_life.Guard([this] {
+    _subscriptions.push_back(ctx.ChestsManager->Model.OnChestCountChanged.Subscribe([this] {
         if (Owner().ActiveSelf()) Redraw();
     }));
-    ctx.TimeService->TimeChanged_1second.Add(_life.Guard([this] {
+    _subscriptions.push_back(ctx.TimeService->TimeChanged_1second.Subscribe([this] {
         if (!Owner().ActiveSelf()) return;
         for (ChestShopItemView* item : Items)
             if (item->Owner().ActiveSelf()) item->RedrawTimer(*_globalContext);

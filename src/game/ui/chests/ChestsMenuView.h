@@ -4,10 +4,10 @@
 // main menu. A tap on a card's open button is the chests controller's opening.
 //
 // Built from templates/ui/ChestsMenu.json.
+#include "engine/events/Event.h"
 #include "game/core/GuardedEvent.h"
 #include "game/core/UIView.h"
 #include "game/economy/ChestItem.h"
-#include "game/ui/ScreenLife.h"
 
 #include <vector>
 
@@ -42,5 +42,5 @@ public:
     void DescribeState(nlohmann::ordered_json& facts) const override;
 
 private:
-    ScreenLife _life;
+    std::vector<engine::Subscription> _subscriptions;  // the managers outlive the screen, or go first
 };

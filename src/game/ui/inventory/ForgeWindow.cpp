@@ -56,7 +56,7 @@ void ForgeWindow::OnAttach() {
 
 void ForgeWindow::OnInstall() {
     InventoryController& controller = _globalContext->InventoryManager->Controller;
-    controller.OnForgeItemSelected.Add(_life.Guard([this](const ArmorModel& piece) { InsertItem(piece); }));
+    _subscriptions.push_back(controller.OnForgeItemSelected.Subscribe([this](const ArmorModel& piece) { InsertItem(piece); }));
     GlobalContext& ctx = *_globalContext;
     BindClicked(ForgeButton, ctx, [this] { StartForging(); });
     BindClicked(ExitButton, ctx, [this] {
@@ -149,10 +149,10 @@ void ForgeWindow::OnInputTapped(size_t index) {
 void ForgeWindow::StartForging() {
     InventoryModel& model = _globalContext->InventoryManager->Model;
     if (model.IsForging || _activeItems != INPUTS) return;
-    _routine = _globalContext->Platform->Routines->Start(Forging(_alive));
+    _routine = _globalContext->Platform->Routines->Start(Forging());
 }
 
-engine::Routine ForgeWindow::Forging(std::weak_ptr<int> alive) {
+engine::Routine ForgeWindow::Forging() {
     GlobalContext& ctx = *_globalContext;
     InventoryModel& model = ctx.InventoryManager->Model;
     model.IsForging = true;
@@ -167,18 +167,15 @@ engine::Routine ForgeWindow::Forging(std::weak_ptr<int> alive) {
             for (size_t s = 0; s < INPUTS; ++s)
                 if (slots[s]) slots[s]->SetEmpty(InventoryState::Forge);
         co_await engine::WaitForSecondsRealtime(kStepSeconds);
-        if (alive.expired()) co_return;
     }
     if (PointerRays) PointerRays->SetActive(true);
     if (Pointer) Pointer->GetTransform().localScale = {1.2f, 1.2f};
     ctx.AudioManager->PlayClip(ctx.AudioConfig->Forging2);
     co_await engine::WaitForSecondsRealtime(kStrikeSeconds);
-    if (alive.expired()) co_return;
     if (Pointer) Pointer->GetTransform().localScale = {1.0f, 1.0f};
     for (int j = 0; j < kFillSteps; ++j) {
         SetBars(1.0f, 1.0f, std::min(1.0f, static_cast<float>(j) / kFillSteps + 0.6f));
         co_await engine::WaitForSecondsRealtime(kStepSeconds);
-        if (alive.expired()) co_return;
     }
     ctx.AudioManager->PlayClip(ctx.AudioConfig->Forging3);
     const ArmorModel forged = ctx.InventoryManager->Controller.GetForgedItemModel();

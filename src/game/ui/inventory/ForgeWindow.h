@@ -5,13 +5,13 @@
 // the forged piece appears in its rank's light), compares the best input's stats with
 // the forged piece's and hands the merge to the inventory controller. A placed piece
 // is taken out again with a tap while nothing is forging.
+#include "engine/events/Event.h"
 #include "engine/routines/Routine.h"
+#include "engine/routines/ScopedRoutine.h"
 #include "game/core/UIView.h"
 #include "game/economy/ArmorModel.h"
-#include "game/ui/ScreenLife.h"
 
 #include <array>
-#include <memory>
 #include <vector>
 
 namespace engine {
@@ -70,14 +70,13 @@ private:
     void EmptyInput(size_t index);
     void OnInputTapped(size_t index);
     void StartForging();
-    engine::Routine Forging(std::weak_ptr<int> alive);
+    engine::Routine Forging();
     void ShowResult(const ArmorModel& forged);
     void SetStats(const ArmorModel& forged);
     void SetBars(float first, float second, float third);
 
     std::array<ArmorModel, INPUTS> _inputs{};
     int _activeItems = 0;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
-    engine::RoutineHandle _routine;
-    ScreenLife _life;
+    engine::ScopedRoutine _routine;
+    std::vector<engine::Subscription> _subscriptions;  // the managers outlive the screen, or go first
 };

@@ -70,8 +70,8 @@ void InventoryItemWindow::OnAttach() {
 
 void InventoryItemWindow::OnInstall() {
     InventoryController& controller = _globalContext->InventoryManager->Controller;
-    controller.OnItemWindowOpened.Add(_life.Guard([this](const InventoryItemParams& item) { Show(item); }));
-    controller.OnItemWindowClosed.Add(_life.Guard([this] { Close(); }));
+    _subscriptions.push_back(controller.OnItemWindowOpened.Subscribe([this](const InventoryItemParams& item) { Show(item); }));
+    _subscriptions.push_back(controller.OnItemWindowClosed.Subscribe([this] { Close(); }));
     Bind(UpgradeButton, &InventoryItemWindow::OnUpgrade);
     Bind(RankUpButton, &InventoryItemWindow::OnRankUp);
     Bind(WearButton, &InventoryItemWindow::OnWear);

@@ -6,9 +6,9 @@
 // hidden, and those the player cannot pay for are greyed and do nothing; a locked
 // item shows its unlock condition over its stats. The actions are the inventory
 // controller's; the window opens and redraws when the controller says so.
+#include "engine/events/Event.h"
 #include "game/core/UIView.h"
 #include "game/economy/InventoryItemParams.h"
-#include "game/ui/ScreenLife.h"
 
 #include <array>
 #include <optional>
@@ -98,5 +98,5 @@ private:
     void OnRecycle();
 
     std::optional<InventoryItemParams> _item;
-    ScreenLife _life;
+    std::vector<engine::Subscription> _subscriptions;  // the managers outlive the screen, or go first
 };

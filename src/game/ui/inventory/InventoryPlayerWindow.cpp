@@ -50,25 +50,26 @@ void InventoryPlayerWindow::OnAttach() {
 void InventoryPlayerWindow::Install(GlobalContext& context) {
     _context = &context;
     GlobalDataModel& progress = context.GlobalDataManager->Model;
-    auto redraw = _life.Guard([this] {
+    auto redraw = [this] {
         if (_shown) InitializeItems();
-    });
+    };
     for (GuardedEvent<>* slot : {&progress.OnHelmetArmorChanged, &progress.OnBodyArmorChanged, &progress.OnLegsArmorChanged,
                                  &progress.OnBootsArmorChanged, &progress.OnNeckChanged, &progress.OnRingChanged,
                                  &progress.OnSpellsChanged})
-        slot->Add(redraw);
-    context.InventoryManager->Model.OnArmorsItemsChanged.Add(_life.Guard([this] {
+        _subscriptions.push_back(slot->Subscribe(redraw));
+    _subscriptions.push_back(context.InventoryManager->Model.OnArmorsItemsChanged.Subscribe([this] {
         if (_shown) UpdateStats();
     }));
-    // Every mode switch makes a new fighter; its stats event is followed from its start.
-    context.PlayerManager->OnActivate.Add(_life.Guard([this] { FollowFighter(); }));
+    // Every mode switch makes a new fighter; its stats event is followed from its start
+    // (the old fighter's subscription ends there).
+    _subscriptions.push_back(context.PlayerManager->OnActivate.Subscribe([this] { FollowFighter(); }));
     FollowFighter();
 }
 
 void InventoryPlayerWindow::FollowFighter() {
     Player* fighter = _context->PlayerManager->PlayerOne.get();
     if (!fighter || !fighter->Controller) return;
-    fighter->Controller->OnPlayerStatsRecalculated.Add(_life.Guard([this] {
+    _subscriptions.push_back(fighter->Controller->OnPlayerStatsRecalculated.Subscribe([this] {
         if (_shown) UpdateStats();
     }));
 }

@@ -5,12 +5,13 @@
 //
 // While shown it follows the worn slots, the spell slots, the bag and the fighter's
 // stats recalculation.
+#include "engine/events/Event.h"
 #include "engine/scene/Component.h"
 #include "game/economy/InventoryPlayerWindowItem.h"
-#include "game/ui/ScreenLife.h"
 
 #include <array>
 #include <string>
+#include <vector>
 
 class GlobalContext;
 class InfoWindow;
@@ -54,5 +55,6 @@ private:
 
     GlobalContext* _context = nullptr;
     bool _shown = false;
-    ScreenLife _life;
+    std::vector<engine::Subscription> _subscriptions;  // the managers outlive the screen, or go first
+    engine::Subscription _fighterStats;                // the current fighter's; a new fighter replaces it
 };

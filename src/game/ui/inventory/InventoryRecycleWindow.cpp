@@ -38,7 +38,7 @@ void InventoryRecycleWindow::OnAttach() {
 void InventoryRecycleWindow::OnInstall() {
     if (AcceptButton) AcceptButton->OnClick.Add([this] {
             if (isRecycling) return;
-            _routine = _globalContext->Platform->Routines->Start(Recycling(_alive));
+            _routine = _globalContext->Platform->Routines->Start(Recycling());
         });
     BindClicked(ExitButton, *_globalContext, [this] {
         if (!isRecycling) SetActive(false);
@@ -71,14 +71,13 @@ void InventoryRecycleWindow::ShowStep(float x) {
     if (Progress) Progress->fillAmount = x;
 }
 
-engine::Routine InventoryRecycleWindow::Recycling(std::weak_ptr<int> alive) {
+engine::Routine InventoryRecycleWindow::Recycling() {
     isRecycling = true;
     if (AcceptButton) AcceptButton->interactable = false;
     _globalContext->AudioManager->PlayClip(_globalContext->AudioConfig->Recycling);
     for (int step = 0; step < STEPS; ++step) {
         ShowStep(static_cast<float>(step) / STEPS);
         co_await engine::WaitForSecondsRealtime(STEP_SECONDS);
-        if (alive.expired()) co_return;
     }
     ShowStep(1.0f);
     isRecycling = false;

@@ -4,11 +4,10 @@
 // filling) and then hands the piece to the inventory controller. Neither button acts
 // while it melts.
 #include "engine/routines/Routine.h"
+#include "engine/routines/ScopedRoutine.h"
 #include "game/core/UIView.h"
 #include "game/economy/ArmorModel.h"
-#include "game/ui/ScreenLife.h"
 
-#include <memory>
 
 namespace engine::ui {
 class Button;
@@ -42,12 +41,11 @@ public:
     void DescribeState(nlohmann::ordered_json& facts) const override;
 
 private:
-    engine::Routine Recycling(std::weak_ptr<int> alive);
+    engine::Routine Recycling();
     void ShowStep(float x);
 
     ArmorModel _piece;
     ArmorType _slotType = ArmorType::Helmet;
     bool _isWeared = false;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
-    engine::RoutineHandle _routine;
+    engine::ScopedRoutine _routine;
 };

@@ -85,12 +85,12 @@ void InventoryWindow::OnInstall() {
     InstallParts();
     BindButtons();
     InventoryController& controller = _globalContext->InventoryManager->Controller;
-    controller.OnItemsRefreshed.Add(_life.Guard([this] {
+    _subscriptions.push_back(controller.OnItemsRefreshed.Subscribe([this] {
         if (!Owner().ActiveSelf()) return;
         SetInventoryState(_globalContext->InventoryManager->Model.CurrentInventoryState());
         Refresh();
     }));
-    controller.OnInformation.Add(_life.Guard([this](int title, int text) {
+    _subscriptions.push_back(controller.OnInformation.Subscribe([this](int title, int text) {
         if (Information) Information->SetInfo(_globalContext->LM->Word(title), _globalContext->LM->Word(text));
     }));
 }

@@ -9,12 +9,13 @@
 // the back action closes the front-most window, then the forge, then the screen.
 //
 // Built from templates/ui/InventoryWindow.json.
+#include "engine/events/Event.h"
 #include "game/core/UIView.h"
 #include "game/economy/InventoryState.h"
-#include "game/ui/ScreenLife.h"
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -88,6 +89,6 @@ private:
     void OnForgeButton();
 
     std::shared_ptr<BasicListAdapter> _adapter;
-    ScreenLife _life;
+    std::vector<engine::Subscription> _subscriptions;  // the managers outlive the screen, or go first
     bool _installed = false;
 };

@@ -17,10 +17,8 @@ void CurrencyCounters::OnAttach() {
 void CurrencyCounters::Install(GlobalContext& context) {
     _context = &context;
     GlobalDataModel& progress = context.GlobalDataManager->Model;
-    auto refresh = _life.Guard([this] { Refresh(); });
-    progress.OnGoldChanged.Add(refresh);
-    progress.OnJewelsChanged.Add(refresh);
-    progress.OnHonorChanged.Add(refresh);
+    for (GuardedEvent<>* counter : {&progress.OnGoldChanged, &progress.OnJewelsChanged, &progress.OnHonorChanged})
+        _subscriptions.push_back(counter->Subscribe([this] { Refresh(); }));
     Refresh();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The gold, jewels and honour a shop or the chest menu shows in its corner, as plain
 // numbers that follow the progress model's changes.
+#include "engine/events/Event.h"
 #include "engine/scene/Component.h"
-#include "game/ui/ScreenLife.h"
+
+#include <vector>
 
 class GlobalContext;
 namespace engine::ui {
@@ -22,5 +24,5 @@ public:
 
 private:
     GlobalContext* _context = nullptr;
-    ScreenLife _life;
+    std::vector<engine::Subscription> _subscriptions;  // the managers outlive the screen, or go first
 };
