@@ -352,6 +352,12 @@ PY
 }
 check "Escape closes the item window, then the inventory" back_action
 
+# Script lines: tap PATH (and let it settle); dump FILE; look PATH FILE: tap, dump what
+# it opened, and close it again with the back action.
+tap() { printf 'tap-ui %s\nwait 10\n' "$1"; }
+dump() { printf 'dump %s\n' "$1"; }
+look() { tap "$1"; dump "$2"; printf 'key escape\nwait 5\n'; }
+
 # --- every text of these screens fits, in every language, at three sizes
 texts_fit() {
   local d="$work/fit"
@@ -363,70 +369,37 @@ texts_fit() {
       seed "$r/data" gold_=100000 jewels_=5000 ChestsCountGoldChest=1 ArmorIdCounterInventory=2 \
         ArmorInventoryItemId1=1 ArmorInventoryItemName1=17 ArmorInventoryItemType1=1 ArmorInventoryItemRank1=2 ArmorInventoryItemLevel1=4 \
         ArmorInventoryItemId2=2 ArmorInventoryItemName2=22 ArmorInventoryItemType2=5 ArmorInventoryItemRank2=3 ArmorInventoryItemLevel2=3 || return 1
-      cat >"$r/script.txt" <<S
-wait 60
-state Inventory
-wait 40
-dump $r/weapons.json
-tap-ui $GRID/Cell0/InventoryItem
-wait 10
-dump $r/weapon.json
-key escape
-wait 5
-tap-ui $INV/SafeArea/Items/Tabs/Spells
-wait 10
-tap-ui $GRID/Cell1/InventoryItem
-wait 10
-dump $r/spell.json
-key escape
-wait 5
-tap-ui $INV/SafeArea/Items/Tabs/Armors
-wait 10
-tap-ui $GRID/Cell0/InventoryItem
-wait 10
-dump $r/armour.json
-tap-ui $ITEM/Buttons/Recycle
-wait 10
-dump $r/recycle.json
-key escape
-wait 5
-key escape
-wait 5
-tap-ui $INV/SafeArea/FighterPanel/Slots/Head/InventoryItem
-wait 10
-dump $r/info.json
-key escape
-wait 5
-tap-ui $INV/SafeArea/Items/Body/ForgeArea/Intro/ForgeButton
-wait 10
-tap-ui $GRID/Cell0/InventoryItem
-wait 10
-dump $r/forge.json
-key escape
-wait 5
-key escape
-wait 40
-state ChestsMenu
-wait 40
-dump $r/chests.json
-tap-ui Canvas/ChestsMenu/SafeArea/Cards/Card0/Open
-wait 90
-dump $r/opener.json
-tap-ui Canvas/ChestOpener/SafeArea/Back
-wait 40
-state GoldShop
-wait 40
-dump $r/shop.json
-state DonateShop
-wait 40
-dump $r/soon.json
-S
+      {
+        printf 'wait 60\nstate Inventory\nwait 40\ndump %s\n' "$r/weapons.json"
+        look "$GRID/Cell0/InventoryItem" "$r/weapon.json"
+        tap "$INV/SafeArea/Items/Tabs/Spells"
+        look "$GRID/Cell1/InventoryItem" "$r/spell.json"
+        tap "$INV/SafeArea/Items/Tabs/Armors"
+        tap "$GRID/Cell0/InventoryItem"
+        dump "$r/armour.json"
+        look "$ITEM/Buttons/Recycle" "$r/recycle.json"
+        printf 'key escape\nwait 5\n'
+        look "$INV/SafeArea/FighterPanel/Slots/Head/InventoryItem" "$r/info.json"
+        tap "$INV/SafeArea/Items/Body/ForgeArea/Intro/ForgeButton"
+        look "$GRID/Cell0/InventoryItem" "$r/forge.json"
+        printf 'key escape\nwait 40\nstate ChestsMenu\nwait 40\n'
+        dump "$r/chests.json"
+        printf 'tap-ui %s\nwait 90\n' Canvas/ChestsMenu/SafeArea/Cards/Card0/Open
+        dump "$r/opener.json"
+        printf 'tap-ui %s\nwait 40\nstate GoldShop\nwait 40\n' Canvas/ChestOpener/SafeArea/Back
+        dump "$r/shop.json"
+        printf 'state DonateShop\nwait 40\n'
+        dump "$r/soon.json"
+      } >"$r/script.txt"
       run "$r" "$r/script.txt" --size "$size" --lang "$lang" || { failed=1; continue; }
       python3 - "$r" "$size" "$lang" <<'PY' || failed=1
 import glob, json, sys
 r, size, lang = sys.argv[1:4]
+views = "weapons weapon spell armour recycle info forge chests opener shop soon".split()
+files = sorted(glob.glob(r + "/*.json"))
+assert len(files) == len(views), "screens not dumped: %s" % sorted(set(views) - {f.split("/")[-1][:-5] for f in files})
 bad = []
-for f in sorted(glob.glob(r + "/*.json")):
+for f in files:
     for u in json.load(open(f))["Screens"]["UnfitTexts"]:
         bad.append("%s %s %s: %s (%s)" % (size, lang, f.split("/")[-1], u["Path"], u["Text"]))
 assert not bad, "\n".join(bad)
