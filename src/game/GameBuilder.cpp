@@ -37,6 +37,9 @@
 #include "game/ui/pvp/PVPBattleSceneUI.h"
 #include "game/ui/pvp/PvPMenu.h"
 #include "game/ui/shops/GoldShopView.h"
+#include "game/ui/two_players/ScenariousItemView.h"
+#include "game/ui/two_players/TwoPlayersBattleUI.h"
+#include "game/ui/two_players/TwoPlayersMenuView.h"
 
 namespace {
 
@@ -78,6 +81,8 @@ void AddScreens(GamePlatform& platform, UIMonoInstaller& screens) {
     screens.ChestsMenuView = hidden(ChestsMenuView::Create(root));
     screens.ChestOpenerHolder = hidden(ChestOpenerHolder::Create(root));
     screens.GoldShopView = hidden(GoldShopView::Create(root));
+    screens.TwoPlayersMenuView = hidden(TwoPlayersMenuView::Create(root));
+    screens.TwoPlayersBattleUI = hidden(TwoPlayersBattleUI::Create(root));
     // Last, so a message stands in front of every screen.
     screens.InfoWindow = hidden(InfoWindow::Create(root));
     screens.InfoDialogueWindow = hidden(InfoDialogueWindow::Create(root));
@@ -107,6 +112,7 @@ void RegisterGameComponents() {
     RegisterBackgroundControllerComponent();
     RegisterLivesBarPvpComponent();
     RegisterLeaderBoardItemViewComponent();
+    RegisterScenariousItemViewComponent();
 }
 
 Main* BuildGame(GamePlatform& platform, GameParts parts) {

@@ -16,6 +16,8 @@ class PVPBattleSceneUI;
 class GoldShopView;
 class InfoWindow;
 class InfoDialogueWindow;
+class TwoPlayersMenuView;
+class TwoPlayersBattleUI;
 class SpellUsePanel;
 
 class UIMonoInstaller : public engine::Component {
@@ -33,6 +35,8 @@ public:
     // The message window over every screen (the jewel store's "coming soon" notice).
     ::InfoWindow* InfoWindow = nullptr;
     ::InfoDialogueWindow* InfoDialogueWindow = nullptr;
+    ::TwoPlayersMenuView* TwoPlayersMenuView = nullptr;
+    ::TwoPlayersBattleUI* TwoPlayersBattleUI = nullptr;
     // The battle's spell buttons; shown by the campaign and infinity battle states.
     ::SpellUsePanel* SpellUsePanel = nullptr;
 };

@@ -3,7 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/assets/FieldTable.h"
 #include "game/config/ConfigValues.h"
-#include "game/core/TextFormat.h"
+#include "game/core/StringExtentions.h"
 
 #include <climits>
 

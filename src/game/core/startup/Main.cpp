@@ -55,6 +55,8 @@
 #include "game/ui/pvp/PvPMenu.h"
 #include "game/ui/pvp/PVPBattleSceneUI.h"
 #include "game/ui/shops/GoldShopView.h"
+#include "game/ui/two_players/TwoPlayersBattleUI.h"
+#include "game/ui/two_players/TwoPlayersMenuView.h"
 #include "game/ui/StateMachine.h"
 #include "game/ui/states/CreateStates.h"
 
@@ -216,7 +218,8 @@ void Main::InstallScreens() {
     if (screens.BackgroundController) screens.BackgroundController->Install(ctx);
     for (UIView* screen : std::initializer_list<UIView*>{screens.InventoryWindow, screens.ChestsMenuView,
                                                          screens.ChestOpenerHolder, screens.PvPMenu, screens.PVPBattleSceneUI,
-                                                         screens.GoldShopView, screens.InfoWindow, screens.InfoDialogueWindow})
+                                                         screens.GoldShopView, screens.InfoWindow, screens.InfoDialogueWindow,
+                                                         screens.TwoPlayersMenuView, screens.TwoPlayersBattleUI})
         if (screen) screen->Install(ctx);
 }
 

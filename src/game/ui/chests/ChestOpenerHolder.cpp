@@ -12,7 +12,6 @@
 #include "game/core/GamePlatform.h"
 #include "game/core/GlobalContext.h"
 #include "game/core/StringExtentions.h"
-#include "game/core/TextFormat.h"
 #include "game/economy/ArmorConfig.h"
 #include "game/economy/ChestsConfig.h"
 #include "game/economy/chests/ChestsManager.h"

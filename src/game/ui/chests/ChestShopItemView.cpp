@@ -7,7 +7,6 @@
 #include "engine/ui/Text.h"
 #include "game/core/GlobalContext.h"
 #include "game/core/StringExtentions.h"
-#include "game/core/TextFormat.h"
 #include "game/economy/ChestsConfig.h"
 #include "game/economy/chests/ChestsManager.h"
 #include "game/progress/GlobalDataManager.h"

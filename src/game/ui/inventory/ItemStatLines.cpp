@@ -2,7 +2,6 @@
 
 #include "game/combat/ThrowObjectsConfig.h"
 #include "game/core/StringExtentions.h"
-#include "game/core/TextFormat.h"
 #include "game/economy/ArmorConfig.h"
 
 #include <cmath>

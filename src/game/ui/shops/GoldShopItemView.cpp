@@ -7,7 +7,6 @@
 #include "engine/ui/Text.h"
 #include "game/core/GlobalContext.h"
 #include "game/core/StringExtentions.h"
-#include "game/core/TextFormat.h"
 #include "game/economy/ShopConfig.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/services/LM.h"
