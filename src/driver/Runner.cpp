@@ -19,6 +19,7 @@
 #include "game/progress/GlobalDataManager.h"
 #include "game/services/VideoRewards.h"
 #include "game/Game.h"
+#include "game/ui/StateMachine.h"
 #include "outside/analytics/AnalyticsClient.h"
 
 #include <SDL.h>
@@ -156,6 +157,10 @@ private:
             case CommandKind::Video:
                 // As the game's video buttons ask.
                 _session.Context().GlobalDataManager->Controller.StartVideo(*EnumFromName<VideoRewards>(c.text));
+                break;
+            case CommandKind::State:
+                // Through the state machine, so its guard holds; a refused request is no error.
+                _session.Context().StateMachine->SetState(*StateFromName(c.text));
                 break;
             case CommandKind::Key:
             case CommandKind::KeyDown:
