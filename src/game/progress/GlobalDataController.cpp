@@ -254,6 +254,11 @@ void GlobalDataController::StartVideo(VideoRewards videoRewards) {
     if (Media::Instance && Media::Instance->AdsProvider) Media::Instance->AdsProvider->ShowRewardVideo(videoRewards);
 }
 
+bool GlobalDataController::IsRewardedVideoReady() const {
+    return Media::Instance && Media::Instance->AdsProvider &&
+           Media::Instance->AdsProvider->IsLoaded(outside::AdKind::RewardedVideo);
+}
+
 bool GlobalDataController::VibrationsOn() const {
     return _globalContext.GlobalDataManager->SettingsModel.IsVibrationsOn();
 }
