@@ -97,6 +97,23 @@ check "fill closed by Escape: +10 energy" outcome_is escape 10 1204
 video_run pad fill "pad b"
 check "fill closed by a pad's B: +10 energy" outcome_is pad 10 1204
 
+# The gold shop's video tile is live while a video is ready, greyed while none is.
+video_tile() {  # video_tile ADS LIVE
+  local dir="$work/tile-$1"
+  mkdir -p "$dir"
+  printf 'wait 60\nstate GoldShop\nwait 40\ndump %s/shop.json\nquit\n' "$dir" >"$dir/script.txt"
+  "$game" --headless --data-dir "$dir/data" --ads "$1" --seed 1 --script "$dir/script.txt" >"$dir/log.txt" 2>&1 || return 1
+  python3 - "$dir/shop.json" "$2" <<'PY'
+import json, sys
+d = json.load(open(sys.argv[1]))
+shop = next(v for v in d["Screens"]["Views"] if v["View"] == "GoldShopView")
+live = "Canvas/GoldShop/SafeArea/Offers/Minis/Video/Buy" in shop["Buttons"]
+assert live == (sys.argv[2] == "yes"), shop["Buttons"]
+PY
+}
+check "the gold shop's video tile is live with a video ready" video_tile fill yes
+check "and greyed with none" video_tile nofill no
+
 # Every language at two phone sizes: the advert's and the messages' texts fit.
 fits() {  # fits DIR LANG SIZE
   local name="fit-$2-$3"
