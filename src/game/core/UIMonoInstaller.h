@@ -4,6 +4,10 @@
 // top panels, main menu, battle screens, pools, backdrop, menus, shops, dialogs).
 #include "engine/scene/Component.h"
 
+class CampaignBattleSceneMainUI;
+class BattlePausePanel;
+class BattleSafeScreen;
+class BattleEndPanel;
 class WorldSpaceUIPool;
 class WorldSpaceObjectsPool;
 class BackgroundController;
@@ -15,6 +19,12 @@ class SpellUsePanel;
 
 class UIMonoInstaller : public engine::Component {
 public:
+    ::CampaignBattleSceneMainUI* CampaignBattleSceneMainUI = nullptr;
+    ::BattlePausePanel* BattlePausePanel = nullptr;
+    ::BattleSafeScreen* BattleSafeScreen = nullptr;
+    // The two instances of the end panel.
+    ::BattleEndPanel* BattleEndPanelWin = nullptr;
+    ::BattleEndPanel* BattleEndPanelDefeat = nullptr;
     ::WorldSpaceUIPool* WorldSpaceUIPool = nullptr;
     ::WorldSpaceObjectsPool* WorldSpaceObjectsPool = nullptr;
     ::BackgroundController* BackgroundController = nullptr;

@@ -46,6 +46,10 @@
 #include "game/services/AudioConfig.h"
 #include "game/services/LM.h"
 #include "game/services/Media.h"
+#include "game/ui/battle/BattlePausePanel.h"
+#include "game/ui/battle/BattleSafeScreen.h"
+#include "game/ui/battle/CampaignBattleSceneMainUI.h"
+#include "game/ui/battle_end/BattleEndPanel.h"
 #include "game/ui/dialogs/InfoDialogueWindow.h"
 #include "game/ui/pvp/PvPMenu.h"
 #include "game/ui/pvp/PVPBattleSceneUI.h"
@@ -207,7 +211,10 @@ void Main::InstallScreens() {
     // The backdrop and the screens come with the stage; the sample scenes have none.
     if (screens.SpellUsePanel) screens.SpellUsePanel->Install(ctx);
     if (screens.BackgroundController) screens.BackgroundController->Install(ctx);
-    for (UIView* screen : std::initializer_list<UIView*>{screens.PvPMenu, screens.PVPBattleSceneUI, screens.InfoDialogueWindow})
+    for (UIView* screen : std::initializer_list<UIView*>{
+             screens.CampaignBattleSceneMainUI, screens.PvPMenu, screens.PVPBattleSceneUI, screens.BattlePausePanel,
+             screens.BattleSafeScreen, screens.BattleEndPanelWin, screens.BattleEndPanelDefeat,
+             screens.InfoDialogueWindow})
         if (screen) screen->Install(ctx);
 }
 

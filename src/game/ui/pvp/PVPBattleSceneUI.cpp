@@ -1,7 +1,6 @@
 #include "game/ui/pvp/PVPBattleSceneUI.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/BackAction.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Slider.h"
@@ -17,28 +16,17 @@
 #include "game/modes/switching/GameplayManager.h"
 #include "game/modes/switching/ScenesManager.h"
 #include "game/progress/GlobalDataManager.h"
-#include "game/services/audio/ButtonClick.h"
 #include "game/services/LM.h"
+#include "game/ui/battle/HealthBar.h"
+#include "game/ui/battle/PauseButton.h"
 #include "game/ui/pvp/LivesBarPvp.h"
-#include "game/ui/State.h"
-#include "game/ui/StateMachine.h"
 
 #include <nlohmann/json.hpp>
-
-#include <cmath>
 
 namespace {
 
 Player* PlayerOne(GlobalContext* ctx) {
     return ctx ? ctx->PlayerManager->PlayerOne.get() : nullptr;
-}
-
-// "63" for 62.6: the bars show whole health.
-std::string WholeHealth(float health) { return std::to_string(std::lround(health)); }
-
-void ShowHealth(engine::ui::Text* text, engine::ui::Slider* slider, float health, float fullHealth) {
-    if (text) text->text = WholeHealth(health);
-    if (slider) slider->SetValue(fullHealth > 0.0f ? health / fullHealth : 0.0f, false);
 }
 
 }  // namespace
@@ -70,8 +58,7 @@ void PVPBattleSceneUI::OnAttach() {
 void PVPBattleSceneUI::OnInstall() {
     GlobalContext& ctx = *_globalContext;
     if (WeaponsScrollView) WeaponsScrollView->Install(ctx);
-    BindClicked(pauseButton, ctx, [&ctx] { ctx.StateMachine->SetState(State::BattlePause); });
-    engine::ui::BackPresses(Owner(), pauseButton);
+    BindPauseButton(pauseButton, Owner(), ctx);
     // The duel's fighters and model go with the mode; the screen lets go of them first.
     std::weak_ptr<int> alive = _alive;
     ctx.ScenesManager->OnModeChanging.Add([this, alive] {
