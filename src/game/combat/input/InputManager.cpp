@@ -41,13 +41,10 @@ bool IsBattleState(State state) {
 }  // namespace
 
 InputManager::InputManager(GlobalContext& globalContext) : _globalContext(globalContext) {
-    std::weak_ptr<const bool> alive = _alive;
-    _globalContext.TimeService->OnTick.Add([this, alive](float dt) {
-        if (!alive.expired()) OnTick(dt);
-    });
+    _tick = _globalContext.TimeService->OnTick.Subscribe([this](float dt) { OnTick(dt); });
     _screenWidth = static_cast<float>(InputOf(_globalContext).ScreenWidth());
     if (engine::ui::UiSystem* ui = _globalContext.Platform->Ui)
-        ui->Controls().gameTakesArrows = [this, alive] { return !alive.expired() && IsButtonAimActive(); };
+        _arrows = ui->Controls().gameTakesArrows.Bind([this] { return IsButtonAimActive(); });
 }
 
 bool InputManager::IsButtonAimActive() const { return IsBattleState(_globalContext.StateMachine->CurrentState); }

@@ -24,7 +24,6 @@
 #include "game/combat/input/BattleQueries.h"
 #include "game/combat/input/ButtonAim.h"
 
-#include <memory>
 #include <optional>
 
 class GlobalContext;
@@ -75,6 +74,7 @@ private:
     bool _touch1_begin = false, _touch1_active = false, _touch1_end = false;
     bool _touch2_begin = false, _touch2_active = false, _touch2_end = false;
     ButtonAim _buttonAim;
-    // Lives for the run; the tick checks this, so the time service may be torn down first.
-    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
+    // Lives for the run; the time service and the UI may be torn down first.
+    engine::Subscription _tick;
+    engine::Subscription _arrows;
 };

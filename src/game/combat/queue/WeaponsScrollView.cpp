@@ -17,7 +17,7 @@
 #include "game/core/GlobalContext.h"
 #include "game/economy/inventory/InventoryManager.h"
 
-WeaponsScrollView::~WeaponsScrollView() { _refresh.Cancel(); }
+WeaponsScrollView::~WeaponsScrollView() = default;
 
 void WeaponsScrollView::OnInstall() {
     engine::GameObject& obj = Owner();
@@ -46,19 +46,15 @@ void WeaponsScrollView::OnInstall() {
 }
 
 void WeaponsScrollView::InstallPlayer(PlayerModel& player, ThrowObjectsManager& throwObjectsManager) {
-    if (_currentPlayer && _weaponHandle) _currentPlayer->OnWeaponChanged.Remove(_weaponHandle);
+    _weaponChanged.Reset();
     _currentPlayer = &player;
     _throwObjectsManager = &throwObjectsManager;
-    std::weak_ptr<const bool> alive = _alive;
-    _weaponHandle = player.OnWeaponChanged.Add([this, alive] {
-        if (!alive.expired()) OnPlayerWeaponChanged();
-    });
+    _weaponChanged = player.OnWeaponChanged.Subscribe([this] { OnPlayerWeaponChanged(); });
     SetDefaultInstant(true);
 }
 
 void WeaponsScrollView::Dispose() {
-    if (_currentPlayer && _weaponHandle) _currentPlayer->OnWeaponChanged.Remove(_weaponHandle);
-    _weaponHandle = engine::kNoEventHandle;
+    _weaponChanged.Reset();
     _refresh.Cancel();
     for (WeaponsQueueItem* card : Items)
         if (card) card->Dispose();
@@ -91,15 +87,15 @@ void WeaponsScrollView::MarkersToHand() {
 void WeaponsScrollView::SetDefaultInstant(bool withDelay) {
     _refresh.Cancel();
     if (withDelay && _globalContext) {
-        _refresh = _globalContext->Platform->Routines->Start(DefaultAfterDelay(_alive));
+        _refresh = _globalContext->Platform->Routines->Start(DefaultAfterDelay());
         return;
     }
     ApplyDefault();
 }
 
-engine::Routine WeaponsScrollView::DefaultAfterDelay(std::weak_ptr<const bool> alive) {
+engine::Routine WeaponsScrollView::DefaultAfterDelay() {
     co_await engine::WaitForSeconds(REFRESH_DELAY);
-    if (!alive.expired()) ApplyDefault();
+    ApplyDefault();
 }
 
 void WeaponsScrollView::ApplyDefault() {

@@ -55,7 +55,7 @@ std::string Word(const GlobalContext& ctx, int id) { return ctx.LM->Word(id); }
 PvPModeGameController::PvPModeGameController(GlobalContext& globalContext, PvPModeGameModel& model)
     : _globalContext(globalContext), _model(model) {}
 
-PvPModeGameController::~PvPModeGameController() { _startingCts.Cancel(); }
+PvPModeGameController::~PvPModeGameController() = default;
 
 void PvPModeGameController::StartPvP() {
     SpawnPvPEnemy();
@@ -88,10 +88,10 @@ void PvPModeGameController::SpawnPvPEnemy() {
 
 void PvPModeGameController::StartTimer() {
     _startingCts.Cancel();
-    _startingCts = _globalContext.Platform->Routines->Start(RoundStart(_alive));
+    _startingCts = _globalContext.Platform->Routines->Start(RoundStart());
 }
 
-engine::Routine PvPModeGameController::RoundStart(std::weak_ptr<const bool> alive) {
+engine::Routine PvPModeGameController::RoundStart() {
     if (!Restore()) {
         engine::Log::Error("Start pvp error");
         StartFightAnyway();
@@ -101,7 +101,6 @@ engine::Routine PvPModeGameController::RoundStart(std::weak_ptr<const bool> aliv
     PvPModeGameModel* model = &_model;
     co_await RunRoundCountdown(*_globalContext.Platform->Clock, title, Word(_globalContext, kFightTextId),
                                [model](const CountdownFrame& frame) { model->SetStartTimer(frame.Text, frame.Scale); });
-    if (alive.expired()) co_return;
     BeginFight();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/FrameClock.h"
 #include "game/combat/effects/WorldSpaceObjectsManager.h"
@@ -50,7 +51,7 @@ constexpr float kBattleCameraScale = 5.0f;
 
 }  // namespace
 
-ScenesManager::~ScenesManager() { _self.reset(); }
+ScenesManager::~ScenesManager() = default;
 
 void ScenesManager::Initialize(GlobalContext& globalContext) {
     _globalContext = &globalContext;
@@ -58,19 +59,18 @@ void ScenesManager::Initialize(GlobalContext& globalContext) {
 }
 
 std::function<Mode()> ScenesManager::CurrentModeQuery() const {
-    std::weak_ptr<ScenesManager*> self = _self;
-    return [self] {
-        auto scenes = self.lock();
-        return scenes ? (*scenes)->CurrentMode : Mode::None;
+    // The scene may free this before the input service goes: the handle then says None.
+    return [self = engine::Handle<const ScenesManager>(this)] {
+        const ScenesManager* scenes = self.Reachable();
+        return scenes ? scenes->CurrentMode : Mode::None;
     };
 }
 
 void ScenesManager::ProvideQueries(BattleQueries& queries) {
     queries.CurrentMode = CurrentModeQuery();
-    std::weak_ptr<ScenesManager*> self = _self;
-    queries.CampaignLevel = [self]() -> const GameLevelModel* {
-        auto scenes = self.lock();
-        return scenes ? (*scenes)->CurrentCampaignLevel : nullptr;
+    queries.CampaignLevel = [self = engine::Handle<const ScenesManager>(this)]() -> const GameLevelModel* {
+        const ScenesManager* scenes = self.Reachable();
+        return scenes ? scenes->CurrentCampaignLevel : nullptr;
     };
 }
 

@@ -15,7 +15,6 @@
 #include "game/ui/State.h"
 
 #include <functional>
-#include <memory>
 
 class GlobalContext;
 struct BattleQueries;
@@ -76,7 +75,4 @@ private:
     void SendStartAnalytics(int startCount);
 
     GlobalContext* _globalContext = nullptr;
-    // The queries hold this, not the component: the scene may free it before the
-    // input service goes.
-    std::shared_ptr<ScenesManager*> _self = std::make_shared<ScenesManager*>(this);
 };

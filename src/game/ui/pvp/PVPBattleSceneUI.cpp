@@ -60,10 +60,7 @@ void PVPBattleSceneUI::OnInstall() {
     if (WeaponsScrollView) WeaponsScrollView->Install(ctx);
     BindPauseButton(pauseButton, Owner(), ctx);
     // The duel's fighters and model go with the mode; the screen lets go of them first.
-    std::weak_ptr<int> alive = _alive;
-    ctx.ScenesManager->OnModeChanging.Add([this, alive] {
-        if (!alive.expired()) Unbind();
-    });
+    _modeChanging = ctx.ScenesManager->OnModeChanging.Subscribe([this] { Unbind(); });
 }
 
 PvPModeGameModel* PVPBattleSceneUI::Duel() const {
@@ -82,16 +79,15 @@ void PVPBattleSceneUI::SetActive(bool isActive) {
 }
 
 void PVPBattleSceneUI::Watch(engine::Event<>& event, std::function<void()> onEvent,
-                             std::vector<std::function<void()>>& into) {
-    std::weak_ptr<int> alive = _alive;
-    const engine::EventHandle handle = event.Add([alive, onEvent = std::move(onEvent)] {
-        if (!alive.expired()) onEvent();
-    });
-    into.push_back([&event, handle] { event.Remove(handle); });
+                             std::vector<engine::Subscription>& into) {
+    into.push_back(event.Subscribe(std::move(onEvent)));
 }
 
 void PVPBattleSceneUI::Bind() {
     Unbind();
+    // The ones the last Unbind ended are done with by now.
+    _unwatch.clear();
+    _unwatchEnemy.clear();
     _bound = true;
     Player* player = PlayerOne(_globalContext);
     if (player && player->Model) {
@@ -118,10 +114,8 @@ void PVPBattleSceneUI::Bind() {
 void PVPBattleSceneUI::Unbind() {
     if (!_bound) return;
     _bound = false;
-    for (auto& unwatch : _unwatchEnemy) unwatch();
-    for (auto& unwatch : _unwatch) unwatch();
-    _unwatchEnemy.clear();
-    _unwatch.clear();
+    for (engine::Subscription& s : _unwatchEnemy) s.Reset();
+    for (engine::Subscription& s : _unwatch) s.Reset();
     if (WeaponsScrollView) WeaponsScrollView->Dispose();
 }
 
@@ -130,8 +124,7 @@ void PVPBattleSceneUI::ForceUpdate() {
 }
 
 void PVPBattleSceneUI::InstallEnemy() {
-    for (auto& unwatch : _unwatchEnemy) unwatch();
-    _unwatchEnemy.clear();
+    for (engine::Subscription& s : _unwatchEnemy) s.Reset();
     PvPModeGameModel* duel = Duel();
     Enemy* enemy = duel ? duel->PVPEnemy : nullptr;
     if (!enemy || !enemy->Model) return;

@@ -14,7 +14,6 @@
 #include "game/core/UIView.h"
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -66,15 +65,18 @@ private:
     PvPModeGameModel* Duel() const;
     void Bind();
     void Unbind();
-    // Subscribes, and keeps in `into` what drops the subscription again.
-    void Watch(engine::Event<>& event, std::function<void()> onEvent, std::vector<std::function<void()>>& into);
+    // Subscribes, keeping the subscription in `into` (ended again by Unbind).
+    void Watch(engine::Event<>& event, std::function<void()> onEvent, std::vector<engine::Subscription>& into);
     void DrawPlayerHealth();
     void DrawEnemyHealth();
     void DrawLives();
     void DrawStartTimer();
 
-    std::vector<std::function<void()>> _unwatch;
-    std::vector<std::function<void()>> _unwatchEnemy;
     bool _bound = false;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    // Ended (Reset) when unbound and kept until the next bind: a dispatch under way
+    // still calls them, as it calls whatever was removed during it. The models and the
+    // mode switcher may outlive the screen, or go first.
+    std::vector<engine::Subscription> _unwatch;
+    std::vector<engine::Subscription> _unwatchEnemy;
+    engine::Subscription _modeChanging;
 };

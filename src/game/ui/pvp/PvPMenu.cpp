@@ -198,8 +198,7 @@ void PvPMenu::OnGoBattle() {
 }
 
 void PvPMenu::SetActiveSearching(bool searching) {
-    if (_searchTick && _globalContext) _globalContext->TimeService->OnTick.Remove(_searchTick);
-    _searchTick = engine::kNoEventHandle;
+    _searchTick.Reset();
     const bool wasSearching = IsSearching();
     _searchingTimeTmp = 0.0f;
     AnalyticsManager* ads = _globalContext ? _globalContext->AnalyticsManager : nullptr;
@@ -213,12 +212,8 @@ void PvPMenu::SetActiveSearching(bool searching) {
         if (_searchingPvpTitleText) _searchingPvpTitleText->text = _globalContext->LM->Word(SearchingTitleId);
     }
     _searchingTimeTmp = GameRandom(RandomConcern::Leagues).Float(SEARCH_SECONDS_MIN, SEARCH_SECONDS_MAX);
-    if (_globalContext) {
-        std::weak_ptr<int> alive = _alive;
-        _searchTick = _globalContext->TimeService->OnTick.Add([this, alive](float dt) {
-            if (!alive.expired()) OnSearchTick(dt);
-        });
-    }
+    if (_globalContext)
+        _searchTick = _globalContext->TimeService->OnTick.Subscribe([this](float dt) { OnSearchTick(dt); });
     if (ads) ads->ShowBanner();
     if (_searchingPvpPanel) _searchingPvpPanel->SetActive(true);
 }
@@ -243,4 +238,6 @@ void PvPMenu::ShowInfo(const std::string& info) {
 void PvPMenu::DescribeState(nlohmann::ordered_json& facts) const {
     facts["Searching"] = IsSearching();
     facts["SearchSecondsLeft"] = _searchingTimeTmp;
+    const int own = LeaderBoardAdapter.PlayerIndex();
+    facts["PlayerRowShown"] = own >= 0 && _leaderBoardList && _leaderBoardList->RowFor(own) != nullptr;
 }

@@ -15,7 +15,6 @@
 #include "game/ui/pvp/PvPLeaderBoardAdapter.h"
 
 #include <functional>
-#include <memory>
 #include <string>
 
 namespace engine {
@@ -88,7 +87,7 @@ public:
     // The fight button: the network, then the energy, then the search.
     void OnGoBattle();
     bool IsSearching() const { return _searchingTimeTmp > 0.0f; }
-    // Whether a search runs and its seconds left.
+    // Whether a search runs and its seconds left; whether the table shows the player's row.
     void DescribeState(nlohmann::ordered_json& facts) const override;
 
     // The texts, in the current language.
@@ -104,6 +103,5 @@ private:
     void OnSearchTick(float deltaTime);
     void ShowInfo(const std::string& info);
 
-    engine::EventHandle _searchTick = engine::kNoEventHandle;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    engine::Subscription _searchTick;  // the time service may outlive the menu, or go first
 };
