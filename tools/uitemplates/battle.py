@@ -77,12 +77,17 @@ def counter(name, r, icon):
 
 # --- the campaign battle's heads-up screen
 
+# The safe area splits a cut-out between both sides (half of it stays under the cut
+# on its own side): what sits at the edges keeps this much inside it.
+EDGE = 44
+
+
 def campaign_hud():
     return screen("CampaignBattleSceneMainUI", safe_area([
-        node("Pause", rect("top-left", pos=(64, -62), size=(96, 104)),
+        node("Pause", rect("top-left", pos=(EDGE + 48, -62), size=(96, 104)),
              image("ui/battle_hud/pause_button", preserve=True), button()),
-        health_bar("Health", rect("top-left", pos=(124, -22), size=(440, 66), pivot=(0, 1))),
-        counter("Kills", rect("top-right", pos=(-24, -22), size=(230, 74), pivot=(1, 1)), "icons/skull"),
+        health_bar("Health", rect("top-left", pos=(EDGE + 108, -22), size=(440, 66), pivot=(0, 1))),
+        counter("Kills", rect("top-right", pos=(-EDGE, -22), size=(230, 74), pivot=(1, 1)), "icons/skull"),
         # Left of the middle: the spell buttons take the bottom-right corner.
         node("WeaponBar", rect("bottom", pos=(-90, 12), size=(600, 160), pivot=(0.5, 0))),
     ]))
@@ -202,7 +207,7 @@ def end_panel():
                      label_size=32),
         plate_button("ContinueInfinity", rect("center", size=(320, 96)), "ui/widgets/button_green", label_size=32),
     ])
-    banner = node("Banner", rect("top", pos=(0, 70), size=(600, 200), pivot=(0.5, 1)), children=[
+    banner = node("Banner", rect("top", pos=(0, 60), size=(600, 200), pivot=(0.5, 1)), children=[
         node("Rays", rect("center", pos=(0, 10), size=(420, 420)),
              image("ui/widgets/rays", preserve=True, alpha=0.55, raycast=False)),
         node("Plate", stretch(), image("ui/battle_end/victory_banner", preserve=True, raycast=False)),

@@ -16,6 +16,7 @@
 #include "game/services/analytics/AnalyticsManager.h"
 #include "game/services/audio/ButtonClick.h"
 #include "game/services/LM.h"
+#include "game/ui/battle/BackWorks.h"
 #include "game/ui/StateMachine.h"
 
 #include <nlohmann/json.hpp>
@@ -41,6 +42,7 @@ void BattlePausePanel::OnAttach() {
     engine::ui::ScreenBinder bind(Owner(), TemplateName);
     const std::string buttons = "Window/Buttons/";
     bind.Bind("Window", &Animator);
+    bind.BindObject("Window", &_window);
     bind.Bind("Window/Header/Title", &titleText);
     bind.Bind(buttons + "Resume", &resumeButton);
     bind.Bind(buttons + "Resume/Label", &resumeButtonText);
@@ -84,7 +86,8 @@ void BattlePausePanel::OnInstall() {
     lm.FollowWord(dialogueWindowDescriptionText, DialogueDescriptionId);
     lm.FollowWord(exitDialogueWithTextText, GiveUpId);
     lm.FollowWord(resumeDialogueWindowText, DialogueResumeId);
-    engine::ui::BackPresses(Owner(), resumeButton);
+    // The focus starts on resume, which Escape and B press too.
+    BackWorksFirstOf(Owner(), {resumeButton});
     if (exitDialogueWindow) {
         exitDialogueWindow->AddComponent<engine::ui::FocusScope>();
         engine::ui::BackPresses(*exitDialogueWindow, exitDialogueButton);
@@ -99,6 +102,7 @@ Mode BattlePausePanel::CurrentMode() const { return _globalContext->ScenesManage
 
 void BattlePausePanel::SetActive(bool isActive) {
     if (exitDialogueWindow) exitDialogueWindow->SetActive(false);
+    if (_window) _window->SetActive(true);
     const bool pvp = CurrentMode() == Mode::PvP;
     if (warningPVP) warningPVP->SetActive(pvp);
     if (exitPVPButton) exitPVPButton->Owner().SetActive(pvp);
@@ -137,6 +141,8 @@ void BattlePausePanel::Exit() {
 
 void BattlePausePanel::OpenDialogue() {
     if (!exitDialogueWindow) return;
+    // The question stands alone: the panel's own window steps back behind it.
+    if (_window) _window->SetActive(false);
     exitDialogueWindow->SetActive(true);
     if (_dialogueAnimator) _dialogueAnimator->Play("open");
 }

@@ -84,4 +84,5 @@ private:
     Mode CurrentMode() const;
 
     engine::ui::PanelAnimator* _dialogueAnimator = nullptr;
+    engine::GameObject* _window = nullptr;
 };

@@ -45,9 +45,8 @@ void CampaignBattleSceneMainUI::OnInstall() {
     GlobalContext& ctx = *_globalContext;
     if (WeaponsScrollView) WeaponsScrollView->Install(ctx);
     BindPauseButton(pauseButton, Owner(), ctx);
-    // The fighter and the battle's model go with the mode: the screen lets go of them
-    // first. The mode switcher raises this only while the scene stands.
-    ctx.ScenesManager->OnModeChanging.Add([this] { Unbind(); });
+    // The fighter and the battle's model go with the mode: the screen lets go of them first.
+    _modeChanging = ctx.ScenesManager->OnModeChanging.Subscribe([this] { Unbind(); });
 }
 
 CampaignModeGameModel* CampaignBattleSceneMainUI::Battle() const {
@@ -64,11 +63,12 @@ void CampaignBattleSceneMainUI::Bind() {
     Unbind();
     Player* player = _globalContext->PlayerManager->PlayerOne.get();
     if (player && player->Model) {
-        _watches.emplace_back(player->Model->OnHPChanged, [this] { DrawHealth(); });
+        _watches.push_back(player->Model->OnHPChanged.Subscribe([this] { DrawHealth(); }));
         if (WeaponsScrollView && player->ThrowObjectsManager)
             WeaponsScrollView->InstallPlayer(*player->Model, *player->ThrowObjectsManager);
     }
-    if (CampaignModeGameModel* battle = Battle()) _watches.emplace_back(battle->OnKillsCountChanged, [this] { DrawKills(); });
+    if (CampaignModeGameModel* battle = Battle())
+        _watches.push_back(battle->OnKillsCountChanged.Subscribe([this] { DrawKills(); }));
     DrawKills();
     DrawHealth();
 }

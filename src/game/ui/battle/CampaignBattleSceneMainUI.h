@@ -55,5 +55,8 @@ private:
     void DrawHealth();
     void DrawKills();
 
-    std::vector<engine::ScopedSubscription<>> _watches;
+    // The fighter's and the battle's events, while shown; the models may go before the
+    // screen or after it.
+    std::vector<engine::Subscription> _watches;
+    engine::Subscription _modeChanging;
 };

@@ -3,7 +3,6 @@
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/BackAction.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PanelAnimator.h"
@@ -19,6 +18,7 @@
 #include "game/services/audio/AudioManager.h"
 #include "game/services/audio/ButtonClick.h"
 #include "game/services/LM.h"
+#include "game/ui/battle/BackWorks.h"
 #include "game/ui/battle_end/PanelIdleAnimation.h"
 #include "game/ui/battle_end/RewardLine.h"
 #include "game/ui/battle_end/StarsHolderController.h"
@@ -39,8 +39,6 @@ void SetShown(engine::ui::Button* button, bool shown) {
 }
 
 std::string Shown(const engine::ui::Text* text) { return text ? text->text : std::string(); }
-
-bool IsShown(const engine::ui::Button* button) { return button && button->Owner().ActiveInHierarchy(); }
 
 }  // namespace
 
@@ -81,8 +79,6 @@ BattleEndPanel* BattleEndPanel::Create(engine::GameObject& parent, const char* n
     }
     return root->AddComponent<BattleEndPanel>();
 }
-
-BattleEndPanel::~BattleEndPanel() { _expRoutine.Cancel(); }
 
 void BattleEndPanel::OnAttach() {
     UIView::OnAttach();
@@ -134,15 +130,7 @@ void BattleEndPanel::OnInstall() {
     Bind(continueButton, [this] { Leave(Mode::CampaignMap); });
     Bind(continueInfinityButton, [this] { Leave(Mode::MainMenu); });
     // Escape or B presses the continue on show: the way on from the panel.
-    auto* back = Owner().AddComponent<engine::ui::BackAction>();
-    back->onBack = [this] {
-        for (engine::ui::Button* button : {continueButton, continueInfinityButton})
-            if (IsShown(button) && button->IsInteractable()) {
-                button->Activate();
-                return true;
-            }
-        return false;
-    };
+    BackWorksFirstOf(Owner(), {continueButton, continueInfinityButton});
 }
 
 void BattleEndPanel::Bind(engine::ui::Button* button, std::function<void()> action) {
@@ -340,7 +328,7 @@ void BattleEndPanel::DescribeState(nlohmann::ordered_json& facts) const {
     facts["EndLabel"] = Shown(endLabelText);
     facts["LevelText"] = Shown(levelText);
     facts["ResultTitle"] = resultTitleText && resultTitleText->Owner().ActiveInHierarchy() ? Shown(resultTitleText) : "";
-    facts["Stars"] = starsHolder && starsHolder->Owner().ActiveInHierarchy() ? starsHolder->StarsShown() : 0;
+    facts["Stars"] = starsHolder && starsHolder->Owner().ActiveInHierarchy() ? starsHolder->StarsLanded() : 0;
     facts["StarsLanding"] = starsHolder && starsHolder->IsPlaying();
     facts["ExpTitle"] = expHolderGo && expHolderGo->ActiveInHierarchy() ? Shown(expTitleText) : "";
     facts["ExpFromLevel"] = Shown(expFromLevelText);

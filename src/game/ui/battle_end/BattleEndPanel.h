@@ -12,7 +12,7 @@
 // duel). Each plays the click. The back action presses the continue that is shown.
 //
 // Built from templates/ui/BattleEndPanel.json.
-#include "engine/routines/Routine.h"
+#include "engine/routines/ScopedRoutine.h"
 #include "game/core/UIView.h"
 #include "game/modes/Mode.h"
 #include "game/progress/CurrecyAddData.h"
@@ -95,7 +95,6 @@ public:
     PanelIdleAnimation* IdleAnimation = nullptr;
     int starsRecieved = 0;
 
-    ~BattleEndPanel() override;
     void OnAttach() override;
     void OnInstall() override;
     void SetActive(bool isActive) override;
@@ -158,5 +157,5 @@ private:
     // The stars land when the opening ends (a win); else they stand as they were set.
     bool _playStars = false;
     std::vector<ExpBarStep> _preparedExp;
-    engine::RoutineHandle _expRoutine;
+    engine::ScopedRoutine _expRoutine;
 };

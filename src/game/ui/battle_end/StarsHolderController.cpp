@@ -16,12 +16,11 @@ void SetScale(engine::Transform* star, float scale) {
 }
 }  // namespace
 
-StarsHolderController::~StarsHolderController() { _landing.Cancel(); }
-
 int StarsHolderController::Count() const { return static_cast<int>(starsImages.size()); }
 
 void StarsHolderController::ResetAll() {
     _landing.Cancel();
+    _landed = 0;
     for (engine::Transform* star : starsImages) SetScale(star, 0.0f);
     for (engine::GameObject* sparkle : starsParticles)
         if (sparkle) sparkle->SetActive(false);
@@ -30,6 +29,7 @@ void StarsHolderController::ResetAll() {
 void StarsHolderController::SetStarsInstantly(int starsCount) {
     ResetAll();
     for (int i = 0; i < std::min(starsCount, Count()); ++i) SetScale(starsImages[static_cast<size_t>(i)], 1.0f);
+    _landed = std::clamp(starsCount, 0, Count());
 }
 
 void StarsHolderController::PlayStarsAnimation(int starsCount) {
@@ -52,13 +52,8 @@ engine::Routine StarsHolderController::Land(int starsCount) {
             SetScale(star, scale);
         }
         SetScale(star, 1.0f);
+        _landed = i + 1;
         // The burst is over once the star stands.
         if (at < starsParticles.size() && starsParticles[at]) starsParticles[at]->SetActive(false);
     }
-}
-
-int StarsHolderController::StarsShown() const {
-    return static_cast<int>(std::count_if(starsImages.begin(), starsImages.end(), [](const engine::Transform* star) {
-        return star && star->localScale.x >= 1.0f;
-    }));
 }

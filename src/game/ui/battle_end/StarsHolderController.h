@@ -5,7 +5,7 @@
 //
 // A star lands in 20 steps of STEP_SECONDS of game time: it grows past its size in
 // the first 14 and settles in the last 6, then stands at scale 1.
-#include "engine/routines/Routine.h"
+#include "engine/routines/ScopedRoutine.h"
 #include "engine/scene/Component.h"
 
 #include <vector>
@@ -27,7 +27,6 @@ public:
     std::vector<engine::Transform*> starsImages;
     std::vector<engine::GameObject*> starsParticles;
 
-    ~StarsHolderController() override;
     void Install(GlobalContext& globalContext) { _globalContext = &globalContext; }
 
     // Lands the first starsCount stars in turn (only while the holder is shown).
@@ -35,8 +34,8 @@ public:
     void SetStarsInstantly(int starsCount);
     // Stops a landing; every star at scale 0, every sparkle hidden.
     void ResetAll();
-    // Stars at full size or over it now (a landing one counts once it is that big).
-    int StarsShown() const;
+    // Stars standing at their place: set at once, or landed to the end.
+    int StarsLanded() const { return _landed; }
     bool IsPlaying() const { return _landing.IsRunning(); }
 
 private:
@@ -44,5 +43,6 @@ private:
     int Count() const;
 
     GlobalContext* _globalContext = nullptr;
-    engine::RoutineHandle _landing;
+    int _landed = 0;
+    engine::ScopedRoutine _landing;
 };
