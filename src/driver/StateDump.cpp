@@ -6,8 +6,10 @@
 #include "driver/PvPDump.h"
 #include "driver/SpellsDump.h"
 #include "driver/ScreensDump.h"
+#include "driver/TwoPlayersDump.h"
 
 #include "engine/app/App.h"
+#include "engine/core/WholeFile.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Camera.h"
@@ -29,7 +31,6 @@
 #include "game/ui/State.h"
 #include "game/ui/StateMachine.h"
 
-#include <fstream>
 
 namespace driver {
 namespace {
@@ -179,6 +180,7 @@ nlohmann::ordered_json BuildStateDump(const engine::App& app, GlobalContext& con
     if (auto infinity = InfinityBattleDump(context); !infinity.is_null()) d["InfinityBattle"] = std::move(infinity);
     if (auto spells = SpellsDump(context); !spells.is_null()) d["Spells"] = std::move(spells);
     if (auto duel = PvPBattleDump(context); !duel.is_null()) d["PvPBattle"] = std::move(duel);
+    if (auto two = TwoPlayersBattleDump(context); !two.is_null()) d["TwoPlayersBattle"] = std::move(two);
     if (auto battle = BattleDump(context); !battle.is_null()) d["Battle"] = std::move(battle);
     d["TimeService"] = {{"Now", context.TimeService->GetDateTimeNow().ToIsoString()},
                         {"UtcNow", context.TimeService->GetDateTimeUTCNow().ToIsoString()}};
@@ -197,13 +199,10 @@ nlohmann::ordered_json BuildStateDump(const engine::App& app, GlobalContext& con
 }
 
 bool WriteStateDump(const std::string& path, const engine::App& app, GlobalContext& context) {
-    std::ofstream out(path, std::ios::trunc);
-    if (!out) {
-        engine::Log::Error("driver: cannot write the state dump to " + path);
-        return false;
-    }
-    out << BuildStateDump(app, context).dump(2) << "\n";
-    return static_cast<bool>(out);
+    std::string why;
+    if (engine::WriteWholeFile(path, BuildStateDump(app, context).dump(2) + "\n", &why)) return true;
+    engine::Log::Error("driver: cannot write the state dump to " + path + ": " + why);
+    return false;
 }
 
 }  // namespace driver

@@ -37,6 +37,9 @@
 #include "game/ui/pvp/LivesBarPvp.h"
 #include "game/ui/pvp/PVPBattleSceneUI.h"
 #include "game/ui/pvp/PvPMenu.h"
+#include "game/ui/two_players/ScenariousItemView.h"
+#include "game/ui/two_players/TwoPlayersBattleUI.h"
+#include "game/ui/two_players/TwoPlayersMenuView.h"
 
 namespace {
 
@@ -80,6 +83,8 @@ void AddScreens(GamePlatform& platform, UIMonoInstaller& screens) {
     screens.BattleSafeScreen = hidden(BattleSafeScreen::Create(root));
     screens.BattleEndPanelWin = hidden(BattleEndPanel::Create(root, BattleEndPanel::WinName));
     screens.BattleEndPanelDefeat = hidden(BattleEndPanel::Create(root, BattleEndPanel::DefeatName));
+    screens.TwoPlayersMenuView = hidden(TwoPlayersMenuView::Create(root));
+    screens.TwoPlayersBattleUI = hidden(TwoPlayersBattleUI::Create(root));
     // Last, so a message stands in front of every screen.
     screens.InfoDialogueWindow = hidden(InfoDialogueWindow::Create(root));
 }
@@ -109,6 +114,7 @@ void RegisterGameComponents() {
     RegisterLivesBarPvpComponent();
     RegisterLeaderBoardItemViewComponent();
     RegisterSliderTopComponent();
+    RegisterScenariousItemViewComponent();
 }
 
 Main* BuildGame(GamePlatform& platform, GameParts parts) {

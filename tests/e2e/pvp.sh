@@ -231,11 +231,7 @@ fit_run() {  # fit_run DIR LANG SIZE
     touch "$d/failed"
 }
 texts_fit() {
-  local langs="ru en es de zh ja ko fr it pt hi id tr th nl"
-  for size in 1334x750 2400x1080; do
-    for lang in $langs; do fit_run "$work/fit/$lang-$size" "$lang" "$size" & done
-    wait
-  done
+  in_every_language fit_run "$work/fit"
   python3 - "$work/fit" <<'PY'
 import glob, json, os, sys
 root = sys.argv[1]

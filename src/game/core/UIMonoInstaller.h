@@ -15,6 +15,8 @@ class SettingsMenu;
 class PvPMenu;
 class PVPBattleSceneUI;
 class InfoDialogueWindow;
+class TwoPlayersMenuView;
+class TwoPlayersBattleUI;
 class SpellUsePanel;
 
 class UIMonoInstaller : public engine::Component {
@@ -32,6 +34,8 @@ public:
     ::PvPMenu* PvPMenu = nullptr;
     ::PVPBattleSceneUI* PVPBattleSceneUI = nullptr;
     ::InfoDialogueWindow* InfoDialogueWindow = nullptr;
+    ::TwoPlayersMenuView* TwoPlayersMenuView = nullptr;
+    ::TwoPlayersBattleUI* TwoPlayersBattleUI = nullptr;
     // The battle's spell buttons; shown by the campaign and infinity battle states.
     ::SpellUsePanel* SpellUsePanel = nullptr;
 };

@@ -150,9 +150,11 @@ engine::ui::RectTransform* Box(engine::GameObject& obj, engine::Vec2 position, e
 
 }  // namespace
 
-WeaponsScrollView* CreateWeaponsScrollView(engine::GameObject& parent) {
+WeaponsScrollView* CreateWeaponsScrollView(engine::GameObject& parent, bool nextOnTheLeft) {
     constexpr float kCard = 120.0f;
-    const engine::Vec2 slots[WeaponsQueueItem::SLOT_COUNT] = {{0, 0}, {150, 0}, {270, 0}, {375, 0}, {470, 0}};
+    const float side = nextOnTheLeft ? -1.0f : 1.0f;
+    const engine::Vec2 slots[WeaponsQueueItem::SLOT_COUNT] = {
+        {0, 0}, {side * 150, 0}, {side * 270, 0}, {side * 375, 0}, {side * 470, 0}};
     const float scales[WeaponsQueueItem::SLOT_COUNT] = {1.0f, 0.85f, 0.75f, 0.65f, 0.5f};
     const engine::Color colors[WeaponsQueueItem::SLOT_COUNT] = {
         {255, 255, 255, 255}, {235, 235, 235, 235}, {215, 215, 215, 200}, {195, 195, 195, 160}, {180, 180, 180, 0}};

@@ -64,8 +64,10 @@ private:
 };
 
 // A plain strip under `parent` (a canvas or a panel): five slots in a row, four
-// cards, both markers. Not installed.
-WeaponsScrollView* CreateWeaponsScrollView(engine::GameObject& parent);
+// cards, both markers; the next weapons to the right of the one in hand, or to its
+// left (the first fighter's strip on a shared screen runs out towards it). Not
+// installed.
+WeaponsScrollView* CreateWeaponsScrollView(engine::GameObject& parent, bool nextOnTheLeft = false);
 
 // Registers "WeaponsScrollView" and "WeaponsQueueItem" for the battle screens' templates:
 //   { "type": "WeaponsScrollView", "slots": [5 paths], "cards": [4 paths],

@@ -1,5 +1,6 @@
 #include "game/modes/pvp/PvPModeGameController.h"
 
+#include "engine/core/Saturating.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/Transform.h"
@@ -16,7 +17,6 @@
 #include "game/config/ScenesConfig.h"
 #include "game/core/GamePlatform.h"
 #include "game/core/GlobalContext.h"
-#include "game/core/TimeService.h"
 #include "game/core/UIMonoInstaller.h"
 #include "game/enemies/EnemiesController.h"
 #include "game/enemies/EnemiesModel.h"
@@ -25,6 +25,7 @@
 #include "game/enemies/EnemyModel.h"
 #include "game/enemies/PVPEnemyController.h"
 #include "game/modes/league/PvPManager.h"
+#include "game/modes/ModeLevelFinish.h"
 #include "game/modes/pvp/PvPAnalytics.h"
 #include "game/modes/pvp/PvPModeGameModel.h"
 #include "game/modes/rounds/RoundCountdown.h"
@@ -41,10 +42,8 @@
 
 namespace {
 
-// The round word and the winner's ribbon.
-constexpr int kRoundTextId = 508;
+// The winner's ribbon.
 constexpr int kWinnerTextId = 81;
-constexpr int kFightTextId = 513;
 
 AMAnalatics* Analytics() { return Media::Instance ? Media::Instance->AMAnalytics() : nullptr; }
 
@@ -97,10 +96,7 @@ engine::Routine PvPModeGameController::RoundStart() {
         StartFightAnyway();
         co_return;
     }
-    const std::string title = Word(_globalContext, kRoundTextId) + " " + std::to_string(_model.RoundsEnded + 1);
-    PvPModeGameModel* model = &_model;
-    co_await RunRoundCountdown(*_globalContext.Platform->Clock, title, Word(_globalContext, kFightTextId),
-                               [model](const CountdownFrame& frame) { model->SetStartTimer(frame.Text, frame.Scale); });
+    co_await CountRoundDown(_globalContext, _model);
     BeginFight();
 }
 
@@ -223,14 +219,14 @@ void PvPModeGameController::Finish(bool isWin, bool byLeave) {
     pvp->Model.Rating = result.RatingAfter;
     GiveRewards(result.Currency);
     if (isWin) {
-        pvp->Model.PvPWins += 1;
+        pvp->Model.PvPWins = engine::SaturatingAdd(pvp->Model.PvPWins, 1);
         SendBattleEnd(result, byLeave);
         pvp->Controller.UpdateLeagueRatings();
         SaveEnd();
         progress->Controller.VibrationPeek();
     } else {
         pvp->Controller.UpdateLeagueRatings();
-        pvp->Model.PvPDefeats += 1;
+        pvp->Model.PvPDefeats = engine::SaturatingAdd(pvp->Model.PvPDefeats, 1);
         SaveEnd();
         SendBattleEnd(result, byLeave);
     }
@@ -266,9 +262,8 @@ void PvPModeGameController::SendBattleEnd(const PvPBattleResult& result, bool by
     sink->LogAppEvent(PvPAnalytics::BattleEndEvent, PvPAnalytics::BattleEndParams(report));
 
     const int starts = _globalContext.GlobalDataManager->SettingsModel.PVPStartCount();
-    const double seconds =
-        _globalContext.TimeService->GetDateTimeNow().SecondsSince(_globalContext.ScenesManager->StartTime);
-    sink->LogAppEvent(PvPAnalytics::LevelFinishEvent, PvPAnalytics::LevelFinishParams(starts, result.IsWin, seconds));
+    const double seconds = _globalContext.ScenesManager->SecondsSinceStart();
+    sink->LogAppEvent(ModeLevelFinishEvent, ModeLevelFinishParams(Mode::PvP, starts, result.IsWin ? "win" : "lose", seconds));
     sink->BufferSave();
 }
 

@@ -1,5 +1,6 @@
 #include "game/modes/switching/ScenesManager.h"
 
+#include "engine/core/Saturating.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
@@ -26,6 +27,8 @@
 #include "game/modes/switching/CameraSizeController.h"
 #include "game/modes/switching/GameplayManager.h"
 #include "game/modes/switching/ModeStartAnalytics.h"
+#include "game/modes/two_players/TwoPlayersGameModeController.h"
+#include "game/modes/TwoPlayersScenariosConfig.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/services/analytics/AnalyticsManager.h"
 #include "game/services/Media.h"
@@ -72,10 +75,18 @@ void ScenesManager::ProvideQueries(BattleQueries& queries) {
         const ScenesManager* scenes = self.Reachable();
         return scenes ? scenes->CurrentCampaignLevel : nullptr;
     };
+    queries.SelectedTwoPlayersScenario = [self = engine::Handle<const ScenesManager>(this)] {
+        const ScenesManager* scenes = self.Reachable();
+        return scenes ? scenes->SelectedTwoPlayersScenario : TwoPlayerScenarioName::None;
+    };
 }
 
 bool ScenesManager::IsBattleMode(Mode mode) {
     return mode == Mode::Campaign || mode == Mode::Infinity || mode == Mode::TwoPlayers || mode == Mode::PvP;
+}
+
+double ScenesManager::SecondsSinceStart() const {
+    return _globalContext->TimeService->GetDateTimeNow().SecondsSince(StartTime);
 }
 
 void ScenesManager::Restart() { ActivateGameMode(CurrentMode, true); }
@@ -95,6 +106,7 @@ void ScenesManager::ActivateGameMode(Mode mode, bool isForceUpdate) {
     GlobalContext& ctx = *_globalContext;
     if (!ctx.StateMachine->CanIAnimate()) return;
     if (mode == CurrentMode && !isForceUpdate) return;
+    if (mode == Mode::TwoPlayers && !IsScenarioPicked()) return;
     if (IsBattleMode(mode) && !TryChargeEntry(mode)) return;
     if (!IsBattleMode(mode) && IsBattleMode(CurrentMode)) ctx.AnalyticsManager->ShowInterstellar();
     // A sample scene has no backdrop.
@@ -108,6 +120,13 @@ void ScenesManager::ActivateGameMode(Mode mode, bool isForceUpdate) {
     if (IsBattleMode(mode)) CountBattlePlayed();
     ctx.AnalyticsManager->HideBanner();
     OnModeChanged.Raise();
+}
+
+bool ScenesManager::IsScenarioPicked() const {
+    if (_globalContext->TwoPlayersScenariosConfig->FindScenario(SelectedTwoPlayersScenario)) return true;
+    engine::Log::Warning("ScenesManager: no two-players scenario is picked (" +
+                         std::string(EnumName(SelectedTwoPlayersScenario)) + "); the battle is not entered");
+    return false;
 }
 
 bool ScenesManager::TryChargeEntry(Mode mode) {
@@ -127,6 +146,7 @@ void ScenesManager::DisableAll() {
     ctx.PlayerManager->Disable();
     ctx.EnemyManager->Disable();
     if (PvPModeGameController* duel = ctx.GameplayManager->PvPController.get()) duel->Dispose();
+    if (TwoPlayersGameModeController* battle = ctx.GameplayManager->TwoPlayerController.get()) battle->Dispose();
 }
 
 void ScenesManager::SetCameraSize() {
@@ -160,7 +180,7 @@ void ScenesManager::SetUpCampaign() {
     GlobalContext& ctx = *_globalContext;
     SettingsDataModel& settings = ctx.GlobalDataManager->SettingsModel;
     // The counter setters save the settings themselves.
-    settings.SetCampaignStartCount(settings.CampaignStartCount() + 1);
+    settings.SetCampaignStartCount(engine::SaturatingAdd(settings.CampaignStartCount(), 1));
     PrepareFighters();
     if (CurrentCampaignLevel) ctx.EnemyManager->LoadLevel(*CurrentCampaignLevel);
     else engine::Log::Error("ScenesManager: a campaign battle without a level; no enemies come");
@@ -168,11 +188,13 @@ void ScenesManager::SetUpCampaign() {
     SetState(State::CampaignBattle);
     ActivateEnemies();
     std::vector<CampaignLevel>& levels = ctx.GlobalDataManager->Model.CurrentLevels();
-    if (CurrentCampaignLevelId >= 0 && CurrentCampaignLevelId < static_cast<int>(levels.size()))
-        levels[CurrentCampaignLevelId].LevelPlayedCount += 1;
-    else
+    if (CurrentCampaignLevelId >= 0 && CurrentCampaignLevelId < static_cast<int>(levels.size())) {
+        int& played = levels[CurrentCampaignLevelId].LevelPlayedCount;
+        played = engine::SaturatingAdd(played, 1);
+    } else {
         engine::Log::Error("ScenesManager: campaign level " + std::to_string(CurrentCampaignLevelId) +
                            " has no saved record; its play is not counted");
+    }
     SendStartAnalytics(settings.CampaignStartCount());
 }
 
@@ -187,7 +209,7 @@ void ScenesManager::SetUpCampaignMap() {
 void ScenesManager::SetUpInfinity() {
     GlobalContext& ctx = *_globalContext;
     SettingsDataModel& settings = ctx.GlobalDataManager->SettingsModel;
-    settings.SetInfinityStartCount(settings.InfinityStartCount() + 1);
+    settings.SetInfinityStartCount(engine::SaturatingAdd(settings.InfinityStartCount(), 1));
     PrepareFighters();
     ctx.EnemyManager->LoadLevelInfinity();
     ctx.GameplayManager->ActivateMode(Mode::Infinity);
@@ -199,17 +221,18 @@ void ScenesManager::SetUpInfinity() {
 void ScenesManager::SetUpTwoPlayers() {
     GlobalContext& ctx = *_globalContext;
     SettingsDataModel& settings = ctx.GlobalDataManager->SettingsModel;
-    settings.SetTwoPlayersStartCount(settings.TwoPlayersStartCount() + 1);
+    settings.SetTwoPlayersStartCount(engine::SaturatingAdd(settings.TwoPlayersStartCount(), 1));
     PrepareFighters();
     ctx.GameplayManager->ActivateMode(Mode::TwoPlayers);
     SetState(State::TwoPlayersBattle);
+    ctx.GameplayManager->TwoPlayerController->StartBattle();
     SendStartAnalytics(settings.TwoPlayersStartCount());
 }
 
 void ScenesManager::SetUpPvP() {
     GlobalContext& ctx = *_globalContext;
     SettingsDataModel& settings = ctx.GlobalDataManager->SettingsModel;
-    settings.SetPVPStartCount(settings.PVPStartCount() + 1);
+    settings.SetPVPStartCount(engine::SaturatingAdd(settings.PVPStartCount(), 1));
     PrepareFighters();
     ctx.EnemyManager->LoadPvP();
     ctx.GameplayManager->ActivateMode(Mode::PvP);
@@ -241,7 +264,7 @@ void ScenesManager::ActivateEnemies() {
 
 void ScenesManager::CountBattlePlayed() {
     SettingsDataModel& settings = _globalContext->GlobalDataManager->SettingsModel;
-    settings.SetGamesCountPlayed(settings.GamesCountPlayed() + 1);
+    settings.SetGamesCountPlayed(engine::SaturatingAdd(settings.GamesCountPlayed(), 1));
 }
 
 void ScenesManager::SendStartAnalytics(int startCount) {

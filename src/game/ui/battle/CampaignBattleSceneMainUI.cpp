@@ -13,8 +13,8 @@
 #include "game/modes/campaign/CampaignModeGameModel.h"
 #include "game/modes/switching/GameplayManager.h"
 #include "game/modes/switching/ScenesManager.h"
-#include "game/ui/battle/HealthBar.h"
 #include "game/ui/battle/PauseButton.h"
+#include "game/ui/battle/RoundHud.h"
 
 #include <nlohmann/json.hpp>
 
@@ -61,21 +61,23 @@ void CampaignBattleSceneMainUI::SetActive(bool isActive) {
 
 void CampaignBattleSceneMainUI::Bind() {
     Unbind();
+    _bound = true;
     Player* player = _globalContext->PlayerManager->PlayerOne.get();
     if (player && player->Model) {
-        _watches.push_back(player->Model->OnHPChanged.Subscribe([this] { DrawHealth(); }));
+        _watches.Watch(player->Model->OnHPChanged, [this] { DrawHealth(); });
         if (WeaponsScrollView && player->ThrowObjectsManager)
             WeaponsScrollView->InstallPlayer(*player->Model, *player->ThrowObjectsManager);
     }
     if (CampaignModeGameModel* battle = Battle())
-        _watches.push_back(battle->OnKillsCountChanged.Subscribe([this] { DrawKills(); }));
+        _watches.Watch(battle->OnKillsCountChanged, [this] { DrawKills(); });
     DrawKills();
     DrawHealth();
 }
 
 void CampaignBattleSceneMainUI::Unbind() {
-    if (_watches.empty()) return;
-    _watches.clear();
+    if (!_bound) return;
+    _bound = false;
+    _watches.Clear();
     if (WeaponsScrollView) WeaponsScrollView->Dispose();
 }
 
@@ -86,7 +88,7 @@ void CampaignBattleSceneMainUI::ForceUpdate() {
 void CampaignBattleSceneMainUI::DrawHealth() {
     const Player* player = _globalContext->PlayerManager->PlayerOne.get();
     if (player && player->Model)
-        ShowHealth(healthBarPlayerOneText, healthBarPlayerOneSlider, player->Model->Health(), player->Model->FullHealth());
+        RoundHud::ShowHealth(healthBarPlayerOneText, healthBarPlayerOneSlider, player->Model->Health(), player->Model->FullHealth());
 }
 
 void CampaignBattleSceneMainUI::DrawKills() {

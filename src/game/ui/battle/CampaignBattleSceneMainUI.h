@@ -12,9 +12,9 @@
 // into its "WeaponBar" slot.
 #include "engine/events/Event.h"
 #include "game/core/UIView.h"
+#include "game/ui/battle/RoundHud.h"
 
 #include <string>
-#include <vector>
 
 namespace engine::ui {
 class Button;
@@ -57,6 +57,7 @@ private:
 
     // The fighter's and the battle's events, while shown; the models may go before the
     // screen or after it.
-    std::vector<engine::Subscription> _watches;
+    HudWatches _watches;
+    bool _bound = false;
     engine::Subscription _modeChanging;
 };

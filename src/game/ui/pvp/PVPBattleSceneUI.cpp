@@ -14,11 +14,8 @@
 #include "game/enemies/EnemyModel.h"
 #include "game/modes/pvp/PvPModeGameModel.h"
 #include "game/modes/switching/GameplayManager.h"
-#include "game/modes/switching/ScenesManager.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/services/LM.h"
-#include "game/ui/battle/HealthBar.h"
-#include "game/ui/battle/PauseButton.h"
 #include "game/ui/pvp/LivesBarPvp.h"
 
 #include <nlohmann/json.hpp>
@@ -40,7 +37,7 @@ PVPBattleSceneUI* PVPBattleSceneUI::Create(engine::GameObject& parent) {
 }
 
 void PVPBattleSceneUI::OnAttach() {
-    UIView::OnAttach();
+    RoundHudScreen::OnAttach();
     engine::ui::ScreenBinder bind(Owner(), TemplateName);
     bind.Bind("SafeArea/Player/Health/Text", &healthBarPlayerOneText);
     bind.Bind("SafeArea/Player/Health", &healthBarPlayerOneSlider);
@@ -56,42 +53,20 @@ void PVPBattleSceneUI::OnAttach() {
 }
 
 void PVPBattleSceneUI::OnInstall() {
-    GlobalContext& ctx = *_globalContext;
-    if (WeaponsScrollView) WeaponsScrollView->Install(ctx);
-    BindPauseButton(pauseButton, Owner(), ctx);
-    // The duel's fighters and model go with the mode; the screen lets go of them first.
-    _modeChanging = ctx.ScenesManager->OnModeChanging.Subscribe([this] { Unbind(); });
+    if (WeaponsScrollView) WeaponsScrollView->Install(*_globalContext);
+    InstallRoundHud();
 }
 
 PvPModeGameModel* PVPBattleSceneUI::Duel() const {
     return _globalContext ? _globalContext->GameplayManager->PvPModel.get() : nullptr;
 }
 
-void PVPBattleSceneUI::SetActive(bool isActive) {
-    if (isActive) {
-        Bind();
-    } else {
-        Unbind();
-        if (startTimerText) startTimerText->text.clear();
-        if (StartTimer) StartTimer->GetTransform().localScale = {1.0f, 1.0f};
-    }
-    UIView::SetActive(isActive);
-}
-
-void PVPBattleSceneUI::Watch(engine::Event<>& event, std::function<void()> onEvent,
-                             std::vector<engine::Subscription>& into) {
-    into.push_back(event.Subscribe(std::move(onEvent)));
-}
-
 void PVPBattleSceneUI::Bind() {
     Unbind();
-    // The ones the last Unbind ended are done with by now.
-    _unwatch.clear();
-    _unwatchEnemy.clear();
     _bound = true;
     Player* player = PlayerOne(_globalContext);
     if (player && player->Model) {
-        Watch(player->Model->OnHPChanged, [this] { DrawPlayerHealth(); }, _unwatch);
+        _watches.Watch(player->Model->OnHPChanged, [this] { DrawPlayerHealth(); });
         if (WeaponsScrollView && player->ThrowObjectsManager)
             WeaponsScrollView->InstallPlayer(*player->Model, *player->ThrowObjectsManager);
     }
@@ -99,11 +74,11 @@ void PVPBattleSceneUI::Bind() {
         playerNickname->text =
             _globalContext->LM->Decorate(engine::ui::EscapeMarkup(_globalContext->GlobalDataManager->Model.Nickname()));
     if (PvPModeGameModel* duel = Duel()) {
-        Watch(duel->OnPlayerLivesCountChanged, [this] { DrawLives(); }, _unwatch);
-        Watch(duel->OnEnemyLivesCountChanged, [this] { DrawLives(); }, _unwatch);
-        Watch(duel->OnStartTimerChanged, [this] { DrawStartTimer(); }, _unwatch);
-        Watch(duel->OnPVPEnemyChanged, [this] { InstallEnemy(); }, _unwatch);
-        Watch(duel->OnRoundRestored, [this] { ForceUpdate(); }, _unwatch);
+        _watches.Watch(duel->OnPlayerLivesCountChanged, [this] { DrawLives(); });
+        _watches.Watch(duel->OnEnemyLivesCountChanged, [this] { DrawLives(); });
+        _watches.Watch(duel->OnStartTimerChanged, [this] { DrawStartTimer(); });
+        _watches.Watch(duel->OnPVPEnemyChanged, [this] { InstallEnemy(); });
+        _watches.Watch(duel->OnRoundRestored, [this] { ForceUpdate(); });
         if (duel->PVPEnemy) InstallEnemy();
     }
     DrawPlayerHealth();
@@ -114,8 +89,8 @@ void PVPBattleSceneUI::Bind() {
 void PVPBattleSceneUI::Unbind() {
     if (!_bound) return;
     _bound = false;
-    for (engine::Subscription& s : _unwatchEnemy) s.Reset();
-    for (engine::Subscription& s : _unwatch) s.Reset();
+    _enemyWatches.Clear();
+    _watches.Clear();
     if (WeaponsScrollView) WeaponsScrollView->Dispose();
 }
 
@@ -124,11 +99,11 @@ void PVPBattleSceneUI::ForceUpdate() {
 }
 
 void PVPBattleSceneUI::InstallEnemy() {
-    for (engine::Subscription& s : _unwatchEnemy) s.Reset();
+    _enemyWatches.Clear();
     PvPModeGameModel* duel = Duel();
     Enemy* enemy = duel ? duel->PVPEnemy : nullptr;
     if (!enemy || !enemy->Model) return;
-    Watch(enemy->Model->OnHealthChanged, [this] { DrawEnemyHealth(); }, _unwatchEnemy);
+    _enemyWatches.Watch(enemy->Model->OnHealthChanged, [this] { DrawEnemyHealth(); });
     const auto* opponent = dynamic_cast<const PVPEnemyModel*>(enemy->Model.get());
     SetEnemyNickname(opponent ? opponent->EnemyNickname : std::string());
     DrawEnemyHealth();
@@ -142,14 +117,15 @@ void PVPBattleSceneUI::SetEnemyNickname(const std::string& nickname) {
 void PVPBattleSceneUI::DrawPlayerHealth() {
     const Player* player = PlayerOne(_globalContext);
     if (player && player->Model)
-        ShowHealth(healthBarPlayerOneText, healthBarPlayerOneSlider, player->Model->Health(), player->Model->FullHealth());
+        RoundHud::ShowHealth(healthBarPlayerOneText, healthBarPlayerOneSlider, player->Model->Health(),
+                             player->Model->FullHealth());
 }
 
 void PVPBattleSceneUI::DrawEnemyHealth() {
     const PvPModeGameModel* duel = Duel();
     const Enemy* enemy = duel ? duel->PVPEnemy : nullptr;
     if (enemy && enemy->Model)
-        ShowHealth(enemyHealthText, healthBarEnemySlider, enemy->Model->Health(), enemy->Model->FullHealth());
+        RoundHud::ShowHealth(enemyHealthText, healthBarEnemySlider, enemy->Model->Health(), enemy->Model->FullHealth());
 }
 
 void PVPBattleSceneUI::DrawLives() {
@@ -168,12 +144,4 @@ void PVPBattleSceneUI::DescribeState(nlohmann::ordered_json& facts) const {
     facts["Countdown"] = StartTimer && StartTimer->ActiveSelf() ? shown(startTimerText) : std::string();
 }
 
-void PVPBattleSceneUI::DrawStartTimer() {
-    const PvPModeGameModel* duel = Duel();
-    const std::string shown = duel ? duel->StartTimerText() : std::string();
-    if (startTimerText) startTimerText->text = shown;
-    if (!StartTimer) return;
-    StartTimer->SetActive(!shown.empty());
-    const float scale = duel ? duel->StartTimerScale() : 1.0f;
-    StartTimer->GetTransform().localScale = {scale, scale};
-}
+void PVPBattleSceneUI::DrawStartTimer() { RoundHud::ShowCountdown(Duel(), startTimerText, StartTimer); }

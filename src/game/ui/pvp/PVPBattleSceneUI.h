@@ -10,12 +10,10 @@
 //
 // Built from templates/ui/PVPBattleSceneUI.json; the weapon strip is made into its
 // "WeaponBar" slot.
-#include "engine/events/Event.h"
-#include "game/core/UIView.h"
+#include "game/ui/battle/RoundHud.h"
+#include "game/ui/battle/RoundHudScreen.h"
 
-#include <functional>
 #include <string>
-#include <vector>
 
 namespace engine {
 class GameObject;
@@ -29,7 +27,7 @@ class LivesBarPvp;
 class PvPModeGameModel;
 class WeaponsScrollView;
 
-class PVPBattleSceneUI : public UIView {
+class PVPBattleSceneUI : public RoundHudScreen {
 public:
     static constexpr const char* TemplateName = "ui/PVPBattleSceneUI";
 
@@ -40,19 +38,14 @@ public:
     engine::ui::Text* enemyHealthText = nullptr;
     engine::ui::Text* playerNickname = nullptr;
     engine::ui::Text* enemyNickname = nullptr;
-    engine::ui::Text* startTimerText = nullptr;
     engine::ui::Slider* healthBarPlayerOneSlider = nullptr;
     engine::ui::Slider* healthBarEnemySlider = nullptr;
-    engine::ui::Button* pauseButton = nullptr;
     LivesBarPvp* playerLives = nullptr;
     LivesBarPvp* enemyLives = nullptr;
     ::WeaponsScrollView* WeaponsScrollView = nullptr;
-    // The countdown's burst and text, scaled together.
-    engine::GameObject* StartTimer = nullptr;
 
     void OnAttach() override;
     void OnInstall() override;
-    void SetActive(bool isActive) override;
     // The weapon strip laid out again (both fighters stand anew for a round).
     void ForceUpdate();
     // Follows the opponent's health and shows its name.
@@ -63,20 +56,14 @@ public:
 
 private:
     PvPModeGameModel* Duel() const;
-    void Bind();
-    void Unbind();
-    // Subscribes, keeping the subscription in `into` (ended again by Unbind).
-    void Watch(engine::Event<>& event, std::function<void()> onEvent, std::vector<engine::Subscription>& into);
+    void Bind() override;
+    void Unbind() override;
     void DrawPlayerHealth();
     void DrawEnemyHealth();
     void DrawLives();
     void DrawStartTimer();
 
+    HudWatches _watches;
+    HudWatches _enemyWatches;
     bool _bound = false;
-    // Ended (Reset) when unbound and kept until the next bind: a dispatch under way
-    // still calls them, as it calls whatever was removed during it. The models and the
-    // mode switcher may outlive the screen, or go first.
-    std::vector<engine::Subscription> _unwatch;
-    std::vector<engine::Subscription> _unwatchEnemy;
-    engine::Subscription _modeChanging;
 };

@@ -34,14 +34,10 @@ public:
     static constexpr const char* TemplateName = "ui/PvPMenu";
     static constexpr float SEARCH_SECONDS_MIN = 4.0f;
     static constexpr float SEARCH_SECONDS_MAX = 10.0f;
-    // Wider than this (width / height), the side panels take their size from the height.
-    static constexpr float WIDE_SCREEN_ASPECT = 1.77f;
 
     static constexpr int PlayersRatingTitleId = 381;
     static constexpr int YourRatingTitleId = 382;
     static constexpr int RewardsTitleId = 383;
-    static constexpr int GoBattleId = 384;
-    static constexpr int BackId = 92;
     static constexpr int LeagueId = 500;
     static constexpr int CancelSearchId = 386;
     static constexpr int SearchingTitleId = 387;
@@ -90,9 +86,7 @@ public:
     // Whether a search runs and its seconds left; whether the table shows the player's row.
     void DescribeState(nlohmann::ordered_json& facts) const override;
 
-    // The texts, in the current language.
-    static std::string GoBattleText(const LM& lm);
-    static std::string BackText(const LM& lm);
+    // The league's title, in the current language.
     static std::string LeagueTitle(const LM& lm, int nameAdjective, int name);
 
 private:

@@ -11,6 +11,7 @@
 #include "game/ui/battle/CampaignBattleSceneMainUI.h"
 #include "game/ui/battle/SpellUsePanel.h"
 #include "game/ui/pvp/PVPBattleSceneUI.h"
+#include "game/ui/two_players/TwoPlayersBattleUI.h"
 #include "game/ui/states/StateScreens.h"
 
 namespace {
@@ -67,3 +68,7 @@ void StateUI_CampaignBattle::Off() {
 void StateUI_PvPBattle::On() { SetShown(Screens().PVPBattleSceneUI, true); }
 
 void StateUI_PvPBattle::Off() { SetShown(Screens().PVPBattleSceneUI, false); }
+
+void StateUI_TwoPlayersBattle::On() { SetShown(Screens().TwoPlayersBattleUI, true); }
+
+void StateUI_TwoPlayersBattle::Off() { SetShown(Screens().TwoPlayersBattleUI, false); }

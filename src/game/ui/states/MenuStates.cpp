@@ -9,6 +9,18 @@
 #include "game/ui/pvp/PvPMenu.h"
 #include "game/ui/settings/SettingsMenu.h"
 #include "game/ui/states/StateScreens.h"
+#include "game/ui/two_players/TwoPlayersMenuView.h"
+
+namespace {
+
+// Back to the menus the camera glides home; straight into the mode's battle the field
+// must already stand where the battle is fought.
+void LeaveModeMenu(CameraGlide& glide, State next, State battle) {
+    if (next == battle) glide.JumpToDefault();
+    else glide.Start();
+}
+
+}  // namespace
 
 GlidePlaces InventoryGlidePlaces(int q) {
     const float x = static_cast<float>(q) * 0.55f;
@@ -51,10 +63,20 @@ void StateUI_PvPMenu::On() {
 
 void StateUI_PvPMenu::Off() {
     if (PvPMenu* menu = Screens().PvPMenu) menu->PlayAnimationToPvPMenu(false);
-    if (_machine.NextState != State::PvPBattle) {
-        _glide.Start();
-        return;
-    }
-    // Straight into a battle: the field must already stand where the battle is fought.
-    _glide.JumpToDefault();
+    LeaveModeMenu(_glide, _machine.NextState, State::PvPBattle);
+}
+
+StateUI_TwoPlayersMenu::StateUI_TwoPlayersMenu(GlobalContext& globalContext, StateMachine& machine)
+    : StateUI_Base(globalContext, machine),
+      _glide(globalContext, machine, State::TwoPlayersMenu, PvPMenuGlidePlaces(ScreenAspectQuotient(globalContext))) {}
+
+void StateUI_TwoPlayersMenu::On() {
+    _glide.Start();
+    // The sample scenes have no two-players menu.
+    if (TwoPlayersMenuView* menu = Screens().TwoPlayersMenuView) menu->PlayAnimation(true);
+}
+
+void StateUI_TwoPlayersMenu::Off() {
+    if (TwoPlayersMenuView* menu = Screens().TwoPlayersMenuView) menu->PlayAnimation(false);
+    LeaveModeMenu(_glide, _machine.NextState, State::TwoPlayersBattle);
 }
