@@ -7,10 +7,14 @@
 #include "game/modes/infinity/InfinityModeGameController.h"
 #include "game/modes/infinity/InfinityModeGameModel.h"
 #include "game/modes/pvp/PvPModeGameController.h"
+#include "game/modes/switching/ScenesManager.h"
+#include "game/modes/two_players/TwoPlayersGameModeModel.h"
 #include "game/modes/switching/GameplayManager.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/ui/battle_end/BattleEndPanel.h"
 #include "game/ui/states/StateScreens.h"
+
+#include <optional>
 
 namespace {
 
@@ -24,6 +28,17 @@ int SavedStars(GlobalContext& ctx, int levelId) {
     const std::vector<CampaignLevel>& levels = ctx.GlobalDataManager->Model.CurrentLevels();
     return levelId >= 0 && levelId < static_cast<int>(levels.size()) ? levels[static_cast<size_t>(levelId)].StarsReceived
                                                                      : 0;
+}
+
+// A two-players battle's end names its winner on the win panel; false when the mode
+// is not a finished two-players battle.
+bool ShowTwoPlayersEnd(GlobalContext& ctx, const UIMonoInstaller& screens) {
+    const GameplayManager& modes = *ctx.GameplayManager;
+    if (ctx.ScenesManager->CurrentMode != Mode::TwoPlayers || !modes.TwoPlayerModel) return false;
+    const std::optional<bool> firstWins = modes.TwoPlayerModel->FirstPlayerWins;
+    if (!firstWins || !screens.BattleEndPanelWin) return false;
+    screens.BattleEndPanelWin->SetTwoPlayerEnd(*firstWins);
+    return true;
 }
 
 }  // namespace
@@ -63,6 +78,8 @@ void StateUI_CampaignBattleLose::On() {
 void StateUI_CampaignBattleLose::Off() { SetShown(Screens().BattleEndPanelDefeat, false); }
 
 void StateUI_PvPBattleEnd::On() {
+    // The two-players battle ends on this state too.
+    if (ShowTwoPlayersEnd(_globalContext, Screens())) return;
     const PvPModeGameController* duel = _globalContext.GameplayManager->PvPController.get();
     if (!duel || !duel->Result()) return;
     const PvPBattleResult& r = *duel->Result();
@@ -75,5 +92,7 @@ void StateUI_PvPBattleEnd::On() {
 }
 
 void StateUI_PvPBattleEnd::Off() { HideBoth(Screens()); }
+
+void StateUI_TwoPlayersBattleEnd::On() { ShowTwoPlayersEnd(_globalContext, Screens()); }
 
 void StateUI_TwoPlayersBattleEnd::Off() { HideBoth(Screens()); }

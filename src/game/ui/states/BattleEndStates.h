@@ -41,9 +41,10 @@ public:
     void Off() override;
 };
 
+// The two-players battle's end: the win panel names the winner.
 class StateUI_TwoPlayersBattleEnd final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
-    void On() override {}
+    void On() override;
     void Off() override;
 };
