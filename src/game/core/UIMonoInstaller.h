@@ -8,12 +8,17 @@ class CampaignBattleSceneMainUI;
 class BattlePausePanel;
 class BattleSafeScreen;
 class BattleEndPanel;
+class InventoryWindow;
 class WorldSpaceUIPool;
 class WorldSpaceObjectsPool;
 class BackgroundController;
 class SettingsMenu;
+class ChestsMenuView;
+class ChestOpenerHolder;
 class PvPMenu;
 class PVPBattleSceneUI;
+class GoldShopView;
+class InfoWindow;
 class InfoDialogueWindow;
 class TwoPlayersMenuView;
 class TwoPlayersBattleUI;
@@ -27,12 +32,18 @@ public:
     // The two instances of the end panel.
     ::BattleEndPanel* BattleEndPanelWin = nullptr;
     ::BattleEndPanel* BattleEndPanelDefeat = nullptr;
+    ::InventoryWindow* InventoryWindow = nullptr;
     ::WorldSpaceUIPool* WorldSpaceUIPool = nullptr;
     ::WorldSpaceObjectsPool* WorldSpaceObjectsPool = nullptr;
     ::BackgroundController* BackgroundController = nullptr;
     ::SettingsMenu* SettingsMenu = nullptr;
+    ::ChestsMenuView* ChestsMenuView = nullptr;
+    ::ChestOpenerHolder* ChestOpenerHolder = nullptr;
     ::PvPMenu* PvPMenu = nullptr;
     ::PVPBattleSceneUI* PVPBattleSceneUI = nullptr;
+    ::GoldShopView* GoldShopView = nullptr;
+    // The message window over every screen (the jewel store's "coming soon" notice).
+    ::InfoWindow* InfoWindow = nullptr;
     ::InfoDialogueWindow* InfoDialogueWindow = nullptr;
     ::TwoPlayersMenuView* TwoPlayersMenuView = nullptr;
     ::TwoPlayersBattleUI* TwoPlayersBattleUI = nullptr;

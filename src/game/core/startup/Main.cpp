@@ -24,6 +24,7 @@
 #include "game/economy/chests/ChestsManager.h"
 #include "game/economy/ChestsConfig.h"
 #include "game/economy/energy/EnergyManager.h"
+#include "game/economy/shops/GoldShopManager.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/ShopConfig.h"
 #include "game/economy/SpellsConfig.h"
@@ -52,9 +53,14 @@
 #include "game/ui/battle/BattleSafeScreen.h"
 #include "game/ui/battle/CampaignBattleSceneMainUI.h"
 #include "game/ui/battle_end/BattleEndPanel.h"
+#include "game/ui/chests/ChestOpenerHolder.h"
+#include "game/ui/chests/ChestsMenuView.h"
 #include "game/ui/dialogs/InfoDialogueWindow.h"
+#include "game/ui/dialogs/InfoWindow.h"
+#include "game/ui/inventory/InventoryWindow.h"
 #include "game/ui/pvp/PvPMenu.h"
 #include "game/ui/pvp/PVPBattleSceneUI.h"
+#include "game/ui/shops/GoldShopView.h"
 #include "game/ui/two_players/TwoPlayersBattleUI.h"
 #include "game/ui/two_players/TwoPlayersMenuView.h"
 #include "game/ui/StateMachine.h"
@@ -204,6 +210,7 @@ void Main::CreateManagers() {
     ctx.ChestsManager = ctx.Adopt(std::make_unique<ChestsManager>(ctx));
     ctx.PvPManager = ctx.Adopt(std::make_unique<PvPManager>(ctx));
     ctx.EnergyManager = ctx.Adopt(std::make_unique<EnergyManager>(ctx));
+    ctx.GoldShopManager = ctx.Adopt(std::make_unique<GoldShopManager>(ctx));
 }
 
 void Main::InstallScreens() {
@@ -216,8 +223,9 @@ void Main::InstallScreens() {
     if (screens.SpellUsePanel) screens.SpellUsePanel->Install(ctx);
     if (screens.BackgroundController) screens.BackgroundController->Install(ctx);
     for (UIView* screen : std::initializer_list<UIView*>{
-             screens.CampaignBattleSceneMainUI, screens.PvPMenu, screens.PVPBattleSceneUI, screens.BattlePausePanel,
-             screens.BattleSafeScreen, screens.BattleEndPanelWin, screens.BattleEndPanelDefeat,
+             screens.InventoryWindow, screens.ChestsMenuView, screens.ChestOpenerHolder, screens.CampaignBattleSceneMainUI,
+             screens.PvPMenu, screens.PVPBattleSceneUI, screens.BattlePausePanel, screens.BattleSafeScreen,
+             screens.BattleEndPanelWin, screens.BattleEndPanelDefeat, screens.GoldShopView, screens.InfoWindow,
              screens.InfoDialogueWindow, screens.TwoPlayersMenuView, screens.TwoPlayersBattleUI})
         if (screen) screen->Install(ctx);
 }
