@@ -12,6 +12,7 @@
 #include "game/core/GlobalContext.h"
 #include "game/core/UIMonoInstaller.h"
 #include "game/modes/switching/GameplayManager.h"
+#include "game/ui/StateMachine.h"
 #include "game/ui/battle/SpellUsePanel.h"
 
 #include <SDL.h>
@@ -59,6 +60,13 @@ std::optional<std::string> Perform(Session& session, const Command& c) {
         case CommandKind::Mode:
             if (auto error = EnterMode(session.Context(), c)) return "mode " + c.text + ": " + *error;
             return std::nullopt;
+        case CommandKind::State: {
+            // Through the state machine, so its guard holds; a refused request is no error.
+            const auto state = StateFromName(c.text);
+            if (!state) return "unknown UI state '" + c.text + "'";
+            session.Context().StateMachine->SetState(*state);
+            return std::nullopt;
+        }
         case CommandKind::CastSpell:
             return CastSpell(session.Context(), static_cast<ObjectSource>(c.arg), static_cast<int>(c.number));
         case CommandKind::DeclineContinue:
@@ -92,6 +100,7 @@ bool IsInputKind(int kind) {
         case CommandKind::Network:
         case CommandKind::Quit:
         case CommandKind::Mode:
+        case CommandKind::State:
         case CommandKind::CastSpell:
         case CommandKind::DeclineContinue:
         case CommandKind::Key:

@@ -2,8 +2,6 @@
 
 #include "driver/Bot.h"
 #include "driver/Inputs.h"
-#include "driver/InjectedDevices.h"
-#include "driver/ModeCommand.h"
 #include "driver/Script.h"
 #include "driver/Session.h"
 #include "driver/StateDump.h"
@@ -24,7 +22,6 @@
 #include "game/Game.h"
 #include "outside/analytics/AnalyticsClient.h"
 
-#include <SDL.h>
 
 #include <cmath>
 #include <filesystem>

@@ -150,6 +150,7 @@ std::string ActText(const Command& c) {
         case CommandKind::Mode:
             return "mode " + c.text +
                    (c.text == "campaign" || c.text == "two-players" ? " " + std::to_string(c.arg) : std::string());
+        case CommandKind::State: return "state " + c.text;
         case CommandKind::Key: return "key " + c.text;
         case CommandKind::KeyDown: return "key-down " + c.text;
         case CommandKind::KeyUp: return "key-up " + c.text;

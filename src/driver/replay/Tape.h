@@ -7,7 +7,7 @@
 //   build HEX | data HEX | saves HEX | seed N | clock ISO | fixed-dt S | size WxH
 //   lang CODE | scene NAME | safe-area L,R | cloud NAME | remote-config SOURCE
 //   e FRAME ACT        an act before that frame: a script line (key, pad, clock, focus,
-//                      network, mode, quit) or "touch ID down|move|up X Y",
+//                      network, mode, state, quit) or "touch ID down|move|up X Y",
 //                      "spell SEAT SLOT", "decline-continue"
 //   d FRAME HEX        the world's digest once that frame ran
 #include "driver/Script.h"
