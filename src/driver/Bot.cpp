@@ -21,6 +21,7 @@
 #include "game/combat/trajectory/TrajectoryModel.h"
 #include "game/combat/weapons/ThrowObjectBase.h"
 #include "game/core/GlobalContext.h"
+#include "game/core/UIMonoInstaller.h"
 #include "game/enemies/EnemiesModel.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyManager.h"
@@ -29,6 +30,7 @@
 #include "game/modes/switching/GameplayManager.h"
 #include "game/modes/switching/ScenesManager.h"
 #include "game/ui/StateMachine.h"
+#include "game/ui/battle/BattleSafeScreen.h"
 
 #include <algorithm>
 
@@ -255,6 +257,8 @@ bool Bot::DeclineContinue() {
     GlobalContext& ctx = _session.Context();
     if (ctx.StateMachine->CurrentState != State::BattleSafeScreen || ctx.ScenesManager->CurrentMode != Mode::Infinity)
         return false;
+    BattleSafeScreen* offer = ctx.UIMonoInstaller->BattleSafeScreen;
+    if (!offer || !offer->exitButton) return false;
     Command decline;
     decline.kind = CommandKind::DeclineContinue;
     ApplyInput(_session, decline);

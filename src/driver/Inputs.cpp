@@ -6,13 +6,14 @@
 #include "driver/Session.h"
 #include "driver/replay/Recorder.h"
 #include "engine/platform/Network.h"
+#include "engine/ui/Button.h"
 #include "game/combat/player/Player.h"
 #include "game/combat/player/PlayerController.h"
 #include "game/combat/player/PlayerManager.h"
 #include "game/core/GlobalContext.h"
 #include "game/core/UIMonoInstaller.h"
-#include "game/modes/switching/GameplayManager.h"
 #include "game/ui/StateMachine.h"
+#include "game/ui/battle/BattleSafeScreen.h"
 #include "game/ui/battle/SpellUsePanel.h"
 
 #include <SDL.h>
@@ -69,9 +70,13 @@ std::optional<std::string> Perform(Session& session, const Command& c) {
         }
         case CommandKind::CastSpell:
             return CastSpell(session.Context(), static_cast<ObjectSource>(c.arg), static_cast<int>(c.number));
-        case CommandKind::DeclineContinue:
-            session.Context().GameplayManager->TryEndBattle(false, false);
+        case CommandKind::DeclineContinue: {
+            // The safe screen's exit, pressed as a tap would.
+            BattleSafeScreen* offer = session.Context().UIMonoInstaller->BattleSafeScreen;
+            if (!offer || !offer->exitButton) return "no continue offer on screen";
+            offer->exitButton->Activate();
             return std::nullopt;
+        }
         case CommandKind::Key:
         case CommandKind::KeyDown:
         case CommandKind::KeyUp:
