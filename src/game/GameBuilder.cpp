@@ -20,6 +20,7 @@
 #include "game/core/GamePlatform.h"
 #include "game/core/TimeService.h"
 #include "game/core/UIMonoInstaller.h"
+#include "game/modes/map/CampaignMapView.h"
 #include "game/modes/switching/BackgroundController.h"
 #include "game/modes/switching/CameraSizeController.h"
 #include "game/modes/switching/ScenesManager.h"
@@ -100,6 +101,7 @@ void RegisterGameComponents() {
     RegisterTrajectoryViewComponent();
     RegisterWeaponsScrollViewComponents();
     RegisterBackgroundControllerComponent();
+    RegisterCampaignMapComponents();
     RegisterLivesBarPvpComponent();
     RegisterLeaderBoardItemViewComponent();
     RegisterScenariousItemViewComponent();

@@ -32,6 +32,7 @@
 #include "game/modes/IModeControll.h"
 #include "game/modes/InfinityModeConfig.h"
 #include "game/modes/league/PvPManager.h"
+#include "game/modes/map/CampaignMapManager.h"
 #include "game/modes/pvp/PvPModeGameController.h"
 #include "game/modes/PvPConfig.h"
 #include "game/modes/switching/BackgroundController.h"
@@ -195,6 +196,7 @@ void Main::CreateManagers() {
     ctx.EnemyManager = ctx.Adopt(std::make_unique<EnemyManager>(ctx));
     ctx.GameplayManager = ctx.Adopt(std::make_unique<GameplayManager>(ctx));
     ctx.WorldSpaceObjectsManager = ctx.Adopt(std::make_unique<WorldSpaceObjectsManager>(ctx));
+    ctx.CampaignMapManager = ctx.Adopt(std::make_unique<CampaignMapManager>(ctx));
     ctx.ChestsManager = ctx.Adopt(std::make_unique<ChestsManager>(ctx));
     ctx.PvPManager = ctx.Adopt(std::make_unique<PvPManager>(ctx));
     ctx.EnergyManager = ctx.Adopt(std::make_unique<EnergyManager>(ctx));

@@ -21,6 +21,7 @@
 #include "game/enemies/EnemyManager.h"
 #include "game/modes/CampaignConfig.h"
 #include "game/modes/league/PvPManager.h"
+#include "game/modes/map/CampaignMapManager.h"
 #include "game/modes/pvp/PvPModeGameController.h"
 #include "game/modes/switching/BackgroundController.h"
 #include "game/modes/switching/CameraSizeController.h"
@@ -144,6 +145,9 @@ void ScenesManager::DisableAll() {
     OnModeChanging.Raise();
     ctx.PlayerManager->Disable();
     ctx.EnemyManager->Disable();
+    // The main menu only hides the map, so the way back finds it as it was left.
+    if (CurrentMode == Mode::MainMenu) ctx.CampaignMapManager->SetActive(false);
+    else ctx.CampaignMapManager->Disable();
     if (PvPModeGameController* duel = ctx.GameplayManager->PvPController.get()) duel->Dispose();
     if (TwoPlayersGameModeController* battle = ctx.GameplayManager->TwoPlayerController.get()) battle->Dispose();
 }
@@ -198,6 +202,8 @@ void ScenesManager::SetUpCampaign() {
 void ScenesManager::SetUpCampaignMap() {
     GlobalContext& ctx = *_globalContext;
     ctx.GlobalDataManager->Controller.RecalculateActiveLevel();
+    ctx.CampaignMapManager->Prepare();
+    ctx.CampaignMapManager->Activate();
     PrepareFighters();
     if (Player* one = ctx.PlayerManager->PlayerOne.get()) one->SetActive(false);
     SetState(State::CampaignMap);
