@@ -32,6 +32,7 @@
 #include "game/ui/pvp/LeaderBoardItemView.h"
 #include "game/ui/pvp/LivesBarPvp.h"
 #include "game/ui/pvp/PVPBattleSceneUI.h"
+#include "game/ui/campaign/CampaignMenu.h"
 #include "game/ui/pvp/PvPMenu.h"
 #include "game/ui/two_players/ScenariousItemView.h"
 #include "game/ui/two_players/TwoPlayersBattleUI.h"
@@ -71,6 +72,7 @@ void AddScreens(GamePlatform& platform, UIMonoInstaller& screens) {
     };
     // The battle's spell buttons, over the field.
     screens.SpellUsePanel = hidden(SpellUsePanel::Create(root));
+    screens.CampaignMenu = hidden(CampaignMenu::Create(root));
     screens.PvPMenu = hidden(PvPMenu::Create(root));
     screens.PVPBattleSceneUI = hidden(PVPBattleSceneUI::Create(root));
     screens.TwoPlayersMenuView = hidden(TwoPlayersMenuView::Create(root));

@@ -8,6 +8,7 @@ class WorldSpaceUIPool;
 class WorldSpaceObjectsPool;
 class BackgroundController;
 class SettingsMenu;
+class CampaignMenu;
 class PvPMenu;
 class PVPBattleSceneUI;
 class InfoDialogueWindow;
@@ -21,6 +22,7 @@ public:
     ::WorldSpaceObjectsPool* WorldSpaceObjectsPool = nullptr;
     ::BackgroundController* BackgroundController = nullptr;
     ::SettingsMenu* SettingsMenu = nullptr;
+    ::CampaignMenu* CampaignMenu = nullptr;
     ::PvPMenu* PvPMenu = nullptr;
     ::PVPBattleSceneUI* PVPBattleSceneUI = nullptr;
     ::InfoDialogueWindow* InfoDialogueWindow = nullptr;

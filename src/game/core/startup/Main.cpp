@@ -50,6 +50,7 @@
 #include "game/services/LM.h"
 #include "game/services/Media.h"
 #include "game/ui/dialogs/InfoDialogueWindow.h"
+#include "game/ui/campaign/CampaignMenu.h"
 #include "game/ui/pvp/PvPMenu.h"
 #include "game/ui/pvp/PVPBattleSceneUI.h"
 #include "game/ui/two_players/TwoPlayersBattleUI.h"
@@ -213,7 +214,7 @@ void Main::InstallScreens() {
     // The backdrop and the screens come with the stage; the sample scenes have none.
     if (screens.SpellUsePanel) screens.SpellUsePanel->Install(ctx);
     if (screens.BackgroundController) screens.BackgroundController->Install(ctx);
-    for (UIView* screen : std::initializer_list<UIView*>{screens.PvPMenu, screens.PVPBattleSceneUI, screens.InfoDialogueWindow,
+    for (UIView* screen : std::initializer_list<UIView*>{screens.CampaignMenu, screens.PvPMenu, screens.PVPBattleSceneUI, screens.InfoDialogueWindow,
                                                          screens.TwoPlayersMenuView, screens.TwoPlayersBattleUI})
         if (screen) screen->Install(ctx);
 }

@@ -3,9 +3,12 @@
 #include "game/core/GlobalContext.h"
 #include "game/core/UIMonoInstaller.h"
 #include "game/modes/league/PvPManager.h"
+#include "game/modes/map/CampaignMapManager.h"
+#include "game/modes/map/CampaignMapModel.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/services/Media.h"
 #include "game/ui/StateMachine.h"
+#include "game/ui/campaign/CampaignMenu.h"
 #include "game/ui/pvp/PvPMenu.h"
 #include "game/ui/settings/SettingsMenu.h"
 #include "game/ui/states/StateScreens.h"
@@ -44,7 +47,13 @@ void StateUI_Inventory::On() {
 
 void StateUI_Inventory::Off() { _glide.Start(); }
 
-void StateUI_CampaignMap::On() { _globalContext.GlobalDataManager->Controller.RecalculateActiveLevel(); }
+void StateUI_CampaignMap::On() {
+    _globalContext.GlobalDataManager->Controller.RecalculateActiveLevel();
+    SetShown(Screens().CampaignMenu, true);
+    if (CampaignMapModel* map = _globalContext.CampaignMapManager->Model.get()) map->IsScrollEnabled = true;
+}
+
+void StateUI_CampaignMap::Off() { SetShown(Screens().CampaignMenu, false); }
 
 void StateUI_Settings::On() { SetShown(Screens().SettingsMenu, true); }
 
