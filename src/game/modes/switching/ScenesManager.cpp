@@ -146,7 +146,7 @@ void ScenesManager::DisableAll() {
     OnModeChanging.Raise();
     ctx.PlayerManager->Disable();
     ctx.EnemyManager->Disable();
-    // The main menu only hides the map, so the way back finds it as it was left.
+    // The main menu only hides the map; any other mode, the map itself included, makes it anew.
     if (CurrentMode == Mode::MainMenu) ctx.CampaignMapManager->SetActive(false);
     else ctx.CampaignMapManager->Disable();
     if (PvPModeGameController* duel = ctx.GameplayManager->PvPController.get()) duel->Dispose();

@@ -95,14 +95,19 @@ void CampaignMenu::SetActive(bool isActive) {
 }
 
 void CampaignMenu::SubscribeToMap() {
-    _returnArrows.Reset();
+    Dispose();
     CampaignMapManager& map = *_globalContext->CampaignMapManager;
     if (!map.Model) return;
     _returnArrows = map.Model->OnReturnButtonAvailableChanged.Subscribe([this] { UpdateReturnArrows(); });
+    // The side can change while the arrows stay called for (a jump past the active level).
+    _scrolled = map.Model->ScrollPositionChanged.Subscribe([this] { UpdateReturnArrows(); });
     UpdateReturnArrows();
 }
 
-void CampaignMenu::Dispose() { _returnArrows.Reset(); }
+void CampaignMenu::Dispose() {
+    _returnArrows.Reset();
+    _scrolled.Reset();
+}
 
 void CampaignMenu::UpdateReturnArrows() {
     const CampaignMapModel* model = _globalContext ? _globalContext->CampaignMapManager->Model.get() : nullptr;

@@ -71,6 +71,7 @@ private:
     void SetMapScrolling(bool enabled);
 
     engine::Subscription _returnArrows;
+    engine::Subscription _scrolled;
     engine::Subscription _energy;
     engine::Subscription _mapPlace;
     engine::Subscription _levelSelector;
