@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/BackAction.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -13,6 +14,8 @@
 #include "game/modes/map/CampaignMapController.h"
 #include "game/modes/map/CampaignMapManager.h"
 #include "game/modes/map/CampaignMapModel.h"
+#include "game/modes/map/CampaignMapView.h"
+#include "game/modes/map/FlagPoint.h"
 #include "game/modes/map/CampaignProgress.h"
 #include "game/modes/Mode.h"
 #include "game/modes/switching/ScenesManager.h"
@@ -90,8 +93,17 @@ void CampaignMenu::SetActive(bool isActive) {
         }
         OnEnergyChanged();
         UpdateReturnArrows();
+        FocusActiveFlag();
     }
     UIView::SetActive(isActive);
+}
+
+// The keys and the pad start on the level to play next.
+void CampaignMenu::FocusActiveFlag() {
+    const CampaignMapView* view = _globalContext ? _globalContext->CampaignMapManager->View.Get() : nullptr;
+    const FlagPoint* flag = view ? view->FlagOf(campaign_progress::ActiveLevel(*_globalContext)) : nullptr;
+    if (auto* scope = Owner().GetComponent<engine::ui::FocusScope>(); scope && flag && flag->button)
+        scope->lastFocus = flag->button;
 }
 
 void CampaignMenu::SubscribeToMap() {

@@ -69,6 +69,7 @@ private:
     void OpenWorldMap();
     void OpenInventory();
     void SetMapScrolling(bool enabled);
+    void FocusActiveFlag();
 
     engine::Subscription _returnArrows;
     engine::Subscription _scrolled;
