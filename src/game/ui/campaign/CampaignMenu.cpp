@@ -170,6 +170,7 @@ void CampaignMenu::DescribeState(nlohmann::ordered_json& facts) const {
     facts["ActiveLevelPosition"] = model ? nlohmann::ordered_json(model->CurrentLevelSavedPosition) : nlohmann::ordered_json();
     facts["ScrollEnabled"] = model && model->IsScrollEnabled;
     facts["Gliding"] = map.Controller && map.Controller->IsGliding();
+    facts["TakesInput"] = map.Controller && model && map.Controller->AcceptsInput();
     facts["LevelSelector"] = campaignLevelSelector && campaignLevelSelector->IsOpen()
                                  ? nlohmann::ordered_json(campaignLevelSelector->LevelId())
                                  : nlohmann::ordered_json();
