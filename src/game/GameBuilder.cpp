@@ -28,12 +28,17 @@
 #include "game/services/Media.h"
 #include "game/services/SafeAreaManager.h"
 #include "game/ui/battle/SpellUsePanel.h"
+#include "game/ui/chests/ChestOpenerHolder.h"
+#include "game/ui/chests/ChestsMenuView.h"
 #include "game/ui/dialogs/InfoDialogueWindow.h"
+#include "game/ui/dialogs/InfoWindow.h"
+#include "game/ui/inventory/InventoryWindow.h"
 #include "game/ui/pvp/LeaderBoardItemView.h"
 #include "game/ui/pvp/LivesBarPvp.h"
 #include "game/ui/pvp/PVPBattleSceneUI.h"
 #include "game/ui/campaign/CampaignMenu.h"
 #include "game/ui/pvp/PvPMenu.h"
+#include "game/ui/shops/GoldShopView.h"
 #include "game/ui/two_players/ScenariousItemView.h"
 #include "game/ui/two_players/TwoPlayersBattleUI.h"
 #include "game/ui/two_players/TwoPlayersMenuView.h"
@@ -75,9 +80,14 @@ void AddScreens(GamePlatform& platform, UIMonoInstaller& screens) {
     screens.CampaignMenu = hidden(CampaignMenu::Create(root));
     screens.PvPMenu = hidden(PvPMenu::Create(root));
     screens.PVPBattleSceneUI = hidden(PVPBattleSceneUI::Create(root));
+    screens.InventoryWindow = hidden(InventoryWindow::Create(root));
+    screens.ChestsMenuView = hidden(ChestsMenuView::Create(root));
+    screens.ChestOpenerHolder = hidden(ChestOpenerHolder::Create(root));
+    screens.GoldShopView = hidden(GoldShopView::Create(root));
     screens.TwoPlayersMenuView = hidden(TwoPlayersMenuView::Create(root));
     screens.TwoPlayersBattleUI = hidden(TwoPlayersBattleUI::Create(root));
     // Last, so a message stands in front of every screen.
+    screens.InfoWindow = hidden(InfoWindow::Create(root));
     screens.InfoDialogueWindow = hidden(InfoDialogueWindow::Create(root));
 }
 

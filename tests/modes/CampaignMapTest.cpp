@@ -7,6 +7,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/combat/player/Player.h"
+#include "game/combat/player/PlayerController.h"
+#include "game/combat/player/PlayerManager.h"
+#include "game/combat/player/PlayerView.h"
 #include "game/core/UIMonoInstaller.h"
 #include "game/modes/CampaignConfig.h"
 #include "game/modes/map/CampaignMapController.h"
@@ -22,6 +26,9 @@
 #include "game/ui/campaign/CampaignMenu.h"
 #include "game/ui/campaign/CampaignWorldMap.h"
 #include "game/ui/campaign/CampaignWorldMapItem.h"
+#include "game/ui/inventory/InventoryWindow.h"
+#include "game/ui/State.h"
+#include "game/ui/StateMachine.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +69,11 @@ protected:
         FlagPoint* flag = View().FlagOf(level);
         ASSERT_NE(flag, nullptr) << "no flag shown for level " << level;
         flag->button->OnClick.Invoke();
+    }
+    bool FighterShown() {
+        const Player* one = w.Ctx().PlayerManager->PlayerOne.get();
+        const PlayerView* view = one ? (one->Controller ? one->Controller->View() : one->View) : nullptr;
+        return view && view->Owner().ActiveSelf();
     }
     int LevelCount() {
         return static_cast<int>(w.Ctx().CampaignConfig->FindWorld(w.Ctx().GlobalDataManager->Model.CurrentWorldId)->Levels.size());
@@ -383,4 +395,41 @@ TEST_F(CampaignMapTest, MainMenuOnlyHidesTheMapAndReturningMakesItAnew) {
     EXPECT_TRUE(View().Owner().ActiveSelf());
     EXPECT_TRUE(Menu().Owner().ActiveSelf());
     EXPECT_TRUE(Model().IsScrollEnabled);
+}
+
+TEST_F(CampaignMapTest, InventoryFromTheMapComesBackToTheMap) {
+    OpenMap(12);
+    w.PastGuard();
+    Model().SetCurrentScrollPosition(2500.0f);
+    const float mapCamera = w.camera.orthographicSize;
+    Menu().inventoryButton->OnClick.Invoke();
+    ASSERT_EQ(w.Ctx().StateMachine->CurrentState, State::Inventory);
+    EXPECT_FALSE(View().Owner().ActiveSelf()) << "the fighter shows instead of the map";
+    EXPECT_FALSE(Model().IsScrollEnabled);
+    EXPECT_TRUE(FighterShown());
+    w.PastGuard();
+    InventoryWindow& inventory = *w.Ctx().UIMonoInstaller->InventoryWindow;
+    inventory.BackButton->OnClick.Invoke();
+    ASSERT_EQ(w.Ctx().StateMachine->CurrentState, State::CampaignMap);
+    EXPECT_TRUE(View().Owner().ActiveSelf());
+    EXPECT_TRUE(Menu().Owner().ActiveSelf());
+    EXPECT_TRUE(Model().IsScrollEnabled);
+    EXPECT_FALSE(FighterShown());
+    EXPECT_FLOAT_EQ(w.camera.orthographicSize, mapCamera);
+    EXPECT_FLOAT_EQ(Model().CurrentScrollPosition(), 2500.0f) << "the map as it was left";
+}
+
+TEST_F(CampaignMapTest, InventoryWaitsForTheMenusGuard) {
+    OpenMap(12);
+    w.PastGuard();
+    Menu().inventoryButton->OnClick.Invoke();
+    ASSERT_EQ(w.Ctx().StateMachine->CurrentState, State::Inventory);
+    w.Ctx().UIMonoInstaller->InventoryWindow->BackButton->OnClick.Invoke();
+    ASSERT_EQ(w.Ctx().StateMachine->CurrentState, State::CampaignMap);
+    // Within 0.6 s of entering the inventory the button does nothing, the map included.
+    Menu().inventoryButton->OnClick.Invoke();
+    EXPECT_EQ(w.Ctx().StateMachine->CurrentState, State::CampaignMap);
+    EXPECT_TRUE(View().Owner().ActiveSelf());
+    EXPECT_TRUE(Model().IsScrollEnabled);
+    EXPECT_FALSE(FighterShown());
 }

@@ -4,13 +4,18 @@
 // top panels, main menu, battle screens, pools, backdrop, menus, shops, dialogs).
 #include "engine/scene/Component.h"
 
+class InventoryWindow;
 class WorldSpaceUIPool;
 class WorldSpaceObjectsPool;
 class BackgroundController;
 class SettingsMenu;
 class CampaignMenu;
+class ChestsMenuView;
+class ChestOpenerHolder;
 class PvPMenu;
 class PVPBattleSceneUI;
+class GoldShopView;
+class InfoWindow;
 class InfoDialogueWindow;
 class TwoPlayersMenuView;
 class TwoPlayersBattleUI;
@@ -18,13 +23,19 @@ class SpellUsePanel;
 
 class UIMonoInstaller : public engine::Component {
 public:
+    ::InventoryWindow* InventoryWindow = nullptr;
     ::WorldSpaceUIPool* WorldSpaceUIPool = nullptr;
     ::WorldSpaceObjectsPool* WorldSpaceObjectsPool = nullptr;
     ::BackgroundController* BackgroundController = nullptr;
     ::SettingsMenu* SettingsMenu = nullptr;
     ::CampaignMenu* CampaignMenu = nullptr;
+    ::ChestsMenuView* ChestsMenuView = nullptr;
+    ::ChestOpenerHolder* ChestOpenerHolder = nullptr;
     ::PvPMenu* PvPMenu = nullptr;
     ::PVPBattleSceneUI* PVPBattleSceneUI = nullptr;
+    ::GoldShopView* GoldShopView = nullptr;
+    // The message window over every screen (the jewel store's "coming soon" notice).
+    ::InfoWindow* InfoWindow = nullptr;
     ::InfoDialogueWindow* InfoDialogueWindow = nullptr;
     ::TwoPlayersMenuView* TwoPlayersMenuView = nullptr;
     ::TwoPlayersBattleUI* TwoPlayersBattleUI = nullptr;

@@ -1,6 +1,5 @@
 #include "game/ui/campaign/CampaignMenu.h"
 
-#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/BackAction.h"
 #include "engine/ui/Button.h"
@@ -8,8 +7,9 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/combat/player/Player.h"
+#include "game/combat/player/PlayerManager.h"
 #include "game/core/GlobalContext.h"
-#include "game/core/UIMonoInstaller.h"
 #include "game/economy/energy/EnergyManager.h"
 #include "game/modes/map/CampaignMapController.h"
 #include "game/modes/map/CampaignMapManager.h"
@@ -18,6 +18,7 @@
 #include "game/modes/map/FlagPoint.h"
 #include "game/modes/map/CampaignProgress.h"
 #include "game/modes/Mode.h"
+#include "game/modes/switching/CameraSizeController.h"
 #include "game/modes/switching/ScenesManager.h"
 #include "game/services/AudioConfig.h"
 #include "game/services/audio/AudioManager.h"
@@ -25,8 +26,8 @@
 #include "game/services/LM.h"
 #include "game/ui/campaign/CampaignLevelSelector.h"
 #include "game/ui/campaign/CampaignWorldMap.h"
-#include "game/ui/campaign/CampaignWorldMapItem.h"
-#include "game/ui/dialogs/InfoDialogueWindow.h"
+#include "game/ui/State.h"
+#include "game/ui/StateMachine.h"
 #include "game/ui/ModeMenus.h"
 
 #include <nlohmann/json.hpp>
@@ -155,11 +156,14 @@ void CampaignMenu::OpenWorldMap() {
     campaignWorldMap->SetActive(true);
 }
 
-// The inventory window comes with the economy's screens; until then the button says so.
+// The inventory shows the fighter on the field, so the map steps aside until it closes.
 void CampaignMenu::OpenInventory() {
-    const std::string info = _globalContext->LM->Word(CampaignWorldMapItem::ComingSoonId);
-    if (InfoDialogueWindow* window = _globalContext->UIMonoInstaller->InfoDialogueWindow) window->SetInfo(info);
-    else engine::Log::Warning("CampaignMenu: no info window for: " + info);
+    GlobalContext& ctx = *_globalContext;
+    if (!ctx.StateMachine->CanIAnimate()) return;
+    ctx.StateMachine->SetState(State::Inventory);
+    ctx.CampaignMapManager->SetActive(false);
+    if (Player* one = ctx.PlayerManager->PlayerOne.get()) one->SetActive(true);
+    ctx.CameraSizeController->SizeNormalizer(1.0f);
 }
 
 void CampaignMenu::DescribeState(nlohmann::ordered_json& facts) const {
