@@ -4,6 +4,10 @@
 // top panels, main menu, battle screens, pools, backdrop, menus, shops, dialogs).
 #include "engine/scene/Component.h"
 
+class CampaignBattleSceneMainUI;
+class BattlePausePanel;
+class BattleSafeScreen;
+class BattleEndPanel;
 class InventoryWindow;
 class WorldSpaceUIPool;
 class WorldSpaceObjectsPool;
@@ -23,6 +27,12 @@ class SpellUsePanel;
 
 class UIMonoInstaller : public engine::Component {
 public:
+    ::CampaignBattleSceneMainUI* CampaignBattleSceneMainUI = nullptr;
+    ::BattlePausePanel* BattlePausePanel = nullptr;
+    ::BattleSafeScreen* BattleSafeScreen = nullptr;
+    // The two instances of the end panel.
+    ::BattleEndPanel* BattleEndPanelWin = nullptr;
+    ::BattleEndPanel* BattleEndPanelDefeat = nullptr;
     ::InventoryWindow* InventoryWindow = nullptr;
     ::WorldSpaceUIPool* WorldSpaceUIPool = nullptr;
     ::WorldSpaceObjectsPool* WorldSpaceObjectsPool = nullptr;
