@@ -82,11 +82,8 @@ void AddScreens(GamePlatform& platform, UIMonoInstaller& screens) {
     };
     // The battle's spell buttons, over the field.
     screens.SpellUsePanel = hidden(SpellUsePanel::Create(root));
-<<<<<<< HEAD
     screens.CampaignMenu = hidden(CampaignMenu::Create(root));
-=======
     screens.CampaignBattleSceneMainUI = hidden(CampaignBattleSceneMainUI::Create(root));
->>>>>>> main
     screens.PvPMenu = hidden(PvPMenu::Create(root));
     screens.PVPBattleSceneUI = hidden(PVPBattleSceneUI::Create(root));
     // The panels over a battle: its pause, the continue offer, its end.

@@ -225,18 +225,11 @@ void Main::InstallScreens() {
     // The backdrop and the screens come with the stage; the sample scenes have none.
     if (screens.SpellUsePanel) screens.SpellUsePanel->Install(ctx);
     if (screens.BackgroundController) screens.BackgroundController->Install(ctx);
-<<<<<<< HEAD
-    for (UIView* screen : std::initializer_list<UIView*>{screens.CampaignMenu, screens.InventoryWindow, screens.ChestsMenuView,
-                                                         screens.ChestOpenerHolder, screens.PvPMenu, screens.PVPBattleSceneUI,
-                                                         screens.GoldShopView, screens.InfoWindow, screens.InfoDialogueWindow,
-                                                         screens.TwoPlayersMenuView, screens.TwoPlayersBattleUI})
-=======
     for (UIView* screen : std::initializer_list<UIView*>{
-             screens.InventoryWindow, screens.ChestsMenuView, screens.ChestOpenerHolder, screens.CampaignBattleSceneMainUI,
+             screens.CampaignMenu, screens.InventoryWindow, screens.ChestsMenuView, screens.ChestOpenerHolder, screens.CampaignBattleSceneMainUI,
              screens.PvPMenu, screens.PVPBattleSceneUI, screens.BattlePausePanel, screens.BattleSafeScreen,
              screens.BattleEndPanelWin, screens.BattleEndPanelDefeat, screens.GoldShopView, screens.InfoWindow,
              screens.InfoDialogueWindow, screens.TwoPlayersMenuView, screens.TwoPlayersBattleUI})
->>>>>>> main
         if (screen) screen->Install(ctx);
 }
 
