@@ -4,12 +4,21 @@
 // top panels, main menu, battle screens, pools, backdrop, menus, shops, dialogs).
 #include "engine/scene/Component.h"
 
+class CampaignBattleSceneMainUI;
+class BattlePausePanel;
+class BattleSafeScreen;
+class BattleEndPanel;
+class InventoryWindow;
 class WorldSpaceUIPool;
 class WorldSpaceObjectsPool;
 class BackgroundController;
 class SettingsMenu;
+class ChestsMenuView;
+class ChestOpenerHolder;
 class PvPMenu;
 class PVPBattleSceneUI;
+class GoldShopView;
+class InfoWindow;
 class InfoDialogueWindow;
 class TwoPlayersMenuView;
 class TwoPlayersBattleUI;
@@ -17,12 +26,24 @@ class SpellUsePanel;
 
 class UIMonoInstaller : public engine::Component {
 public:
+    ::CampaignBattleSceneMainUI* CampaignBattleSceneMainUI = nullptr;
+    ::BattlePausePanel* BattlePausePanel = nullptr;
+    ::BattleSafeScreen* BattleSafeScreen = nullptr;
+    // The two instances of the end panel.
+    ::BattleEndPanel* BattleEndPanelWin = nullptr;
+    ::BattleEndPanel* BattleEndPanelDefeat = nullptr;
+    ::InventoryWindow* InventoryWindow = nullptr;
     ::WorldSpaceUIPool* WorldSpaceUIPool = nullptr;
     ::WorldSpaceObjectsPool* WorldSpaceObjectsPool = nullptr;
     ::BackgroundController* BackgroundController = nullptr;
     ::SettingsMenu* SettingsMenu = nullptr;
+    ::ChestsMenuView* ChestsMenuView = nullptr;
+    ::ChestOpenerHolder* ChestOpenerHolder = nullptr;
     ::PvPMenu* PvPMenu = nullptr;
     ::PVPBattleSceneUI* PVPBattleSceneUI = nullptr;
+    ::GoldShopView* GoldShopView = nullptr;
+    // The message window over every screen (the jewel store's "coming soon" notice).
+    ::InfoWindow* InfoWindow = nullptr;
     ::InfoDialogueWindow* InfoDialogueWindow = nullptr;
     ::TwoPlayersMenuView* TwoPlayersMenuView = nullptr;
     ::TwoPlayersBattleUI* TwoPlayersBattleUI = nullptr;

@@ -24,6 +24,7 @@
 #include "game/economy/chests/ChestsManager.h"
 #include "game/economy/ChestsConfig.h"
 #include "game/economy/energy/EnergyManager.h"
+#include "game/economy/shops/GoldShopManager.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/ShopConfig.h"
 #include "game/economy/SpellsConfig.h"
@@ -48,9 +49,18 @@
 #include "game/services/AudioConfig.h"
 #include "game/services/LM.h"
 #include "game/services/Media.h"
+#include "game/ui/battle/BattlePausePanel.h"
+#include "game/ui/battle/BattleSafeScreen.h"
+#include "game/ui/battle/CampaignBattleSceneMainUI.h"
+#include "game/ui/battle_end/BattleEndPanel.h"
+#include "game/ui/chests/ChestOpenerHolder.h"
+#include "game/ui/chests/ChestsMenuView.h"
 #include "game/ui/dialogs/InfoDialogueWindow.h"
+#include "game/ui/dialogs/InfoWindow.h"
+#include "game/ui/inventory/InventoryWindow.h"
 #include "game/ui/pvp/PvPMenu.h"
 #include "game/ui/pvp/PVPBattleSceneUI.h"
+#include "game/ui/shops/GoldShopView.h"
 #include "game/ui/two_players/TwoPlayersBattleUI.h"
 #include "game/ui/two_players/TwoPlayersMenuView.h"
 #include "game/ui/StateMachine.h"
@@ -200,6 +210,7 @@ void Main::CreateManagers() {
     ctx.ChestsManager = ctx.Adopt(std::make_unique<ChestsManager>(ctx));
     ctx.PvPManager = ctx.Adopt(std::make_unique<PvPManager>(ctx));
     ctx.EnergyManager = ctx.Adopt(std::make_unique<EnergyManager>(ctx));
+    ctx.GoldShopManager = ctx.Adopt(std::make_unique<GoldShopManager>(ctx));
 }
 
 void Main::InstallScreens() {
@@ -211,8 +222,11 @@ void Main::InstallScreens() {
     // The backdrop and the screens come with the stage; the sample scenes have none.
     if (screens.SpellUsePanel) screens.SpellUsePanel->Install(ctx);
     if (screens.BackgroundController) screens.BackgroundController->Install(ctx);
-    for (UIView* screen : std::initializer_list<UIView*>{screens.PvPMenu, screens.PVPBattleSceneUI, screens.InfoDialogueWindow,
-                                                         screens.TwoPlayersMenuView, screens.TwoPlayersBattleUI})
+    for (UIView* screen : std::initializer_list<UIView*>{
+             screens.InventoryWindow, screens.ChestsMenuView, screens.ChestOpenerHolder, screens.CampaignBattleSceneMainUI,
+             screens.PvPMenu, screens.PVPBattleSceneUI, screens.BattlePausePanel, screens.BattleSafeScreen,
+             screens.BattleEndPanelWin, screens.BattleEndPanelDefeat, screens.GoldShopView, screens.InfoWindow,
+             screens.InfoDialogueWindow, screens.TwoPlayersMenuView, screens.TwoPlayersBattleUI})
         if (screen) screen->Install(ctx);
 }
 
