@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
 #include "game/combat/characters/CharacterBase.h"
 #include "game/combat/input/BattleQueries.h"
 #include "game/combat/input/TrajectoryController.h"
@@ -29,6 +30,7 @@
 #include "game/modes/switching/GameplayManager.h"
 #include "game/modes/switching/ScenesManager.h"
 #include "game/ui/StateMachine.h"
+#include "game/ui/battle/BattleSafeScreen.h"
 #include "game/ui/battle/SpellUsePanel.h"
 
 #include <algorithm>
@@ -256,7 +258,10 @@ bool Bot::DeclineContinue() {
     GlobalContext& ctx = _session.Context();
     if (ctx.StateMachine->CurrentState != State::BattleSafeScreen || ctx.ScenesManager->CurrentMode != Mode::Infinity)
         return false;
-    ctx.GameplayManager->TryEndBattle(false, false);
+    // The safe screen's exit, pressed as a tap would.
+    BattleSafeScreen* offer = ctx.UIMonoInstaller->BattleSafeScreen;
+    if (!offer || !offer->exitButton) return false;
+    offer->exitButton->Activate();
     return true;
 }
 

@@ -11,8 +11,7 @@
 //
 // It casts a worn spell that is ready when it helps (BotSpells.h), through the spell
 // panel's click (the bot's aiming finger stays where it is), and in an infinity run
-// turns the continue down so that the run ends, by the call the safe screen's exit
-// makes (that screen is not in the game yet).
+// turns the continue down so that the run ends: it presses the safe screen's exit.
 //
 // Skill in [0, 1] spreads each throw's angle and power at random (SpreadForSkill):
 // 1 aims as well as the rules allow, 0 misses most throws. The draws come from the

@@ -5,6 +5,10 @@
 #include "engine/scene/Component.h"
 
 class InventoryWindow;
+class CampaignBattleSceneMainUI;
+class BattlePausePanel;
+class BattleSafeScreen;
+class BattleEndPanel;
 class WorldSpaceUIPool;
 class WorldSpaceObjectsPool;
 class BackgroundController;
@@ -23,6 +27,12 @@ class SpellUsePanel;
 class UIMonoInstaller : public engine::Component {
 public:
     ::InventoryWindow* InventoryWindow = nullptr;
+    ::CampaignBattleSceneMainUI* CampaignBattleSceneMainUI = nullptr;
+    ::BattlePausePanel* BattlePausePanel = nullptr;
+    ::BattleSafeScreen* BattleSafeScreen = nullptr;
+    // The two instances of the end panel.
+    ::BattleEndPanel* BattleEndPanelWin = nullptr;
+    ::BattleEndPanel* BattleEndPanelDefeat = nullptr;
     ::WorldSpaceUIPool* WorldSpaceUIPool = nullptr;
     ::WorldSpaceObjectsPool* WorldSpaceObjectsPool = nullptr;
     ::BackgroundController* BackgroundController = nullptr;

@@ -49,6 +49,10 @@
 #include "game/services/AudioConfig.h"
 #include "game/services/LM.h"
 #include "game/services/Media.h"
+#include "game/ui/battle/BattlePausePanel.h"
+#include "game/ui/battle/BattleSafeScreen.h"
+#include "game/ui/battle/CampaignBattleSceneMainUI.h"
+#include "game/ui/battle_end/BattleEndPanel.h"
 #include "game/ui/chests/ChestOpenerHolder.h"
 #include "game/ui/chests/ChestsMenuView.h"
 #include "game/ui/dialogs/InfoDialogueWindow.h"
@@ -218,10 +222,11 @@ void Main::InstallScreens() {
     // The backdrop and the screens come with the stage; the sample scenes have none.
     if (screens.SpellUsePanel) screens.SpellUsePanel->Install(ctx);
     if (screens.BackgroundController) screens.BackgroundController->Install(ctx);
-    for (UIView* screen : std::initializer_list<UIView*>{screens.InventoryWindow, screens.ChestsMenuView,
-                                                         screens.ChestOpenerHolder, screens.PvPMenu, screens.PVPBattleSceneUI,
-                                                         screens.GoldShopView, screens.InfoWindow, screens.InfoDialogueWindow,
-                                                         screens.TwoPlayersMenuView, screens.TwoPlayersBattleUI})
+    for (UIView* screen : std::initializer_list<UIView*>{
+             screens.CampaignBattleSceneMainUI, screens.InventoryWindow, screens.ChestsMenuView, screens.ChestOpenerHolder,
+             screens.PvPMenu, screens.PVPBattleSceneUI, screens.BattlePausePanel, screens.BattleSafeScreen,
+             screens.BattleEndPanelWin, screens.BattleEndPanelDefeat, screens.GoldShopView, screens.InfoWindow,
+             screens.InfoDialogueWindow, screens.TwoPlayersMenuView, screens.TwoPlayersBattleUI})
         if (screen) screen->Install(ctx);
 }
 
