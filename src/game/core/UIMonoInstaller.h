@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 
 class InventoryWindow;
+class InfinityBattleSceneMainUI;
 class CampaignBattleSceneMainUI;
 class BattlePausePanel;
 class BattleSafeScreen;
@@ -27,6 +28,7 @@ class SpellUsePanel;
 class UIMonoInstaller : public engine::Component {
 public:
     ::InventoryWindow* InventoryWindow = nullptr;
+    ::InfinityBattleSceneMainUI* InfinityBattleSceneMainUI = nullptr;
     ::CampaignBattleSceneMainUI* CampaignBattleSceneMainUI = nullptr;
     ::BattlePausePanel* BattlePausePanel = nullptr;
     ::BattleSafeScreen* BattleSafeScreen = nullptr;
