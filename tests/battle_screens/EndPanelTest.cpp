@@ -2,6 +2,7 @@
 // other with their sounds once the opening has played, the experience bar counting up
 // over a level-up, and the buttons that lead on.
 #include "BattleScreensWorld.h"
+#include "ExpGrant.h"
 
 #include "engine/scene/Transform.h"
 #include "engine/ui/BackAction.h"
@@ -35,20 +36,10 @@ protected:
     }
 };
 
-ExpAddData Exp(int from, int to, float before, float after, int added) {
-    ExpAddData d;
-    d.PreviousLevel = from;
-    d.ResultLevel = to;
-    d.PreviousNormalizedExp = before;
-    d.ResultNormalizedExp = after;
-    d.AddedExp = added;
-    return d;
-}
-
 TEST_F(EndPanelTest, AWinWithTwoStarsLandsThemOneAfterTheOtherEachWithItsSound) {
     const std::vector<AudioClip>& stars = Ctx().AudioConfig->Stars;
     ASSERT_GE(stars.size(), 3u);
-    Win().SetWinCampaignData(4, 2, Exp(1, 1, 0.1f, 0.4f, 12), {30, 0, 0, 0, 0});
+    Win().SetWinCampaignData(4, 2, Grant(1, 1, 0.1f, 0.4f, 12), {30, 0, 0, 0, 0});
     EXPECT_TRUE(Played(Ctx().AudioConfig->BattleWin));
     EXPECT_TRUE(Win().Owner().ActiveSelf());
     EXPECT_EQ(Win().starsHolder->StarsLanded(), 0);
@@ -73,7 +64,7 @@ TEST_F(EndPanelTest, AWinWithTwoStarsLandsThemOneAfterTheOtherEachWithItsSound) 
 }
 
 TEST_F(EndPanelTest, ALandingStarGrowsPastItsSizeThenSettles) {
-    Win().SetWinCampaignData(0, 1, Exp(1, 1, 0, 0.5f, 1), {});
+    Win().SetWinCampaignData(0, 1, Grant(1, 1, 0, 0.5f, 1), {});
     float peak = 0.0f;
     for (int i = 0; i < 120; ++i) {
         Frame();
@@ -84,7 +75,7 @@ TEST_F(EndPanelTest, ALandingStarGrowsPastItsSizeThenSettles) {
 }
 
 TEST_F(EndPanelTest, ALostLevelShowsItsStarsAtOnceWithTheDefeatSound) {
-    Defeat().SetLoseCampaignData(2, 2, Exp(3, 3, 0.5f, 0.5f, 0), {10, 0, 0, 0, 0});
+    Defeat().SetLoseCampaignData(2, 2, Grant(3, 3, 0.5f, 0.5f, 0), {10, 0, 0, 0, 0});
     EXPECT_TRUE(Played(Ctx().AudioConfig->BattleLose));
     EXPECT_FALSE(Played(Ctx().AudioConfig->BattleWin));
     EXPECT_EQ(Defeat().starsHolder->StarsLanded(), 2) << "set at once";
@@ -96,7 +87,7 @@ TEST_F(EndPanelTest, ALostLevelShowsItsStarsAtOnceWithTheDefeatSound) {
 }
 
 TEST_F(EndPanelTest, TheBarCountsUpOverALevelUpFromFourToSix) {
-    Win().SetWinCampaignData(0, 0, Exp(4, 6, 0.6f, 0.25f, 900), {});
+    Win().SetWinCampaignData(0, 0, Grant(4, 6, 0.6f, 0.25f, 900), {});
     EXPECT_EQ(Plain(Win().expTitleText->text), "+900 XP");
     EXPECT_EQ(Plain(Win().expFromLevelText->text), "4");
     EXPECT_FLOAT_EQ(Win().expBarOldImage->Value(), 0.6f) << "the old experience shows before the count";

@@ -3,20 +3,13 @@
 // pulsing for every level after the first.
 #include "game/ui/battle_end/ExpBarSteps.h"
 
+#include "ExpGrant.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 namespace {
-
-ExpAddData Grant(int from, int to, float before, float after) {
-    ExpAddData d;
-    d.PreviousLevel = from;
-    d.ResultLevel = to;
-    d.PreviousNormalizedExp = before;
-    d.ResultNormalizedExp = after;
-    return d;
-}
 
 TEST(ExpBarStepsTest, WithinOneLevelTheNewBarFillsInFifteenStepsOverTheOld) {
     const std::vector<ExpBarStep> steps = ExpBarSteps(Grant(3, 3, 0.2f, 0.7f));

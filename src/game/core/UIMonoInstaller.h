@@ -4,12 +4,12 @@
 // top panels, main menu, battle screens, pools, backdrop, menus, shops, dialogs).
 #include "engine/scene/Component.h"
 
-class InventoryWindow;
 class InfinityBattleSceneMainUI;
 class CampaignBattleSceneMainUI;
 class BattlePausePanel;
 class BattleSafeScreen;
 class BattleEndPanel;
+class InventoryWindow;
 class WorldSpaceUIPool;
 class WorldSpaceObjectsPool;
 class BackgroundController;
@@ -27,7 +27,6 @@ class SpellUsePanel;
 
 class UIMonoInstaller : public engine::Component {
 public:
-    ::InventoryWindow* InventoryWindow = nullptr;
     ::InfinityBattleSceneMainUI* InfinityBattleSceneMainUI = nullptr;
     ::CampaignBattleSceneMainUI* CampaignBattleSceneMainUI = nullptr;
     ::BattlePausePanel* BattlePausePanel = nullptr;
@@ -35,6 +34,7 @@ public:
     // The two instances of the end panel.
     ::BattleEndPanel* BattleEndPanelWin = nullptr;
     ::BattleEndPanel* BattleEndPanelDefeat = nullptr;
+    ::InventoryWindow* InventoryWindow = nullptr;
     ::WorldSpaceUIPool* WorldSpaceUIPool = nullptr;
     ::WorldSpaceObjectsPool* WorldSpaceObjectsPool = nullptr;
     ::BackgroundController* BackgroundController = nullptr;

@@ -224,10 +224,10 @@ void Main::InstallScreens() {
     if (screens.SpellUsePanel) screens.SpellUsePanel->Install(ctx);
     if (screens.BackgroundController) screens.BackgroundController->Install(ctx);
     for (UIView* screen : std::initializer_list<UIView*>{
-             screens.InfinityBattleSceneMainUI, screens.CampaignBattleSceneMainUI, screens.InventoryWindow,
-             screens.ChestsMenuView, screens.ChestOpenerHolder, screens.PvPMenu, screens.PVPBattleSceneUI, screens.BattlePausePanel, screens.BattleSafeScreen,
-             screens.BattleEndPanelWin, screens.BattleEndPanelDefeat, screens.GoldShopView, screens.InfoWindow,
-             screens.InfoDialogueWindow, screens.TwoPlayersMenuView, screens.TwoPlayersBattleUI})
+             screens.InventoryWindow, screens.ChestsMenuView, screens.ChestOpenerHolder, screens.InfinityBattleSceneMainUI,
+             screens.CampaignBattleSceneMainUI, screens.PvPMenu, screens.PVPBattleSceneUI, screens.BattlePausePanel,
+             screens.BattleSafeScreen, screens.BattleEndPanelWin, screens.BattleEndPanelDefeat, screens.GoldShopView,
+             screens.InfoWindow, screens.InfoDialogueWindow, screens.TwoPlayersMenuView, screens.TwoPlayersBattleUI})
         if (screen) screen->Install(ctx);
 }
 
