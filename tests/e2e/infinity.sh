@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end checks of an infinity run through the headless driver and its bot: the
 # run advances its bands, ends at the fall (the continue offered from 15 kills on and
-# turned down by the bot), pays and saves a new best, reports its end, and the fallen
-# fighter throws no more; with spells worn the bot casts them and they cool down.
+# turned down by the bot), pays and saves a new best, reports its end, shows its kills
+# on the heads-up screen and the end panel, and the fallen fighter throws no more; with spells worn the bot casts them and they cool down.
 # Usage: tests/e2e/infinity.sh PATH/TO/anvilarc
 set -u
 CHECK_TAIL=30
@@ -62,6 +62,17 @@ finish = [e for e in events if e["name"] == "levelfinish"][-1]["parameters"]
 assert finish["game_mode"] == "Infinity" and finish["result"] == "win", finish
 assert finish["continue"] == ("1" if run["IsSaveUsed"] else "0"), finish
 assert [e for e in events if e["name"] == "infinity_battle_end"][0]["parameters"] == {"kills": kills}
+# The heads-up screen counts what the run counts; the end panel tells the score.
+mid = json.load(open(d + "/mid.json"))
+hud = [v for v in mid["Screens"]["Views"] if v["View"] == "InfinityBattleSceneMainUI"]
+assert len(hud) == 1 and hud[0]["Buttons"] == ["Canvas/InfinityBattleSceneMainUI/SafeArea/Pause"], hud
+assert hud[0]["Facts"]["Kills"] == str(mid["InfinityBattle"]["KilledEnemies"]), (hud, mid["InfinityBattle"])
+assert hud[0]["Facts"]["Health"] == str(round(one(mid)["Health"])), (hud, one(mid))
+assert mid["Screens"]["UnfitTexts"] == [], mid["Screens"]["UnfitTexts"]
+assert not any(v["View"] == "InfinityBattleSceneMainUI" for v in end["Screens"]["Views"]), "gone with the run"
+panel = [v for v in end["Screens"]["Views"] if v["Path"] == "Canvas/BattleEndPanelWin"]
+assert len(panel) == 1 and panel[0]["Facts"]["State"] == "Infinity", panel
+assert panel[0]["Facts"]["ResultTitle"].endswith(str(kills)), panel[0]["Facts"]
 PY
 }
 check "the bot plays an infinity run to its end" run_ends "$work/plain"
