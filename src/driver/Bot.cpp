@@ -254,14 +254,15 @@ void Bot::Release() {
     _phase = Phase::Idle;
 }
 
-bool Bot::DeclineContinue() {
+bool Bot::AnswerContinue() {
     GlobalContext& ctx = _session.Context();
     if (ctx.StateMachine->CurrentState != State::BattleSafeScreen || ctx.ScenesManager->CurrentMode != Mode::Infinity)
         return false;
-    // The safe screen's exit, pressed as a tap would.
+    // The safe screen's jewel button or its exit, pressed as a tap would.
     BattleSafeScreen* offer = ctx.UIMonoInstaller->BattleSafeScreen;
-    if (!offer || !offer->exitButton) return false;
-    offer->exitButton->Activate();
+    engine::ui::Button* answer = offer ? (_takesContinue ? offer->currencyButton : offer->exitButton) : nullptr;
+    if (!answer) return false;
+    answer->Activate();
     return true;
 }
 
@@ -291,7 +292,7 @@ void Bot::CastSpells(Player& fighter, const std::map<int, Target>& targets) {
 }
 
 void Bot::BeforeFrame() {
-    if (DeclineContinue()) return;
+    if (AnswerContinue()) return;
     Player* fighter = Fighter();
     const bool canAim = fighter && InAimingState() && fighter->Model->CurrentObject();
     if (_phase != Phase::Idle && !canAim) {
