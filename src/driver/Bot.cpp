@@ -1,13 +1,13 @@
 #include "driver/Bot.h"
 
 #include "driver/BotSpells.h"
+#include "driver/Inputs.h"
 #include "driver/Session.h"
 #include "engine/app/App.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/Button.h"
 #include "game/combat/characters/CharacterBase.h"
 #include "game/combat/input/BattleQueries.h"
 #include "game/combat/input/TrajectoryController.h"
@@ -31,7 +31,6 @@
 #include "game/modes/switching/ScenesManager.h"
 #include "game/ui/StateMachine.h"
 #include "game/ui/battle/BattleSafeScreen.h"
-#include "game/ui/battle/SpellUsePanel.h"
 
 #include <algorithm>
 
@@ -219,7 +218,7 @@ void Bot::BeginAim(const Player& fighter, const Target& target, const AimSolutio
     _aim = WithError(aim, _angleError, forceError, Increment(fighter), LimitsOf(*fighter.TrajectoryManager->Model));
     _targetId = target.id;
     _chargedFrames = 0;
-    _app.Input().PointerDown(_finger, PressPoint());
+    Touch(CommandKind::FingerDown, PressPoint());
     _phase = Phase::Aiming;
 }
 
@@ -236,7 +235,7 @@ void Bot::ChargeFrame(const Player& fighter, const Target* target) {
                                                  GravityFor(*held), LimitsOf(trajectory)))
             _aim.angle = std::clamp(*angle + _angleError, trajectory.AngleMin, trajectory.AngleMax);
     }
-    _app.Input().PointerMove(_finger, Drag());
+    Touch(CommandKind::FingerMove, Drag());
     ++_chargedFrames;
 }
 
@@ -250,7 +249,7 @@ void Bot::FinishThrow() {
 }
 
 void Bot::Release() {
-    _app.Input().PointerUp(_finger, Drag());
+    Touch(CommandKind::FingerUp, Drag());
     _phase = Phase::Idle;
 }
 
@@ -258,11 +257,11 @@ bool Bot::AnswerContinue() {
     GlobalContext& ctx = _session.Context();
     if (ctx.StateMachine->CurrentState != State::BattleSafeScreen || ctx.ScenesManager->CurrentMode != Mode::Infinity)
         return false;
-    // The safe screen's jewel button or its exit, pressed as a tap would.
     BattleSafeScreen* offer = ctx.UIMonoInstaller->BattleSafeScreen;
-    engine::ui::Button* answer = offer ? (_takesContinue ? offer->currencyButton : offer->exitButton) : nullptr;
-    if (!answer) return false;
-    answer->Activate();
+    if (!offer || !(_takesContinue ? offer->currencyButton : offer->exitButton)) return false;
+    Command answer;
+    answer.kind = _takesContinue ? CommandKind::TakeContinue : CommandKind::DeclineContinue;
+    ApplyInput(_session, answer);
     return true;
 }
 
@@ -281,14 +280,24 @@ void Bot::CastSpells(Player& fighter, const std::map<int, Target>& targets) {
         if (object->Status() == ThrowObjectStatus::Active && object->Source == ObjectSource::Enemy &&
             object->ThrowRigidbody && object->ThrowRigidbody->Velocity().x < 0.0f)
             ++moment.enemyObjectsInFlight;
-    SpellUsePanel* panel = ctx.UIMonoInstaller->SpellUsePanel;
     for (const auto& [slot, info] : model.SpellInfos) {
         if (!info.IsReady || !model.SpellInSlot(slot) || !SpellHelps(info.Name, moment)) continue;
-        // The spell's button, as a tap on it does; the controller without the panel.
-        if (panel && panel->CurrentPlayer() == &fighter) panel->OnSpellItemClicked(slot);
-        else fighter.Controller->ActivateSpell(slot);
+        Command cast;
+        cast.kind = CommandKind::CastSpell;
+        cast.arg = static_cast<int>(_seat);
+        cast.number = slot;
+        ApplyInput(_session, cast);
         return;
     }
+}
+
+void Bot::Touch(CommandKind kind, engine::Vec2 at) {
+    Command touch;
+    touch.kind = kind;
+    touch.arg = _finger;
+    touch.x = at.x;
+    touch.y = at.y;
+    ApplyInput(_session, touch);
 }
 
 void Bot::BeforeFrame() {
