@@ -13,6 +13,7 @@ class WorldSpaceUIPool;
 class WorldSpaceObjectsPool;
 class BackgroundController;
 class SettingsMenu;
+class CampaignMenu;
 class ChestsMenuView;
 class ChestOpenerHolder;
 class PvPMenu;
@@ -37,6 +38,7 @@ public:
     ::WorldSpaceObjectsPool* WorldSpaceObjectsPool = nullptr;
     ::BackgroundController* BackgroundController = nullptr;
     ::SettingsMenu* SettingsMenu = nullptr;
+    ::CampaignMenu* CampaignMenu = nullptr;
     ::ChestsMenuView* ChestsMenuView = nullptr;
     ::ChestOpenerHolder* ChestOpenerHolder = nullptr;
     ::PvPMenu* PvPMenu = nullptr;
