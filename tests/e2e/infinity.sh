@@ -135,6 +135,40 @@ PY
 }
 check "a tap and a number key cast the worn spells; the pause by a tap, Escape and B" tapped
 
+# --- slow motion cast from its button: what flies covers half the way it would have in
+# the same frames (the same run without the cast), and the timer near the fighter runs
+slow_motion() {
+  local d="$work/slow"
+  for v in cast plain; do
+    mkdir -p "$d/$v/data"
+    "$game" prefs set --data-dir "$d/$v/data" --protected TimeLord_is_bought_spell int 1 >/dev/null &&
+      "$game" prefs set --data-dir "$d/$v/data" --protected TimeLord_is_weared_spell int 1 >/dev/null || return 1
+    { printf 'wait 60\nmode infinity\nwait 440\n'
+      [ "$v" = cast ] && printf 'tap-ui Canvas/SpellUsePanel/Buttons/Spell0\n'
+      printf 'wait 2\ndump %s/a.json\nwait 12\ndump %s/b.json\n' "$d/$v" "$d/$v"; } >"$d/$v/script.txt"
+    "$game" --headless --seed 3 --data-dir "$d/$v/data" --script "$d/$v/script.txt" >"$d/$v/run.log" 2>&1 || return 1
+  done
+  python3 - "$d" <<'PY'
+import json, sys
+d = sys.argv[1]
+def flown(run):
+    a, b = (json.load(open(f"{d}/{run}/{n}.json")) for n in "ab")
+    at = lambda dump: {i: (o["X"], o["Y"]) for i, o in enumerate(dump["Battle"]["ThrowObjects"]) if o["Status"] == "Active"}
+    pa, pb = at(a), at(b)
+    moved = [((pb[i][0] - pa[i][0]) ** 2 + (pb[i][1] - pa[i][1]) ** 2) ** 0.5 for i in pa if i in pb]
+    assert moved, f"{run}: nothing in the air"
+    return sum(moved), b
+slow, cast = flown("cast")
+full, plain = flown("plain")
+assert cast["Spells"]["TimeScale"] == 0.5 and plain["Spells"]["TimeScale"] == 1.0, (cast["Spells"], plain["Spells"])
+assert abs(slow / full - 0.5) < 0.1, (slow, full)
+slot = cast["Spells"]["Slots"][0]
+# 16 frames after the tap: 4.73 s left on real time (4.87 had it run on the slowed time).
+assert slot["Spell"] == "TimeLord" and slot["IsActive"] and 4.70 < slot["ActiveTime"] < 4.85, slot
+PY
+}
+check "slow motion from its button halves what flies, its timer on real time" slow_motion
+
 # --- the continue taken (the bot presses the jewel button): the run goes on with its
 # kills and band, the fighter back on its feet, and the next fall ends it with no offer
 continued() {
