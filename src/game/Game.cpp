@@ -33,12 +33,21 @@
 #include "game/services/Media.h"
 #include "game/services/SafeAreaManager.h"
 #include "game/services/SafeAreaSource.h"
+#include "game/ui/dialogs/EnterNamePanel.h"
 #include "game/ui/dialogs/InfoDialogueWindow.h"
+#include "game/ui/dialogs/InfoWindow.h"
+#include "game/ui/dialogs/StartPanelWindow.h"
+#include "game/ui/energy/EnergyCostWindow.h"
+#include "game/ui/energy/EnergyShopView.h"
+#include "game/ui/menus/MainMenuUI.h"
+#include "game/ui/panels/TopLeftPanel.h"
+#include "game/ui/panels/TopRightPanel.h"
 #include "game/ui/pvp/LeaderBoardItemView.h"
 #include "game/ui/pvp/LivesBarPvp.h"
 #include "game/ui/pvp/PvPMenu.h"
 #include "game/ui/pvp/PVPBattleSceneUI.h"
 #include "game/ui/samples/UiSampleScene.h"
+#include "game/ui/settings/SettingsMenu.h"
 
 #include <memory>
 
@@ -172,10 +181,21 @@ void Game::BuildScreens(UIMonoInstaller& screens) {
     };
     // The battle's spell buttons, over the field.
     screens.SpellUsePanel = hidden(SpellUsePanel::Create(root));
+    screens.TopLeftPanel = hidden(TopLeftPanel::Create(root));
+    screens.TopRightPanel = hidden(TopRightPanel::Create(root));
+    screens.MainMenuUI = hidden(MainMenuUI::Create(root));
     screens.PvPMenu = hidden(PvPMenu::Create(root));
     screens.PVPBattleSceneUI = hidden(PVPBattleSceneUI::Create(root));
-    // Last, so a message stands in front of every screen.
+    screens.SettingsMenu = hidden(SettingsMenu::Create(root));
+    // The windows that open over the screens above.
+    screens.EnterNamePanel = hidden(EnterNamePanel::Create(root));
+    screens.EnergyCostWindow = hidden(EnergyCostWindow::Create(root));
+    screens.EnergyShopView = hidden(EnergyShopView::Create(root));
+    // The messages stand in front of every screen and window.
+    screens.InfoWindow = hidden(InfoWindow::Create(root));
     screens.InfoDialogueWindow = hidden(InfoDialogueWindow::Create(root));
+    // The title card covers everything until the player goes in.
+    screens.StartWindow = StartPanelWindow::Create(root);
 }
 
 engine::GameObject* Game::BuildField() {

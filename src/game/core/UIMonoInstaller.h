@@ -33,6 +33,7 @@ class EnergyCostWindow;
 class TwoPlayersMenuView;
 class TwoPlayersBattleUI;
 class GiftWindowView;
+class InfoWindow;
 class SpellUsePanel;
 
 class UIMonoInstaller : public engine::Component {
@@ -68,6 +69,8 @@ public:
     ::TwoPlayersMenuView* TwoPlayersMenuView = nullptr;
     ::TwoPlayersBattleUI* TwoPlayersBattleUI = nullptr;
     ::GiftWindowView* GiftWindowView = nullptr;
+    // The message window over every screen (the "coming soon" notices among others).
+    ::InfoWindow* InfoWindow = nullptr;
     // The battle's spell buttons; shown by the campaign and infinity battle states.
     ::SpellUsePanel* SpellUsePanel = nullptr;
 };

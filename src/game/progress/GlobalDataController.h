@@ -45,6 +45,9 @@ public:
     // The gift itself (three Squid pieces, the flag, the save), without the checks.
     void GrantSquidGift();
     void StartVideo(VideoRewards videoRewards);
+    // Whether a rewarded video is loaded, so that StartVideo would show one. The
+    // desktop has no ad network: never, and the video buttons stay greyed or hidden.
+    bool IsRewardedVideoReady() const { return false; }
     // A short tap of the device (through the audio manager), only with vibrations on.
     void VibrationPop();
     void VibrationPeek();

@@ -46,7 +46,16 @@
 #include "game/services/AudioConfig.h"
 #include "game/services/LM.h"
 #include "game/services/Media.h"
+#include "game/ui/dialogs/EnterNamePanel.h"
 #include "game/ui/dialogs/InfoDialogueWindow.h"
+#include "game/ui/dialogs/InfoWindow.h"
+#include "game/ui/dialogs/StartPanelWindow.h"
+#include "game/ui/energy/EnergyCostWindow.h"
+#include "game/ui/energy/EnergyShopView.h"
+#include "game/ui/menus/MainMenuUI.h"
+#include "game/ui/panels/TopLeftPanel.h"
+#include "game/ui/panels/TopRightPanel.h"
+#include "game/ui/settings/SettingsMenu.h"
 #include "game/ui/pvp/PvPMenu.h"
 #include "game/ui/pvp/PVPBattleSceneUI.h"
 #include "game/ui/StateMachine.h"
@@ -86,6 +95,9 @@ void Main::Start() {
     // 4. Texts, before anything that shows one.
     ctx.LM = ctx.Adopt(std::make_unique<LM>(ctx));
     if (ctx.ScenesConfig) ctx.LM->Initialize(*ctx.ScenesConfig);
+
+    // 5. The title card, first of the screens.
+    if (_uIMonoInstaller && _uIMonoInstaller->StartWindow) _uIMonoInstaller->StartWindow->Install(ctx);
 
     // 7. The frame and one-second ticks.
     ctx.TimeService = Owner().GetComponent<TimeService>();
@@ -167,8 +179,10 @@ void Main::Start() {
         if (screens->WorldSpaceUIPool) screens->WorldSpaceUIPool->Install(ctx);
         if (screens->SpellUsePanel) screens->SpellUsePanel->Install(ctx);
         if (screens->BackgroundController) screens->BackgroundController->Install(ctx);
-        for (UIView* screen : std::initializer_list<UIView*>{screens->PvPMenu, screens->PVPBattleSceneUI,
-                                                             screens->InfoDialogueWindow})
+        for (UIView* screen : std::initializer_list<UIView*>{
+                 screens->TopLeftPanel, screens->TopRightPanel, screens->MainMenuUI, screens->SettingsMenu,
+                 screens->PvPMenu, screens->PVPBattleSceneUI, screens->EnergyShopView, screens->EnterNamePanel,
+                 screens->InfoDialogueWindow, screens->EnergyCostWindow, screens->InfoWindow})
             if (screen) screen->Install(ctx);
     }
 

@@ -92,7 +92,7 @@ bool EnergyManager::TryRemoveEnergy(int count, Mode mode) {
         return false;
     }
     if (_energy < count) {
-        // The energy shop window for this mode opens here; it is not in this build.
+        OnEnergyShopRequested.Raise(mode);
         return false;
     }
     SetEnergy(_energy - count);

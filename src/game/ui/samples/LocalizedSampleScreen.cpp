@@ -1,5 +1,7 @@
 #include "game/ui/samples/LocalizedSampleScreen.h"
 
+#include "game/core/TextFormat.h"
+
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Screen.h"
@@ -25,16 +27,6 @@ engine::ui::Text* ShadowOf(engine::ui::Text* label) {
 }
 
 }  // namespace
-
-std::string FormatText(std::string format, const std::vector<std::string>& arguments) {
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::string placeholder = "{" + std::to_string(i) + "}";
-        for (size_t at = format.find(placeholder); at != std::string::npos;
-             at = format.find(placeholder, at + arguments[i].size()))
-            format.replace(at, placeholder.size(), arguments[i]);
-    }
-    return format;
-}
 
 LocalizedSampleScreen* LocalizedSampleScreen::Create(engine::GameObject& parent) {
     engine::GameObject* root = engine::ui::InstantiateScreen(parent, TemplateName);

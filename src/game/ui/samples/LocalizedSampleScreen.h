@@ -95,6 +95,3 @@ private:
 
     bool _following = false;
 };
-
-// "{0}", "{1}", ... in a localised format text replaced by the arguments in order.
-std::string FormatText(std::string format, const std::vector<std::string>& arguments);

@@ -17,12 +17,15 @@
 #include "game/progress/SaveLoadManager.h"
 #include "game/services/audio/ButtonClick.h"
 #include "game/services/LM.h"
+#include "game/progress/NicknameRules.h"
+#include "game/ui/dialogs/NicknameField.h"
 #include "game/ui/settings/LanguageSelectPanel.h"
 #include "game/ui/State.h"
 #include "game/ui/StateMachine.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -45,6 +48,19 @@ std::string Hex8(engine::Color c) {
 }  // namespace
 
 const char* SettingsMenu::TermsOfServiceUrl() { return GAME_TERMS_URL; }
+
+engine::Color SettingsMenu::SwatchColor(engine::Color tint) {
+    auto deepen = [](uint8_t c) { return static_cast<uint8_t>(std::max(0, 255 - (255 - int(c)) * 3)); };
+    return {deepen(tint.r), deepen(tint.g), deepen(tint.b), 255};
+}
+
+std::string SettingsMenu::NotificationsText(const LM& lm, bool isOn) {
+    return lm.Word(NotificationsId) + ":" + lm.Word(isOn ? OnId : OffId);
+}
+
+std::string SettingsMenu::GraphicsText(const LM& lm, bool isHigh) {
+    return lm.Word(GraphicsId) + lm.Word(isHigh ? GraphicsHighId : GraphicsLowId);
+}
 
 std::string SettingsMenu::BackgroundColorText(const std::string& label, const std::string& rrggbbaa) {
     return label + " <size=" + std::to_string(BackgroundSwatchPercent) + "%><sprite index=23 color=#" + rrggbbaa +
@@ -126,6 +142,7 @@ void SettingsMenu::OnInstall() {
     FollowSettings();
     BindButtons();
     BindBack();
+    if (NameInput) KeepToNicknameRules(*NameInput);
     RefreshButtons();
 }
 
@@ -165,15 +182,16 @@ void SettingsMenu::FollowLanguage(const LM& lm) {
     follow(InfoOkText, word(OkId));
     follow(NameTitleText, word(NamePanelTitleId));
     follow(NameOkText, word(OkId));
+    follow(TermsButtonText, word(TermsId));
 
     GlobalContext* ctx = _globalContext;
     follow(NotificationsButtonText, [l, ctx] {
         const SettingsDataModel* s = Settings(ctx);
-        return s && s->IsNotificationsOn() ? l->Word(NotificationsId) + ":" + l->Word(OnId) : l->Word(OffId);
+        return NotificationsText(*l, s && s->IsNotificationsOn());
     });
     follow(GraphicsButtonText, [l, ctx] {
         const SettingsDataModel* s = Settings(ctx);
-        return s && s->IsHighGraphicsEnabled() ? l->Word(GraphicsId) + l->Word(GraphicsHighId) : l->Word(GraphicsLowId);
+        return GraphicsText(*l, s && s->IsHighGraphicsEnabled());
     });
     follow(BackgroundColorButtonText, [l, ctx] {
         const SettingsDataModel* s = Settings(ctx);
@@ -182,7 +200,7 @@ void SettingsMenu::FollowLanguage(const LM& lm) {
             auto it = ctx->ScenesConfig->BackgroundColorByName.find(static_cast<BackgroundColor>(s->BackgroundColor()));
             if (it != ctx->ScenesConfig->BackgroundColorByName.end()) color = it->second.Color;
         }
-        return BackgroundColorText(l->Word(BackgroundId), Hex8(color));
+        return BackgroundColorText(l->Word(BackgroundId), Hex8(SwatchColor(color)));
     });
 }
 
@@ -277,7 +295,7 @@ void SettingsMenu::AcceptName() {
     if (!_globalContext || !_globalContext->GlobalDataManager) return;
     const std::string typed = NameInput ? NameInput->GetText() : std::string();
     const std::string fallback = _globalContext->PlayerConfig ? _globalContext->PlayerConfig->DefaultPlayerNickname : "";
-    _globalContext->GlobalDataManager->Model.SetNickname(typed.empty() ? fallback : typed);
+    _globalContext->GlobalDataManager->Model.SetNickname(NicknameRules::Accept(typed, fallback));
 }
 
 void SettingsMenu::RefreshMusic() {

@@ -7,11 +7,10 @@
 #include "game/ui/StateMachine.h"
 #include "game/ui/states/StateScreens.h"
 
-// The screens' own parts of these states (the main menu's layout state, the opening
-// and closing animations of the inventory, PvP and two-player menus, the spell and
-// health-bar places of the player, the map's scrolling and camera size) belong to
-// screens and managers that are not in this build; each is called from here when
-// its class lands.
+// The screens' own parts of these states (the opening and closing animations of the
+// inventory and two-player menus, the spell and health-bar places of the player, the
+// map's scrolling and camera size) belong to screens and managers that are not in
+// this build; each is called from here when its class lands.
 
 GlidePlaces InventoryGlidePlaces(int q) {
     const float x = static_cast<float>(q) * 0.55f;
@@ -23,11 +22,20 @@ GlidePlaces PvPMenuGlidePlaces(int q) {
     return {{0.0f, 0.0f, -10.0f}, {x - 1.8f, 0.0f, -10.0f}, {0.0f, 0.0f, 9.0f}, {x - 1.8f, 0.0f, 9.0f}};
 }
 
+namespace {
+
+void SetMainMenuState(UIMonoInstaller* screens, MainMenuState state) {
+    if (screens && screens->MainMenuUI) screens->MainMenuUI->SetMainMenuState(state);
+}
+
+}  // namespace
+
 void StateUI_MainMenu::On() {
     if (UIMonoInstaller* s = Screens()) {
         SetShown(s->TopLeftPanel, true, "TopLeftPanel");
         SetShown(s->TopRightPanel, true, "TopRightPanel");
         SetShown(s->MainMenuUI, true, "MainMenuUI");
+        if (s->MainMenuUI && s->MainMenuUI->CurrentState != MainMenuState::Full) SetMainMenuState(s, MainMenuState::Full);
     }
 }
 
@@ -48,6 +56,7 @@ void StateUI_Inventory::On() {
         SetShown(s->InventoryWindow, true, "InventoryWindow");
         SetShown(s->TopRightPanel, true, "TopRightPanel");
         SetShown(s->MainMenuUI, true, "MainMenuUI");
+        SetMainMenuState(s, MainMenuState::Inventory);
     }
     _glide.Start();
     if (Media::Instance)
@@ -62,6 +71,8 @@ void StateUI_Inventory::Off() {
             SetShown(s->TopRightPanel, false, "TopRightPanel");
             SetShown(s->MainMenuUI, false, "MainMenuUI");
         }
+    } else {
+        SetMainMenuState(Screens(), MainMenuState::Full);
     }
     _glide.Start();
 }
@@ -109,6 +120,7 @@ void StateUI_PvPMenu::On() {
     if (UIMonoInstaller* s = Screens()) {
         SetShown(s->TopLeftPanel, true, "TopLeftPanel");
         SetShown(s->MainMenuUI, true, "MainMenuUI");
+        SetMainMenuState(s, MainMenuState::PVP);
         if (s->PvPMenu) s->PvPMenu->PlayAnimationToPvPMenu(true);
     }
 }
@@ -153,10 +165,12 @@ void StateUI_TwoPlayersMenu::On() {
     if (UIMonoInstaller* s = Screens()) {
         SetShown(s->TopLeftPanel, true, "TopLeftPanel");
         SetShown(s->MainMenuUI, true, "MainMenuUI");
+        SetMainMenuState(s, MainMenuState::TwoPlayers);
     }
 }
 
 void StateUI_TwoPlayersMenu::Off() {
     if (_machine.NextState != State::TwoPlayersBattle) return;
+    SetMainMenuState(Screens(), MainMenuState::Full);
     if (UIMonoInstaller* s = Screens()) SetShown(s->MainMenuUI, false, "MainMenuUI");
 }

@@ -1,0 +1,67 @@
+#include "game/ui/panels/TopLeftPanel.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+#include "game/core/GlobalConstants.h"
+#include "game/core/GlobalContext.h"
+#include "game/core/StringExtentions.h"
+#include "game/economy/energy/EnergyManager.h"
+#include "game/services/audio/ButtonClick.h"
+#include "game/ui/State.h"
+#include "game/ui/StateMachine.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+std::string TopLeftPanel::TimerText(bool isMaxEnergyCount, int secondsToGive) {
+    if (isMaxEnergyCount || secondsToGive == 0) return {};
+    return StringExtentions::GetColorStartTag(TextColor::Yellow) + "+" +
+           std::to_string(GlobalConstants::ENERGY_ADD_PER_TICK) + "  " + StringExtentions::GetColorEndTag() + "(" +
+           StringExtentions::ToTimeString(secondsToGive) + ")";
+}
+
+TopLeftPanel* TopLeftPanel::Create(engine::GameObject& parent) {
+    engine::GameObject* root = engine::ui::InstantiateScreen(parent, TemplateName);
+    return root ? root->AddComponent<TopLeftPanel>() : nullptr;
+}
+
+void TopLeftPanel::OnAttach() {
+    UIView::OnAttach();
+    engine::ui::ScreenBinder bind(Owner(), TemplateName);
+    bind.Bind("SafeArea/Settings", &SettingsButton);
+    bind.Bind("SafeArea/Energy/Count", &EnergyText);
+    bind.Bind("SafeArea/EnergyBar/Fill", &EnergySlider);
+    bind.Bind("SafeArea/Timer", &EnergyTimerText);
+}
+
+void TopLeftPanel::OnInstall() {
+    GlobalContext& ctx = *_globalContext;
+    BindClicked(SettingsButton, ctx, [&ctx] { ctx.StateMachine->SetState(State::Settings); });
+    EnergyManager& energy = *ctx.EnergyManager;
+    energy.OnEnergyChanged.Add(_life.Guard([this] { OnEnergyChanged(); }));
+    energy.OnTimeChanged.Add(_life.Guard([this] { OnTimeChanged(); }));
+    OnEnergyChanged();
+    OnTimeChanged();
+}
+
+void TopLeftPanel::OnEnergyChanged() {
+    const EnergyManager& energy = *_globalContext->EnergyManager;
+    // Bought energy may pass the cap; the bar is full then.
+    if (EnergySlider) EnergySlider->fillAmount = std::clamp(energy.EnergyNormalized(), 0.0f, 1.0f);
+    if (EnergyText) EnergyText->text = std::to_string(energy.Energy());
+}
+
+void TopLeftPanel::OnTimeChanged() {
+    const EnergyManager& energy = *_globalContext->EnergyManager;
+    if (EnergyTimerText) EnergyTimerText->text = TimerText(energy.IsMaxEnergyCount, energy.EnergyTimeInSecondsToGive);
+}
+
+void TopLeftPanel::DescribeState(nlohmann::ordered_json& facts) const {
+    if (EnergyText) facts["Energy"] = EnergyText->text;
+    if (EnergySlider) facts["EnergyBar"] = EnergySlider->fillAmount;
+    if (EnergyTimerText) facts["Timer"] = EnergyTimerText->text;
+}
