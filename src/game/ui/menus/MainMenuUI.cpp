@@ -40,11 +40,11 @@ void MainMenuUI::OnAttach() {
     engine::ui::ScreenBinder bind(Owner(), TemplateName);
     const std::string left = "SafeArea/Left/", modes = "SafeArea/Modes/", player = "SafeArea/Player/";
     bind.Bind(left + "Inventory", &_inventoryButton);
-    bind.Bind(left + "Inventory/Label", &_inventoryButtonText);
+    bind.Bind(left + "Inventory/Label/Text", &_inventoryButtonText);
     bind.BindObject(left + "Inventory/Badge", &_inventoryCountObj);
     bind.Bind(left + "Inventory/Badge/Count", &_inventoryButtonCountText);
     bind.Bind(left + "Chests", &_chestsButton);
-    bind.Bind(left + "Chests/Label", &_chestsButtonText);
+    bind.Bind(left + "Chests/Label/Text", &_chestsButtonText);
     bind.BindObject(left + "Chests/Badge", &_chestCountObj);
     bind.Bind(left + "Chests/Badge/Count", &_chestsButtonChestCountText);
     bind.Bind(left + "Gift", &_giftButton);
