@@ -7,7 +7,8 @@ set(GAME_PCH_HEADERS <string> <vector> <memory> <map> <functional> <optional> <a
 # project_options exists by then.
 function(game_pch_owner name)
   if(NOT TARGET ${name})
-    file(WRITE ${CMAKE_BINARY_DIR}/${name}.cpp "// compiles the shared precompiled headers\n")
+    # Written only when it changes, so a configure does not rebuild the headers.
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/${name}.cpp CONTENT "// compiles the shared precompiled headers\n")
     add_library(${name} OBJECT ${CMAKE_BINARY_DIR}/${name}.cpp)
     target_link_libraries(${name} PRIVATE project_options nlohmann_json::nlohmann_json ${ARGN})
     if(ARGN)

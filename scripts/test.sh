@@ -15,7 +15,7 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 "$root/scripts/install-deps.sh"
 
 echo "== build"
-"$root/scripts/build.sh" "$root/build" -DGAME_BENCH=ON -DCMAKE_BUILD_TYPE=Release
+"$root/scripts/build.sh" "$root/build"
 echo "== shipped assets"
 "$root/build/anvilarc" validate-assets
 echo "== tests"

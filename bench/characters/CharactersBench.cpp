@@ -7,24 +7,14 @@
 // BM_CharacterFrame times a whole frame of this (ticks, physics, animators, effects,
 // drawing); BM_DrawCharacters the drawing alone; BM_SpawnCharacter building one fighter
 // from its template.
-#include "engine/animation/AnimationComponents.h"
-#include "engine/animation/AnimationSystem.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/Camera.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
-#include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
-#include "engine/scene/Scene.h"
 #include "engine/text/TextSystem.h"
-#include "engine/time/ClockSource.h"
-#include "engine/time/FrameClock.h"
 #include "game/combat/characters/CharacterBase.h"
 #include "game/combat/characters/CharacterDress.h"
-#include "game/combat/effects/EffectsComponents.h"
 #include "game/combat/effects/EnemyHealthBar.h"
 #include "game/combat/effects/PlayerPowerBar.h"
 #include "game/combat/effects/PoolableParticle.h"
@@ -32,10 +22,10 @@
 #include "game/combat/effects/StaticTooltipView.h"
 #include "game/combat/effects/WorldSpaceObjectsPool.h"
 #include "game/combat/effects/WorldSpaceUIPool.h"
-#include "game/core/GamePlatform.h"
-#include "game/core/GlobalContext.h"
-#include "game/core/TimeService.h"
+#include "game/core/UIMonoInstaller.h"
 #include "game/economy/ArmorConfig.h"
+#include "game/ui/StateMachine.h"
+#include "support/TestGame.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,73 +37,55 @@ namespace {
 
 using engine::Vec2;
 
-void RegisterOnce() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    engine::RegisterRenderComponents();
-    engine::RegisterPhysicsComponents();
-    engine::RegisterAnimationComponents();
-    RegisterCharacterComponents();
-    RegisterEffectsComponents();
+// Three helmets with loose-helmet templates in place of the shipped armour.
+std::unique_ptr<ArmorConfig> BenchArmor() {
+    auto armor = std::make_unique<ArmorConfig>();
+    for (auto [name, effect] : {std::pair{ArmorName::HELMET_KNIGHT, "effects/LooseHelmet_knight"},
+                                std::pair{ArmorName::HELMET_BIKER, "effects/LooseHelmet_biker"},
+                                std::pair{ArmorName::HELMET_PUBG, "effects/LooseHelmet_pubg"}}) {
+        ArmorData d;
+        d.ArmorName = name;
+        d.Type = ArmorType::Helmet;
+        d.DestroyEffect = effect;
+        armor->ArmorDatas.push_back(d);
+    }
+    armor->Load();
+    return armor;
 }
 
-// The field of a battle: floor, fighters, effects; Frame() runs one game frame.
+GameParts BenchParts() {
+    GameParts parts = test_support::Bare();
+    parts.StartUp.Configs.Give(BenchArmor());
+    return parts;
+}
+
+// The field of a battle on the started game (no mode entered): floor, fighters,
+// effects; Frame() runs one game frame.
 struct Battle {
-    engine::RoutineScheduler routines;
-    engine::FrameClock clock;
-    engine::ManualClockSource clockSource{engine::DateTime::FromCivil(2026, 5, 1, 10, 0, 0, engine::DateTimeKind::Utc)};
-    GamePlatform platform;
-    engine::Scene scene;
-    std::unique_ptr<engine::PhysicsWorld> world;
-    std::unique_ptr<engine::Renderer> renderer;
-    std::unique_ptr<engine::text::TextSystem> texts;
-    engine::Camera camera;
-    ArmorConfig armor;
-    std::unique_ptr<GlobalContext> ctx;
+    test_support::TestGame game;
+    engine::Scene& scene = game.scene;
+    engine::FrameClock& clock = game.clock;
+    engine::Camera& camera = game.camera;
+    std::unique_ptr<engine::Renderer> renderer = engine::Renderer::CreateOffscreen(1560, 720);
+    std::unique_ptr<engine::text::TextSystem> texts = std::make_unique<engine::text::TextSystem>(*renderer);
     WorldSpaceObjectsPool* objects = nullptr;
     WorldSpaceUIPool* ui = nullptr;
     std::vector<CharacterBase*> fighters;
     std::vector<engine::GameObject*> hitPoints;
 
     explicit Battle(bool fallen) {
-        RegisterOnce();
-        world = std::make_unique<engine::PhysicsWorld>(scene);
-        renderer = engine::Renderer::CreateOffscreen(1560, 720);
-        texts = std::make_unique<engine::text::TextSystem>(*renderer);
+        game.Start(BenchParts());
+        GlobalContext& ctx = game.Ctx();
+        ctx.StateMachine->SetState(State::CampaignBattle);  // world UI shows in a battle
+        objects = ctx.UIMonoInstaller->WorldSpaceObjectsPool;
+        ui = ctx.UIMonoInstaller->WorldSpaceUIPool;
         camera.orthographicSize = 9.0f;
         camera.position = {0.0f, 6.0f};
         renderer->FitCamera(camera);
-        platform.Scene = &scene;
-        platform.Routines = &routines;
-        platform.Clock = &clock;
-        platform.ClockSource = &clockSource;
-        auto* time = scene.CreateObject("Main")->AddComponent<TimeService>(routines, clock, clockSource);
-        time->Initialize();
-        for (auto [name, effect] : {std::pair{ArmorName::HELMET_KNIGHT, "effects/LooseHelmet_knight"},
-                                    std::pair{ArmorName::HELMET_BIKER, "effects/LooseHelmet_biker"},
-                                    std::pair{ArmorName::HELMET_PUBG, "effects/LooseHelmet_pubg"}}) {
-            ArmorData d;
-            d.ArmorName = name;
-            d.Type = ArmorType::Helmet;
-            d.DestroyEffect = effect;
-            armor.ArmorDatas.push_back(d);
-        }
-        armor.Load();
-        ctx = std::make_unique<GlobalContext>();
-        ctx->Platform = &platform;
-        ctx->TimeService = time;
-        ctx->ArmorConfig = &armor;
 
         engine::GameObject* floor = scene.CreateObject("Floor");
         floor->GetTransform().localPosition = {0.0f, -0.5f};
         floor->AddComponent<engine::BoxCollider2D>(Vec2{60.0f, 1.0f});
-        engine::GameObject* pools = scene.CreateObject("Pools");
-        objects = pools->AddComponent<WorldSpaceObjectsPool>();
-        objects->Install(*ctx);
-        ui = pools->AddComponent<WorldSpaceUIPool>();
-        ui->Install(*ctx);
-
         const char* templates[] = {"characters/Player", "characters/EnemyGrunt", "characters/EnemyBrute",
                                    "characters/EnemyBoss"};
         const ArmorSetName sets[] = {ArmorSetName::Knight, ArmorSetName::Military, ArmorSetName::Pubg, ArmorSetName::Biker,
@@ -159,17 +131,10 @@ struct Battle {
         Draw();  // warm the sprite cache and the text runs
     }
 
-    ~Battle() {
-        ctx.reset();
-        scene.Clear();
-        world.reset();
-    }
+    ~Battle() { game.Stop(); }
 
     void Frame(double dt = 1.0 / 60.0) {
-        clock.Advance(dt);
-        routines.Tick(clock);
-        world->Step(float(clock.deltaTime));
-        engine::AnimationSystem::Update(scene, float(clock.deltaTime));
+        game.Frame(dt);
         engine::Renderer::Update(scene, float(clock.deltaTime));
     }
 
@@ -195,7 +160,7 @@ void BM_CharacterFrame(benchmark::State& state) {
     }
     state.counters["drawn"] = battle.renderer->LastFrame().drawn;
     state.counters["culled"] = battle.renderer->LastFrame().culled;
-    state.counters["bodies"] = battle.world->BodyCount();
+    state.counters["bodies"] = battle.game.physics.BodyCount();
 }
 BENCHMARK(BM_CharacterFrame)->ArgNames({"fallen"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -210,7 +175,7 @@ void BM_DrawCharacters(benchmark::State& state) {
 BENCHMARK(BM_DrawCharacters)->Unit(benchmark::kMillisecond);
 
 void BM_SpawnCharacter(benchmark::State& state) {
-    RegisterOnce();
+    RegisterGameComponents();
     engine::Scene scene;
     auto world = std::make_unique<engine::PhysicsWorld>(scene);
     for (auto _ : state) {

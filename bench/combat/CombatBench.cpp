@@ -31,7 +31,6 @@ constexpr int kRethrowFrames = 90;
 
 struct Battle {
     Battle() {
-        world.MakePool();
         ThrowObjectsPoolModel& pool = *world.Ctx().ThrowObjectsPoolManager->Model;
         std::vector<ThrowObjectName> names;
         for (const ThrowObjectData& e : world.Ctx().ThrowObjectsConfig->ThrowObjects) names.push_back(e.Name);
@@ -85,7 +84,7 @@ BENCHMARK(BM_WeaponTicks);
 
 void BM_PhysicsStep(benchmark::State& state) {
     Battle battle;
-    engine::PhysicsWorld& physics = *battle.world.physics;
+    engine::PhysicsWorld& physics = battle.world.physics;
     for (auto _ : state) {
         physics.Step(kFrame);
         battle.KeepMix(state);
@@ -100,7 +99,7 @@ BENCHMARK(BM_PhysicsStep);
 void BM_TicksThenStep(benchmark::State& state) {
     Battle battle;
     TimeService& time = *battle.world.time;
-    engine::PhysicsWorld& physics = *battle.world.physics;
+    engine::PhysicsWorld& physics = battle.world.physics;
     for (auto _ : state) {
         time.OnTick.Raise(kFrame);
         physics.Step(kFrame);

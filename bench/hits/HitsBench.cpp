@@ -98,7 +98,7 @@ double Mean(const std::vector<double>& v) {
 
 void BM_HitFrame(benchmark::State& state) {
     HitBattle game, raw;
-    engine::PhysicsWorld& rawPhysics = *raw.world.physics;
+    engine::PhysicsWorld& rawPhysics = raw.world.physics;
     std::vector<double> update, step;
     using clock = std::chrono::steady_clock;
     for (auto _ : state) {
@@ -121,7 +121,7 @@ void BM_HitFrame(benchmark::State& state) {
     state.counters["ratio_mean"] = Mean(update) / std::max(Mean(step), 1e-12);
     state.counters["ratio_p99"] = Percentile(update, 0.99) / std::max(Percentile(step, 0.99), 1e-12);
     state.counters["tooltips"] = static_cast<double>(game.ShownTooltips().size());
-    state.counters["bodies"] = game.world.physics->BodyCount();
+    state.counters["bodies"] = game.world.physics.BodyCount();
 }
 BENCHMARK(BM_HitFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 

@@ -63,7 +63,7 @@ double Mean(const std::vector<double>& values) {
 }
 
 void KeepStanding(GlobalContext& ctx) {
-    Player* one = ctx.PlayerManager ? ctx.PlayerManager->PlayerOne.get() : nullptr;
+    Player* one = ctx.PlayerManager->PlayerOne.get();
     if (!one || !one->Model) return;
     one->Model->SetFullHealth(kStanding);
     one->Model->SetHealth(kStanding);
@@ -71,9 +71,8 @@ void KeepStanding(GlobalContext& ctx) {
 
 int EnemyObjectsInFlight(const GlobalContext& ctx) {
     int count = 0;
-    if (ctx.ThrowObjectsPoolManager && ctx.ThrowObjectsPoolManager->Model)
-        for (const ThrowObjectBase* o : ctx.ThrowObjectsPoolManager->Model->AllObjects())
-            count += o->Status() == ThrowObjectStatus::Active && o->Source == ObjectSource::Enemy;
+    for (const ThrowObjectBase* o : ctx.ThrowObjectsPoolManager->Model->AllObjects())
+        count += o->Status() == ThrowObjectStatus::Active && o->Source == ObjectSource::Enemy;
     return count;
 }
 
@@ -85,18 +84,18 @@ void BM_HeaviestInfinityBandFrame(benchmark::State& state) {
     }
     driver::Session& session = game.session;
     engine::App& app = session.App();
-    GlobalContext& ctx = *session.Context();
+    GlobalContext& ctx = session.Context();
     driver::Bot bot(session, 1.0f);
     for (int i = 0; i < kMenuFrames; ++i) app.Frame();
     driver::Command infinity{};
     infinity.kind = driver::CommandKind::Mode;
     infinity.text = "infinity";
-    if (auto error = driver::EnterMode(&ctx, infinity)) {
+    if (auto error = driver::EnterMode(ctx, infinity)) {
         state.SkipWithError(error->c_str());
         return;
     }
-    InfinityModeGameModel* run = ctx.GameplayManager ? ctx.GameplayManager->InfinityModel.get() : nullptr;
-    if (!run || !ctx.InfinityModeConfig || ctx.InfinityModeConfig->InfinityModeEnemyList.empty()) {
+    InfinityModeGameModel* run = ctx.GameplayManager->InfinityModel.get();
+    if (!run || ctx.InfinityModeConfig->InfinityModeEnemyList.empty()) {
         state.SkipWithError("no infinity run or no bands");
         return;
     }
@@ -144,9 +143,8 @@ void BM_HeaviestInfinityBandFrame(benchmark::State& state) {
     state.counters["ratio_p99"] = Percentile(raw, 0.99) > 0 ? Percentile(update, 0.99) / Percentile(raw, 0.99) : 0;
     state.counters["bodies"] = bodies / n;
     state.counters["contacts"] = contacts / n;
-    state.counters["enemies"] = ctx.EnemyManager && ctx.EnemyManager->Model
-                                    ? double(ctx.EnemyManager->Model->Enemies.size())
-                                    : 0;
+    const EnemiesModel* roster = ctx.EnemyManager->Model.get();
+    state.counters["enemies"] = roster ? double(roster->Enemies.size()) : 0;
     state.counters["enemy_objects_in_flight"] = inFlight / n;
 }
 BENCHMARK(BM_HeaviestInfinityBandFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1200);

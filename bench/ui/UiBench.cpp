@@ -64,7 +64,6 @@ struct Screen {
 
     explicit Screen(bool rich) {
         ui.SetScreenSize(kW, kH);
-        if (!rich) ui.SetTextRenderer(MakePlainTextRenderer(*renderer), *renderer);
         GameObject* panel = Node(scene, &canvas->Owner(), "Panel", {-600, -320, 1200, 640}, {0.5f, 0.5f});
         Sprite(panel, "ui/widgets/panel")->border = {46, 50, 46, 46};
         GameObject* title = Node(scene, panel, "Title", {300, 560, 600, 80});
@@ -151,13 +150,10 @@ void BM_UpdateScreen40(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateScreen40)->Unit(benchmark::kMicrosecond);
 
-// Layout + draw of the whole screen; arg 0: plain text, 1: rich text.
+// Layout + draw of the whole screen; arg 0: labels without tags, 1: with a colour
+// tag and an inline icon each.
 void BM_DrawScreen40(benchmark::State& state) {
     bool rich = state.range(0) != 0;
-    if (rich && !HasRichText()) {
-        state.SkipWithError("no rich-text engine in this build");
-        return;
-    }
     Screen s(rich);
     for (auto _ : state) {
         s.renderer->Clear({40, 44, 52, 255});
@@ -165,7 +161,7 @@ void BM_DrawScreen40(benchmark::State& state) {
     }
     state.counters["widgets"] = s.widgets;
     state.counters["components"] = s.Components();
-    state.SetLabel(rich ? "rich text" : "plain text");
+    state.SetLabel(rich ? "tagged labels" : "untagged labels");
 }
 BENCHMARK(BM_DrawScreen40)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

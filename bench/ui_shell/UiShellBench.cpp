@@ -39,6 +39,7 @@
 #include "game/Game.h"
 #include "game/services/LM.h"
 #include "game/ui/settings/LanguageSelectPanel.h"
+#include "support/TestGame.h"
 
 #include <benchmark/benchmark.h>
 
@@ -89,26 +90,21 @@ std::vector<std::string> ScreenTexts(const LM& lm) {
     };
 }
 
-// The game's text and config set-up without its start-up: a renderer with the game's
-// icon table, the shipped scenes config and LM in the given language.
+// The started game without a window (no mode entered, no stage) and its texts in the
+// given language, with a renderer of the game's icon table and a UI of its own.
 struct World {
-    GamePlatform platform;
-    GlobalContext context;
-    std::unique_ptr<ScenesConfig> scenes = LoadConfigAsset<ScenesConfig>("ScenesConfig");
-    std::unique_ptr<LM> lm;
+    test_support::TestGame game{test_support::OnScreen(kW, kH)};
+    engine::Scene& scene = game.scene;
     std::unique_ptr<engine::Renderer> renderer = engine::Renderer::CreateOffscreen(kW, kH);
     std::unique_ptr<engine::text::TextSystem> texts;
-    engine::Scene scene;
     std::unique_ptr<engine::ui::UiSystem> ui;
+    LM* lm = nullptr;
     engine::ui::Canvas* canvas = nullptr;
     std::vector<engine::ui::Text*> labels;
 
     explicit World(Language language) {
-        engine::ui::RegisterUiComponents();
-        scenes->Load();
-        context.Platform = &platform;
-        lm = std::make_unique<LM>(context);
-        lm->Initialize(*scenes);
+        game.Start(test_support::Bare());
+        lm = game.Ctx().LM;
         lm->LoadLanguage(language);
         engine::text::TextOptions options;
         options.iconNames = Game::TextIconNames();
@@ -120,7 +116,7 @@ struct World {
     }
     ~World() {
         ui.reset();
-        scene.Clear();
+        game.Stop();
         texts.reset();
     }
 
@@ -281,7 +277,7 @@ SwitchFrames MeasureSwitch(Language from, Language to, int run, int pressFrames,
         o.dataDir = dir;
         o.scene = "ui-sample";
         o.lang = std::string(EnumName(from));
-        const bool started = session.Start(o) == 0 && session.Context() && session.Context()->ScenesConfig;
+        const bool started = session.Start(o) == 0;
         if (gles) {
             SDL_ResetHint(SDL_HINT_VIDEODRIVER);
             SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
@@ -312,7 +308,7 @@ SwitchFrames MeasureSwitch(Language from, Language to, int run, int pressFrames,
             out.idleOwnMean += f.ownMs / 30;
             out.worstOwn = std::max(out.worstOwn, f.ownMs);
         }
-        std::optional<engine::Vec2> at = engine::ui::UiLocate(app.GetScene(), SlotPath(*session.Context(), to));
+        std::optional<engine::Vec2> at = engine::ui::UiLocate(app.GetScene(), SlotPath(session.Context(), to));
         if (!at) return out;
         app.Input().PointerDown(0, *at);
         double press = 0;
@@ -323,16 +319,16 @@ SwitchFrames MeasureSwitch(Language from, Language to, int run, int pressFrames,
             out.worstOwn = std::max(out.worstOwn, f.ownMs);
         }
         app.Input().PointerUp(0, *at);
-        const engine::text::CacheStats before = session.Context()->Platform->Texts->Stats();
+        const engine::text::CacheStats before = session.Context().Platform->Texts->Stats();
         const FrameTime click = TimedFrame(app, backend);  // LoadLanguage, the texts on screen refilled and drawn
         out.first = click.ms;
         out.firstOwn = click.ownMs;
         out.worstOwn = std::max(out.worstOwn, click.ownMs);
-        const engine::text::CacheStats after = session.Context()->Platform->Texts->Stats();
+        const engine::text::CacheStats after = session.Context().Platform->Texts->Stats();
         out.switchFontOpens = double(after.fontOpens - before.fontOpens);
         out.switchLayouts = double(after.layoutMisses - before.layoutMisses);
         out.switchRasterized = double(after.rasterized - before.rasterized);
-        const auto& feed = session.Context()->LM->TextFeed();
+        const auto& feed = session.Context().LM->TextFeed();
         out.heldFrames = feed->Holding() ? 1 : 0;
         for (int i = 0; i < 60; ++i) {
             const FrameTime f = TimedFrame(app, backend);
@@ -342,11 +338,11 @@ SwitchFrames MeasureSwitch(Language from, Language to, int run, int pressFrames,
             out.nextOwn = std::max(out.nextOwn, f.ownMs);
             out.worstOwn = std::max(out.worstOwn, f.ownMs);
         }
-        out.afterLayouts = double(session.Context()->Platform->Texts->Stats().layoutMisses - before.layoutMisses);
+        out.afterLayouts = double(session.Context().Platform->Texts->Stats().layoutMisses - before.layoutMisses);
         out.press = press;
         out.worst = std::max({out.idle, press, out.first, out.next});
-        out.ok = session.Context()->LM && session.Context()->LM->CurrentLanguage == to;
-        if (out.ok) out.staleAfter = double(session.Context()->LM->TextFeed()->StaleCount());
+        out.ok = session.Context().LM->CurrentLanguage == to;
+        if (out.ok) out.staleAfter = double(session.Context().LM->TextFeed()->StaleCount());
     }
     std::filesystem::remove_all(dir);
     return out;
@@ -461,13 +457,13 @@ void BM_LanguageSwitchParts(benchmark::State& state, Language to) {
             o.dataDir = dir;
             o.scene = "ui-sample";
             o.lang = "en";
-            if (session.Start(o) != 0 || !session.Context() || !session.Context()->LM) {
+            if (session.Start(o) != 0) {
                 state.SkipWithError("the game did not start");
                 return;
             }
             for (int i = 0; i < 30; ++i) session.App().Frame();
             auto t0 = Clock::now();
-            session.Context()->LM->LoadLanguage(to);
+            session.Context().LM->LoadLanguage(to);
             const double l = Ms(t0);
             t0 = Clock::now();
             session.App().Frame();

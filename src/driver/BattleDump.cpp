@@ -79,7 +79,6 @@ json StuckIn(const ThrowObjectBase& object) {
 
 json ThrowObjectsJson(const GlobalContext& ctx) {
     json list = json::array();
-    if (!ctx.ThrowObjectsPoolManager) return list;
     for (const ThrowObjectBase* object : ctx.ThrowObjectsPoolManager->Model->AllObjects()) {
         if (object->Status() == ThrowObjectStatus::Pool) continue;
         const engine::Vec2 at = object->ThrowRigidbody && object->ThrowRigidbody->HasBody() &&
@@ -100,9 +99,7 @@ json ThrowObjectsJson(const GlobalContext& ctx) {
 
 json TooltipsJson(const GlobalContext& ctx) {
     json list = json::array();
-    const WorldSpaceUIPool* pool = ctx.UIMonoInstaller ? ctx.UIMonoInstaller->WorldSpaceUIPool : nullptr;
-    if (!pool) return list;
-    for (const TooltipView* tip : pool->TooltipsPool)
+    for (const TooltipView* tip : ctx.UIMonoInstaller->WorldSpaceUIPool->TooltipsPool)
         if (!tip->IsInPool) list.push_back(tip->GetText());
     return list;
 }
@@ -110,16 +107,15 @@ json TooltipsJson(const GlobalContext& ctx) {
 }  // namespace
 
 json BattleDump(GlobalContext& ctx) {
-    const PlayerManager* players = ctx.PlayerManager;
-    const EnemiesModel* roster = ctx.EnemyManager ? ctx.EnemyManager->Model.get() : nullptr;
-    const bool anyFighter = players && (players->PlayerOne || players->PlayerTwo);
+    const PlayerManager& players = *ctx.PlayerManager;
+    const EnemiesModel* roster = ctx.EnemyManager->Model.get();
+    const bool anyFighter = players.PlayerOne || players.PlayerTwo;
     if (!anyFighter && !roster) return nullptr;
 
     json d;
     json fighters = json::array();
-    if (players)
-        for (const Player* p : {players->PlayerOne.get(), players->PlayerTwo.get()})
-            if (p && p->Model) fighters.push_back(FighterJson(*p));
+    for (const Player* p : {players.PlayerOne.get(), players.PlayerTwo.get()})
+        if (p && p->Model) fighters.push_back(FighterJson(*p));
     d["Fighters"] = fighters;
     json enemies = json::array();
     if (roster)

@@ -69,27 +69,23 @@ bool Bot::HoldsFire() const {
     for (const auto& [id, landings] : _landings)
         for (double at : landings)
             if (at > now) return true;
-    GlobalContext* ctx = _session.Context();
-    const CampaignModeGameModel* battle =
-        ctx && ctx->GameplayManager ? ctx->GameplayManager->CampaignModel.get() : nullptr;
+    const CampaignModeGameModel* battle = _session.Context().GameplayManager->CampaignModel.get();
     return battle && battle->KilledEnemies() >= *_stopAtKills;
 }
 
 Player* Bot::Fighter() const {
-    GlobalContext* ctx = _session.Context();
-    if (!ctx || !ctx->PlayerManager || !ctx->PlayerManager->PlayerOne) return nullptr;
-    Player* p = ctx->PlayerManager->PlayerOne.get();
+    Player* p = _session.Context().PlayerManager->PlayerOne.get();
+    if (!p) return nullptr;
     if (!p->Model || !p->TrajectoryManager || !p->TrajectoryManager->Model || !p->TrajectoryManager->Controller)
         return nullptr;
     return p;
 }
 
 bool Bot::InAimingState() const {
-    GlobalContext* ctx = _session.Context();
-    if (!ctx || !ctx->StateMachine) return false;
-    const State s = ctx->StateMachine->CurrentState;
+    GlobalContext& ctx = _session.Context();
+    const State s = ctx.StateMachine->CurrentState;
     // A duel's countdown holds the aim: a press then would only be lost.
-    if (s == State::PvPBattle) return BattleQueriesOf(*ctx).PvPBattleStarted();
+    if (s == State::PvPBattle) return BattleQueriesOf(ctx).PvPBattleStarted();
     return s == State::CampaignBattle || s == State::InfinityBattle;
 }
 
@@ -99,15 +95,15 @@ engine::Vec2 Bot::PressPoint() const {
 
 std::map<int, Bot::Target> Bot::LivingTargets() {
     std::map<int, Target> targets;
-    GlobalContext* ctx = _session.Context();
-    if (!ctx || !ctx->EnemyManager || !ctx->EnemyManager->Model) {
+    GlobalContext& ctx = _session.Context();
+    if (!ctx.EnemyManager->Model) {
         _lastPositions.clear();
         return targets;
     }
     const float dt = static_cast<float>(_app.Clock().deltaTime);
     std::map<int, engine::Vec2> positions;
     std::map<int, float> health;
-    for (const auto& [id, enemy] : ctx->EnemyManager->Model->Enemies) {
+    for (const auto& [id, enemy] : ctx.EnemyManager->Model->Enemies) {
         if (!enemy || !enemy->View || enemy->View->IsFallen() || (enemy->Model && enemy->Model->IsDestroyed)) continue;
         Target t;
         t.id = id;
@@ -221,18 +217,17 @@ void Bot::Release() {
 }
 
 bool Bot::DeclineContinue() {
-    GlobalContext* ctx = _session.Context();
-    if (!ctx || !ctx->StateMachine || !ctx->GameplayManager || !ctx->ScenesManager) return false;
-    if (ctx->StateMachine->CurrentState != State::BattleSafeScreen || ctx->ScenesManager->CurrentMode != Mode::Infinity)
+    GlobalContext& ctx = _session.Context();
+    if (ctx.StateMachine->CurrentState != State::BattleSafeScreen || ctx.ScenesManager->CurrentMode != Mode::Infinity)
         return false;
-    ctx->GameplayManager->TryEndBattle(false, false);
+    ctx.GameplayManager->TryEndBattle(false, false);
     return true;
 }
 
 void Bot::CastSpells(Player& fighter, const std::map<int, Target>& targets) {
     const PlayerModel& model = *fighter.Model;
     if (!fighter.Controller || model.Spells().empty()) return;
-    GlobalContext* ctx = _session.Context();
+    GlobalContext& ctx = _session.Context();
     BattleMoment moment;
     moment.livingEnemies = static_cast<int>(targets.size());
     moment.healthShare = model.FullHealth() > 0.0f ? model.Health() / model.FullHealth() : 1.0f;
@@ -240,12 +235,11 @@ void Bot::CastSpells(Player& fighter, const std::map<int, Target>& targets) {
         if (t.walker && fighter.View &&
             (t.point - fighter.View->Owner().GetTransform().Position()).Length() < BOT_WALKER_CLOSE)
             moment.walkerClose = true;
-    if (ctx && ctx->ThrowObjectsPoolManager && ctx->ThrowObjectsPoolManager->Model)
-        for (const ThrowObjectBase* object : ctx->ThrowObjectsPoolManager->Model->AllObjects())
-            if (object->Status() == ThrowObjectStatus::Active && object->Source == ObjectSource::Enemy &&
-                object->ThrowRigidbody && object->ThrowRigidbody->Velocity().x < 0.0f)
-                ++moment.enemyObjectsInFlight;
-    SpellUsePanel* panel = ctx && ctx->UIMonoInstaller ? ctx->UIMonoInstaller->SpellUsePanel : nullptr;
+    for (const ThrowObjectBase* object : ctx.ThrowObjectsPoolManager->Model->AllObjects())
+        if (object->Status() == ThrowObjectStatus::Active && object->Source == ObjectSource::Enemy &&
+            object->ThrowRigidbody && object->ThrowRigidbody->Velocity().x < 0.0f)
+            ++moment.enemyObjectsInFlight;
+    SpellUsePanel* panel = ctx.UIMonoInstaller->SpellUsePanel;
     for (const auto& [slot, info] : model.SpellInfos) {
         if (!info.IsReady || !model.SpellInSlot(slot) || !SpellHelps(info.Name, moment)) continue;
         // The spell's button, as a tap on it does; the controller without the panel.

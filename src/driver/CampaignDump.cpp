@@ -13,7 +13,7 @@ namespace driver {
 
 nlohmann::ordered_json CampaignBattleDump(GlobalContext& ctx) {
     const GameplayManager* gameplay = ctx.GameplayManager;
-    if (!gameplay || !gameplay->CampaignModel) return nullptr;
+    if (!gameplay->CampaignModel) return nullptr;
     const CampaignModeGameModel& m = *gameplay->CampaignModel;
     nlohmann::ordered_json d;
     d["LevelID"] = m.LevelID;
@@ -22,7 +22,7 @@ nlohmann::ordered_json CampaignBattleDump(GlobalContext& ctx) {
     d["SpawnedEnemies"] = m.SpawnedEnemies;
     d["IsGameEnded"] = m.IsGameEnded;
     d["IsSaveUsed"] = m.IsSaveUsed;
-    const Player* player = ctx.PlayerManager ? ctx.PlayerManager->PlayerOne.get() : nullptr;
+    const Player* player = ctx.PlayerManager->PlayerOne.get();
     if (player && player->Model) {
         const PlayerModel& p = *player->Model;
         d["Player"] = {{"ThrowsCount", p.ThrowsCount},
@@ -44,12 +44,11 @@ nlohmann::ordered_json CampaignBattleDump(GlobalContext& ctx) {
                        {"Exp", c->LastExpData().AddedExp}};
     }
     nlohmann::ordered_json levels = nlohmann::ordered_json::array();
-    if (GlobalDataManager* gdm = ctx.GlobalDataManager)
-        for (const CampaignLevel& l : gdm->Model.CurrentLevels())
-            levels.push_back({{"StarsReceived", l.StarsReceived},
-                              {"IsCompleted", l.IsCompleted},
-                              {"IsRewardRecieved", l.IsRewardRecieved},
-                              {"LevelPlayedCount", l.LevelPlayedCount}});
+    for (const CampaignLevel& l : ctx.GlobalDataManager->Model.CurrentLevels())
+        levels.push_back({{"StarsReceived", l.StarsReceived},
+                          {"IsCompleted", l.IsCompleted},
+                          {"IsRewardRecieved", l.IsRewardRecieved},
+                          {"LevelPlayedCount", l.LevelPlayedCount}});
     d["Levels"] = levels;
     return d;
 }

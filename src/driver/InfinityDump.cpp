@@ -12,11 +12,11 @@ namespace {
 
 nlohmann::ordered_json Range(engine::Vec2 range) { return {range.x, range.y}; }
 
-nlohmann::ordered_json BandDump(const InfinityModeConfig* config, int spawned) {
-    const InfinityModeEnemyList* band = config ? config->GetCurrentRange(spawned) : nullptr;
+nlohmann::ordered_json BandDump(const InfinityModeConfig& config, int spawned) {
+    const InfinityModeEnemyList* band = config.GetCurrentRange(spawned);
     if (!band) return nullptr;
     int index = 0;
-    while (&config->InfinityModeEnemyList[static_cast<size_t>(index)] != band) ++index;
+    while (&config.InfinityModeEnemyList[static_cast<size_t>(index)] != band) ++index;
     return {{"Index", index},
             {"SpawnedEnemiesFrom", band->SpawnedEnemiesFrom},
             {"SpawnedEnemiesTo", band->SpawnedEnemiesTo},
@@ -31,15 +31,15 @@ nlohmann::ordered_json BandDump(const InfinityModeConfig* config, int spawned) {
 
 nlohmann::ordered_json InfinityBattleDump(GlobalContext& ctx) {
     const GameplayManager* gameplay = ctx.GameplayManager;
-    if (!gameplay || !gameplay->InfinityModel) return nullptr;
+    if (!gameplay->InfinityModel) return nullptr;
     const InfinityModeGameModel& m = *gameplay->InfinityModel;
     nlohmann::ordered_json d;
     d["KilledEnemies"] = m.KilledEnemies();
     d["SpawnedEnemies"] = m.SpawnedEnemies;
     d["IsGameEnded"] = m.IsGameEnded;
     d["IsSaveUsed"] = m.IsSaveUsed;
-    d["Band"] = BandDump(ctx.InfinityModeConfig, m.SpawnedEnemies);
-    d["BestKills"] = ctx.GlobalDataManager ? ctx.GlobalDataManager->Model.InfinityModeMaxKills : 0;
+    d["Band"] = BandDump(*ctx.InfinityModeConfig, m.SpawnedEnemies);
+    d["BestKills"] = ctx.GlobalDataManager->Model.InfinityModeMaxKills;
     if (const InfinityModeGameController* c = gameplay->InfinityController.get())
         d["Payout"] = {{"Gold", c->LastCurrencyData().Gold}, {"Exp", c->LastExpData().AddedExp}};
     return d;

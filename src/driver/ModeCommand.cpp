@@ -25,8 +25,8 @@ std::optional<Mode> ModeOf(const std::string& name) {
 
 // What the map's level start does before it asks for the battle.
 std::optional<std::string> PickCampaignLevel(GlobalContext& ctx, int level) {
-    const int world = ctx.GlobalDataManager ? ctx.GlobalDataManager->Model.CurrentWorldId : 0;
-    const GameLevelModel* model = ctx.CampaignConfig ? ctx.CampaignConfig->GetGameLevel(world, level) : nullptr;
+    const int world = ctx.GlobalDataManager->Model.CurrentWorldId;
+    const GameLevelModel* model = ctx.CampaignConfig->GetGameLevel(world, level);
     if (!model) return "world " + std::to_string(world) + " has no campaign level " + std::to_string(level);
     ctx.ScenesManager->SetCampaignLevel(*model, level);
     return std::nullopt;
@@ -34,17 +34,14 @@ std::optional<std::string> PickCampaignLevel(GlobalContext& ctx, int level) {
 
 std::optional<std::string> CheckScenario(const GlobalContext& ctx, int scenario) {
     const auto name = EnumFromInt<TwoPlayerScenarioName>(scenario);
-    if (!name || *name == TwoPlayerScenarioName::None || !ctx.TwoPlayersScenariosConfig ||
-        !ctx.TwoPlayersScenariosConfig->FindScenario(*name))
+    if (!name || *name == TwoPlayerScenarioName::None || !ctx.TwoPlayersScenariosConfig->FindScenario(*name))
         return "there is no two-players scenario " + std::to_string(scenario);
     return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<std::string> EnterMode(GlobalContext* context, const Command& command) {
-    if (!context || !context->ScenesManager) return std::string("the game has no mode switcher (did the start-up stop?)");
-    GlobalContext& ctx = *context;
+std::optional<std::string> EnterMode(GlobalContext& ctx, const Command& command) {
     const std::optional<Mode> mode = ModeOf(command.text);
     if (!mode) return "unknown mode '" + command.text + "'";
     if (*mode == Mode::Campaign)

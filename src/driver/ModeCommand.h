@@ -12,10 +12,10 @@ namespace driver {
 
 struct Command;
 
-// Asks for the mode. An error text when the request cannot be made at all (no mode
-// switcher, a level or scenario that does not exist); nullopt otherwise. A request the
+// Asks for the mode. An error text when the request cannot be made at all (a level or
+// scenario that does not exist); nullopt otherwise. A request the
 // switcher refuses (the UI guard, too little energy) is logged, not an error: the
 // dump shows the mode that stayed.
-std::optional<std::string> EnterMode(GlobalContext* context, const Command& command);
+std::optional<std::string> EnterMode(GlobalContext& context, const Command& command);
 
 }  // namespace driver

@@ -42,7 +42,6 @@ nlohmann::ordered_json ResultJson(const PvPModeGameController* controller) {
 }  // namespace
 
 nlohmann::ordered_json PvPDump(GlobalContext& ctx) {
-    if (!ctx.PvPManager) return nullptr;
     const PvPModel& m = ctx.PvPManager->Model;
     nlohmann::ordered_json d = {
         {"Rating", m.Rating},
@@ -55,10 +54,9 @@ nlohmann::ordered_json PvPDump(GlobalContext& ctx) {
 }
 
 nlohmann::ordered_json PvPBattleDump(GlobalContext& ctx) {
-    const GameplayManager* gameplay = ctx.GameplayManager;
-    if (!ctx.ScenesManager || ctx.ScenesManager->CurrentMode != Mode::PvP || !gameplay || !gameplay->PvPModel)
-        return nullptr;
-    const PvPModeGameModel& m = *gameplay->PvPModel;
+    const GameplayManager& gameplay = *ctx.GameplayManager;
+    if (ctx.ScenesManager->CurrentMode != Mode::PvP || !gameplay.PvPModel) return nullptr;
+    const PvPModeGameModel& m = *gameplay.PvPModel;
     return {{"PlayerLivesCount", m.PlayerLivesCount()},
             {"EnemyLivesCount", m.EnemyLivesCount()},
             {"RoundsEnded", m.RoundsEnded},
@@ -67,7 +65,7 @@ nlohmann::ordered_json PvPBattleDump(GlobalContext& ctx) {
             {"StartTimerText", m.StartTimerText()},
             {"StartTimerScale", m.StartTimerScale()},
             {"Opponent", OpponentJson(m.PVPEnemy)},
-            {"Result", ResultJson(gameplay->PvPController.get())}};
+            {"Result", ResultJson(gameplay.PvPController.get())}};
 }
 
 }  // namespace driver

@@ -210,12 +210,11 @@ int RunGame(const Options& o) {
     }
     if (player.Failed()) return 3;
 
-    GlobalContext* ctx = session.Context();
     if (!o.screenshot.empty()) {
         if (!app.SaveScreenshot(o.screenshot)) return 1;
         if (!app.Headless()) app.Frame();  // a window saves while it draws
     }
-    if (!o.dumpState.empty() && !WriteStateDump(o.dumpState, app, ctx)) return 1;
+    if (!o.dumpState.empty() && !WriteStateDump(o.dumpState, app, session.Context())) return 1;
     app.RequestQuit();
     return 0;
 }

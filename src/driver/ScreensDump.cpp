@@ -97,7 +97,7 @@ nlohmann::ordered_json UnfitJson(const engine::Scene& scene, engine::ui::TextRen
 
 nlohmann::ordered_json ScreensDump(engine::App& app, GlobalContext& context) {
     const engine::Scene& scene = app.GetScene();
-    engine::ui::UiSystem* ui = context.Platform ? context.Platform->Ui : nullptr;
+    engine::ui::UiSystem* ui = context.Platform->Ui;
     nlohmann::ordered_json d;
     d["Views"] = ViewsJson(scene);
     const engine::ui::Selectable* focus = ui ? ui->Navigation().Focused() : nullptr;

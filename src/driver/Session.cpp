@@ -35,10 +35,7 @@ Session::~Session() {
     engine::Log::SetFile("");
 }
 
-GlobalContext* Session::Context() {
-    Main* main = _game ? _game->GetMain() : nullptr;
-    return main && main->_context ? main->_context.get() : nullptr;
-}
+GlobalContext& Session::Context() { return _game->GetMain()->Context(); }
 
 int Session::Start(const Options& o) {
     engine::AppOptions ao;
@@ -86,7 +83,10 @@ int Session::Start(const Options& o) {
     }
 
     _prefs = engine::PreferenceStore::Open(_dataDir);
-    if (!_prefs) engine::Log::Error("driver: the preference store in " + _dataDir + " is unavailable; progress will not be kept");
+    if (!_prefs) {
+        engine::Log::Error("driver: the preference store in " + _dataDir + " is unavailable; progress will not be kept");
+        _prefs = engine::PreferenceStore::OpenInMemory();
+    }
     _analytics = std::make_unique<outside::JsonlAnalyticsClient>(
         _dataDir + "/analytics.jsonl", [this] { return _clockSource->UtcNow().ToIsoString(); });
 
@@ -116,8 +116,7 @@ int Session::Start(const Options& o) {
     _platform.SafeAreaRight = o.safeAreaRight;
 
     _game = std::make_unique<Game>(_app, _platform);
-    _game->Start();
-    return 0;
+    return _game->Start() ? 0 : 1;
 }
 
 }  // namespace driver

@@ -28,12 +28,14 @@ public:
 
     // Opens the window (or the offscreen target), the data directory and the
     // services, then runs the game's start-up. Returns the exit code to use when it
-    // fails (1 no display/renderer, 2 bad clock), 0 when the game is running.
+    // fails (1 no display/renderer or the start-up stopped, 2 bad clock), 0 when the
+    // game is running.
     int Start(const Options& options);
 
     engine::App& App() { return _app; }
     Game& GetGame() { return *_game; }
-    GlobalContext* Context();
+    // The game's context, complete once Start returned 0.
+    GlobalContext& Context();
     // The driver's clock, or nullptr when the game runs on the machine's clock.
     engine::ManualClockSource* ManualClock() { return _manualClock; }
     const std::string& DataDir() const { return _dataDir; }

@@ -10,7 +10,7 @@
 namespace driver {
 
 nlohmann::ordered_json SpellsDump(GlobalContext& ctx) {
-    const Player* player = ctx.PlayerManager ? ctx.PlayerManager->PlayerOne.get() : nullptr;
+    const Player* player = ctx.PlayerManager->PlayerOne.get();
     if (!player || !player->Model || player->Model->Spells().empty()) return nullptr;
     const PlayerModel& p = *player->Model;
     nlohmann::ordered_json slots = nlohmann::ordered_json::array();
@@ -26,9 +26,8 @@ nlohmann::ordered_json SpellsDump(GlobalContext& ctx) {
     }
     nlohmann::ordered_json used = nlohmann::ordered_json::object();
     for (const auto& [name, casts] : p.SpellsUsedCount) used[std::string(EnumName(name))] = casts;
-    const double timeScale = ctx.Platform && ctx.Platform->Clock ? ctx.Platform->Clock->timeScale : 1.0;
     return {{"Slots", slots},
-            {"TimeScale", timeScale},
+            {"TimeScale", ctx.Platform->Clock->timeScale},
             {"IsMagicShieldActive", p.IsMagicShieldActive},
             {"TotemSpellMultiplier", p.TotemSpellMultiplier},
             {"StrongManSpellMultiplier", p.StrongManSpellMultiplier},

@@ -45,8 +45,8 @@ nlohmann::ordered_json ArmorJson(const ArmorModel& a) {
 }
 
 void AddProgressSections(nlohmann::ordered_json& d, GlobalContext& ctx) {
-    if (GlobalDataManager* gdm = ctx.GlobalDataManager) {
-        GlobalDataModel& m = gdm->Model;
+    {
+        GlobalDataModel& m = ctx.GlobalDataManager->Model;
         nlohmann::ordered_json p;
         p["Gold"] = m.Gold();
         p["Jewels"] = m.Jewels();
@@ -78,7 +78,7 @@ void AddProgressSections(nlohmann::ordered_json& d, GlobalContext& ctx) {
         p["WearedSpells"] = slots;
         d["Progress"] = p;
 
-        SettingsDataModel& st = gdm->SettingsModel;
+        SettingsDataModel& st = ctx.GlobalDataManager->SettingsModel;
         d["Settings"] = {{"IsTutorialThrown", st.IsTutorialThrown},
                          {"IsNoAdsAvailable", st.IsNoAdsAvailable},
                          {"IsSoundOn", st.IsSoundOn()},
@@ -94,8 +94,8 @@ void AddProgressSections(nlohmann::ordered_json& d, GlobalContext& ctx) {
                          {"PVPStartCount", st.PVPStartCount()},
                          {"TwoPlayersStartCount", st.TwoPlayersStartCount()}};
     }
-    if (InventoryManager* im = ctx.InventoryManager) {
-        InventoryModel& m = im->Model;
+    {
+        InventoryModel& m = ctx.InventoryManager->Model;
         nlohmann::ordered_json weapons = nlohmann::ordered_json::array();
         for (const auto& [id, w] : m.Weapons)
             if (w)
@@ -114,7 +114,8 @@ void AddProgressSections(nlohmann::ordered_json& d, GlobalContext& ctx) {
                           {"UncheckedItemsCount", m.UncheckedItemsCount()},
                           {"Spells", spells}};
     }
-    if (EnergyManager* em = ctx.EnergyManager) {
+    {
+        const EnergyManager* em = ctx.EnergyManager;
         d["Energy"] = {{"Energy", em->Energy()},
                        {"IsMaxEnergyCount", em->IsMaxEnergyCount},
                        {"EnergyTimeInSecondsToGive", em->EnergyTimeInSecondsToGive},
@@ -122,15 +123,16 @@ void AddProgressSections(nlohmann::ordered_json& d, GlobalContext& ctx) {
                        {"EntriesCountToday", em->EntriesCountToday},
                        {"EntriesCountAll", em->EntriesCountAll}};
     }
-    if (SaveLoadManager* store = ctx.SaveLoadManager) {
+    {
+        const SaveLoadManager* store = ctx.SaveLoadManager;
         // The chests model holds the store's own chest maps.
-        if (auto pvp = PvPDump(ctx); !pvp.is_null()) d["PvP"] = std::move(pvp);
+        d["PvP"] = PvPDump(ctx);
         nlohmann::ordered_json counts = nlohmann::ordered_json::object();
         for (const auto& [item, n] : store->ChestsDataContainer.ChestCounts) counts[Name(item)] = n;
         nlohmann::ordered_json timers = nlohmann::ordered_json::object();
         for (const auto& [item, t] : store->ChestsDataContainer.ChestFreeOpenTimers) {
             // Seconds from now to the stored time; a moved driver clock shows here.
-            const int left = ctx.TimeService ? ctx.TimeService->TimeDifferenceFromNow(t) : 0;
+            const int left = ctx.TimeService->TimeDifferenceFromNow(t);
             timers[Name(item)] = {{"Time", t.ToIsoString()}, {"SecondsFromNow", left}};
         }
         d["Chests"] = {{"Counts", counts}, {"Timers", timers}};
@@ -141,7 +143,7 @@ void AddProgressSections(nlohmann::ordered_json& d, GlobalContext& ctx) {
 nlohmann::ordered_json ServicesSection(GlobalContext& ctx) {
     nlohmann::ordered_json s;
     s["RemoteState"] = Name(CurrentRemoteState());
-    s["SquidGiftAvailable"] = ctx.GlobalDataManager && ctx.GlobalDataManager->Controller.IsSquidGiftAvailable();
+    s["SquidGiftAvailable"] = ctx.GlobalDataManager->Controller.IsSquidGiftAvailable();
     ::CloudSaves* cloud = Media::Instance ? Media::Instance->CloudSaves : nullptr;
     s["CloudSignedIn"] = cloud && cloud->Slots().IsAuthenticated();
     s["CloudRestoring"] = cloud && cloud->IsRestoring();
@@ -150,11 +152,10 @@ nlohmann::ordered_json ServicesSection(GlobalContext& ctx) {
 
 }  // namespace
 
-nlohmann::ordered_json BuildStateDump(const engine::App& app, GlobalContext* context) {
+nlohmann::ordered_json BuildStateDump(const engine::App& app, GlobalContext& context) {
     nlohmann::ordered_json d;
-    // Mode and State are None until the start-up made the mode switcher and the UI state machine.
-    d["Mode"] = std::string(ModeName(context && context->ScenesManager ? context->ScenesManager->CurrentMode : Mode::None));
-    d["State"] = StateName(context && context->StateMachine ? context->StateMachine->CurrentState : State::None);
+    d["Mode"] = std::string(ModeName(context.ScenesManager->CurrentMode));
+    d["State"] = StateName(context.StateMachine->CurrentState);
     auto& a = const_cast<engine::App&>(app);
     d["Frame"] = {{"frameCount", a.Clock().frameCount},
                   {"time", a.Clock().time},
@@ -162,48 +163,40 @@ nlohmann::ordered_json BuildStateDump(const engine::App& app, GlobalContext* con
                   {"timeScale", a.Clock().timeScale},
                   {"width", a.WidthPx()},
                   {"height", a.HeightPx()}};
-    if (context && context->ScenesManager) {
-        const ScenesManager& scenes = *context->ScenesManager;
+    {
+        const ScenesManager& scenes = *context.ScenesManager;
         nlohmann::ordered_json m;
         m["PreviousMode"] = std::string(ModeName(scenes.PreviousMode));
         m["CurrentCampaignLevelId"] = scenes.CurrentCampaignLevelId;
         m["StartTime"] = scenes.StartTime.ToIsoString();
-        m["CameraSize"] = context->MainCamera ? nlohmann::ordered_json(context->MainCamera->orthographicSize)
-                                              : nlohmann::ordered_json(nullptr);
-        const BackgroundController* backdrop =
-            context->UIMonoInstaller ? context->UIMonoInstaller->BackgroundController : nullptr;
+        m["CameraSize"] = context.MainCamera->orthographicSize;
+        const BackgroundController* backdrop = context.UIMonoInstaller->BackgroundController;
         m["Backdrop"] = backdrop && backdrop->BackSR ? nlohmann::ordered_json(backdrop->BackSR->sprite)
                                                      : nlohmann::ordered_json(nullptr);
         d["Scenes"] = m;
     }
-    if (context) {
-        if (auto campaign = CampaignBattleDump(*context); !campaign.is_null()) d["CampaignBattle"] = std::move(campaign);
-        if (auto infinity = InfinityBattleDump(*context); !infinity.is_null()) d["InfinityBattle"] = std::move(infinity);
-        if (auto spells = SpellsDump(*context); !spells.is_null()) d["Spells"] = std::move(spells);
-    }
-    if (context)
-        if (auto duel = PvPBattleDump(*context); !duel.is_null()) d["PvPBattle"] = std::move(duel);
-    if (context)
-        if (auto battle = BattleDump(*context); !battle.is_null()) d["Battle"] = std::move(battle);
-    if (context && context->TimeService) {
-        d["TimeService"] = {{"Now", context->TimeService->GetDateTimeNow().ToIsoString()},
-                            {"UtcNow", context->TimeService->GetDateTimeUTCNow().ToIsoString()}};
-    }
-    if (context && context->Platform && context->Platform->Prefs) {
-        auto* prefs = context->Platform->Prefs;
+    if (auto campaign = CampaignBattleDump(context); !campaign.is_null()) d["CampaignBattle"] = std::move(campaign);
+    if (auto infinity = InfinityBattleDump(context); !infinity.is_null()) d["InfinityBattle"] = std::move(infinity);
+    if (auto spells = SpellsDump(context); !spells.is_null()) d["Spells"] = std::move(spells);
+    if (auto duel = PvPBattleDump(context); !duel.is_null()) d["PvPBattle"] = std::move(duel);
+    if (auto battle = BattleDump(context); !battle.is_null()) d["Battle"] = std::move(battle);
+    d["TimeService"] = {{"Now", context.TimeService->GetDateTimeNow().ToIsoString()},
+                        {"UtcNow", context.TimeService->GetDateTimeUTCNow().ToIsoString()}};
+    {
+        const engine::PreferenceStore* prefs = context.Platform->Prefs;
         nlohmann::ordered_json s;
         s["Sessions"] = prefs->HasKey("Sessions", engine::PrefVariant::Protected)
                             ? nlohmann::ordered_json(prefs->GetInt("Sessions", 0, engine::PrefVariant::Protected))
                             : nlohmann::ordered_json(nullptr);
         d["Start"] = s;
     }
-    if (context) AddProgressSections(d, *context);
-    if (context) d["Screens"] = ScreensDump(a, *context);
-    if (context) d["Services"] = ServicesSection(*context);
+    AddProgressSections(d, context);
+    d["Screens"] = ScreensDump(a, context);
+    d["Services"] = ServicesSection(context);
     return d;
 }
 
-bool WriteStateDump(const std::string& path, const engine::App& app, GlobalContext* context) {
+bool WriteStateDump(const std::string& path, const engine::App& app, GlobalContext& context) {
     std::ofstream out(path, std::ios::trunc);
     if (!out) {
         engine::Log::Error("driver: cannot write the state dump to " + path);

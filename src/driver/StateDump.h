@@ -10,7 +10,7 @@ namespace engine { class App; }
 
 namespace driver {
 
-nlohmann::ordered_json BuildStateDump(const engine::App& app, GlobalContext* context);
-bool WriteStateDump(const std::string& path, const engine::App& app, GlobalContext* context);
+nlohmann::ordered_json BuildStateDump(const engine::App& app, GlobalContext& context);
+bool WriteStateDump(const std::string& path, const engine::App& app, GlobalContext& context);
 
 }  // namespace driver

@@ -1,7 +1,8 @@
 #pragma once
-// Builds the game's scene on top of the app: the "Main" object (start-up routine and
-// time service), the service object, and the field that is shown. Used by the
-// window build and the headless driver alike, so both run the same code.
+// The game on top of the app: the physics, text and UI systems on the app's scene and
+// renderer, then the game itself through its builder (GameBuilder.h), and the
+// showcase scenes of the driver's --scene. Used by the window build and the headless
+// driver alike, so both run the same code.
 #include "game/core/GamePlatform.h"
 
 #include <memory>
@@ -10,14 +11,11 @@
 
 namespace engine {
 class App;
-class GameObject;
 class PhysicsWorld;
 namespace text { class TextSystem; }
 namespace ui { class UiSystem; }
 }  // namespace engine
 class Main;
-class UIMonoInstaller;
-class Media;
 
 class Game {
 public:
@@ -26,23 +24,17 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // Creates the scene objects and runs the start-up sequence.
-    void Start();
+    // Creates the scene objects and runs the start-up sequence; false (logged) when it
+    // stopped early and the game cannot run.
+    bool Start();
 
     // The inline text icons' files in the order of the Icons enum (the text system's table).
     static std::vector<std::string> TextIconNames();
 
     Main* GetMain() const { return _main; }
-    Media* GetMedia() const { return _media; }
     engine::PhysicsWorld& Physics() const { return *_physics; }
 
 private:
-    // The stage of the modes (nullptr when its template is missing).
-    engine::GameObject* BuildField();
-    // The game's screens on one canvas over the field, hidden until their UI state
-    // shows them; the start-up installs them.
-    void BuildScreens(UIMonoInstaller& screens);
-
     engine::App& _app;
     std::unique_ptr<engine::PhysicsWorld> _physics;
     std::unique_ptr<engine::text::TextSystem> _texts;
@@ -50,8 +42,5 @@ private:
     unsigned long long _updateHandle = 0;
     GamePlatform& _platform;
     Main* _main = nullptr;
-    Media* _media = nullptr;
-    engine::GameObject* _mainObject = nullptr;
-    engine::GameObject* _mediaObject = nullptr;
     unsigned long long _quitHandle = 0;
 };

@@ -1,137 +1,66 @@
 // The audio manager as the start-up builds it: real configs, save store and settings
 // model, with an output and a vibrator that record what they were asked to do.
 #include "engine/audio/AudioDevice.h"
-#include "engine/audio/AudioOutput.h"
-#include "engine/audio/Vibration.h"
 #include "engine/log/Log.h"
-#include "engine/prefs/PreferenceStore.h"
-#include "engine/routines/RoutineScheduler.h"
-#include "engine/scene/Scene.h"
-#include "engine/time/ClockSource.h"
-#include "engine/time/FrameClock.h"
-#include "game/core/GamePlatform.h"
-#include "game/core/startup/Main.h"
-#include "game/core/TimeService.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/progress/SaveLoadManager.h"
 #include "game/services/audio/AudioManager.h"
 #include "game/services/AudioConfig.h"
+#include "support/TestGame.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <random>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct RecordingOutput : engine::IAudioOutput {
-    std::vector<std::string> effects;
-    std::vector<std::string> musicStarts;
-    int musicStops = 0;
-    bool musicPlaying = false;
-
-    bool PlayEffect(const std::string& file) override {
-        effects.push_back(file);
-        return true;
-    }
-    bool PlayMusic(const std::string& file) override {
-        musicStarts.push_back(file);
-        musicPlaying = true;
-        return true;
-    }
-    void StopMusic() override {
-        if (musicPlaying) ++musicStops;
-        musicPlaying = false;
-    }
-    bool IsMusicPlaying() const override { return musicPlaying; }
-};
-
-struct RecordingVibration : engine::IVibration {
-    int inits = 0;
-    std::vector<engine::VibrationPattern> requests;
-    void Init() override { ++inits; }
-    void Vibrate(engine::VibrationPattern pattern) override { requests.push_back(pattern); }
-};
+using test_support::RecordingOutput;
+using test_support::RecordingVibration;
 
 std::string Clip(const std::string& name) { return AudioClipPath(name); }
 
+// The started game; its audio manager plays and vibrates into the recorders. The
+// store in memory outlives a restart.
 class AudioManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        _dir = std::filesystem::temp_directory_path() /
-               ("audio_manager_" + std::to_string(::getpid()) + "_" + std::to_string(std::random_device{}()));
-        std::filesystem::remove_all(_dir);
-        OpenStore();
-    }
-    void TearDown() override {
-        _scene.Clear();
-        _prefs.reset();
-        std::filesystem::remove_all(_dir);
-    }
-    void OpenStore() {
-        _prefs = engine::PreferenceStore::Open(_dir.string());
-        ASSERT_NE(_prefs, nullptr);
-        _platform.Scene = &_scene;
-        _platform.Routines = &_routines;
-        _platform.Clock = &_clock;
-        _platform.ClockSource = &_clockSource;
-        _platform.Prefs = _prefs.get();
-    }
-    // One start of the game whose scene carries an audio manager on the recorders.
+    // One start of the game (an earlier one is stopped first).
     void Start() {
-        _scene.Clear();
-        output = RecordingOutput{};
-        vibration = RecordingVibration{};
-        engine::GameObject* mainObject = _scene.CreateObject("Main");
-        mainObject->AddComponent<TimeService>(_routines, _clock, _clockSource);
-        Main* main = mainObject->AddComponent<Main>(_platform);
-        audio = _scene.CreateObject("Audio")->AddComponent<AudioManager>(output, vibration);
-        main->_audioManager = audio;
-        main->Start();
-        ctx = &main->Context();
-        ASSERT_EQ(ctx->AudioManager, audio);
-        ASSERT_NE(ctx->AudioConfig, nullptr);
-        ASSERT_NE(ctx->GlobalDataManager, nullptr);
+        game.Stop();
+        game.audio = RecordingOutput{};
+        game.vibration = RecordingVibration{};
+        game.Start();
+        ctx = &game.Ctx();
+        audio = ctx->AudioManager;
         output.effects.clear();
     }
     SettingsDataModel& Settings() { return ctx->GlobalDataManager->SettingsModel; }
     AudioConfig& Config() { return *ctx->AudioConfig; }
 
-    RecordingOutput output;
-    RecordingVibration vibration;
+    test_support::TestGame game;
+    RecordingOutput& output = game.audio;
+    RecordingVibration& vibration = game.vibration;
     AudioManager* audio = nullptr;
     GlobalContext* ctx = nullptr;
-
-    std::filesystem::path _dir;
-    std::unique_ptr<engine::PreferenceStore> _prefs;
-    engine::Scene _scene;
-    engine::RoutineScheduler _routines;
-    engine::FrameClock _clock;
-    engine::ManualClockSource _clockSource;
-    GamePlatform _platform;
 };
 
-TEST(AudioManagerLoad, TheMusicWaitsForTheLoadEventAndThenPlaysMusicMain) {
-    GlobalContext ctx;
-    AudioConfig config;
-    config.MusicMain = "music_main";
-    ctx.AudioConfig = &config;
-    SaveLoadManager store(ctx);
-    ctx.SaveLoadManager = &store;
-    RecordingOutput output;
-    RecordingVibration vibration;
-    engine::Scene scene;
-    AudioManager* audio = scene.CreateObject("Audio")->AddComponent<AudioManager>(output, vibration);
+// The start-up up to the screens: the saved values are not handed out yet.
+GameParts HoldingSavedData() {
+    GameParts parts;
+    parts.StartUp.HoldSavedData = true;
+    return parts;
+}
 
-    audio->Install(ctx);
-    EXPECT_TRUE(output.musicStarts.empty()) << "Install only subscribes";
-    store.ExecuteLoad();
-    EXPECT_EQ(output.musicStarts, std::vector<std::string>{Clip("music_main")});
-    EXPECT_TRUE(audio->IsMusicPlaying());
+TEST(AudioManagerLoad, TheMusicWaitsForTheLoadEventAndThenPlaysMusicMain) {
+    test_support::TestGame game;
+    game.Start(HoldingSavedData());
+    EXPECT_TRUE(game.audio.musicStarts.empty()) << "Install only subscribes";
+    game.Ctx().SaveLoadManager->ExecuteLoad();
+    EXPECT_EQ(game.audio.musicStarts, std::vector<std::string>{Clip(game.Ctx().AudioConfig->MusicMain)});
+    EXPECT_TRUE(game.Ctx().AudioManager->IsMusicPlaying());
 }
 
 TEST_F(AudioManagerTest, StartUpPlaysTheMusicAndSwitchesVibrationOn) {
@@ -146,11 +75,11 @@ TEST_F(AudioManagerTest, TheMusicSwitchStopsAndRestartsTheTrack) {
     ASSERT_EQ(output.musicStarts.size(), 1u);
 
     Settings().SetIsMusicOn(false);
-    EXPECT_FALSE(output.musicPlaying);
+    EXPECT_FALSE(output.music);
     EXPECT_EQ(output.musicStops, 1);
 
     Settings().SetIsMusicOn(true);
-    EXPECT_TRUE(output.musicPlaying);
+    EXPECT_TRUE(output.music);
     EXPECT_EQ(output.musicStarts.size(), 2u) << "switching music back on starts the track again";
 
     Settings().SetIsMusicOn(true);
@@ -181,7 +110,7 @@ TEST_F(AudioManagerTest, TheSoundSwitchSilencesEveryEffectUntilItIsOnAgain) {
     playAll();
     EXPECT_TRUE(output.effects.empty());
     EXPECT_EQ(audio->lastPlayedDeathSound, 0) << "a death that played nothing does not move the turn";
-    EXPECT_TRUE(output.musicPlaying) << "the sound switch leaves the music alone";
+    EXPECT_TRUE(output.music) << "the sound switch leaves the music alone";
 
     Settings().SetIsSoundOn(true);
     playAll();
@@ -286,31 +215,26 @@ TEST_F(AudioManagerTest, VibrationFollowsTheSwitch) {
 }
 
 TEST(AudioManagerVibration, NothingVibratesBeforeTheServiceIsSwitchedOn) {
-    GlobalContext ctx;
-    RecordingOutput output;
-    RecordingVibration vibration;
-    engine::Scene scene;
-    AudioManager* audio = scene.CreateObject("Audio")->AddComponent<AudioManager>(output, vibration);
-    audio->Install(ctx);
+    test_support::TestGame game;
+    game.Start(HoldingSavedData());  // the vibration service is switched on after the load
+    AudioManager* audio = game.Ctx().AudioManager;
     audio->VibratePop();
-    EXPECT_TRUE(vibration.requests.empty());
-    EXPECT_EQ(vibration.inits, 0);
+    EXPECT_TRUE(game.vibration.requests.empty());
+    EXPECT_EQ(game.vibration.inits, 0);
     audio->InitVibration();
     audio->InitVibration();
-    EXPECT_EQ(vibration.inits, 1) << "started once";
+    EXPECT_EQ(game.vibration.inits, 1) << "started once";
     audio->VibratePop();
-    EXPECT_EQ(vibration.requests.size(), 1u);
+    EXPECT_EQ(game.vibration.requests.size(), 1u);
 }
 
-TEST_F(AudioManagerTest, WithoutItsOwnAudioManagerTheStartUpOpensTheDevice) {
+TEST(AudioManagerDevice, WithoutStandInsTheBuilderOpensTheMachinesDevice) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);  // as the test run sets it
-    _scene.Clear();
-    engine::GameObject* mainObject = _scene.CreateObject("Main");
-    mainObject->AddComponent<TimeService>(_routines, _clock, _clockSource);
-    Main* main = mainObject->AddComponent<Main>(_platform);
-    main->Start();
+    test_support::TestGame game;
+    game.Prefs();
+    Main* main = BuildGame(game.platform);
+    ASSERT_NE(main, nullptr);
     AudioManager* made = main->Context().AudioManager;
-    ASSERT_NE(made, nullptr);
     auto* device = dynamic_cast<engine::AudioDevice*>(made->Output());
     ASSERT_NE(device, nullptr);
     ASSERT_TRUE(device->IsOpen()) << "SDL_AUDIODRIVER=dummy gives a device";

@@ -1,9 +1,8 @@
-// The campaign battle's rules on a small game: the progress model on a real
-// preference store, the UI state machine, the enemy roster, the first player's hit
-// resolution and the analytics sink, around one CampaignModeGameController.
+// The campaign battle's rules on the started game (ProgressWorld: a real preference
+// store, a known catalogue) around one CampaignModeGameController with its own first
+// player and hit resolution.
 #include "BattleModeWorld.h"
 
-#include "engine/scene/Scene.h"
 #include "game/combat/hits/ActiveThrowObjectsController.h"
 #include "game/combat/player/Player.h"
 #include "game/combat/player/PlayerModel.h"
@@ -23,7 +22,6 @@
 #include "game/progress/SaveLoadManager.h"
 #include "game/services/IAnalytics.h"
 #include "game/ui/StateMachine.h"
-#include "game/ui/states/CreateStates.h"
 
 #include <gtest/gtest.h>
 
@@ -65,10 +63,8 @@ protected:
 
     ~CampaignBattle() override { EndBattle(); }
 
-    // What the start-up makes that the progress world does not.
     void Install() {
-        battle.Install();
-        scenes = battle.scenes;
+        scenes = world.Ctx().ScenesManager;
     }
 
     // What the mode switch does before the controller: fighter, roster, the level's

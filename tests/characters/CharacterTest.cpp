@@ -133,7 +133,7 @@ TEST_F(CharacterTest, FinalRemovalHandsStuckWeaponsBackAndTakesTheBodyAway) {
     // decoration on the body goes with it.
     engine::GameObject* spear = scene.CreateObject("Spear", c->GetSkeleton()->Bone("head"));
     spear->AddComponent<FakeStuckWeapon>(returns, poolRoot);
-    engine::GameObject* arrow = scene.CreateObject("Arrow", c->GetSkeleton()->Bone("l_shin"));
+    engine::GameObject* arrow = scene.CreateObject("StuckArrow", c->GetSkeleton()->Bone("l_shin"));
     arrow->AddComponent<FakeStuckWeapon>(returns, nullptr);
     engine::GameObject* nested = scene.CreateObject("Stone", arrow);  // held by another returnable
     nested->AddComponent<FakeStuckWeapon>(returns, nullptr);
@@ -149,8 +149,8 @@ TEST_F(CharacterTest, FinalRemovalHandsStuckWeaponsBackAndTakesTheBodyAway) {
     scene.FlushDestroyed();
     // Still in the scene, where they were.
     EXPECT_EQ(scene.Find("Pool/Spear"), spear);
-    EXPECT_EQ(scene.Find("Arrow"), arrow);
-    EXPECT_EQ(scene.Find("Arrow/Stone"), nested);
+    EXPECT_EQ(scene.Find("StuckArrow"), arrow);
+    EXPECT_EQ(scene.Find("StuckArrow/Stone"), nested);
     EXPECT_NEAR(arrow->GetTransform().Position().x, arrowAt.x, 1e-4f);
     EXPECT_NEAR(arrow->GetTransform().Position().y, arrowAt.y, 1e-4f);
     EXPECT_EQ(scene.Find("Player"), nullptr);

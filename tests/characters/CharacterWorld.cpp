@@ -1,19 +1,12 @@
 #include "CharacterWorld.h"
 
-#include "engine/animation/AnimationComponents.h"
-#include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Skeleton.h"
-#include "engine/log/Log.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/Joint2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "game/combat/characters/CharacterBase.h"
-#include "game/combat/effects/EffectsComponents.h"
-#include "game/core/TimeService.h"
-#include "engine/physics/Joint2D.h"
 #include "game/combat/characters/Ragdoll.h"
 #include "game/economy/ArmorConfig.h"
 #include "game/progress/GlobalDataManager.h"
@@ -23,17 +16,6 @@
 #include <cmath>
 
 namespace characters_test {
-
-void RegisterTemplateComponents() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    engine::RegisterRenderComponents();
-    engine::RegisterPhysicsComponents();
-    engine::RegisterAnimationComponents();
-    RegisterCharacterComponents();
-    RegisterEffectsComponents();
-}
 
 namespace {
 
@@ -59,35 +41,12 @@ std::unique_ptr<ArmorConfig> TestArmor() {
 
 }  // namespace
 
-CharacterWorld::CharacterWorld() : clockSource(engine::DateTime::FromCivil(2026, 5, 1, 10, 0, 0, engine::DateTimeKind::Utc)) {
-    RegisterTemplateComponents();
-    world = std::make_unique<engine::PhysicsWorld>(scene);
-    world->interpolate = false;
-    platform.Scene = &scene;
-    platform.Routines = &routines;
-    platform.Clock = &clock;
-    platform.ClockSource = &clockSource;
-    time = scene.CreateObject("Main")->AddComponent<TimeService>(routines, clock, clockSource);
-    time->Initialize();
-    armor = TestArmor();
-    ctx = std::make_unique<GlobalContext>();
-    ctx->Platform = &platform;
-    ctx->TimeService = time;
-    ctx->ArmorConfig = armor.get();
-}
-
-CharacterWorld::~CharacterWorld() {
-    ctx.reset();
-    scene.Clear();
-    world.reset();
-}
-
-void CharacterWorld::Frame(double dt) {
-    clock.Advance(dt);
-    routines.Tick(clock);
-    world->Step(float(clock.deltaTime));
-    engine::AnimationSystem::Update(scene, float(clock.deltaTime));
-    scene.FlushDestroyed();
+CharacterWorld::CharacterWorld() {
+    GameParts parts = test_support::Bare();
+    parts.StartUp.Configs.Give(TestArmor());
+    game.Start(std::move(parts));
+    ctx = &game.Ctx();
+    time = ctx->TimeService;
 }
 
 void CharacterWorld::Run(double seconds, double dt) {
@@ -122,11 +81,6 @@ float CharacterWorld::WorstJointGap(const CharacterBase& c) {
     return gap;
 }
 
-void CharacterWorld::SetHighGraphics(bool on) {
-    if (!ctx->GlobalDataManager) {
-        ctx->GlobalDataManager = ctx->Adopt(std::make_unique<GlobalDataManager>(*ctx));
-    }
-    ctx->GlobalDataManager->SettingsModel.SetIsHighGraphicsEnabled(on);
-}
+void CharacterWorld::SetHighGraphics(bool on) { ctx->GlobalDataManager->SettingsModel.SetIsHighGraphicsEnabled(on); }
 
 }  // namespace characters_test

@@ -1,39 +1,26 @@
 #pragma once
-// A small field for the character tests: a scene with a physics world, the routine
-// scheduler and frame clock with the time service on them, and a context holding a
-// known armour catalogue. Frame(dt) runs one frame in the game's order: clock, routines
-// (the game's ticks), physics, animators, end-of-frame frees.
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/routines/RoutineScheduler.h"
-#include "engine/scene/Scene.h"
-#include "engine/time/ClockSource.h"
-#include "engine/time/FrameClock.h"
-#include "game/core/GamePlatform.h"
-#include "game/core/GlobalContext.h"
+// A small field for the character tests: the game started on stand-ins (TestGame) with
+// no mode entered and no stage, and a known armour catalogue in place of the shipped
+// one. Frame(dt) runs one frame in the game's order: clock, routines (the game's
+// ticks), physics, animators, end-of-frame frees.
+#include "support/TestGame.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-class ArmorConfig;
-class GlobalDataManager;
 class CharacterBase;
 class TimeService;
 namespace engine { class GameObject; class Rigidbody2D; }
 
 namespace characters_test {
 
-// Registers every template component the character and effect templates use (once).
-void RegisterTemplateComponents();
-
 class CharacterWorld : public ::testing::Test {
 protected:
     CharacterWorld();
-    ~CharacterWorld() override;
 
     // One frame of dt seconds.
-    void Frame(double dt = 1.0 / 60.0);
+    void Frame(double dt = 1.0 / 60.0) { game.Frame(dt); }
     // Whole frames of dt covering `seconds`.
     void Run(double seconds, double dt = 1.0 / 60.0);
 
@@ -45,18 +32,14 @@ protected:
     static engine::Rigidbody2D* BodyOf(CharacterBase& c, const std::string& bone);
     // The largest distance between the two ends of any hinge of the character's ragdoll.
     static float WorstJointGap(const CharacterBase& c);
-    // Puts a settings model into the context with high graphics on or off.
+    // The settings model's high-graphics switch.
     void SetHighGraphics(bool on);
 
-    engine::RoutineScheduler routines;
-    engine::FrameClock clock;
-    engine::ManualClockSource clockSource;
-    GamePlatform platform;
-    engine::Scene scene;
-    std::unique_ptr<engine::PhysicsWorld> world;
+    test_support::TestGame game;
+    engine::Scene& scene = game.scene;
+    engine::FrameClock& clock = game.clock;
+    GlobalContext* ctx = nullptr;
     TimeService* time = nullptr;
-    std::unique_ptr<::ArmorConfig> armor;
-    std::unique_ptr<GlobalContext> ctx;
 };
 
 }  // namespace characters_test

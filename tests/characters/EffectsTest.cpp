@@ -260,8 +260,7 @@ TEST_F(EffectsTest, LooseHelmetsThatLeaveTheFieldAreBackWithinASecond) {
 }
 
 TEST_F(EffectsTest, ManagerFindsTheScenesPoolThroughTheInstaller) {
-    WorldSpaceObjectsManager manager(*ctx);
-    ctx->UIMonoInstaller = scene.CreateObject("Screens")->AddComponent<UIMonoInstaller>();
+    WorldSpaceObjectsManager& manager = *ctx->WorldSpaceObjectsManager;
     ctx->UIMonoInstaller->WorldSpaceObjectsPool = &Pool();
     PoolableWorldObject* h = Pool().GetHelmet(ArmorName::HELMET_ADIK);
     h->SetPosition({0, -50}, false);

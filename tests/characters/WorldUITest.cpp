@@ -2,7 +2,6 @@
 // pooled items, bars coming back full, and showing everything only in battle states.
 #include "CharacterWorld.h"
 
-#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/TextDrawable.h"
 #include "game/combat/effects/Bar.h"
@@ -11,9 +10,7 @@
 #include "game/combat/effects/StaticTooltipView.h"
 #include "game/combat/effects/TooltipView.h"
 #include "game/combat/effects/WorldSpaceUIPool.h"
-#include "game/core/UIMonoInstaller.h"
 #include "game/ui/StateMachine.h"
-#include "game/ui/states/CreateStates.h"
 
 #include <cmath>
 #include <limits>
@@ -25,6 +22,8 @@ namespace {
 
 class WorldUITest : public CharacterWorld {
 protected:
+    // The world UI shows in the battle states; most tests watch it in one.
+    WorldUITest() { ctx->StateMachine->CurrentState = State::CampaignBattle; }
     WorldSpaceUIPool& Pool() {
         if (!_pool) {
             _pool = scene.CreateObject("WorldSpaceUIPool")->AddComponent<WorldSpaceUIPool>();
@@ -174,12 +173,8 @@ TEST_F(WorldUITest, BarValueStaysBetweenEmptyAndFull) {
 }
 
 TEST_F(WorldUITest, EverythingShowsOnlyWhileABattleStateIsOnScreen) {
-    engine::Camera camera;
-    camera.SetViewport(1560, 720);
-    ctx->MainCamera = &camera;
-    ctx->UIMonoInstaller = scene.CreateObject("Screens")->AddComponent<UIMonoInstaller>();
-    auto machine = std::make_unique<StateMachine>(*ctx, CreateStates);
-    ctx->StateMachine = machine.get();
+    StateMachine* machine = ctx->StateMachine;
+    machine->CurrentState = State::None;
 
     WorldSpaceUIPool& pool = Pool();
     EXPECT_FALSE(pool.IsShown());  // nothing is on screen yet
@@ -208,16 +203,9 @@ TEST_F(WorldUITest, EverythingShowsOnlyWhileABattleStateIsOnScreen) {
     }
     pool.Owner().Destroy();
     Frame();
+    Run(0.7);
     machine->SetState(State::CampaignBattle);  // the destroyed pool hears nothing
-    ctx->StateMachine = nullptr;
-    machine.reset();
-}
-
-TEST_F(WorldUITest, WithoutAStateMachineEverythingIsShown) {
-    WorldSpaceUIPool& pool = Pool();
-    EXPECT_TRUE(pool.IsShown());
-    EXPECT_TRUE(pool.GetEnemyBar()->Owner().ActiveSelf());
-    EXPECT_TRUE(pool.GetTooltip({0, 0}, "5")->Owner().ActiveSelf());
+    EXPECT_EQ(machine->CurrentState, State::CampaignBattle);
 }
 
 }  // namespace

@@ -1,38 +1,21 @@
 #pragma once
-// A small battle without a window, for the combat tests and benchmarks: a scene with
-// a physics world (no interpolation, so drawn and simulated poses agree), the frame
-// clock at a fixed 1/60 s, the routine scheduler, the time service, touch input on a
-// 1560 x 720 screen, and a context filled by hand with the shipped configs, an
-// inventory that holds a record of every catalogue weapon (none bought), the UI state
-// machine (in CampaignBattle), the input service (initialised) and its adapter.
-//
-// Frame() runs one frame in the app's order: touches, keys and pads, clock, routines
-// (the game's ticks), physics, end-of-frame destruction.
-#include "engine/input/GamepadInput.h"
-#include "engine/input/KeyboardInput.h"
-#include "engine/input/TouchInput.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/routines/RoutineScheduler.h"
-#include "engine/scene/Scene.h"
-#include "engine/time/ClockSource.h"
-#include "engine/time/FrameClock.h"
+// A small battle without a window, for the combat tests and benchmarks: the game
+// started on stand-ins (TestGame) with no mode entered and no stage (no floor or
+// backdrop), on a 1560 x 720 screen with a keyboard and gamepads, the UI state machine
+// in CampaignBattle, the aiming queries answered by this fixture (mode, tutorial
+// step), and every catalogue weapon's record in the inventory with none bought. The
+// skeletons keep their built poses (no animators), so a test aims at a bone where it
+// stands.
 #include "game/combat/ThrowObjectName.h"
-#include "game/core/GamePlatform.h"
-#include "game/core/GlobalContext.h"
 #include "game/modes/Mode.h"
 #include "game/ui/State.h"
+#include "support/TestGame.h"
 
 #include <initializer_list>
-#include <memory>
 #include <optional>
 
-class PlayerConfig;
-class ThrowObjectsConfig;
-class ArmorConfig;
-class ScenesConfig;
-class TwoPlayersScenariosConfig;
-class TimeService;
 class ThrowObjectBase;
+class TimeService;
 struct ThrowObjectData;
 struct ThrowObjectModel;
 enum class TutorialStep;
@@ -45,16 +28,12 @@ constexpr int kScreenH = 720;
 
 class CombatWorld {
 public:
-    CombatWorld();
-    ~CombatWorld();
-    CombatWorld(const CombatWorld&) = delete;
-    CombatWorld& operator=(const CombatWorld&) = delete;
+    // `parts` go to the start-up (configs of the test's own, say); no mode is entered.
+    explicit CombatWorld(GameParts parts = {});
 
     // One frame of kFrame seconds (or `seconds`).
-    void Frame(float seconds = kFrame);
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) Frame();
-    }
+    void Frame(float seconds = kFrame) { game.Frame(seconds); }
+    void Frames(int count) { game.Frames(count, kFrame); }
 
     // Pointer actions in bottom-left pixels (the game's touch space), seen at the next Frame().
     void Down(int finger, engine::Vec2 at) { input.PointerDown(finger, TopLeft(at)); }
@@ -71,27 +50,23 @@ public:
     ThrowObjectModel& Record(ThrowObjectName name);
     ThrowObjectData& Entry(ThrowObjectName name);
 
-    // The pool (capacity 5 per weapon), made on first use.
-    void MakePool();
     // An object from the pool, prepared for `name`, at the origin.
     ThrowObjectBase& Take(ThrowObjectName name);
 
-    GlobalContext& Ctx() { return *_ctx; }
-    engine::Scene scene;
-    std::unique_ptr<engine::PhysicsWorld> physics;
-    engine::RoutineScheduler routines;
-    engine::FrameClock clock;
-    engine::ManualClockSource clockSource;
-    engine::TouchInput input;
-    engine::KeyboardInput keys;
-    engine::GamepadInput pads;
-    GamePlatform platform;
+    GlobalContext& Ctx() { return game.Ctx(); }
+
+    test_support::TestGame game{test_support::OnScreen(kScreenW, kScreenH)};
+    engine::Scene& scene = game.scene;
+    engine::PhysicsWorld& physics = game.physics;
+    engine::FrameClock& clock = game.clock;
+    engine::ManualClockSource& clockSource = game.clockSource;
+    engine::TouchInput& input = game.input;
+    engine::KeyboardInput& keys = game.keys;
+    engine::GamepadInput& pads = game.pads;
     TimeService* time = nullptr;
 
 private:
     static engine::Vec2 TopLeft(engine::Vec2 bottomLeft) { return {bottomLeft.x, kScreenH - bottomLeft.y}; }
-
-    std::unique_ptr<GlobalContext> _ctx;
 };
 
 }  // namespace combat_test

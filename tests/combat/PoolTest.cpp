@@ -2,6 +2,7 @@
 // growth by one when all are in use, replacement of destroyed entries, and the reset
 // at a mode change.
 #include "CombatWorld.h"
+#include "support/ShippedConfig.h"
 
 #include "engine/physics/Rigidbody2D.h"
 #include "game/combat/ThrowObjectsConfig.h"
@@ -18,7 +19,6 @@ namespace {
 
 class PoolTest : public ::testing::Test {
 protected:
-    PoolTest() { world.MakePool(); }
     ThrowObjectsPoolModel& Pool() { return *world.Ctx().ThrowObjectsPoolManager->Model; }
     ThrowObjectsPoolController& Rules() { return *world.Ctx().ThrowObjectsPoolManager->Controller; }
     CombatWorld world;
@@ -131,9 +131,11 @@ TEST_F(PoolTest, AModeChangeResetsEveryPooledObject) {
 }
 
 TEST(PoolWithoutEntryTest, ANameOutsideTheCatalogueGetsNothing) {
-    CombatWorld world;
-    world.Ctx().ThrowObjectsConfig->ThrowObjectsByName.erase(ThrowObjectName::Piano);
-    world.MakePool();
+    auto catalogue = test_support::ShippedConfig<ThrowObjectsConfig>("ThrowObjectsConfig");
+    catalogue->ThrowObjectsByName.erase(ThrowObjectName::Piano);
+    GameParts parts;
+    parts.StartUp.Configs.Give(std::move(catalogue));
+    CombatWorld world(std::move(parts));
     ThrowObjectsPoolModel& pool = *world.Ctx().ThrowObjectsPoolManager->Model;
     EXPECT_EQ(pool.ThrowObjectsPool.count(ThrowObjectName::Piano), 0u);
     EXPECT_EQ(pool.GetObject(ThrowObjectName::Piano), nullptr);

@@ -141,7 +141,7 @@ protected:
 };
 
 TEST_F(ArcTest, SixteenDotsAtFifteenHundredthsOfASecondOnTheWorldsGravity) {
-    world.physics->SetGravity({0.0f, -12.0f});
+    world.physics.SetGravity({0.0f, -12.0f});
     fighter.hand->GetTransform().SetPosition({-20.0f, 3.0f});
     Build(Mode::Tutorial);
     world.Frame();  // the view moves to the hand

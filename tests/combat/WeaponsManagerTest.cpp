@@ -94,7 +94,9 @@ TEST_F(WeaponsManagerTest, TheUnlockTextNamesTheCondition) {
                    Case{static_cast<OpenType>(7), 3, ""}}) {
         world.Entry(N::Chest).OpenWeaponType = c.type;
         world.Entry(N::Chest).CountForComplete = c.count;
-        EXPECT_EQ(Weapons().GetWeaponOpenCondition(N::Chest), c.text) << static_cast<int>(c.type);
+        // Words come decorated for the current language's font.
+        const std::string expected = *c.text ? lm.Decorate(c.text) : std::string();
+        EXPECT_EQ(Weapons().GetWeaponOpenCondition(N::Chest), expected) << static_cast<int>(c.type);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "game/core/SingletonBehaviour.h"
 #include "game/core/UIView.h"
 #include "game/core/View.h"
+#include "support/TestGame.h"
 
 #include <gtest/gtest.h>
 
@@ -67,14 +68,14 @@ public:
 };
 
 TEST(UIView, InstallStoresTheContextBeforeOnInstall) {
-    engine::Scene scene;
-    GlobalContext context;
-    engine::GameObject* obj = scene.CreateObject("MainMenuUI");
+    test_support::TestGame game;
+    game.Start(test_support::Bare());
+    engine::GameObject* obj = game.scene.CreateObject("MainMenuUI");
     auto* screen = obj->AddComponent<RecordingScreen>();
     EXPECT_EQ(screen->ThisRectTransform, &obj->GetTransform());
-    screen->Install(context);
+    screen->Install(game.Ctx());
     EXPECT_EQ(screen->installs, 1);
-    EXPECT_EQ(screen->contextAtInstall, &context);
+    EXPECT_EQ(screen->contextAtInstall, &game.Ctx());
 }
 
 TEST(UIView, SetActiveShowsAndHidesItsObject) {

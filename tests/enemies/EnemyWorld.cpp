@@ -1,20 +1,14 @@
-#include "../support/ShippedConfig.h"
 #include "EnemyWorld.h"
 
-#include "engine/animation/AnimationComponents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "game/combat/characters/CharacterBase.h"
 #include "game/combat/characters/CharacterDress.h"
-#include "game/combat/effects/EffectsComponents.h"
 #include "game/combat/effects/WorldSpaceUIPool.h"
-#include "game/combat/hits/Shield.h"
 #include "game/combat/player/Player.h"
 #include "game/combat/player/PlayerManager.h"
 #include "game/combat/player/PlayerModel.h"
 #include "game/combat/player/PlayerView.h"
-#include "game/combat/queue/ThrowObjectsPoolManager.h"
-#include "game/config/ConfigLoader.h"
 #include "game/config/ScenesConfig.h"
 #include "game/core/UIMonoInstaller.h"
 #include "game/enemies/catalogue/EnemyConfig.h"
@@ -25,53 +19,17 @@
 #include "game/enemies/EnemyManager.h"
 #include "game/enemies/EnemyModel.h"
 #include "game/modes/InfinityModeConfig.h"
-#include "game/modes/switching/GameplayManager.h"
-#include "game/services/audio/AudioManager.h"
-#include "game/services/AudioConfig.h"
 
 #include <cmath>
 #include <stdexcept>
 
 namespace enemies_test {
-using test_support::AdoptShippedConfig;
-
-namespace {
-
-void RegisterOnce() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    engine::RegisterAnimationComponents();
-    RegisterCharacterComponents();
-    RegisterEffectsComponents();
-    RegisterShieldComponent();
-    RegisterPlayerViewComponent();
-}
-
-}  // namespace
 
 EnemyWorld::EnemyWorld() {
-    RegisterOnce();
     GlobalContext& ctx = w.Ctx();
-    enemyConfig = AdoptShippedConfig<EnemyConfig>(ctx, "EnemyConfig");
-    ctx.EnemyConfig = enemyConfig;
-    infinity = AdoptShippedConfig<InfinityModeConfig>(ctx, "InfinityModeConfig");
-    ctx.InfinityModeConfig = infinity;
-    w.MakePool();
-    ctx.AudioConfig = AdoptShippedConfig<AudioConfig>(ctx, "AudioConfig");
-    ctx.AudioManager = w.scene.CreateObject("Audio")->AddComponent<AudioManager>(audio, vibration);
-    ctx.AudioManager->Install(ctx);
-
-    auto* installer = w.scene.CreateObject("Screens")->AddComponent<UIMonoInstaller>();
-    uiPool = w.scene.CreateObject("WorldSpaceUIPool")->AddComponent<WorldSpaceUIPool>();
-    installer->WorldSpaceUIPool = uiPool;
-    ctx.UIMonoInstaller = installer;
-    uiPool->Install(ctx);
-
-    ctx.PlayerManager = ctx.Adopt(std::make_unique<PlayerManager>(ctx));
-    ctx.EnemyManager = ctx.Adopt(std::make_unique<EnemyManager>(ctx));
-    ctx.GameplayManager = ctx.Adopt(std::make_unique<GameplayManager>(ctx));
-
+    enemyConfig = ctx.EnemyConfig;
+    infinity = ctx.InfinityModeConfig;
+    uiPool = ctx.UIMonoInstaller->WorldSpaceUIPool;
     enemies = ctx.EnemyManager;
 
     EnemyBattleQueries& q = enemies->Queries;

@@ -1,11 +1,10 @@
 #pragma once
-// A small headless battle for the enemy tests (on CombatWorld): the shipped scenes,
-// enemy, armour, weapon and infinity catalogues, the weapon pool, the world-space UI
-// pool for health bars and sniper icons, the enemy manager with its queries answered
-// by this fixture's counters, and player one standing at the scenes config's player
-// position (a real fighter body, so a melee strike is seen as its fall).
+// A small headless battle for the enemy tests (on CombatWorld, the started game with
+// no mode entered): the enemy manager's queries answered by this fixture's counters,
+// and player one standing at the scenes config's player position (a real fighter
+// body, so a melee strike is seen as its fall). The audio manager plays into the
+// game's recorder.
 #include "../combat/CombatWorld.h"
-#include "../support/AudioStandIns.h"
 #include "game/config/RemoteState.h"
 #include "game/enemies/catalogue/EnemyName.h"
 #include "game/modes/CampaignConfig.h"
@@ -27,9 +26,6 @@ class WorldSpaceUIPool;
 struct EnemyData;
 
 namespace enemies_test {
-
-using RecordingOutput = test_support::RecordingOutput;
-using NoVibration = test_support::RecordingVibration;
 
 class EnemyWorld {
 public:
@@ -65,10 +61,8 @@ public:
     PlayerModel& PlayerOneModel();
     PlayerView& PlayerOneView();
 
-    // Before the battle: the audio manager in its scene plays through these.
-    RecordingOutput audio;
-    NoVibration vibration;
     combat_test::CombatWorld w;
+    test_support::RecordingOutput& audio = w.game.audio;
     EnemyManager* enemies = nullptr;
     EnemyConfig* enemyConfig = nullptr;
     InfinityModeConfig* infinity = nullptr;

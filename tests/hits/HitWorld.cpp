@@ -1,13 +1,10 @@
 #include "HitWorld.h"
 
-#include "engine/animation/AnimationComponents.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "game/combat/characters/CharacterBase.h"
-#include "game/combat/effects/EffectsComponents.h"
 #include "game/combat/effects/TooltipView.h"
-#include "game/combat/effects/WorldSpaceObjectsPool.h"
 #include "game/combat/effects/WorldSpaceUIPool.h"
 #include "game/combat/hits/ActiveThrowObjectsController.h"
 #include "game/combat/hits/Shield.h"
@@ -17,7 +14,6 @@
 #include "game/combat/player/PlayerView.h"
 #include "game/combat/ThrowObjectsConfig.h"
 #include "game/combat/weapons/ThrowObjectBase.h"
-#include "game/config/ConfigLoader.h"
 #include "game/core/UIMonoInstaller.h"
 #include "game/economy/ArmorConfig.h"
 #include "game/enemies/EnemiesModel.h"
@@ -26,30 +22,12 @@
 #include "game/enemies/EnemyManager.h"
 #include "game/enemies/EnemyModel.h"
 #include "game/modes/CampaignConfig.h"
-#include "game/modes/switching/GameplayManager.h"
-#include "game/services/audio/AudioManager.h"
-#include "game/services/AudioConfig.h"
+#include "game/modes/switching/ScenesManager.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace hits_test {
-
-int RecordingOutput::Count(const std::string& clip) const {
-    const std::string file = AudioClipPath(clip);
-    return static_cast<int>(std::count(effects.begin(), effects.end(), file));
-}
-
 namespace {
-
-void RegisterOnce() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    engine::RegisterAnimationComponents();
-    RegisterCharacterComponents();
-    RegisterEffectsComponents();
-}
 
 engine::GameObject* Make(engine::Scene& scene, const std::string& templateName, engine::Vec2 at) {
     engine::GameObject* obj = engine::PrefabLibrary::Instantiate(scene, templateName, at, 0.0f);
@@ -60,29 +38,9 @@ engine::GameObject* Make(engine::Scene& scene, const std::string& templateName, 
 }  // namespace
 
 HitWorld::HitWorld() {
-    RegisterOnce();
     GlobalContext& ctx = Ctx();
-    world.MakePool();
-
-    auto audioConfig = LoadConfigAsset<AudioConfig>("AudioConfig");
-    if (!audioConfig) throw std::runtime_error("AudioConfig missing");
-    audioConfig->Load();
-    ctx.AudioConfig = ctx.Adopt(std::move(audioConfig));
-    ctx.AudioManager = world.scene.CreateObject("Audio")->AddComponent<AudioManager>(audio, vibration);
-    ctx.AudioManager->Install(ctx);
-
-    engine::GameObject* screensObject = world.scene.CreateObject("Screens");
-    screens = screensObject->AddComponent<UIMonoInstaller>();
-    screens->WorldSpaceObjectsPool = world.scene.CreateObject("WorldSpaceObjectsPool")->AddComponent<WorldSpaceObjectsPool>();
-    screens->WorldSpaceUIPool = world.scene.CreateObject("WorldSpaceUIPool")->AddComponent<WorldSpaceUIPool>();
-    ctx.UIMonoInstaller = screens;
-    screens->WorldSpaceObjectsPool->Install(ctx);
-    screens->WorldSpaceUIPool->Install(ctx);
-
-    ctx.EnemyManager = ctx.Adopt(std::make_unique<EnemyManager>(ctx));
+    screens = ctx.UIMonoInstaller;
     ctx.EnemyManager->Model = std::make_unique<EnemiesModel>(ctx, 3, 2.0f);
-    ctx.PlayerManager = ctx.Adopt(std::make_unique<PlayerManager>(ctx));
-    ctx.GameplayManager = ctx.Adopt(std::make_unique<GameplayManager>(ctx));
 }
 
 HitWorld::~HitWorld() {
@@ -212,6 +170,8 @@ GameLevelModel& HitWorld::Level(float damageMultiplier, float penetrationMultipl
     level->DamageMultiplier = damageMultiplier;
     level->PenetrationMultiplier = penetrationMultiplier;
     _levels.push_back(std::move(level));
+    // As the map's level start and the roster's load leave them.
+    Ctx().ScenesManager->CurrentCampaignLevel = _levels.back().get();
     Ctx().EnemyManager->Model->CurrentLevel = _levels.back().get();
     return *_levels.back();
 }

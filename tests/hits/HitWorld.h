@@ -1,14 +1,13 @@
 #pragma once
-// A small battle for the hit-resolution tests and benchmark: the headless CombatWorld (physics, ticks,
-// configs, pool) plus the world-space effect pools, an audio manager that records
-// what it plays, the mode switcher's enemy roster, the player manager and the
-// gameplay manager. Fighters and enemies are the shipped character templates.
+// A small battle for the hit-resolution tests and benchmark: the headless CombatWorld
+// (the started game, no mode entered) with an enemy roster of three places. Fighters
+// and enemies are the shipped character templates; the audio manager plays into the
+// game's recorder.
 //
 // The hit resolution is made last (after the first fighters and enemies), as a mode
 // start would make it; tests that need two make a second one.
 #include "../combat/CombatWorld.h"
 
-#include "../support/AudioStandIns.h"
 #include "game/combat/ObjectSource.h"
 #include "game/combat/ThrowObjectName.h"
 #include "game/economy/ArmorName.h"
@@ -18,12 +17,9 @@
 #include <vector>
 
 class ActiveThrowObjectsController;
-class AudioConfig;
 class CharacterBase;
 class Enemy;
-class EnemyConfig;
 class Player;
-class PlayerModel;
 class Shield;
 class ThrowObjectBase;
 class TooltipView;
@@ -32,14 +28,6 @@ struct GameLevelModel;
 namespace engine { class Transform; }
 
 namespace hits_test {
-
-using RecordingVibration = test_support::RecordingVibration;
-
-class RecordingOutput : public test_support::RecordingOutput {
-public:
-    // How many times a clip (by its name in the audio config) was played.
-    int Count(const std::string& clip) const;
-};
 
 class HitWorld {
 public:
@@ -84,8 +72,7 @@ public:
     GameLevelModel& Level(float damageMultiplier, float penetrationMultiplier);
 
     combat_test::CombatWorld world;
-    RecordingOutput audio;
-    RecordingVibration vibration;
+    test_support::RecordingOutput& audio = world.game.audio;
     UIMonoInstaller* screens = nullptr;
 
 private:

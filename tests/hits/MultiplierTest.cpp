@@ -13,8 +13,8 @@
 #include "game/enemies/EnemyManager.h"
 #include "game/enemies/EnemyModel.h"
 #include "game/combat/input/InputManager.h"
-#include "game/modes/CampaignConfig.h"
 #include "game/modes/InfinityModeConfig.h"
+#include "game/modes/switching/ScenesManager.h"
 #include "game/modes/TwoPlayersScenariosConfig.h"
 
 namespace {
@@ -41,7 +41,6 @@ protected:
         Ctx().TwoPlayersScenariosConfig->ScenariosByName[name] = s;
         Ctx().InputManager->Queries.SelectedTwoPlayersScenario = [name] { return name; };
     }
-    InfinityModeConfig infinity;
 };
 
 TEST_F(Multipliers, ThePlayersBonusForTheWeaponClassTimesItsTotalDamage) {
@@ -99,12 +98,8 @@ TEST_F(Multipliers, EnemyWeaponsHitAsTheModeSays) {
     high.SpawnedEnemiesTo = 20;
     high.DamageModifierRange = {2.0f, 3.0f};
     high.PenetratingPowerModifierRange = {4.0f, 4.0f};
-    infinity.InfinityModeEnemyList = {low, high};
-    Ctx().InfinityModeConfig = &infinity;
+    Ctx().InfinityModeConfig->InfinityModeEnemyList = {low, high};
     int spawned = 0;
-    GameLevelModel mapLevel;
-    mapLevel.DamageMultiplier = 2.0f;
-    mapLevel.PenetrationMultiplier = 2.5f;
 
     const struct {
         const char* name;
@@ -114,16 +109,8 @@ TEST_F(Multipliers, EnemyWeaponsHitAsTheModeSays) {
     } cases[] = {
         {"campaign level", [&] { Level(1.2f, 1.3f); }, Mode::Campaign, 1.2f, 1.2f, 1.3f},
         {"tutorial: the campaign level too", [&] { Level(0.8f, 0.9f); }, Mode::Tutorial, 0.8f, 0.8f, 0.9f},
-        {"no level", [&] { Ctx().EnemyManager->Model->CurrentLevel = nullptr; }, Mode::Campaign, 1, 1, 1},
-        {"the level picked on the map, over the roster's",
-         [&] {
-             Level(1.2f, 1.3f);
-             Ctx().InputManager->Queries.CampaignLevel = [&] { return &mapLevel; };
-         },
-         Mode::Campaign, 2.0f, 2.0f, 2.5f},
-        {"no level picked on the map",
-         [&] { Ctx().InputManager->Queries.CampaignLevel = [] { return static_cast<const GameLevelModel*>(nullptr); }; },
-         Mode::Campaign, 1, 1, 1},
+        // The roster keeps the tutorial's level; only the map's pick counts.
+        {"no level picked on the map", [&] { Ctx().ScenesManager->CurrentCampaignLevel = nullptr; }, Mode::Campaign, 1, 1, 1},
         {"infinity, unknown spawn count", [] {}, Mode::Infinity, 1, 1, 1},
         {"infinity, 5 spawned",
          [&] {

@@ -3,7 +3,6 @@
 // and the analytics sink, around one InfinityModeGameController.
 #include "BattleModeWorld.h"
 
-#include "engine/scene/Scene.h"
 #include "game/combat/hits/ActiveThrowObjectsController.h"
 #include "game/combat/player/Player.h"
 #include "game/combat/player/PlayerModel.h"
@@ -18,7 +17,6 @@
 #include "game/progress/GlobalDataManager.h"
 #include "game/services/IAnalytics.h"
 #include "game/ui/StateMachine.h"
-#include "game/ui/states/CreateStates.h"
 
 #include <gtest/gtest.h>
 
@@ -38,10 +36,7 @@ protected:
     }
     ~InfinityRun() override { EndRun(); }
 
-    void Install() {
-        battle.Install();
-        scenes = battle.scenes;
-    }
+    void Install() { scenes = world.Ctx().ScenesManager; }
 
     // What the mode switch does before the controller: the start count, the fighter,
     // the roster, the start time; then the controller as GameplayManager makes it.

@@ -1,45 +1,32 @@
 #pragma once
-// What the localized screens need without the whole game: the shipped scenes config
-// and translations, a context holding them and LM, a text system with the game's icon
+// The localized screens on the started game (TestGame, no mode entered, no stage)
+// with the shipped scenes config and translations, a text system with the game's icon
 // table on an offscreen renderer of the phone-landscape reference size, and a UI
-// system drawing one root canvas.
-#include "../support/AudioStandIns.h"
-#include "engine/input/TouchInput.h"
+// system drawing one root canvas. The UI is the test's own: the manager's text feed
+// is watched only where a test asks for it.
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Prefab.h"
-#include "engine/scene/Scene.h"
 #include "engine/text/TextSystem.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
-#include "game/config/ConfigLoader.h"
-#include "game/config/ScenesConfig.h"
-#include "game/core/GamePlatform.h"
-#include "game/core/GlobalContext.h"
 #include "game/Game.h"
-#include "game/services/audio/AudioManager.h"
+#include "game/config/ScenesConfig.h"
 #include "game/services/AudioConfig.h"
 #include "game/services/LM.h"
-#include "game/services/SafeAreaManager.h"
+#include "support/LanguageReader.h"
+#include "support/TestGame.h"
 
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 namespace l10n {
-
-using RecordingOutput = test_support::RecordingOutput;
-using NoVibration = test_support::RecordingVibration;
 
 // A code point as "U+0E01 'ก'" for failure messages.
 inline std::string Describe(char32_t cp) {
@@ -61,32 +48,14 @@ public:
     static constexpr int W = 1560, H = 720;
 
     // layoutWorker: texts prepared ahead are laid out on the text worker, as in the game.
-    explicit L10nWorld(bool layoutWorker = false) {
-        engine::ui::RegisterUiComponents();
-        RegisterSafeAreaComponents();
+    explicit L10nWorld(bool layoutWorker = false) : texts(MakeTexts(layoutWorker)), context(StartGame()) {
         engine::PrefabLibrary::ClearCache();
-        scenes = LoadConfigAsset<ScenesConfig>("ScenesConfig");
-        if (scenes) scenes->Load();
-        context.Platform = &platform;
-        context.ScenesConfig = scenes.get();
-        lm = std::make_unique<LM>(context);
-        context.LM = lm.get();
-        if (scenes) lm->Initialize(*scenes);
-        renderer = engine::Renderer::CreateOffscreen(W, H);
-        if (renderer) {
-            engine::text::TextOptions options;
-            options.iconNames = Game::TextIconNames();
-            options.layoutWorker = layoutWorker;
-            texts = std::make_unique<engine::text::TextSystem>(*renderer, options);
-            platform.Texts = texts.get();
-        }
-        ui = std::make_unique<engine::ui::UiSystem>(scene);
         ui->SetScreenSize(W, H);
         canvas = engine::ui::CreateCanvas(scene, "Canvas", W, H);
     }
     ~L10nWorld() {
         ui.reset();
-        scene.Clear();
+        game.Stop();
         texts.reset();
         renderer.reset();
     }
@@ -102,65 +71,48 @@ public:
         return pixels;
     }
 
-    GamePlatform platform;
-    GlobalContext context;
-    std::unique_ptr<ScenesConfig> scenes;
-    std::unique_ptr<LM> lm;
-    std::unique_ptr<engine::Renderer> renderer;
+    test_support::TestGame game{test_support::OnScreen(W, H)};
+    engine::Scene& scene = game.scene;
+    std::unique_ptr<engine::Renderer> renderer = engine::Renderer::CreateOffscreen(W, H);
     std::unique_ptr<engine::text::TextSystem> texts;
-    engine::Scene scene;
-    std::unique_ptr<engine::ui::UiSystem> ui;
+    std::unique_ptr<engine::ui::UiSystem> ui = std::make_unique<engine::ui::UiSystem>(scene);
+    GlobalContext& context;
+    ScenesConfig* scenes = context.ScenesConfig;
+    LM* lm = context.LM;
     engine::ui::Canvas* canvas = nullptr;
+
+private:
+    std::unique_ptr<engine::text::TextSystem> MakeTexts(bool layoutWorker) {
+        if (!renderer) return nullptr;
+        engine::text::TextOptions options;
+        options.iconNames = Game::TextIconNames();
+        options.layoutWorker = layoutWorker;
+        return std::make_unique<engine::text::TextSystem>(*renderer, options);
+    }
+    GlobalContext& StartGame() {
+        game.platform.Texts = texts.get();
+        game.Start(test_support::Bare());
+        return game.Ctx();
+    }
 };
 
-// A fixture for the game's screens on an L10nWorld: a preference store in a fresh
-// temporary folder (closed and removed at the end) and the game's audio on recording
-// stand-ins. SetUp calls OpenStore first and InstallAudio once whatever the audio
-// reads at install (the settings model) is in the context.
+// A fixture for the game's screens on an L10nWorld: the game's store (in memory) and
+// its audio on the recorders.
 class ScreenFixture : public ::testing::Test {
 protected:
-    void OpenStore(const std::string& tag) {
-        ASSERT_NE(world.scenes, nullptr);
-        dataDir = std::filesystem::temp_directory_path() /
-                  (tag + "_" + std::to_string(::getpid()) + "_" + std::to_string(std::random_device{}()));
-        prefs = engine::PreferenceStore::Open(dataDir.string());
-        ASSERT_NE(prefs, nullptr);
-        world.platform.Prefs = prefs.get();
-    }
-    void InstallAudio() {
-        audioConfig = LoadConfigAsset<AudioConfig>("AudioConfig");
-        ASSERT_NE(audioConfig, nullptr);
-        world.context.AudioConfig = audioConfig.get();
-        audio = world.scene.CreateObject("Audio")->AddComponent<AudioManager>(output, vibration);
-        audio->Install(world.context);
-        world.context.AudioManager = audio;
-    }
-    void TearDown() override {
-        prefs.reset();
-        world.platform.Prefs = nullptr;
-        std::error_code ignored;
-        std::filesystem::remove_all(dataDir, ignored);
-    }
     // The text the translation file has for an id in a language, decorated as Word
-    // does, read by an LM of its own (no store: it must not store the language).
+    // does, read by a manager of its own (this game's choice stays as it is).
     std::string WordIn(Language language, int id) {
-        GamePlatform quiet;
-        GlobalContext ctx;
-        ctx.Platform = &quiet;
-        LM reader(ctx);
-        reader.Initialize(*world.scenes);
-        reader.LoadLanguage(language);
-        return reader.Word(id);
+        test_support::LanguageReader reader;
+        return reader.In(language).Word(id);
     }
 
     L10nWorld world;
-    std::filesystem::path dataDir;
-    std::unique_ptr<engine::PreferenceStore> prefs;
-    std::unique_ptr<AudioConfig> audioConfig;
-    RecordingOutput output;
-    NoVibration vibration;
-    AudioManager* audio = nullptr;
-    engine::TouchInput input;
+    engine::PreferenceStore* prefs = world.context.Platform->Prefs;
+    AudioConfig* audioConfig = world.context.AudioConfig;
+    AudioManager* audio = world.context.AudioManager;
+    test_support::RecordingOutput& output = world.game.audio;
+    engine::TouchInput& input = world.game.input;
 };
 
 }  // namespace l10n

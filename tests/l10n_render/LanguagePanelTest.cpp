@@ -28,10 +28,6 @@ namespace {
 class LanguagePanel : public ScreenFixture {
 protected:
     void SetUp() override {
-        OpenStore("l10n_panel");
-        if (HasFatalFailure()) return;
-        InstallAudio();
-        if (HasFatalFailure()) return;
         world.lm->LoadLanguage(Language::en);
         prefs->DeleteKey(LM::SAVED_LANGUAGE_KEY, engine::PrefVariant::Protected);
         input.SetScreenSize(L10nWorld::W, L10nWorld::H);

@@ -27,15 +27,6 @@ namespace {
 class Settings : public ScreenFixture {
 protected:
     void SetUp() override {
-        OpenStore("l10n_settings");
-        if (HasFatalFailure()) return;
-        player = LoadConfigAsset<PlayerConfig>("PlayerConfig");
-        ASSERT_NE(player, nullptr);
-        world.context.PlayerConfig = player.get();
-        data = std::make_unique<GlobalDataManager>(world.context);
-        world.context.GlobalDataManager = data.get();
-        InstallAudio();
-        if (HasFatalFailure()) return;
         world.lm->LoadLanguage(Language::en);
         world.ui->Watch(world.lm->TextFeed());
         input.SetScreenSize(L10nWorld::W, L10nWorld::H);
@@ -66,8 +57,7 @@ protected:
     void TapMenu(const std::string& child) { Tap("Canvas/SettingsMenu/" + child); }
     SettingsDataModel& Model() { return data->SettingsModel; }
 
-    std::unique_ptr<PlayerConfig> player;
-    std::unique_ptr<GlobalDataManager> data;
+    GlobalDataManager* data = world.context.GlobalDataManager;
     UiSampleScene sample;
     SettingsMenu* menu = nullptr;
     std::vector<std::string> opened;
@@ -153,6 +143,7 @@ TEST_F(Settings, TheBackgroundButtonCyclesAndShowsTheColour) {
 }
 
 TEST_F(Settings, RenamingTakesTheTypedNameOrTheDefault) {
+    const PlayerConfig* player = world.context.PlayerConfig;
     ASSERT_FALSE(player->DefaultPlayerNickname.empty());
     struct Case {
         std::string typed, expected;

@@ -10,11 +10,11 @@
 #include "engine/ui/TextFeed.h"
 #include "game/config/ConfigLoader.h"
 #include "game/config/ScenesConfig.h"
-#include "game/core/GamePlatform.h"
-#include "game/core/GlobalContext.h"
 #include "game/services/LM.h"
-
-#include "../support/ScopedEnv.h"
+#include "support/LanguageReader.h"
+#include "support/ScopedEnv.h"
+#include "support/TempDir.h"
+#include "support/TestGame.h"
 
 #include <gtest/gtest.h>
 
@@ -64,48 +64,40 @@ bool LoggedWith(const engine::LogCapture& log, const std::string& file, const st
     return false;
 }
 
+// The game started on a store in a temporary folder, read afresh at every start.
 class LocalizationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _dataDir = TempPath("localization_prefs");
-        OpenStore();
         _scenes = LoadConfigAsset<ScenesConfig>("ScenesConfig");
         ASSERT_NE(_scenes, nullptr);
         _scenes->Load();
     }
-    void TearDown() override {
-        _prefs.reset();
-        std::error_code ignored;
-        fs::remove_all(_dataDir, ignored);
-    }
-    void OpenStore() {
-        _prefs.reset();
-        _prefs = engine::PreferenceStore::Open(_dataDir.string());
-        ASSERT_NE(_prefs, nullptr);
-        _platform.Prefs = _prefs.get();
-        _ctx.Platform = &_platform;
-    }
-    // A manager started as the start-up does; a new one stands for a new start.
+    // The manager as the start-up makes it; a new one stands for a new start.
     LM& StartLM() {
-        _lm = std::make_unique<LM>(_ctx);
-        _lm->Initialize(*_scenes);
-        return *_lm;
+        _game.Stop();
+        _game.Start(test_support::Bare());
+        return *_game.Ctx().LM;
     }
+    engine::PreferenceStore& Prefs() { return _game.Prefs(); }
     std::optional<int> SavedLanguage() {
-        if (!_prefs->HasKey(LM::SAVED_LANGUAGE_KEY, engine::PrefVariant::Protected)) return std::nullopt;
-        return _prefs->GetInt(LM::SAVED_LANGUAGE_KEY, -1, engine::PrefVariant::Protected);
+        if (!Prefs().HasKey(LM::SAVED_LANGUAGE_KEY, engine::PrefVariant::Protected)) return std::nullopt;
+        return Prefs().GetInt(LM::SAVED_LANGUAGE_KEY, -1, engine::PrefVariant::Protected);
     }
     std::string Prefix(Language language) {
         return _scenes->FontInfo.at(_scenes->LocalizationItemsDataByName.at(language).LanguageFontType);
     }
 
-    fs::path _dataDir;
-    std::unique_ptr<engine::PreferenceStore> _prefs;
-    GamePlatform _platform;
-    GlobalContext _ctx;
+    test_support::TempDir _dir{"localization_prefs"};
+    test_support::TestGame _game{{.storeDir = _dir.Path()}};
     std::unique_ptr<ScenesConfig> _scenes;
-    std::unique_ptr<LM> _lm;
 };
+
+// A game on a scenes config of the test's own.
+void StartWith(test_support::TestGame& game, std::unique_ptr<ScenesConfig> scenes) {
+    GameParts parts = test_support::Bare();
+    parts.StartUp.Configs.Give(std::move(scenes));
+    game.Start(std::move(parts));
+}
 
 // ---- Word and Decorate ----
 
@@ -125,7 +117,7 @@ TEST_F(LocalizationTest, AWordIsItsTextBehindTheFontPrefixAndAMissingIdIsThePref
 TEST_F(LocalizationTest, TextsOfALanguageAheadOfItsLoadLeaveTheCurrentOneAlone) {
     SystemLocale locale("en_GB.UTF-8");
     LM& lm = StartLM();
-    _prefs->DeleteKey(LM::SAVED_LANGUAGE_KEY, engine::PrefVariant::Protected);
+    Prefs().DeleteKey(LM::SAVED_LANGUAGE_KEY, engine::PrefVariant::Protected);
     int changes = 0;
     lm.OnChangeLanguage.Add([&] { ++changes; });
     const auto english = lm.Words;
@@ -136,12 +128,8 @@ TEST_F(LocalizationTest, TextsOfALanguageAheadOfItsLoadLeaveTheCurrentOneAlone) 
     };
     for (const Case c : {Case{Language::ja, 350}, Case{Language::th, 353}, Case{Language::ru, 65}}) {
         SCOPED_TRACE(EnumName(c.language));
-        GamePlatform quiet;
-        GlobalContext ctx;
-        ctx.Platform = &quiet;
-        LM reference(ctx);
-        reference.Initialize(*_scenes);
-        reference.LoadLanguage(c.language);
+        test_support::LanguageReader reader;
+        LM& reference = reader.In(c.language);
 
         const std::string ahead = lm.InLanguage(c.language, [&] { return lm.Word(c.id) + "|" + lm.Decorate("x"); });
         EXPECT_EQ(ahead, reference.Word(c.id) + "|" + reference.Decorate("x"));
@@ -158,7 +146,7 @@ TEST_F(LocalizationTest, TextsOfALanguageAheadOfItsLoadLeaveTheCurrentOneAlone) 
         lm.LoadLanguage(Language::en);
         EXPECT_EQ(lm.Words, english) << "a load of another language reads its own file";
         changes = 0;
-        _prefs->DeleteKey(LM::SAVED_LANGUAGE_KEY, engine::PrefVariant::Protected);
+        Prefs().DeleteKey(LM::SAVED_LANGUAGE_KEY, engine::PrefVariant::Protected);
     }
 }
 
@@ -168,10 +156,9 @@ struct DecorateCase {
 };
 
 TEST(LocalizationDecorate, EachLanguageTakesThePrefixOfItsFontType) {
-    GlobalContext ctx;  // no preference store: nothing is stored
-    auto config = TaggedScenesConfig();
-    LM lm(ctx);
-    lm.Initialize(*config);
+    test_support::TestGame game;
+    StartWith(game, TaggedScenesConfig());
+    LM& lm = *game.Ctx().LM;
     const DecorateCase cases[] = {{Language::en, "<eu>"}, {Language::zh, "<cn>"}, {Language::ko, "<kr>"},
                                   {Language::ja, "<jp>"}, {Language::hi, "<hi>"}, {Language::ru, "<eu>"}};
     for (const DecorateCase& c : cases) {
@@ -184,10 +171,9 @@ TEST(LocalizationDecorate, EachLanguageTakesThePrefixOfItsFontType) {
 }
 
 TEST(LocalizationDecorate, ALanguageOrFontTypeMissingFromTheScenesConfigGivesNoPrefixAndOneLogLine) {
-    GlobalContext ctx;
-    auto config = TaggedScenesConfig();
-    LM lm(ctx);
-    lm.Initialize(*config);
+    test_support::TestGame game;
+    StartWith(game, TaggedScenesConfig());
+    LM& lm = *game.Ctx().LM;
     engine::LogCapture log;
     EXPECT_EQ(lm.Decorate("x", Language::th), "x");
     EXPECT_EQ(lm.Decorate("y", Language::th), "y");
@@ -198,9 +184,7 @@ TEST(LocalizationDecorate, ALanguageOrFontTypeMissingFromTheScenesConfigGivesNoP
 }
 
 TEST_F(LocalizationTest, TheShippedScenesConfigHasAFontPrefixForEveryLanguage) {
-    GlobalContext ctx;
-    LM lm(ctx);
-    lm.Initialize(*_scenes);
+    LM& lm = StartLM();
     engine::LogCapture log;
     for (Language language : EnumValues<Language>()) {
         SCOPED_TRACE(std::string(EnumName(language)));
@@ -223,6 +207,7 @@ class BrokenTranslation : public LocalizationTest, public ::testing::WithParamIn
 protected:
     void SetUp() override {
         LocalizationTest::SetUp();
+        StartLM();  // on the shipped assets; the broken file is read from the scratch folder
         _previousRoot = engine::AssetStore::Root();
         _assets = TempPath("localization_assets");
         fs::create_directories(_assets / "Translations");
@@ -245,10 +230,7 @@ protected:
 TEST_P(BrokenTranslation, IsLoggedWithFileAndFieldAndTheGameGoesOn) {
     const BrokenCase& c = GetParam();
     if (std::string(c.name) != "missing") WriteGerman(c.text);
-    GlobalContext ctx;
-    ctx.Platform = &_platform;
-    LM lm(ctx);
-    lm.Initialize(*_scenes);
+    LM& lm = *_game.Ctx().LM;
     int changes = 0;
     lm.OnChangeLanguage.Add([&] { ++changes; });
 
@@ -328,7 +310,7 @@ TEST_F(LocalizationTest, AFirstStartOnAUkrainianDeviceShowsRussianAndStoresIt) {
     EXPECT_EQ(lm.CurrentLanguage, Language::ru);
     EXPECT_FALSE(lm.Words.empty());
     EXPECT_EQ(SavedLanguage(), 0);
-    EXPECT_FALSE(_prefs->HasKey(LM::SAVED_LANGUAGE_KEY, engine::PrefVariant::Plain)) << "the choice is protected";
+    EXPECT_FALSE(Prefs().HasKey(LM::SAVED_LANGUAGE_KEY, engine::PrefVariant::Plain)) << "the choice is protected";
 }
 
 TEST_F(LocalizationTest, APickedLanguageWinsOverTheSystemLanguageAtTheNextStart) {
@@ -342,7 +324,6 @@ TEST_F(LocalizationTest, APickedLanguageWinsOverTheSystemLanguageAtTheNextStart)
         EXPECT_EQ(changes, 1);
         EXPECT_EQ(SavedLanguage(), 10);
     }
-    OpenStore();  // a new start reads the store afresh
     SystemLocale locale("de_DE.UTF-8");
     LM& lm = StartLM();
     EXPECT_EQ(lm.CurrentLanguage, Language::hi);
@@ -350,7 +331,7 @@ TEST_F(LocalizationTest, APickedLanguageWinsOverTheSystemLanguageAtTheNextStart)
 }
 
 TEST_F(LocalizationTest, ASavedValueThatIsNoLanguageFallsBackToTheSystemLanguage) {
-    _prefs->SetInt(LM::SAVED_LANGUAGE_KEY, 99, engine::PrefVariant::Protected);
+    Prefs().SetInt(LM::SAVED_LANGUAGE_KEY, 99, engine::PrefVariant::Protected);
     SystemLocale locale("es_ES.UTF-8");
     engine::LogCapture log;
     LM& lm = StartLM();
@@ -366,13 +347,13 @@ struct ForcedCase {
 };
 
 TEST_F(LocalizationTest, AForcedLanguageIsShownWithoutTouchingThePlayersChoice) {
-    _prefs->SetInt(LM::SAVED_LANGUAGE_KEY, static_cast<int>(Language::hi), engine::PrefVariant::Protected);
+    Prefs().SetInt(LM::SAVED_LANGUAGE_KEY, static_cast<int>(Language::hi), engine::PrefVariant::Protected);
     SystemLocale locale("it_IT.UTF-8");
     const ForcedCase cases[] = {{"ja", Language::ja, false}, {"JA", Language::ja, false}, {"xx", Language::hi, true},
                                 {"en-US", Language::hi, true}};
     for (const ForcedCase& c : cases) {
         SCOPED_TRACE(c.code);
-        _platform.ForcedLanguage = c.code;
+        _game.platform.ForcedLanguage = c.code;
         engine::LogCapture log;
         LM& lm = StartLM();
         EXPECT_EQ(lm.CurrentLanguage, c.expected);
@@ -392,11 +373,10 @@ TEST(LocalizationSession, TheDriversLangOptionReachesTheGame) {
         o.lang = "ko";
         driver::Session session;
         ASSERT_EQ(session.Start(o), 0);
-        ASSERT_NE(session.Context(), nullptr);
-        ASSERT_NE(session.Context()->LM, nullptr) << "the start-up creates the manager";
-        EXPECT_EQ(session.Context()->LM->CurrentLanguage, Language::ko);
-        EXPECT_FALSE(session.Context()->LM->Words.empty());
-        EXPECT_EQ(session.Context()->LM->Word(-1), "<font=\"NotoSansKR\">");
+        const LM& lm = *session.Context().LM;
+        EXPECT_EQ(lm.CurrentLanguage, Language::ko);
+        EXPECT_FALSE(lm.Words.empty());
+        EXPECT_EQ(lm.Word(-1), "<font=\"NotoSansKR\">");
     }
     std::error_code ignored;
     fs::remove_all(dir, ignored);
@@ -412,10 +392,10 @@ public:
         o.dataDir = dir.string();
         o.scene = "ui-sample";
         o.lang = "en";
-        started = session.Start(o) == 0 && session.Context() && session.Context()->LM;
+        started = session.Start(o) == 0;
         for (int i = 0; started && i < 30; ++i) session.App().Frame();
     }
-    LM& Lm() { return *session.Context()->LM; }
+    LM& Lm() { return *session.Context().LM; }
     int TextsInJapanese() {
         const std::string ja = Lm().FontPrefix(Language::ja);
         int n = 0;

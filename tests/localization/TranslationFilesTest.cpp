@@ -2,10 +2,8 @@
 // English's ids, and keeps in every text the placeholders ({0}, {1}, ...) and the
 // rich-text tags (<color=...>, </color>, ...) of the English text.
 #include "engine/log/Log.h"
-#include "game/config/ConfigLoader.h"
-#include "game/config/ScenesConfig.h"
-#include "game/core/GlobalContext.h"
 #include "game/services/LM.h"
+#include "support/LanguageReader.h"
 
 #include <gtest/gtest.h>
 
@@ -33,24 +31,11 @@ std::string Describe(const std::map<std::string, int>& markup) {
 class TranslationFile : public ::testing::TestWithParam<Language> {
 protected:
     static void SetUpTestSuite() {
-        _scenes = LoadConfigAsset<ScenesConfig>("ScenesConfig").release();
-        ASSERT_NE(_scenes, nullptr);
-        _scenes->Load();
-        _english = new std::map<int, std::string>(Load(Language::en));
+        test_support::LanguageReader reader;
+        _english = new std::map<int, std::string>(reader.In(Language::en).Words);
     }
-    static void TearDownTestSuite() {
-        delete _scenes;
-        delete _english;
-    }
-    static std::map<int, std::string> Load(Language language) {
-        GlobalContext ctx;  // no preference store: loading stores nothing
-        LM lm(ctx);
-        lm.Initialize(*_scenes);
-        lm.LoadLanguage(language);
-        return lm.Words;
-    }
+    static void TearDownTestSuite() { delete _english; }
 
-    static inline ScenesConfig* _scenes = nullptr;
     static inline std::map<int, std::string>* _english = nullptr;
 };
 
@@ -58,8 +43,9 @@ TEST_P(TranslationFile, HasEnglishsIdsAndKeepsItsPlaceholdersAndTags) {
     ASSERT_NE(_english, nullptr);
     ASSERT_FALSE(_english->empty()) << "Translations/en.json has texts";
     const Language language = GetParam();
+    test_support::LanguageReader reader;
     engine::LogCapture log;
-    const std::map<int, std::string> words = Load(language);
+    const std::map<int, std::string> words = reader.In(language).Words;
     EXPECT_TRUE(log.Lines().empty()) << "first problem: " << (log.Lines().empty() ? "" : log.Lines().front());
 
     for (const auto& [id, english] : *_english) {

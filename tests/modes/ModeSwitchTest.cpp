@@ -102,7 +102,7 @@ protected:
 }  // namespace
 
 TEST_F(ModeSwitchTest, AFreshInstallStartsInTheMainMenuWithItsCameraAndState) {
-    // The tutorial is not in the game yet, so a fresh install goes to the main menu.
+    // The tutorial mode has no controller, so a fresh install goes to the main menu.
     ASSERT_FALSE(world.Settings().IsTutorialThrown);
     EXPECT_EQ(world.Scenes().CurrentMode, Mode::MainMenu);
     EXPECT_EQ(world.Scenes().PreviousMode, Mode::None);

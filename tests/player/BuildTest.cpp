@@ -2,10 +2,7 @@
 // spells they share, the helmet from the worn piece, the hit markers, the aim points,
 // the trajectory query and the start-up that makes the manager.
 #include "PlayerWorld.h"
-#include "../support/StartedMain.h"
 
-#include "engine/physics/PhysicsComponents.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "game/combat/ColliderData.h"
@@ -188,17 +185,15 @@ TEST(BuildTest, ActivateRaisesOnActivateAndEnables) {
 }
 
 TEST(BuildTest, StartUpMakesThePlayerManagerAndItsAimingQuery) {
-    RegisterCharacterComponents();
-    {
-        test_support::StartedMain game("player_start");
-        GlobalContext& ctx = game.Context();
-        ASSERT_NE(ctx.PlayerManager, nullptr);
-        ASSERT_TRUE(ctx.InputManager->Queries.PlayerTrajectory) << "the hook is set";
-        // Whether the first mode already built a fighter, the hook answers for it.
-        const Player* one = ctx.PlayerManager->PlayerOne.get();
-        EXPECT_EQ(ctx.InputManager->Queries.TrajectoryOf(ObjectSource::Player1),
-                  one && one->TrajectoryManager ? one->TrajectoryManager->Model.get() : nullptr);
-    }
+    test_support::TestGame game;
+    game.Start();
+    GlobalContext& ctx = game.Ctx();
+    ASSERT_TRUE(ctx.InputManager->Queries.PlayerTrajectory) << "the hook is set";
+    // The main menu, the first mode, built a fighter; the hook answers for it.
+    const Player* one = ctx.PlayerManager->PlayerOne.get();
+    ASSERT_NE(one, nullptr);
+    ASSERT_NE(one->TrajectoryManager, nullptr);
+    EXPECT_EQ(ctx.InputManager->Queries.TrajectoryOf(ObjectSource::Player1), one->TrajectoryManager->Model.get());
 }
 
 }  // namespace

@@ -1,37 +1,18 @@
-#include "../support/ShippedConfig.h"
 #include "PlayerWorld.h"
 
-#include "engine/animation/AnimationComponents.h"
-#include "engine/scene/GameObject.h"
-#include "game/combat/characters/CharacterBase.h"
-#include "game/combat/effects/EffectsComponents.h"
-#include "game/combat/effects/WorldSpaceUIPool.h"
 #include "game/combat/player/Player.h"
 #include "game/combat/player/PlayerManager.h"
 #include "game/combat/player/PlayerModel.h"
-#include "game/combat/queue/ThrowObjectsPoolManager.h"
 #include "game/combat/trajectory/TrajectoryManager.h"
 #include "game/combat/trajectory/TrajectoryModel.h"
-#include "game/config/ConfigLoader.h"
 #include "game/core/UIMonoInstaller.h"
 #include "game/economy/ArmorConfig.h"
 #include "game/progress/GlobalDataManager.h"
-#include "game/services/audio/AudioManager.h"
-#include "game/services/AudioConfig.h"
 
 #include <stdexcept>
 
 namespace player_test {
 namespace {
-
-void RegisterOnce() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    engine::RegisterAnimationComponents();
-    RegisterCharacterComponents();
-    RegisterEffectsComponents();
-}
 
 UpgradableStat Stat(float base, float perLevel = 0.0f, std::vector<StatGainByRank> byRank = {}) {
     UpgradableStat s;
@@ -71,27 +52,21 @@ std::unique_ptr<ArmorConfig> TestArmor() {
     return config;
 }
 
+GameParts TestParts(ConfigOverrides configs) {
+    GameParts parts;
+    parts.StartUp.Configs = std::move(configs);
+    parts.StartUp.Configs.Give(TestArmor());
+    return parts;
+}
+
 }  // namespace
 
-PlayerWorld::PlayerWorld() {
-    RegisterOnce();
+PlayerWorld::PlayerWorld(ConfigOverrides configs) : world(TestParts(std::move(configs))) {
     GlobalContext& ctx = world.Ctx();
-    ctx.ArmorConfig = ctx.Adopt(TestArmor());
-    ctx.AudioConfig = test_support::AdoptShippedConfig<AudioConfig>(ctx, "AudioConfig");
-    ctx.GlobalDataManager = ctx.Adopt(std::make_unique<GlobalDataManager>(ctx));
-
-    audio = world.scene.CreateObject("Audio")->AddComponent<AudioManager>(audioOut, vibration);
-    ctx.AudioManager = audio;
-    audio->Install(ctx);
-
-    screens = world.scene.CreateObject("Screens")->AddComponent<UIMonoInstaller>();
-    uiPool = world.scene.CreateObject("WorldSpaceUIPool")->AddComponent<WorldSpaceUIPool>();
-    screens->WorldSpaceUIPool = uiPool;
-    ctx.UIMonoInstaller = screens;
-    uiPool->Install(ctx);
-
-    world.MakePool();
-    ctx.PlayerManager = manager = ctx.Adopt(std::make_unique<PlayerManager>(ctx));
+    audio = ctx.AudioManager;
+    screens = ctx.UIMonoInstaller;
+    uiPool = screens->WorldSpaceUIPool;
+    manager = ctx.PlayerManager;
 }
 
 PlayerWorld::~PlayerWorld() {

@@ -1,11 +1,10 @@
 #pragma once
-// The combat tests' headless battle with what a player fighter needs around it: the
-// character, animation and effect templates, the progress model, a small armour
-// catalogue with known numbers, the world-space UI pool, an audio manager that records
-// what it plays, the weapon pool and the player manager.
+// The combat tests' headless battle (the started game, no mode entered) with a small
+// armour catalogue of known numbers in place of the shipped one, and any other
+// catalogue the test gives (its spells, say); the audio manager plays into the game's
+// recorder.
 #include "CombatWorld.h"
 
-#include "../support/AudioStandIns.h"
 #include "game/economy/ArmorModel.h"
 #include "game/economy/ArmorName.h"
 #include "game/economy/Rank.h"
@@ -25,9 +24,6 @@ class WorldSpaceUIPool;
 
 namespace player_test {
 
-using RecordingOutput = test_support::RecordingOutput;
-using SilentVibration = test_support::RecordingVibration;
-
 // The test armour catalogue (every other piece is unknown to it):
 //   BODY_KNIGHT    set Knight  Health 50 +10/level (Rare +5), Armor 4, Regen 0.5,
 //                              TotalDamage 0.1, HeavyDamage 0.2
@@ -38,7 +34,7 @@ using SilentVibration = test_support::RecordingVibration;
 //   AMULET_SILVER              Regen 1.2
 class PlayerWorld {
 public:
-    PlayerWorld();
+    explicit PlayerWorld(ConfigOverrides configs = {});
     ~PlayerWorld();
     PlayerWorld(const PlayerWorld&) = delete;
     PlayerWorld& operator=(const PlayerWorld&) = delete;
@@ -65,8 +61,8 @@ public:
     GlobalDataModel& Progress();
 
     combat_test::CombatWorld world;
-    RecordingOutput audioOut;
-    SilentVibration vibration;
+    test_support::RecordingOutput& audioOut = world.game.audio;
+    test_support::RecordingVibration& vibration = world.game.vibration;
     AudioManager* audio = nullptr;
     UIMonoInstaller* screens = nullptr;
     WorldSpaceUIPool* uiPool = nullptr;

@@ -25,19 +25,26 @@ namespace {
 constexpr float kActive = 4.0f;
 constexpr float kCooldown = 10.0f;
 
+// Three spells at level 1 with their icons: active 4 s, cooldown 10 s.
+ConfigOverrides PanelSpells() {
+    auto spells = std::make_unique<SpellsConfig>();
+    for (SpellName name : {SpellName::TimeLord, SpellName::MagicDome, SpellName::HealingTotem}) {
+        SpellData data;
+        data.Name = name;
+        data.Icon = "icons/spells/" + std::string(EnumName(name));
+        data.Stats = {{1, 0, kCooldown, kActive, {5.0f}}};
+        spells->SpellDatas.push_back(data);
+    }
+    spells->TotemTemplate = "spells/HealingTotem";
+    spells->Load();
+    ConfigOverrides configs;
+    configs.Give(std::move(spells));
+    return configs;
+}
+
 class SpellPanel : public ::testing::Test {
 protected:
     SpellPanel() {
-        for (SpellName name : {SpellName::TimeLord, SpellName::MagicDome, SpellName::HealingTotem}) {
-            SpellData data;
-            data.Name = name;
-            data.Icon = "icons/spells/" + std::string(EnumName(name));
-            data.Stats = {{1, 0, kCooldown, kActive, {5.0f}}};
-            spells.SpellDatas.push_back(data);
-        }
-        spells.TotemTemplate = "spells/HealingTotem";
-        spells.Load();
-        w.Ctx().SpellsConfig = &spells;
         canvas = engine::ui::CreateCanvas(w.world.scene, "Canvas", combat_test::kScreenW, combat_test::kScreenH);
         panel = SpellUsePanel::Create(canvas->Owner());
         panel->Install(w.Ctx());
@@ -66,8 +73,7 @@ protected:
     bool CoverShown(int slot) { return Button(slot)._cooldownCover->Owner().ActiveSelf(); }
     const SpellActiveInfo& Info(int slot) { return w.One().Model->SpellInfos.at(slot); }
 
-    PlayerWorld w;
-    SpellsConfig spells;
+    PlayerWorld w{PanelSpells()};
     engine::ui::Canvas* canvas = nullptr;
     SpellUsePanel* panel = nullptr;
 };

@@ -36,28 +36,26 @@ constexpr float kCooldown = 20.0f;
 // Every spell at level 1: active 5 s, cooldown 20 s; the totem heals 10 % a second,
 // Strongman deals 1.5 times the damage, Berserk charges twice as fast and takes 1.5
 // times the damage.
-SpellsConfig TestSpells() {
-    SpellsConfig config;
+ConfigOverrides TestSpells() {
+    auto config = std::make_unique<SpellsConfig>();
     auto spell = [](SpellName name, std::vector<float> stats) {
         SpellData data;
         data.Name = name;
         data.Stats = {{1, 0, kCooldown, kActive, std::move(stats)}};
         return data;
     };
-    config.SpellDatas = {spell(SpellName::TimeLord, {}), spell(SpellName::MagicDome, {}),
-                         spell(SpellName::HealingTotem, {10.0f}), spell(SpellName::Strongman, {1.5f}),
-                         spell(SpellName::Berserk, {2.0f, 1.5f})};
-    config.TotemTemplate = "spells/HealingTotem";
-    config.Load();
-    return config;
+    config->SpellDatas = {spell(SpellName::TimeLord, {}), spell(SpellName::MagicDome, {}),
+                          spell(SpellName::HealingTotem, {10.0f}), spell(SpellName::Strongman, {1.5f}),
+                          spell(SpellName::Berserk, {2.0f, 1.5f})};
+    config->TotemTemplate = "spells/HealingTotem";
+    config->Load();
+    ConfigOverrides configs;
+    configs.Give(std::move(config));
+    return configs;
 }
 
 class Spells : public ::testing::Test {
 public:
-    Spells() {
-        spells = TestSpells();
-        w.Ctx().SpellsConfig = &spells;
-    }
     ~Spells() override { w.world.clock.timeScale = 1.0; }
 
     // Wears the spells in slots 0, 1, ... and starts a campaign battle.
@@ -83,8 +81,7 @@ public:
     // Runs frames of real time (the frame clock's unscaled step is kFrame).
     void RunSeconds(float seconds) { w.world.Frames(static_cast<int>(std::lround(seconds / kFrame))); }
 
-    PlayerWorld w;
-    SpellsConfig spells;
+    PlayerWorld w{TestSpells()};
     int events = 0;
 };
 

@@ -4,22 +4,20 @@
 #include "game/combat/player/Player.h"
 #include "game/combat/player/PlayerModel.h"
 #include "game/combat/queue/ThrowObjectsManager.h"
-#include "game/enemies/EnemyManager.h"
-#include "game/modes/switching/ScenesManager.h"
-#include "game/ui/StateMachine.h"
-#include "game/ui/states/CreateStates.h"
+#include "game/modes/InfinityModeConfig.h"
 
 namespace progress_test {
+namespace {
 
-void BattleModeWorld::Install() {
-    GlobalContext& ctx = world.Ctx();
-    ctx.InfinityModeConfig = &infinity;
-    ctx.StateMachine = ctx.Adopt(std::make_unique<StateMachine>(ctx, CreateStates));
-    ctx.EnemyManager = ctx.Adopt(std::make_unique<EnemyManager>(ctx));
-    scenes = sceneHolder.CreateObject("Main")->AddComponent<ScenesManager>();
-    scenes->Initialize(ctx);
-    ctx.ScenesManager = scenes;
+InfinityModeConfig& OwnInfinityConfig(Catalogue& catalogue) {
+    catalogue.InfinityModeConfig = std::make_unique<InfinityModeConfig>();
+    return *catalogue.InfinityModeConfig;
 }
+
+}  // namespace
+
+BattleModeWorld::BattleModeWorld(ProgressWorld& progress)
+    : world(progress), infinity(OwnInfinityConfig(progress.catalogue)) {}
 
 std::unique_ptr<Player> BattleModeWorld::MakePlayer() {
     GlobalContext& ctx = world.Ctx();

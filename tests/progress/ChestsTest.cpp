@@ -6,7 +6,6 @@
 #include "game/progress/SaveKeys.h"
 #include "game/progress/SaveLoadManager.h"
 #include "game/ui/StateMachine.h"
-#include "game/ui/states/CreateStates.h"
 
 #include <gtest/gtest.h>
 
@@ -54,10 +53,8 @@ TEST(Chests, AddingDoesNotSaveASaveKeepsTheStockOverARestart) {
 
 TEST(Chests, TheBadgeIsRecountedOnEveryScreenChangeWithoutItsEvent) {
     ProgressWorld w("chests-badge");
-    w.Start(false);
+    w.Start();
     GlobalContext& ctx = w.Ctx();
-    ctx.StateMachine = ctx.Adopt(std::make_unique<StateMachine>(ctx, CreateStates));
-    ctx.SaveLoadManager->ExecuteLoad();
     ChestsModel& chests = w.Chests();
     // A stock changed behind the model's back (as the chest menu's opening flow does).
     chests.ChestsCount()[ChestItem::GoldChest] = 4;

@@ -154,7 +154,7 @@ TEST(EnergyLoad, TheSaveAtLoadKeepsTheStoredRefillStartAndCounts) {
     w.Start();
     // The load wrote the group (Energy's setter saves); 60 s is less than a period.
     EXPECT_EQ(w.Prefs().GetDate(SaveKeys::LastEnergyGiveTime, DateTime::MinValue(), P), start);
-    EXPECT_EQ(w.Prefs().GetInt(SaveKeys::EntriesCountToday, -1, P), 3);
+    EXPECT_EQ(w.Prefs().GetInt(SaveKeys::EntriesCountToday, -1, P), 4) << "the stored 3, and this visit (the start-up's last step)";
     EXPECT_EQ(w.Prefs().GetInt(SaveKeys::EntriesCountAll, -1, P), 8);
     EXPECT_EQ(w.Prefs().GetDate(SaveKeys::LastEntryToTheGameUtc, DateTime::MinValue(), P), w.clock.UtcNow());
 }

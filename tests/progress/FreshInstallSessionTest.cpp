@@ -5,6 +5,8 @@
 
 #include "driver/Session.h"
 #include "driver/StateDump.h"
+#include "engine/log/Log.h"
+#include "game/core/GamePlatform.h"
 #include "game/combat/PlayerConfig.h"
 #include "game/combat/ThrowObjectsConfig.h"
 #include "game/config/ConfigLoader.h"
@@ -13,10 +15,13 @@
 #include "game/economy/SpellsConfig.h"
 #include "game/modes/CampaignConfig.h"
 #include "game/modes/PvPConfig.h"
+#include "game/progress/GlobalDataManager.h"
 #include "game/progress/SaveKeys.h"
+#include "game/progress/SaveLoadManager.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <optional>
 
@@ -124,8 +129,6 @@ TEST(FreshInstall, StartAndQuitLeaveExactlyTheFirstRunEntries) {
     {
         driver::Session session;
         ASSERT_EQ(session.Start(Headless(dir.Path(), "2026-03-01T12:00:00Z")), 0);
-        ASSERT_NE(session.Context(), nullptr);
-        ASSERT_NE(session.Context()->SaveLoadManager, nullptr) << "the start-up reached the save store";
         for (int i = 0; i < 3; ++i) session.App().Frame();
         session.App().RequestQuit();
     }
@@ -182,9 +185,7 @@ TEST(FreshInstall, TheDriversClockRefillsEnergyOnTheNextSecondTick) {
     }
     driver::Session session;
     ASSERT_EQ(session.Start(Headless(dir.Path(), "2026-03-01T12:00:00Z")), 0);
-    ASSERT_NE(session.Context(), nullptr);
-    EnergyManager* energy = session.Context()->EnergyManager;
-    ASSERT_NE(energy, nullptr);
+    EnergyManager* energy = session.Context().EnergyManager;
     EXPECT_EQ(energy->Energy(), 20);
     ASSERT_NE(session.ManualClock(), nullptr);
     session.ManualClock()->Jump(600);
@@ -204,6 +205,23 @@ TEST(FreshInstall, TheDriversClockRefillsEnergyOnTheNextSecondTick) {
     EXPECT_LE(fromNow, -600);
     EXPECT_GE(fromNow, -603);
     session.App().RequestQuit();
+}
+
+TEST(FreshInstall, ADataDirectoryThatCannotHoldTheStoreRunsOnOneInMemory) {
+    progress_test::TempDir dir("unusable_store");
+    const std::filesystem::path blocked = dir.Path() / "data";
+    std::ofstream(blocked) << "a file where the data directory should be";
+    engine::LogCapture log;
+    driver::Session session;
+    ASSERT_EQ(session.Start(Headless(blocked, "2026-03-01T12:00:00Z")), 0);
+    EXPECT_TRUE(log.Contains("is unavailable; progress will not be kept"));
+    GlobalContext& ctx = session.Context();
+    ctx.GlobalDataManager->Model.SetGold(77);
+    EXPECT_TRUE(ctx.SaveLoadManager->SaveAll()) << "the saves reach the store in memory";
+    EXPECT_EQ(ctx.Platform->Prefs->GetInt(GlobalConstants::GOLD_SAVE_KEY, 0, engine::PrefVariant::Protected), 77);
+    EXPECT_EQ(ctx.Platform->Prefs->GetInt("Sessions", -1, engine::PrefVariant::Protected), 0) << "a first start";
+    session.App().RequestQuit();
+    EXPECT_TRUE(std::filesystem::is_regular_file(blocked)) << "nothing was written over the file";
 }
 
 }  // namespace

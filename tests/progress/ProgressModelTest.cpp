@@ -261,14 +261,15 @@ TEST_F(ProgressModelTest, WeaponUnlocksByEachCondition) {
 }
 
 TEST_F(ProgressModelTest, AnUnknownUnlockTypeOrAWeaponOutsideTheCatalogueIsLocked) {
-    w.catalogue.ThrowObjectsConfig->ThrowObjectsByName[ThrowObjectName::Chest].OpenWeaponType = static_cast<OpenType>(9);
+    ThrowObjectsConfig& catalogue = *w.Ctx().ThrowObjectsConfig;
+    catalogue.ThrowObjectsByName[ThrowObjectName::Chest].OpenWeaponType = static_cast<OpenType>(9);
     engine::LogCapture log;
     EXPECT_FALSE(C().CheckWeaponAvailable(ThrowObjectName::Chest));
     EXPECT_TRUE(log.Contains("Polomalos tyt vse"));
-    w.catalogue.ThrowObjectsConfig->ThrowObjectsByName.erase(ThrowObjectName::Bow);
+    catalogue.ThrowObjectsByName.erase(ThrowObjectName::Bow);
     EXPECT_FALSE(C().CheckWeaponAvailable(ThrowObjectName::Bow));
     // A campaign unlock pointing past the levels is locked, not a crash.
-    auto& anvil = w.catalogue.ThrowObjectsConfig->ThrowObjectsByName[ThrowObjectName::Anvil];
+    auto& anvil = catalogue.ThrowObjectsByName[ThrowObjectName::Anvil];
     anvil.CampaignWorldId = 7;
     EXPECT_FALSE(C().CheckWeaponAvailable(ThrowObjectName::Anvil));
 }
@@ -421,35 +422,15 @@ TEST_F(ProgressModelTest, TheSquidGiftIsThreeCommonPiecesAndTheFlag) {
     EXPECT_EQ(w.Prefs().GetInt(SaveKeys::ArmorIdCounterInventory, -1, P), 3);
 }
 
-struct SilentOutput : engine::IAudioOutput {
-    bool PlayEffect(const std::string&) override { return true; }
-    bool PlayMusic(const std::string&) override { return true; }
-    void StopMusic() override {}
-    bool IsMusicPlaying() const override { return false; }
-};
-struct RecordingVibration : engine::IVibration {
-    std::vector<engine::VibrationPattern> taps;
-    void Init() override {}
-    void Vibrate(engine::VibrationPattern p) override { taps.push_back(p); }
-};
-
 TEST_F(ProgressModelTest, VibrationTapsOnlyWithVibrationsOn) {
-    SilentOutput output;
-    RecordingVibration vibration;
-    engine::Scene scene;
-    AudioManager* audio = scene.CreateObject("Audio")->AddComponent<AudioManager>(output, vibration);
-    audio->Install(w.Ctx());
-    audio->InitVibration();
-    C().VibrationPop();  // no audio manager in the context yet: nothing to ask
-    EXPECT_TRUE(vibration.taps.empty());
-    w.Ctx().AudioManager = audio;
+    std::vector<engine::VibrationPattern>& requests = w.game.vibration.requests;
+    requests.clear();
     C().VibrationPop();
     C().VibrationPeek();
     w.Settings().SetIsVibrationsOn(false);
     C().VibrationPop();
     C().VibrationPeek();
-    EXPECT_EQ(vibration.taps, (std::vector<engine::VibrationPattern>{engine::VibrationPattern::Pop, engine::VibrationPattern::Peek}));
-    w.Ctx().AudioManager = nullptr;
+    EXPECT_EQ(requests, (std::vector<engine::VibrationPattern>{engine::VibrationPattern::Pop, engine::VibrationPattern::Peek}));
 }
 
 TEST_F(ProgressModelTest, BackgroundColourCyclesThroughTheTable) {

@@ -1,25 +1,19 @@
 #include "ProgressTestWorld.h"
 
-#include <stdexcept>
-
 #include "game/combat/PlayerConfig.h"
 #include "game/combat/ThrowObjectsConfig.h"
 #include "game/config/ScenesConfig.h"
-#include "game/core/TimeService.h"
 #include "game/economy/ArmorConfig.h"
 #include "game/economy/chests/ChestsManager.h"
 #include "game/economy/energy/EnergyManager.h"
 #include "game/economy/inventory/InventoryManager.h"
-#include "game/modes/league/PvPManager.h"
 #include "game/economy/SpellsConfig.h"
 #include "game/modes/CampaignConfig.h"
+#include "game/modes/InfinityModeConfig.h"
+#include "game/modes/league/PvPManager.h"
 #include "game/modes/PvPConfig.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/progress/SaveLoadManager.h"
-#include "game/services/Media.h"
-
-#include <atomic>
-#include <unistd.h>
 
 namespace progress_test {
 
@@ -123,131 +117,51 @@ Catalogue::Catalogue(std::vector<int> levelsPerWorld) {
 
 Catalogue::~Catalogue() = default;
 
-void Catalogue::InstallInto(GlobalContext& ctx) const {
-    ctx.PlayerConfig = PlayerConfig.get();
-    ctx.ThrowObjectsConfig = ThrowObjectsConfig.get();
-    ctx.SpellsConfig = SpellsConfig.get();
-    ctx.ArmorConfig = ArmorConfig.get();
-    ctx.CampaignConfig = CampaignConfig.get();
-    ctx.PvPConfig = PvPConfig.get();
-    ctx.ScenesConfig = ScenesConfig.get();
-}
-
-int CapturingAnalytics::Count(const std::string& name) const {
-    int n = 0;
-    for (const auto& e : events) n += e.name == name ? 1 : 0;
-    return n;
-}
-
-const CapturedEvent* CapturingAnalytics::Last(const std::string& name) const {
-    for (auto it = events.rbegin(); it != events.rend(); ++it)
-        if (it->name == name) return &*it;
-    return nullptr;
-}
-
-const outside::AnalyticsParams& CapturingAnalytics::ParamsOf(const std::string& name) const {
-    const CapturedEvent* e = Last(name);
-    if (!e) throw std::runtime_error("no event " + name);
-    return e->params;
-}
-
-std::vector<std::string> CapturingAnalytics::Names() const {
-    std::vector<std::string> names;
-    for (const auto& e : events) names.push_back(e.name);
-    return names;
-}
-
-TempDir::TempDir(const std::string& tag) {
-    static std::atomic<int> counter{0};
-    _path = std::filesystem::temp_directory_path() /
-            (tag + "_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-    std::filesystem::remove_all(_path);
-    std::filesystem::create_directories(_path);
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(_path, ec);
+ConfigOverrides Catalogue::Copies() const {
+    ConfigOverrides copies;
+    copies.Give(std::make_unique<::PlayerConfig>(*PlayerConfig));
+    copies.Give(std::make_unique<::ThrowObjectsConfig>(*ThrowObjectsConfig));
+    copies.Give(std::make_unique<::SpellsConfig>(*SpellsConfig));
+    copies.Give(std::make_unique<::ArmorConfig>(*ArmorConfig));
+    copies.Give(std::make_unique<::CampaignConfig>(*CampaignConfig));
+    copies.Give(std::make_unique<::PvPConfig>(*PvPConfig));
+    copies.Give(std::make_unique<::ScenesConfig>(*ScenesConfig));
+    if (InfinityModeConfig) copies.Give(std::make_unique<::InfinityModeConfig>(*InfinityModeConfig));
+    return copies;
 }
 
 ProgressWorld::ProgressWorld(const std::string& tag, engine::DateTime start, std::vector<int> levelsPerWorld)
-    : catalogue(std::move(levelsPerWorld)), clock(start), _dir(tag) {
-    _platform.Scene = &_scene;
-    _platform.Routines = &_routines;
-    _platform.Clock = &_frameClock;
-    _platform.ClockSource = &clock;
-    _platform.Analytics = &analytics;
-    _platform.DataDir = _dir.Path().string();
-}
+    : catalogue(std::move(levelsPerWorld)), _dir(tag), game({.start = start, .storeDir = _dir.Path()}) {}
 
 ProgressWorld::~ProgressWorld() { Stop(); }
 
-engine::PreferenceStore& ProgressWorld::Prefs() {
-    if (!_prefs) {
-        _prefs = engine::PreferenceStore::Open(_dir.Path().string());
-        _platform.Prefs = _prefs.get();
-    }
-    return *_prefs;
-}
+engine::PreferenceStore& ProgressWorld::Prefs() { return game.Prefs(); }
 
 void ProgressWorld::Start(bool executeLoad) {
-    Prefs();
-    _scene.Clear();
-    _scene.CreateObject("Media")->AddComponent<Media>(&analytics)->Start();
-    TimeService* time = _scene.CreateObject("Main")->AddComponent<TimeService>(_routines, _frameClock, clock);
-    time->Initialize();
-
-    _ctx = std::make_unique<GlobalContext>();
-    GlobalContext& ctx = *_ctx;
-    ctx.Platform = &_platform;
-    ctx.TimeService = time;
-    catalogue.InstallInto(ctx);
-    ctx.SaveLoadManager = ctx.Adopt(std::make_unique<SaveLoadManager>(ctx));
-    ctx.SaveLoadManager->LoadData();
-    ctx.GlobalDataManager = ctx.Adopt(std::make_unique<GlobalDataManager>(ctx));
-    ctx.InventoryManager = ctx.Adopt(std::make_unique<InventoryManager>(ctx));
-    ctx.ChestsManager = ctx.Adopt(std::make_unique<ChestsManager>(ctx));
-    ctx.PvPManager = ctx.Adopt(std::make_unique<PvPManager>(ctx));
-    ctx.EnergyManager = ctx.Adopt(std::make_unique<EnergyManager>(ctx));
-    if (executeLoad) {
-        ctx.SaveLoadManager->ExecuteLoad();
-        ctx.SaveLoadManager->ExecuteAfterLoad();
-    }
+    GameParts parts = test_support::Bare();
+    parts.StartUp.Configs = catalogue.Copies();
+    parts.StartUp.HoldSavedData = !executeLoad;
+    game.Start(std::move(parts));
 }
 
-void ProgressWorld::Stop() {
-    _ctx.reset();
-    _scene.Clear();
-    _prefs.reset();
-    _platform.Prefs = nullptr;
-}
+void ProgressWorld::Stop() { game.Stop(); }
 
-void ProgressWorld::Quit() {
-    if (_ctx && _ctx->SaveLoadManager) _ctx->SaveLoadManager->SaveAll();
-    Stop();
-}
+void ProgressWorld::Quit() { game.Quit(); }
 
 void ProgressWorld::Restart() {
     Stop();
     Start();
 }
 
-void ProgressWorld::Frames(int count, double seconds) {
-    _frameClock.fixedDelta = seconds;  // whole seconds per frame, without the long-frame clamp
-    for (int i = 0; i < count; ++i) {
-        _frameClock.Advance(seconds);
-        clock.Advance(_frameClock.unscaledDeltaTime);
-        _routines.Tick(_frameClock);
-    }
-}
+void ProgressWorld::Frames(int count, double seconds) { game.Frames(count, seconds); }
 
-SaveLoadManager& ProgressWorld::Store() { return *_ctx->SaveLoadManager; }
-GlobalDataManager& ProgressWorld::Manager() { return *_ctx->GlobalDataManager; }
-GlobalDataModel& ProgressWorld::Progress() { return _ctx->GlobalDataManager->Model; }
-SettingsDataModel& ProgressWorld::Settings() { return _ctx->GlobalDataManager->SettingsModel; }
-InventoryModel& ProgressWorld::Inventory() { return _ctx->InventoryManager->Model; }
-EnergyManager& ProgressWorld::Energy() { return *_ctx->EnergyManager; }
-ChestsModel& ProgressWorld::Chests() { return _ctx->ChestsManager->Model; }
-PvPModel& ProgressWorld::PvP() { return _ctx->PvPManager->Model; }
+SaveLoadManager& ProgressWorld::Store() { return *Ctx().SaveLoadManager; }
+GlobalDataManager& ProgressWorld::Manager() { return *Ctx().GlobalDataManager; }
+GlobalDataModel& ProgressWorld::Progress() { return Ctx().GlobalDataManager->Model; }
+SettingsDataModel& ProgressWorld::Settings() { return Ctx().GlobalDataManager->SettingsModel; }
+InventoryModel& ProgressWorld::Inventory() { return Ctx().InventoryManager->Model; }
+EnergyManager& ProgressWorld::Energy() { return *Ctx().EnergyManager; }
+ChestsModel& ProgressWorld::Chests() { return Ctx().ChestsManager->Model; }
+PvPModel& ProgressWorld::PvP() { return Ctx().PvPManager->Model; }
 
 }  // namespace progress_test

@@ -1,20 +1,13 @@
 #pragma once
-// A small game around the progress code, for tests, benchmarks and the crash harness:
-// a temporary data directory with a real preference store, a manual clock with the
-// time service on it, a known catalogue (built here, so each test knows every value)
-// and the start-up steps that concern the saves (save store and LoadData, progress,
-// inventory, energy, ExecuteLoad, ExecuteAfterLoad). Restart() closes and reopens
-// everything on the same directory, as quitting and starting the game does.
-#include "engine/prefs/PreferenceStore.h"
-#include "engine/routines/RoutineScheduler.h"
-#include "engine/scene/Scene.h"
-#include "engine/time/ClockSource.h"
-#include "engine/time/FrameClock.h"
-#include "game/core/GamePlatform.h"
-#include "game/core/GlobalContext.h"
-#include "outside/analytics/AnalyticsClient.h"
+// The game around the progress code, for tests, benchmarks and the crash harness: the
+// started game on stand-ins (TestGame) with a real preference store in a temporary
+// data directory, a manual clock, no mode entered, and a known catalogue (built here,
+// so each test knows every value) in place of the shipped player, weapon, spell,
+// armour, campaign, PvP and scenes configs. Restart() closes and reopens everything on
+// the same directory, as quitting and starting the game does.
+#include "support/TempDir.h"
+#include "support/TestGame.h"
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +17,7 @@ class ThrowObjectsConfig;
 class SpellsConfig;
 class ArmorConfig;
 class CampaignConfig;
+class InfinityModeConfig;
 class PvPConfig;
 class ScenesConfig;
 class PvPModel;
@@ -60,40 +54,14 @@ struct Catalogue {
     std::unique_ptr<::CampaignConfig> CampaignConfig;
     std::unique_ptr<::PvPConfig> PvPConfig;
     std::unique_ptr<::ScenesConfig> ScenesConfig;
-    void InstallInto(GlobalContext& ctx) const;
+    // nullptr: the shipped file.
+    std::unique_ptr<::InfinityModeConfig> InfinityModeConfig;
+    // Copies of the catalogue for one start-up, in place of the shipped files.
+    ConfigOverrides Copies() const;
 };
 
-// Remembers every analytics event.
-struct CapturedEvent {
-    std::string name;
-    outside::AnalyticsParams params;
-};
-struct CapturingAnalytics : outside::AnalyticsClient {
-    std::vector<CapturedEvent> events;
-    void ReportEvent(const std::string& name, const outside::AnalyticsParams* params) override {
-        events.push_back({name, params ? *params : outside::AnalyticsParams{}});
-    }
-    void Flush() override {}
-    int Count(const std::string& name) const;
-    const CapturedEvent* Last(const std::string& name) const;
-    // The parameters of the last event of that name; throws when there is none.
-    const outside::AnalyticsParams& ParamsOf(const std::string& name) const;
-    // Every event's name, in order.
-    std::vector<std::string> Names() const;
-};
-
-// A fresh directory under the system temp dir, removed with the object.
-class TempDir {
-public:
-    explicit TempDir(const std::string& tag);
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
+using CapturedEvent = test_support::CapturedEvent;
+using TempDir = test_support::TempDir;
 
 class ProgressWorld {
 public:
@@ -108,8 +76,8 @@ public:
 
     // The store alone (to seed entries before a start, or to read after a stop).
     engine::PreferenceStore& Prefs();
-    // Save store + LoadData, progress, inventory, energy; then, unless told not to,
-    // ExecuteLoad and ExecuteAfterLoad. The time service runs on the manual clock.
+    // The start-up; unless told to load, it stops before the save store hands the saved
+    // values out (ExecuteLoad), for a test that subscribes first.
     void Start(bool executeLoad = true);
     // Ends the run without saving (a crash, as far as the store can tell).
     void Stop();
@@ -123,7 +91,7 @@ public:
     // Moves the clock without running a frame (time spent away, or a clock change).
     void Jump(double seconds) { clock.Jump(seconds); }
 
-    GlobalContext& Ctx() { return *_ctx; }
+    GlobalContext& Ctx() { return game.Ctx(); }
     SaveLoadManager& Store();
     GlobalDataModel& Progress();
     SettingsDataModel& Settings();
@@ -135,17 +103,14 @@ public:
     const std::filesystem::path& Dir() const { return _dir.Path(); }
 
     Catalogue catalogue;
-    CapturingAnalytics analytics;
-    engine::ManualClockSource clock;
 
 private:
     TempDir _dir;
-    engine::RoutineScheduler _routines;
-    engine::FrameClock _frameClock;
-    std::unique_ptr<engine::PreferenceStore> _prefs;
-    GamePlatform _platform;
-    engine::Scene _scene;
-    std::unique_ptr<GlobalContext> _ctx;
+
+public:
+    test_support::TestGame game;
+    engine::ManualClockSource& clock = game.clockSource;
+    test_support::CapturingAnalytics& analytics = game.analytics;
 };
 
 }  // namespace progress_test

@@ -597,26 +597,4 @@ TEST(SaveStoreCampaign, MoreThanTenWorldsIsLoggedAsAKeyCollision) {
     EXPECT_EQ(SaveKeys::CampaignStarsReceived(1, 12), SaveKeys::CampaignStarsReceived(11, 2));
 }
 
-TEST(SaveStoreWithoutAStore, LoadsDefaultsAndSavesNothing) {
-    progress_test::Catalogue catalogue;
-    GamePlatform platform;  // no preference store on this device
-    engine::ManualClockSource clock;
-    platform.ClockSource = &clock;
-    GlobalContext ctx;
-    ctx.Platform = &platform;
-    catalogue.InstallInto(ctx);
-    engine::LogCapture log;
-    ctx.SaveLoadManager = ctx.Adopt(std::make_unique<SaveLoadManager>(ctx));
-    ctx.SaveLoadManager->LoadData();
-    ctx.GlobalDataManager = ctx.Adopt(std::make_unique<GlobalDataManager>(ctx));
-    ctx.InventoryManager = ctx.Adopt(std::make_unique<InventoryManager>(ctx));
-    ctx.EnergyManager = ctx.Adopt(std::make_unique<EnergyManager>(ctx));
-    ctx.SaveLoadManager->ExecuteLoad();
-    EXPECT_EQ(ctx.GlobalDataManager->Model.Level(), 1);
-    EXPECT_EQ(ctx.EnergyManager->Energy(), 35);
-    EXPECT_EQ(ctx.InventoryManager->Model.Weapons.size(), 10u);
-    EXPECT_FALSE(ctx.SaveLoadManager->SaveAll());
-    EXPECT_EQ(log.Count("no preference store"), 1) << "said once, not at every save";
-}
-
 }  // namespace

@@ -68,7 +68,7 @@ protected:
     State UiState() { return world.Ctx().StateMachine->CurrentState; }
     bool EnemiesActive() { return world.Ctx().EnemyManager->Model->IsActive; }
     std::string RoundTitle(int round) { return world.Ctx().LM->Word(508) + " " + std::to_string(round); }
-    int Saved(const std::string& key) { return world.platform.Prefs->GetInt(key, -1, kProtected); }
+    int Saved(const std::string& key) { return world.game.Prefs().GetInt(key, -1, kProtected); }
     // The player falls as a throw would fell it: through the battle dispatch.
     void PlayerFalls() { world.Ctx().GameplayManager->DestroyPlayer(One(), nullptr, false); }
     const AnalyticsParams& Last(const std::string& name) {
@@ -221,7 +221,7 @@ TEST_F(PvPBattle, AWoundAfterTheEndChangesNothing) {
 TEST_F(PvPBattle, QuittingMidDuelRecordsADefeatAndSavesIt) {
     EnterDuel();
     world.Wait(kCountdown);
-    world.main->OnApplicationQuit();
+    world.game.main->OnApplicationQuit();
     EXPECT_EQ(Saved(SaveKeys::PlayerPvPDefeats), 1);
     EXPECT_EQ(Saved(SaveKeys::PlayerPvPRating), 480);
     EXPECT_EQ(Text(Last("pvp_battle_end"), "status"), "defeat") << "a quit is no give-up";
@@ -232,7 +232,7 @@ TEST_F(PvPBattle, QuittingOnTheEndPanelDoesNotLoseTheDuelAgain) {
     for (int i = 0; i < 3; ++i) Rules().EnemyIsMortallyWounded();
     ASSERT_EQ(UiState(), State::PvPBattleEnd);
     ASSERT_EQ(world.Scenes().CurrentMode, Mode::PvP) << "the mode stays PvP on the end panel";
-    world.main->OnApplicationQuit();
+    world.game.main->OnApplicationQuit();
     EXPECT_EQ(Saved(SaveKeys::PlayerPvPWins), 1);
     EXPECT_EQ(Saved(SaveKeys::PlayerPvPDefeats), 0);
     EXPECT_EQ(Saved(SaveKeys::PlayerPvPRating), 540);

@@ -11,9 +11,6 @@
 
 #include "../progress/ProgressTestWorld.h"
 #include "engine/log/Log.h"
-#include "engine/time/ClockSource.h"
-#include "game/core/GamePlatform.h"
-#include "game/economy/energy/EnergyManager.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/modes/league/PvPManager.h"
 #include "game/progress/GlobalDataManager.h"
@@ -30,27 +27,25 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::Log::SetStderrLevel(engine::LogLevel::Warning);
-    auto prefs = engine::PreferenceStore::Open(argv[1]);
-    if (!prefs) return 1;
     std::mt19937 rng(static_cast<unsigned>(std::stoul(argv[2])));
 
-    progress_test::Catalogue catalogue = crash_harness::MakeCatalogue();
-    engine::SystemClockSource clock;
-    GamePlatform platform;
-    platform.Prefs = prefs.get();
-    platform.ClockSource = &clock;
-    GlobalContext ctx;
-    ctx.Platform = &platform;
-    catalogue.InstallInto(ctx);
-    ctx.SaveLoadManager = ctx.Adopt(std::make_unique<SaveLoadManager>(ctx));
-    ctx.SaveLoadManager->LoadData();
-    ctx.GlobalDataManager = ctx.Adopt(std::make_unique<GlobalDataManager>(ctx));
-    ctx.InventoryManager = ctx.Adopt(std::make_unique<InventoryManager>(ctx));
-    ctx.PvPManager = ctx.Adopt(std::make_unique<PvPManager>(ctx));
-    ctx.EnergyManager = ctx.Adopt(std::make_unique<EnergyManager>(ctx));
+    // The game up to the screens on the store in DATA_DIR, with the harness's catalogue.
     // The models get the loaded collections without the load event: its game rules
     // (energy refill, spell slots, counters written back) would write values that are
     // not generations.
+    progress_test::Catalogue catalogue = crash_harness::MakeCatalogue();
+    test_support::TestGame game({.storeDir = argv[1]});
+    GameParts parts = test_support::Quiet();
+    parts.StartUp.Configs = catalogue.Copies();
+    parts.StartUp.HoldSavedData = true;
+    try {
+        game.Start(std::move(parts));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    GlobalContext& ctx = game.Ctx();
+    engine::PreferenceStore* prefs = &game.Prefs();
     ctx.InventoryManager->Model.Load();
     GlobalDataModel& progress = ctx.GlobalDataManager->Model;
     progress.CampaignWorldLevels = ctx.SaveLoadManager->GlobalDataContainer.CampaignWorlds;

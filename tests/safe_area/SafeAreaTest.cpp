@@ -9,8 +9,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
-#include "engine/ui/UiComponents.h"
 #include "engine/ui/UiSystem.h"
+#include "game/GameBuilder.h"
 #include "game/services/SafeAreaManager.h"
 #include "game/services/SafeAreaOpposite.h"
 #include "game/services/SafeAreaSource.h"
@@ -45,8 +45,7 @@ public:
 class SafeArea : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::ui::RegisterUiComponents();
-        RegisterSafeAreaComponents();
+        RegisterGameComponents();
         Screen(2400, 1080);
         canvas = engine::ui::CreateCanvas(scene, "Canvas", 2400, 1080, {2400, 1080});
     }

@@ -1,9 +1,9 @@
 #pragma once
-// A shipped configuration asset for a test's context: read by name, its lookups built
-// (Load) where it has them, owned by the context. A missing or unreadable asset stops
-// the fixture with the asset's name.
+// A shipped configuration asset, read by name with its lookups built (Load) where it
+// has them: for a test to change before handing it to the start-up in place of the
+// file (GameParts::StartUp.Configs). A missing or unreadable asset stops the test
+// with the asset's name.
 #include "game/config/ConfigLoader.h"
-#include "game/core/GlobalContext.h"
 
 #include <memory>
 #include <stdexcept>
@@ -11,12 +11,12 @@
 
 namespace test_support {
 
-template <class T>
-T* AdoptShippedConfig(GlobalContext& ctx, const char* name) {
+template <ConfigAsset T>
+std::unique_ptr<T> ShippedConfig(const char* name) {
     std::unique_ptr<T> config = LoadConfigAsset<T>(name);
     if (!config) throw std::runtime_error(std::string("config missing: ") + name);
     if constexpr (requires(T& t) { t.Load(); }) config->Load();
-    return ctx.Adopt(std::move(config));
+    return config;
 }
 
 }  // namespace test_support

@@ -1,78 +1,37 @@
 #include "engine/log/Log.h"
-#include "engine/render/Camera.h"
-#include "engine/routines/RoutineScheduler.h"
-#include "engine/scene/Scene.h"
-#include "engine/time/ClockSource.h"
-#include "engine/time/FrameClock.h"
-#include "game/core/GamePlatform.h"
-#include "game/core/GlobalContext.h"
 #include "game/core/TimeService.h"
-#include "game/core/UIMonoInstaller.h"
-#include "game/services/Media.h"
 #include "game/ui/StateMachine.h"
-#include "game/ui/states/CreateStates.h"
 #include "game/ui/states/MenuStates.h"
 #include "game/ui/states/StateScreens.h"
-#include "outside/analytics/AnalyticsClient.h"
+#include "support/TestGame.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace {
 
-using engine::DateTime;
-using engine::DateTimeKind;
-
-struct CapturingClient : outside::AnalyticsClient {
-    std::vector<std::string> names;
-    void ReportEvent(const std::string& name, const outside::AnalyticsParams*) override { names.push_back(name); }
-    void Flush() override {}
-    int Count(const std::string& name) const { return static_cast<int>(std::count(names.begin(), names.end(), name)); }
-};
-
+// The started game (no mode entered, no stage) on a 2340 x 1080 screen (q = 2).
 class StateMachineTest : public ::testing::Test {
 protected:
     StateMachineTest() {
-        platform.Scene = &scene;
-        platform.Routines = &scheduler;
-        platform.Clock = &clock;
-        platform.ClockSource = &source;
-        ctx.Platform = &platform;
-        ctx.TimeService = scene.CreateObject("Main")->AddComponent<TimeService>(scheduler, clock, source);
-        ctx.TimeService->Initialize();
-        camera.SetViewport(2340, 1080);  // q = 2
-        ctx.MainCamera = &camera;
-        ctx.UIMonoInstaller = scene.CreateObject("Screens")->AddComponent<UIMonoInstaller>();
-        machine = std::make_unique<StateMachine>(ctx, CreateStates);
-        ctx.StateMachine = machine.get();
+        game.Start(test_support::Bare());
+        machine = game.Ctx().StateMachine;
         machine->OnStateChanged.Add([this] { changes.push_back(machine->CurrentState); });
-    }
-    ~StateMachineTest() override {
-        machine.reset();
-        scene.Clear();
     }
 
     // One frame as the frame loop runs it: frame time, the game's clock, the ticks.
-    void Frame(double seconds) {
-        clock.Advance(seconds);
-        source.Advance(clock.unscaledDeltaTime);
-        scheduler.Tick(clock);
-    }
+    void Frame(double seconds) { game.Frame(seconds); }
     // Time passing between two taps, without frames in between.
-    void Wait(double seconds) { source.Jump(seconds); }
+    void Wait(double seconds) { game.clockSource.Jump(seconds); }
     void Go(State state) { machine->SetState(state); }
 
-    engine::RoutineScheduler scheduler;
-    engine::FrameClock clock;
-    engine::ManualClockSource source{DateTime::FromCivil(2026, 5, 1, 10, 0, 0, DateTimeKind::Utc)};
-    engine::Scene scene;
-    engine::Camera camera;
-    GamePlatform platform;
-    GlobalContext ctx;
-    std::unique_ptr<StateMachine> machine;
+    test_support::TestGame game{test_support::OnScreen(2340, 1080)};
+    engine::FrameClock& clock = game.clock;
+    engine::Camera& camera = game.camera;
+    engine::Scene& scene = game.scene;
+    StateMachine* machine = nullptr;
     std::vector<State> changes;
 };
 
@@ -141,7 +100,7 @@ TEST_F(StateMachineTest, TheGuardClockStartsAtTheMinimumDateAndMovesWithTimedEnt
     Go(State::Settings);
     EXPECT_TRUE(machine->LastChangeState().IsMinValue()) << "not timed";
     Go(State::GoldShop);
-    EXPECT_EQ(machine->LastChangeState(), ctx.TimeService->GetDateTimeNow());
+    EXPECT_EQ(machine->LastChangeState(), game.Ctx().TimeService->GetDateTimeNow());
     EXPECT_FALSE(machine->CanIAnimate());
     Wait(0.59);
     EXPECT_FALSE(machine->CanIAnimate());
@@ -262,13 +221,10 @@ TEST_F(StateMachineTest, ReenteringTheCurrentStateRunsOffAndOnAgainAndKeepsWhere
 }
 
 TEST_F(StateMachineTest, EnteringTheInventoryReportsItAndReenteringReportsAgain) {
-    CapturingClient client;
-    Media* media = scene.CreateObject("Media")->AddComponent<Media>(&client);
-    media->Start();
     Go(State::Inventory);
     Wait(1.0);
     Go(State::Inventory);
-    EXPECT_EQ(client.Count("inventory_opened"), 2);
+    EXPECT_EQ(game.analytics.Count("inventory_opened"), 2);
 }
 
 // ---- Pausing states ----
@@ -348,16 +304,6 @@ TEST(StateMachineGlide, PlacesFollowTheScreenShape) {
     EXPECT_FLOAT_EQ(pvp.CameraDefault.x, 0.0f);
 }
 
-TEST_F(StateMachineTest, WithoutACameraTheGlideEndsQuietly) {
-    ctx.MainCamera = nullptr;
-    Go(State::Inventory);
-    auto* inventory = dynamic_cast<StateUI_Inventory*>(machine->GetState(State::Inventory));
-    ASSERT_NE(inventory, nullptr);
-    EXPECT_TRUE(inventory->Glide().IsRunning());
-    for (int i = 0; i < 5; ++i) Frame(0.1);
-    EXPECT_FALSE(inventory->Glide().IsRunning());
-}
-
 // ---- Screens ----
 
 struct PanelForTest : UIView {};
@@ -365,23 +311,11 @@ struct PanelForTest : UIView {};
 TEST_F(StateMachineTest, AScreenIsShownAndHiddenThroughItsView) {
     engine::GameObject* object = scene.CreateObject("Panel");
     PanelForTest* panel = object->AddComponent<PanelForTest>();
-    SetShown(panel, false, "Panel");
+    SetShown(panel, false);
     EXPECT_FALSE(object->ActiveSelf());
-    SetShown(panel, true, "Panel");
+    SetShown(panel, true);
     EXPECT_TRUE(object->ActiveSelf());
-    SetShown(static_cast<PanelForTest*>(nullptr), false, "Panel");  // a null screen is skipped
-}
-
-TEST_F(StateMachineTest, AScreenSetInTheSceneButUnknownToTheStatesIsLoggedOnceAndNotTouched) {
-    // The class is only declared: the state objects must not use the pointer.
-    ctx.UIMonoInstaller->TopLeftPanel = reinterpret_cast<TopLeftPanel*>(uintptr_t{0x10});
-    engine::LogCapture log;
-    Go(State::MainMenu);
-    Wait(1.0);
-    Go(State::ChestsMenu);
-    EXPECT_EQ(log.Count("TopLeftPanel is set but its class is unknown"), 1);
-    EXPECT_EQ(machine->CurrentState, State::ChestsMenu);
-    ctx.UIMonoInstaller->TopLeftPanel = nullptr;
+    SetShown(nullptr, false);  // a screen the scene does not hold is skipped
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ namespace {
 constexpr int kSchemaVersion = 1;
 constexpr int kBusyTimeoutMs = 200;  // a second process holding the lock: fail fast, the game goes on
 constexpr int kMaxAuthLogsPerOpen = 20;
+constexpr const char* kInMemoryPath = ":memory:";
 
 // Protected entries. Both subkeys come from the 32-byte installation key (prefs.key)
 // through crypto_kdf, so the lookup hash and the cipher never share a key.
@@ -295,7 +296,7 @@ struct PreferenceStore::Impl {
         if (rc == SQLITE_OK) rc = sqlite3_step(s);
         if (rc == SQLITE_ROW) {
             const char* mode = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-            if (!mode || std::strcmp(mode, "wal") != 0)
+            if (dbPath != kInMemoryPath && (!mode || std::strcmp(mode, "wal") != 0))
                 Log::Warning(std::string("prefs: WAL journal mode unavailable for ") + dbPath + "; using " +
                              (mode ? mode : "?"));
             rc = SQLITE_OK;
@@ -835,6 +836,27 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& dataDi
                        std::to_string(failures - kMaxAuthLogsPerOpen) + " more entries (" + impl->dbPath + ")");
     }
 
+    return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(impl)));
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::OpenInMemory() {
+    if (sodium_init() < 0) {
+        Log::Error("prefs: libsodium failed to initialise; cannot open an in-memory store");
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();
+    impl->dbPath = kInMemoryPath;
+    std::string failedOp;
+    if (int rc = impl->OpenAndSetUp(failedOp); rc != SQLITE_OK) {
+        impl->LogDbError(failedOp, rc);
+        impl->CloseDb();
+        return nullptr;
+    }
+    if (!impl->PrepareAll()) return nullptr;
+    unsigned char master[kKeyBytes];
+    randombytes_buf(master, sizeof master);
+    impl->SetMasterKey(master);
+    sodium_memzero(master, sizeof master);
     return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(impl)));
 }
 

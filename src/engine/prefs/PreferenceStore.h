@@ -56,6 +56,10 @@ public:
     // nullptr, after logging why, when the store cannot be opened at all (the
     // directory cannot be made, the database cannot be created...).
     static std::unique_ptr<PreferenceStore> Open(const std::string& dataDir);
+    // A store that lives in memory only, gone with the object: for a run whose data
+    // directory is unusable, and for tests. Its protected entries are sealed under a
+    // key made for it. nullptr (logged) only when SQLite or libsodium fail.
+    static std::unique_ptr<PreferenceStore> OpenInMemory();
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;

@@ -1,8 +1,6 @@
 #include "engine/ui/TextRenderer.h"
 
-#if GAME_UI_RICH_TEXT
 #include "engine/text/TextSystem.h"
-#endif
 
 namespace engine::ui {
 
@@ -13,7 +11,6 @@ TextFit TextRenderer::Fit(std::string_view markup, const text::TextStyle& style,
     return {fits, style.sizePx, size};
 }
 
-#if GAME_UI_RICH_TEXT
 namespace {
 
 class RichTextRenderer : public TextRenderer {
@@ -51,10 +48,5 @@ private:
 }  // namespace
 
 std::unique_ptr<TextRenderer> MakeTextRenderer(Renderer& renderer) { return std::make_unique<RichTextRenderer>(renderer); }
-bool HasRichText() { return true; }
-#else
-std::unique_ptr<TextRenderer> MakeTextRenderer(Renderer& renderer) { return MakePlainTextRenderer(renderer); }
-bool HasRichText() { return false; }
-#endif
 
 }  // namespace engine::ui

@@ -43,11 +43,8 @@ public:
     virtual TextFit Fit(std::string_view markup, const text::TextStyle& style, Vec2 boxPx);
 };
 
-// The best text renderer of this build for drawing on `renderer` (which must outlive
-// it). Rich text uses the renderer's TextSystem when the game made one, else its own.
+// The rich-text renderer for drawing on `renderer` (which must outlive it). It uses
+// the renderer's TextSystem when the game made one, else its own.
 std::unique_ptr<TextRenderer> MakeTextRenderer(Renderer& renderer);
-std::unique_ptr<TextRenderer> MakePlainTextRenderer(Renderer& renderer);
-// Whether MakeTextRenderer gives rich text in this build.
-bool HasRichText();
 
 }  // namespace engine::ui

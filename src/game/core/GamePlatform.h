@@ -1,6 +1,9 @@
 #pragma once
-// The platform services the game uses, gathered in one place. The app fills it at
-// start-up (the real device services, or the headless driver's stand-ins).
+// The platform services the game uses, gathered in one place. The session fills it
+// with the real SDL/SQLite services (or the headless driver's stand-ins), the tests
+// with stand-ins; the game's builder refuses to start without the first seven. Keys
+// and Pads come with a keyboard and gamepads, Ui and Texts with a window, and
+// Analytics, Cloud and RemoteConfig with their outside services.
 #include <string>
 
 namespace engine {
@@ -32,8 +35,8 @@ struct GamePlatform {
     engine::TouchInput* Input = nullptr;
     engine::KeyboardInput* Keys = nullptr;  // nullptr: no keyboard
     engine::GamepadInput* Pads = nullptr;   // nullptr: no gamepads
-    engine::ui::UiSystem* Ui = nullptr;  // screens, and whether a touch went to them
-    engine::text::TextSystem* Texts = nullptr;  // fonts and text caches (a language switch opens its fonts)
+    engine::ui::UiSystem* Ui = nullptr;  // screens, and whether a touch went to them; nullptr: no window
+    engine::text::TextSystem* Texts = nullptr;  // fonts and text caches (a language switch opens its fonts); nullptr: no window
     outside::AnalyticsClient* Analytics = nullptr;  // nullptr: no analytics service
     outside::CloudSlotService* Cloud = nullptr;  // nullptr: no cloud save service
     outside::RemoteConfigService* RemoteConfig = nullptr;  // nullptr: no remote config

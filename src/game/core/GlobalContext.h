@@ -1,7 +1,8 @@
 #pragma once
 // The composition root: every manager, config and screen installer of the run,
-// reached by every other piece through this one record. Fields are filled once by
-// the start-up routine (Main) and never reassigned. Scene components are only
+// reached by every other piece through this one record. Only the start-up routine
+// (Main) makes one; it fills every field once, in its steps, and none is reassigned,
+// so once the start-up has finished no field is null. Scene components are only
 // referenced here; managers and configs are owned (Adopt) and live for the run.
 #include <memory>
 #include <vector>
@@ -33,10 +34,7 @@ class InputManagerAdapter;
 class ChestsManager;
 class PvPManager;
 class EnergyManager;
-class GoldShopManager;
-class DonateShopManager;
 class AnalyticsManager;
-class GameNotificationBase;
 class PlayerManager;
 class WeaponsManager;
 class GlobalDataManager;
@@ -44,13 +42,11 @@ class ThrowObjectsPoolManager;
 class EnemyManager;
 class GameplayManager;
 class WorldSpaceObjectsManager;
-class CampaignMapManager;
 class UIMonoInstaller;
 class StateMachine;
 
 class GlobalContext {
 public:
-    GlobalContext() = default;
     ~GlobalContext();
     GlobalContext(const GlobalContext&) = delete;
     GlobalContext& operator=(const GlobalContext&) = delete;
@@ -81,10 +77,7 @@ public:
     ::ChestsManager* ChestsManager = nullptr;
     ::PvPManager* PvPManager = nullptr;
     ::EnergyManager* EnergyManager = nullptr;
-    ::GoldShopManager* GoldShopManager = nullptr;
-    ::DonateShopManager* DonateShopManager = nullptr;
     ::AnalyticsManager* AnalyticsManager = nullptr;
-    ::GameNotificationBase* GameGameNotificationBase = nullptr;
     ::PlayerManager* PlayerManager = nullptr;
     ::WeaponsManager* WeaponsManager = nullptr;
     ::GlobalDataManager* GlobalDataManager = nullptr;
@@ -92,13 +85,11 @@ public:
     ::EnemyManager* EnemyManager = nullptr;
     ::GameplayManager* GameplayManager = nullptr;
     ::WorldSpaceObjectsManager* WorldSpaceObjectsManager = nullptr;
-    ::CampaignMapManager* CampaignMapManager = nullptr;
     ::UIMonoInstaller* UIMonoInstaller = nullptr;
     ::StateMachine* StateMachine = nullptr;
 
     // The platform facilities (scene, routines, clock, preference store, input) that
-    // an engine with static services would offer; kept here so tests can build a
-    // context around stand-ins.
+    // an engine with static services would offer: the real ones or a test's stand-ins.
     ::GamePlatform* Platform = nullptr;
 
     // Takes ownership of an object created at start-up and returns it. Owned objects
@@ -111,5 +102,9 @@ public:
     }
 
 private:
+    // Made only by the start-up, which fills it; everyone else is handed it.
+    friend class Main;
+    GlobalContext() = default;
+
     std::vector<std::shared_ptr<void>> _owned;
 };

@@ -32,9 +32,7 @@ namespace {
 
 float OneWhenZero(float v) { return v == 0.0f ? 1.0f : v; }
 
-engine::Scene* SceneOf(const GlobalContext& globalContext) {
-    return globalContext.Platform ? globalContext.Platform->Scene : nullptr;
-}
+engine::Scene& SceneOf(const GlobalContext& globalContext) { return *globalContext.Platform->Scene; }
 
 void DressOutfit(CharacterBase& view, ArmorSetName body, ArmorSetName legs, ArmorSetName boots) {
     if (!view.Dress) return;
@@ -77,7 +75,7 @@ std::unique_ptr<EnemyModel> EnemiesBuilder::MakeModel(const EnemyData& data, Bui
     if (kind == BuildKind::Campaign && _level) {
         health = OneWhenZero(_level->HealthMultiplier) * static_cast<float>(data.HealthDefault);
         armor = OneWhenZero(_level->ArmorMultiplier) * static_cast<float>(data.Armor);
-    } else if (kind == BuildKind::Infinity && _globalContext.InfinityModeConfig) {
+    } else if (kind == BuildKind::Infinity) {
         const int spawned = EnemyQueriesOf(_globalContext).InfinitySpawned();
         if (const InfinityModeEnemyList* range = _globalContext.InfinityModeConfig->GetCurrentRange(spawned)) {
             health = GameRandom(RandomConcern::Enemies).Float(range->HealthRange.x, range->HealthRange.y);
@@ -100,8 +98,7 @@ std::unique_ptr<EnemyModel> EnemiesBuilder::MakeModel(const EnemyData& data, Bui
 }
 
 CharacterBase* EnemiesBuilder::MakeBody(const std::string& templateName, engine::Vec2 position, float scale) const {
-    engine::Scene* scene = SceneOf(_globalContext);
-    if (!scene) return nullptr;
+    engine::Scene& scene = SceneOf(_globalContext);
     const nlohmann::json* desc = engine::PrefabLibrary::Get(templateName);
     if (!desc) {
         engine::Log::Error("Enemy template \"" + templateName + "\" cannot be loaded");
@@ -114,7 +111,7 @@ CharacterBase* EnemiesBuilder::MakeBody(const std::string& templateName, engine:
     if (auto authored = desc->find("scale"); authored != desc->end())
         engine::FieldReader(*authored, "templates/" + templateName).Read(*authored, templateScale, "scale");
     scaled["scale"] = {templateScale.x * scale, templateScale.y * scale};
-    engine::GameObject* obj = engine::PrefabLibrary::Build(*scene, scaled, "templates/" + templateName);
+    engine::GameObject* obj = engine::PrefabLibrary::Build(scene, scaled, "templates/" + templateName);
     if (!obj) return nullptr;
     auto* view = obj->GetComponent<CharacterBase>();
     if (!view) {
@@ -129,7 +126,7 @@ CharacterBase* EnemiesBuilder::MakeBody(const std::string& templateName, engine:
 
 std::unique_ptr<Enemy> EnemiesBuilder::Build(EnemyName name, engine::Vec2 position, BuildKind kind,
                                              std::optional<ArmorName> helmet) {
-    const EnemyData* data = _globalContext.EnemyConfig ? _globalContext.EnemyConfig->FindEnemy(name) : nullptr;
+    const EnemyData* data = _globalContext.EnemyConfig->FindEnemy(name);
     if (!data) {
         engine::Log::Error(std::string("No enemy \"") + std::string(EnumName(name)) + "\" in the enemy catalogue");
         return nullptr;
@@ -179,11 +176,10 @@ std::unique_ptr<Enemy> EnemiesBuilder::Build(EnemyName name, engine::Vec2 positi
 }
 
 void EnemiesBuilder::GiveShield(Enemy& enemy, const EnemyData& data) {
-    engine::Scene* scene = SceneOf(_globalContext);
     CharacterBase* view = enemy.Controller->View();
-    if (!scene || !view) return;
+    if (!view) return;
     const ShieldData& shieldData = *data.Shield;
-    engine::GameObject* obj = engine::PrefabLibrary::Instantiate(*scene, shieldData.TemplateView, view->Owner().GetTransform().Position());
+    engine::GameObject* obj = engine::PrefabLibrary::Instantiate(SceneOf(_globalContext), shieldData.TemplateView, view->Owner().GetTransform().Position());
     if (!obj) return;
     // Hung on the shield point it takes the body's size with it.
     view->SetShield(&obj->GetTransform());
@@ -200,10 +196,9 @@ void EnemiesBuilder::GiveShield(Enemy& enemy, const EnemyData& data) {
 void EnemiesBuilder::GiveMeleeWeapon(CharacterBase& view, const EnemyData& data) {
     if (data.MeeleeWeapon == MeleeWeapon::None || !view.OneHandPoint) return;
     const MeleeWeaponModel* weapon = _globalContext.EnemyConfig->FindMeleeWeapon(data.MeeleeWeapon);
-    engine::Scene* scene = SceneOf(_globalContext);
-    if (!weapon || !scene) return;
+    if (!weapon) return;
     engine::GameObject* obj =
-        engine::PrefabLibrary::Instantiate(*scene, weapon->Template, view.OneHandPoint->Position(), 0.0f, &view.OneHandPoint->Owner());
+        engine::PrefabLibrary::Instantiate(SceneOf(_globalContext), weapon->Template, view.OneHandPoint->Position(), 0.0f, &view.OneHandPoint->Owner());
     if (!obj) return;
     obj->GetTransform().localPosition = {};
     obj->GetTransform().localRotation = 0.0f;
@@ -231,7 +226,6 @@ void EnemiesBuilder::SetDressTutorial(CharacterBase& view) {
 }
 
 void EnemiesBuilder::SetDressInfinityMode(CharacterBase& view, int spawnedEnemies) {
-    if (!_globalContext.InfinityModeConfig) return;
     const InfinityModeEnemyDress* dress = _globalContext.InfinityModeConfig->GetCurrentDress(spawnedEnemies);
     if (!dress) return;
     if (dress->AvailableSets.empty()) {
@@ -256,7 +250,6 @@ ArmorSetName EnemiesBuilder::EventDressDecorator(std::optional<ArmorSetName> set
 }
 
 void EnemiesBuilder::PlaySpawnSound(::HazardType hazardType) {
-    if (!_globalContext.AudioManager || !_globalContext.AudioConfig) return;
     switch (hazardType) {
         case HazardType::Boss: _globalContext.AudioManager->PlayClip(_globalContext.AudioConfig->BossSpawned); break;
         case HazardType::Sniper: _globalContext.AudioManager->PlayClip(_globalContext.AudioConfig->SniperSpawned); break;
@@ -265,7 +258,7 @@ void EnemiesBuilder::PlaySpawnSound(::HazardType hazardType) {
 }
 
 std::unique_ptr<Enemy> EnemiesBuilder::GetPVPEnemy(engine::Vec2 position, const LeagueRange& league) {
-    const EnemyData* thrower = _globalContext.EnemyConfig ? _globalContext.EnemyConfig->FindEnemy(EnemyName::Thrower) : nullptr;
+    const EnemyData* thrower = _globalContext.EnemyConfig->FindEnemy(EnemyName::Thrower);
     if (!thrower) {
         engine::Log::Error("No enemy \"Thrower\" in the enemy catalogue for the PvP opponent");
         return nullptr;
@@ -282,11 +275,9 @@ std::unique_ptr<Enemy> EnemiesBuilder::GetPVPEnemy(engine::Vec2 position, const 
     model->SourceType = ObjectSource::Enemy;
     if (const WeaponsAvailablePool* pool = GameRandom(RandomConcern::Enemies).Pick(league.AvailableWeapons)) {
         for (ThrowObjectName name : pool->Weapons) {
-            int chance = 0;
-            if (_globalContext.ThrowObjectsConfig) {
-                auto it = _globalContext.ThrowObjectsConfig->ThrowObjectsByName.find(name);
-                if (it != _globalContext.ThrowObjectsConfig->ThrowObjectsByName.end()) chance = it->second.Chance;
-            }
+            const auto& catalogue = _globalContext.ThrowObjectsConfig->ThrowObjectsByName;
+            const auto it = catalogue.find(name);
+            const int chance = it != catalogue.end() ? it->second.Chance : 0;
             model->AvailableWeapons.push_back({name, chance});
         }
     }

@@ -50,15 +50,14 @@ std::vector<int> IdsOf(const std::map<int, std::unique_ptr<Enemy>>& roster) {
 EnemiesController::EnemiesController(GlobalContext& globalContext, EnemiesModel& model)
     : _globalContext(globalContext), _model(model), _builder(globalContext, model.CurrentLevel) {
     _model.IsActive = false;
-    if (_globalContext.TimeService)
-        _tickHandle = _globalContext.TimeService->OnTick.Add([this](float dt) { Tick(dt); });
+    _tickHandle = _globalContext.TimeService->OnTick.Add([this](float dt) { Tick(dt); });
     _spawnDelayTime = _model.CurrentSpawnDelay;
 }
 
 EnemiesController::~EnemiesController() { Dispose(); }
 
 void EnemiesController::Dispose() {
-    if (_tickHandle && _globalContext.TimeService) _globalContext.TimeService->OnTick.Remove(_tickHandle);
+    if (_tickHandle) _globalContext.TimeService->OnTick.Remove(_tickHandle);
     _tickHandle = engine::kNoEventHandle;
 }
 
@@ -119,7 +118,7 @@ void EnemiesController::TickRange(Enemy& enemy, float deltaTime) {
 
 bool EnemiesController::TickMelee(Enemy& enemy, float deltaTime) {
     CharacterBase* view = enemy.Controller->View();
-    if (!view || !_globalContext.ScenesConfig) return true;
+    if (!view) return true;
     EnemyModel& m = *enemy.Model;
     const engine::Vec2 at = view->Owner().GetTransform().Position();
     const engine::Vec2 player = _globalContext.ScenesConfig->SINGLE_MODE_PLAYER_POS.XY();
@@ -169,8 +168,8 @@ void EnemiesController::TickDeadBodies(float deltaTime) {
 }
 
 bool EnemiesController::IsPlayerOneDomeUp() const {
-    const PlayerManager* players = _globalContext.PlayerManager;
-    return players && players->PlayerOne && players->PlayerOne->Model && players->PlayerOne->Model->IsMagicShieldActive;
+    const Player* one = _globalContext.PlayerManager->PlayerOne.get();
+    return one && one->Model && one->Model->IsMagicShieldActive;
 }
 
 std::optional<EnemyPositionName> EnemiesController::TakeFreeRangedPosition() {
@@ -184,13 +183,12 @@ std::optional<EnemyPositionName> EnemiesController::TakeFreeRangedPosition() {
 }
 
 std::optional<EnemyPositionName> EnemiesController::TakePosition(EnemyName name) {
-    const EnemyData* data = _globalContext.EnemyConfig ? _globalContext.EnemyConfig->FindEnemy(name) : nullptr;
+    const EnemyData* data = _globalContext.EnemyConfig->FindEnemy(name);
     if (data && data->Type == EnemyType::Melee) return EnemyPositionName::Melee;
     return TakeFreeRangedPosition();
 }
 
 std::optional<engine::Vec2> EnemiesController::PointOf(EnemyPositionName position) const {
-    if (!_globalContext.ScenesConfig) return std::nullopt;
     const auto& points = _globalContext.ScenesConfig->EnemyPositionsByName;
     auto it = points.find(position);
     if (it == points.end() || it->second.Position == Vector3{}) return std::nullopt;
@@ -231,7 +229,6 @@ void EnemiesController::SpawnCampaignMode() {
 void EnemiesController::SpawnInfinityMode() {
     if (static_cast<int>(_model.Enemies.size()) >= _model.EnemiesAvailableCountAtScene) return;
     const InfinityModeConfig* config = _globalContext.InfinityModeConfig;
-    if (!config) return;
     const int spawned = EnemyQueriesOf(_globalContext).InfinitySpawned();
     const InfinityModeEnemyList* range = FindSpawnBand(config->InfinityModeEnemyList, spawned);
     if (!range) return;

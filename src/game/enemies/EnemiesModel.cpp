@@ -13,7 +13,6 @@ namespace {
 
 std::map<EnemyPositionName, bool> FreeRangedPositions(const GlobalContext& globalContext) {
     std::map<EnemyPositionName, bool> out;
-    if (!globalContext.ScenesConfig) return out;
     for (const EnemyPosition& p : globalContext.ScenesConfig->EnemyPositionsData)
         if (p.Name != EnemyPositionName::Melee) out[p.Name] = true;
     return out;

@@ -11,22 +11,13 @@
 #include "game/core/UIMonoInstaller.h"
 #include "game/enemies/EnemyModel.h"
 
-namespace {
-
-WorldSpaceUIPool* UiPoolOf(const GlobalContext& globalContext) {
-    return globalContext.UIMonoInstaller ? globalContext.UIMonoInstaller->WorldSpaceUIPool : nullptr;
-}
-
-}  // namespace
-
 EnemyController::EnemyController(EnemyModel& model, GlobalContext& globalContext)
     : _model(model), _globalContext(globalContext) {
     // The PvP opponent's health is on the battle screen instead.
     if (dynamic_cast<PVPEnemyModel*>(&model)) return;
-    if (WorldSpaceUIPool* pool = UiPoolOf(globalContext)) {
-        _uIview = pool->GetEnemyBar();
-        if (_model.HazardType == HazardType::Sniper) _uISniperIconView = pool->GetSniperIcon();
-    }
+    WorldSpaceUIPool& pool = *globalContext.UIMonoInstaller->WorldSpaceUIPool;
+    _uIview = pool.GetEnemyBar();
+    if (_model.HazardType == HazardType::Sniper) _uISniperIconView = pool.GetSniperIcon();
     _healthHandle = _model.OnHealthChanged.Add([this] { OnHealthChanged(); });
 }
 

@@ -25,10 +25,7 @@ void DisposeAll(std::map<int, std::unique_ptr<Enemy>>& roster) {
 
 }  // namespace
 
-const EnemyBattleQueries& EnemyQueriesOf(const GlobalContext& context) {
-    static const EnemyBattleQueries kNone;
-    return context.EnemyManager ? context.EnemyManager->Queries : kNone;
-}
+const EnemyBattleQueries& EnemyQueriesOf(const GlobalContext& context) { return context.EnemyManager->Queries; }
 
 EnemyManager::EnemyManager(GlobalContext& globalContext) : _globalContext(globalContext) {}
 

@@ -26,6 +26,6 @@ void MeleeEnemyController::PrepareToAttack(float) {
 void MeleeEnemyController::Attack() {
     // Idle first: the death of the player may end the battle and take this enemy away.
     if (CharacterBase* view = View()) view->Play_Idle();
-    if (PlayerManager* players = _globalContext.PlayerManager; players && players->PlayerOne)
-        BattleQueriesOf(_globalContext).PlayerDestroyed(*players->PlayerOne, nullptr, true);
+    if (Player* one = _globalContext.PlayerManager->PlayerOne.get())
+        BattleQueriesOf(_globalContext).PlayerDestroyed(*one, nullptr, true);
 }

@@ -11,8 +11,8 @@ std::vector<engine::Vec2> PlayerAimPoints(const GlobalContext& globalContext) {
     const EnemyBattleQueries& queries = EnemyQueriesOf(globalContext);
     if (queries.PlayerAimPoints) return queries.PlayerAimPoints();
     std::vector<engine::Vec2> points;
-    const PlayerManager* players = globalContext.PlayerManager;
-    const PlayerView* view = players && players->PlayerOne ? players->PlayerOne->View : nullptr;
+    const Player* one = globalContext.PlayerManager->PlayerOne.get();
+    const PlayerView* view = one ? one->View : nullptr;
     if (!view) return points;
     for (const engine::Transform* point : view->ThrowObjectsPositions)
         if (point) points.push_back(point->Position());

@@ -46,10 +46,9 @@ ThrowObjectBase* ThrowingEnemyController::TakeNextWeapon() {
     }
     const ThrowObjectName name = _model.WeaponsQueue.front();
     _model.WeaponsQueue.pop_front();
-    const ThrowObjectsConfig* catalogue = _globalContext.ThrowObjectsConfig;
-    if (!catalogue || !_globalContext.ThrowObjectsPoolManager) return nullptr;
-    auto entry = catalogue->ThrowObjectsByName.find(name);
-    if (entry == catalogue->ThrowObjectsByName.end()) return nullptr;
+    const auto& catalogue = _globalContext.ThrowObjectsConfig->ThrowObjectsByName;
+    auto entry = catalogue.find(name);
+    if (entry == catalogue.end()) return nullptr;
     ThrowObjectBase* object = _globalContext.ThrowObjectsPoolManager->Model->GetObject(name);
     if (object) object->Data = &entry->second;
     return object;
@@ -84,8 +83,8 @@ void ThrowingEnemyController::PrepareToAttack(float timeToAttackLeft) {
     }
     const float step = timeToAttackLeft / static_cast<float>(enemy_aim::AIM_STEPS);
     // With no time left the throw follows at once: nothing to sweep.
-    engine::RoutineScheduler* routines = _globalContext.Platform ? _globalContext.Platform->Routines : nullptr;
-    if (step > 0.0f && routines) _targetingCts = routines->Start(AimRoutine(step, GameRandom(RandomConcern::Enemies).Int(0, 2)));
+    if (step > 0.0f)
+        _targetingCts = _globalContext.Platform->Routines->Start(AimRoutine(step, GameRandom(RandomConcern::Enemies).Int(0, 2)));
 }
 
 engine::Routine ThrowingEnemyController::AimRoutine(float stepSeconds, int scenarioId) {
@@ -108,7 +107,7 @@ engine::Vec2 ThrowingEnemyController::AimPoint(int index) const {
     const std::vector<engine::Vec2> points = PlayerAimPoints(_globalContext);
     if (index >= 0 && index < static_cast<int>(points.size())) return points[static_cast<size_t>(index)];
     engine::Log::Error("The player has no aim point " + std::to_string(index) + "; an enemy throws at its feet");
-    return _globalContext.ScenesConfig ? _globalContext.ScenesConfig->SINGLE_MODE_PLAYER_POS.XY() : engine::Vec2{};
+    return _globalContext.ScenesConfig->SINGLE_MODE_PLAYER_POS.XY();
 }
 
 void ThrowingEnemyController::Attack() {
@@ -125,8 +124,7 @@ void ThrowingEnemyController::Attack() {
     const engine::Vec2 target = AimPoint(ChooseAimPoint());
     const float seconds = static_cast<float>(
         GameRandom(RandomConcern::Enemies).Int(enemy_aim::MIN_FLIGHT_SECONDS, enemy_aim::MAX_FLIGHT_SECONDS_EXCLUSIVE));
-    const engine::PhysicsWorld* world =
-        _globalContext.Platform ? engine::PhysicsWorld::Of(_globalContext.Platform->Scene) : nullptr;
+    const engine::PhysicsWorld* world = engine::PhysicsWorld::Of(_globalContext.Platform->Scene);
     engine::Vec2 gravity = world ? world->Gravity() : engine::PhysicsWorld::kDefaultGravity;
     // A body that falls faster or slower than the world gets the arc it really flies.
     if (object->ThrowRigidbody) gravity = gravity * object->ThrowRigidbody->GravityScale();
@@ -137,13 +135,12 @@ void ThrowingEnemyController::Attack() {
 void ThrowingEnemyController::OnThrown() {
     ThrowObjectBase* object = _thrownObject.Get();
     if (!object) return;
-    if (_globalContext.AudioManager && object->Data) _globalContext.AudioManager->PlayWeaponThrow(object->Data->Name);
+    if (object->Data) _globalContext.AudioManager->PlayWeaponThrow(object->Data->Name);
     if (CharacterBase* view = View(); view && view->BowObject) view->BowObject->SetActive(false);
     object->SetActiveStatus(ThrowObjectStatus::Active);
     ForgetHeld();
     _afterThrow.Cancel();
-    if (engine::RoutineScheduler* routines = _globalContext.Platform ? _globalContext.Platform->Routines : nullptr)
-        _afterThrow = routines->Start(ResetAfterThrow());
+    _afterThrow = _globalContext.Platform->Routines->Start(ResetAfterThrow());
 }
 
 engine::Routine ThrowingEnemyController::ResetAfterThrow() {

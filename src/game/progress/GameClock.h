@@ -1,7 +1,5 @@
 #pragma once
-// "Now" for the progress code: the time service when the start-up has one, else the
-// platform's clock source, else the machine's clock (a context built by a tool or a
-// test without ticks). All three name the same instant in a running game.
+// "Now" for the progress code, as the time service reads it.
 #include "engine/time/DateTime.h"
 
 #include <cstdint>

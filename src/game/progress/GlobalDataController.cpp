@@ -32,10 +32,9 @@ GlobalDataController::GlobalDataController(GlobalContext& context, GlobalDataMod
     : _globalContext(context), _model(model) {}
 
 int GlobalDataController::GetExpByLevel(int level) const {
-    const PlayerConfig* config = _globalContext.PlayerConfig;
-    const float modifier = config ? config->EXP_LEVEL_MODIFIER : 1.15f;
-    const int start = config ? config->EXP_START_VALUE : 100;
-    const float value = std::pow(modifier, static_cast<float>(level)) * static_cast<float>(start);
+    const PlayerConfig& config = *_globalContext.PlayerConfig;
+    const float value =
+        std::pow(config.EXP_LEVEL_MODIFIER, static_cast<float>(level)) * static_cast<float>(config.EXP_START_VALUE);
     if (std::isnan(value)) return 0;
     // Past the int range the conversion would be undefined: the curve tops out instead.
     if (value >= 2147483648.0f) return INT_MAX;
@@ -111,7 +110,7 @@ CurrecyAddData GlobalDataController::CalculateCurrencyInfinity(int kills) const 
 }
 
 const LeagueRange* GlobalDataController::CurrentLeagueRange() const {
-    return _globalContext.PvPManager ? _globalContext.PvPManager->Model.CurrentLeagueRange() : nullptr;
+    return _globalContext.PvPManager->Model.CurrentLeagueRange();
 }
 
 ExpAddData GlobalDataController::CalculateExpPVP(bool isWin) {
@@ -159,7 +158,7 @@ void GlobalDataController::RecalculateActiveLevel() {
 }
 
 int GlobalDataController::PvPWins() const {
-    return _globalContext.PvPManager ? _globalContext.PvPManager->Model.PvPWins : 0;
+    return _globalContext.PvPManager->Model.PvPWins;
 }
 
 UnlockProgress GlobalDataController::GetUnlockProgress() const {
@@ -178,9 +177,9 @@ UnlockProgress GlobalDataController::GetUnlockProgress() const {
 }
 
 bool GlobalDataController::CheckWeaponAvailable(ThrowObjectName name) const {
-    const ThrowObjectsConfig* config = _globalContext.ThrowObjectsConfig;
-    const auto it = config ? config->ThrowObjectsByName.find(name) : std::map<ThrowObjectName, ThrowObjectData>::const_iterator();
-    if (!config || it == config->ThrowObjectsByName.end()) {
+    const auto& catalogue = _globalContext.ThrowObjectsConfig->ThrowObjectsByName;
+    const auto it = catalogue.find(name);
+    if (it == catalogue.end()) {
         engine::Log::Error("GlobalDataController: weapon " + std::string(EnumName(name)) +
                            " is not in the catalogue; it counts as locked");
         return false;
@@ -200,16 +199,13 @@ bool GlobalDataController::CheckWeaponAvailable(ThrowObjectName name) const {
 
 void GlobalDataController::CheckNewItemsOpen() {
     InventoryManager* inventory = _globalContext.InventoryManager;
-    if (!inventory) return;
-    // Each newly available item is also handed to the new-item panel as a notice; the
-    // panel is not in this build, so only the shown flags are set and saved.
+    // Each newly available item gets its shown flag, saved at once.
     for (auto& [id, weapon] : inventory->Model.Weapons) {
         if (!weapon || weapon->IsShowNewItem || !CheckWeaponAvailable(weapon->Name)) continue;
         weapon->IsShowNewItem = true;
         inventory->SaveCurrentData();
     }
     const SpellsConfig* spells = _globalContext.SpellsConfig;
-    if (!spells) return;
     const UnlockProgress progress = GetUnlockProgress();
     for (auto& [id, spell] : inventory->Model.Spells) {
         if (!spell || spell->IsShowNewItem) continue;
@@ -219,12 +215,12 @@ void GlobalDataController::CheckNewItemsOpen() {
             continue;
         spell->IsShowNewItem = true;
         // The shown flag of a spell is a spell entry: the weapon save would not keep it.
-        if (_globalContext.SaveLoadManager) _globalContext.SaveLoadManager->SaveSpells();
+        _globalContext.SaveLoadManager->SaveSpells();
     }
 }
 
 bool GlobalDataController::IsSquidGiftAvailable() const {
-    if (!_globalContext.GlobalDataManager || _globalContext.GlobalDataManager->SettingsModel.IsSquidGiftGiven) return false;
+    if (_globalContext.GlobalDataManager->SettingsModel.IsSquidGiftGiven) return false;
     return CurrentRemoteState() == RemoteState::Squid;
 }
 
@@ -234,49 +230,42 @@ void GlobalDataController::GiveTheSquidGift() {
 }
 
 void GlobalDataController::GrantSquidGift() {
-    if (!_globalContext.GlobalDataManager) return;
     SettingsDataModel& settings = _globalContext.GlobalDataManager->SettingsModel;
     settings.IsSquidGiftGiven = true;
-    if (InventoryManager* inventory = _globalContext.InventoryManager) {
-        const std::pair<ArmorName, ArmorType> pieces[] = {{ArmorName::BODY_SQUID, ArmorType::Body},
-                                                          {ArmorName::LEGS_SQUID, ArmorType::Legs},
-                                                          {ArmorName::BOOTS_SQUID, ArmorType::Boots}};
-        for (const auto& [name, type] : pieces) {
-            ArmorModel piece;
-            piece.Name = name;
-            piece.Type = type;
-            piece.Rank = Rank::Common;
-            piece.Level = 1;
-            inventory->Model.AddNewArmor(piece);
-        }
+    const std::pair<ArmorName, ArmorType> pieces[] = {{ArmorName::BODY_SQUID, ArmorType::Body},
+                                                      {ArmorName::LEGS_SQUID, ArmorType::Legs},
+                                                      {ArmorName::BOOTS_SQUID, ArmorType::Boots}};
+    for (const auto& [name, type] : pieces) {
+        ArmorModel piece;
+        piece.Name = name;
+        piece.Type = type;
+        piece.Rank = Rank::Common;
+        piece.Level = 1;
+        _globalContext.InventoryManager->Model.AddNewArmor(piece);
     }
-    // The gift window that shows the three pieces is not in this build.
     settings.SaveCurrentData();
 }
 
 void GlobalDataController::StartVideo(VideoRewards videoRewards) {
-    // Rewarded videos are shown by the ad provider (Media::AdsProvider), which is not
-    // in this build: without an ad service a request does nothing.
+    // Rewarded videos are shown by an ad network; the desktop has none, so a request
+    // plays nothing and pays nothing.
 }
 
 bool GlobalDataController::VibrationsOn() const {
-    return _globalContext.GlobalDataManager && _globalContext.GlobalDataManager->SettingsModel.IsVibrationsOn();
+    return _globalContext.GlobalDataManager->SettingsModel.IsVibrationsOn();
 }
 
 void GlobalDataController::VibrationPop() {
-    if (VibrationsOn() && _globalContext.AudioManager) _globalContext.AudioManager->VibratePop();
+    if (VibrationsOn()) _globalContext.AudioManager->VibratePop();
 }
 
 void GlobalDataController::VibrationPeek() {
-    if (VibrationsOn() && _globalContext.AudioManager) _globalContext.AudioManager->VibratePeek();
+    if (VibrationsOn()) _globalContext.AudioManager->VibratePeek();
 }
 
 void GlobalDataController::ChangeBackgroundColor() {
-    if (!_globalContext.GlobalDataManager) return;
     SettingsDataModel& settings = _globalContext.GlobalDataManager->SettingsModel;
-    const int count = _globalContext.ScenesConfig
-                          ? static_cast<int>(_globalContext.ScenesConfig->BackgroundColorByName.size())
-                          : 0;
+    const int count = static_cast<int>(_globalContext.ScenesConfig->BackgroundColorByName.size());
     const int next = settings.BackgroundColor() + 1;
     settings.SetBackgroundColor(next >= count || next < 0 ? 0 : next);
 }

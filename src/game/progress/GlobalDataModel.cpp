@@ -12,10 +12,6 @@
 GlobalDataModel::GlobalDataModel(GlobalContext& context) : _globalContext(context) { SubscribeLoader(); }
 
 void GlobalDataModel::SubscribeLoader() {
-    if (!_globalContext.SaveLoadManager) {
-        engine::Log::Error("GlobalDataModel: no save store; the progress keeps its defaults");
-        return;
-    }
     _globalContext.SaveLoadManager->OnLoad.Add([this] { OnLoad(); });
 }
 
@@ -46,9 +42,7 @@ void GlobalDataModel::OnLoad() {
     }
 }
 
-void GlobalDataModel::SaveCurrentData() {
-    if (_globalContext.SaveLoadManager) _globalContext.SaveLoadManager->SaveGlobalData();
-}
+void GlobalDataModel::SaveCurrentData() { _globalContext.SaveLoadManager->SaveGlobalData(); }
 
 void GlobalDataModel::SetGold(int value) {
     _gold = value;
@@ -120,25 +114,23 @@ GuardedEvent<>& GlobalDataModel::ArmorEvent(ArmorType armorType) {
 }
 
 void GlobalDataModel::SetArmor(ArmorType armorType, std::optional<ArmorModel> model) {
-    engine::PreferenceStore* prefs =
-        _globalContext.SaveLoadManager ? _globalContext.SaveLoadManager->Prefs() : nullptr;
+    engine::PreferenceStore& prefs = _globalContext.SaveLoadManager->Prefs();
     // The deletions and the save are one transaction, so a crash between them cannot
     // leave a slot half deleted.
-    std::optional<engine::PreferenceStore::Group> tx;
-    if (prefs) tx.emplace(prefs->BeginGroup());
-    if (!model && GetArmorByType(armorType) && prefs) {
+    auto tx = prefs.BeginGroup();
+    if (!model && GetArmorByType(armorType)) {
         constexpr auto kProtected = engine::PrefVariant::Protected;
         // A failed deletion is not reported: the save below still runs.
-        prefs->DeleteKey(SaveKeys::ArmorWearedItemId(armorType), kProtected);
-        prefs->DeleteKey(SaveKeys::ArmorWearedItemLevel(armorType), kProtected);
-        prefs->DeleteKey(SaveKeys::ArmorWearedItemName(armorType), kProtected);
-        prefs->DeleteKey(SaveKeys::ArmorWearedItemType(armorType), kProtected);
-        prefs->DeleteKey(SaveKeys::ArmorWearedItemRank(armorType), kProtected);
+        prefs.DeleteKey(SaveKeys::ArmorWearedItemId(armorType), kProtected);
+        prefs.DeleteKey(SaveKeys::ArmorWearedItemLevel(armorType), kProtected);
+        prefs.DeleteKey(SaveKeys::ArmorWearedItemName(armorType), kProtected);
+        prefs.DeleteKey(SaveKeys::ArmorWearedItemType(armorType), kProtected);
+        prefs.DeleteKey(SaveKeys::ArmorWearedItemRank(armorType), kProtected);
     }
     WearedArmor[armorType] = std::move(model);
     ArmorEvent(armorType).Raise();
     SaveCurrentData();
-    if (tx) tx->Commit();
+    tx.Commit();
 }
 
 bool GlobalDataModel::TrySetSpell(std::shared_ptr<SpellModel> spellModel) {
@@ -146,13 +138,13 @@ bool GlobalDataModel::TrySetSpell(std::shared_ptr<SpellModel> spellModel) {
         if (spell) continue;
         spell = std::move(spellModel);
         OnSpellsChanged.Raise();
-        if (_globalContext.SaveLoadManager) _globalContext.SaveLoadManager->SaveSpells();
+        _globalContext.SaveLoadManager->SaveSpells();
         return true;
     }
     if (static_cast<int>(WearedSpells.size()) < GlobalConstants::SPELLS_ITEMS_COUNT) {
         WearedSpells[static_cast<int>(WearedSpells.size())] = std::move(spellModel);
         OnSpellsChanged.Raise();
-        if (_globalContext.SaveLoadManager) _globalContext.SaveLoadManager->SaveSpells();
+        _globalContext.SaveLoadManager->SaveSpells();
         return true;
     }
     return false;
@@ -168,7 +160,7 @@ void GlobalDataModel::RemoveSpell(int id) {
             break;
         }
     }
-    SpellModel* record = _globalContext.InventoryManager ? _globalContext.InventoryManager->Model.GetSpell(id) : nullptr;
+    SpellModel* record = _globalContext.InventoryManager->Model.GetSpell(id);
     if (record) record->IsWeared = false;
     if (!removed && !record) {
         engine::Log::Warning("GlobalDataModel: RemoveSpell(" + std::to_string(id) + "): no such spell");
@@ -178,5 +170,5 @@ void GlobalDataModel::RemoveSpell(int id) {
     if (Media::Instance)
         if (AMAnalatics* analytics = Media::Instance->AMAnalytics())
             analytics->LogAppEvent("inventory_spell_remove", {{"name", std::string(EnumName(name))}});
-    if (_globalContext.SaveLoadManager) _globalContext.SaveLoadManager->SaveSpells();
+    _globalContext.SaveLoadManager->SaveSpells();
 }

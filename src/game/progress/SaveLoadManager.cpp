@@ -31,9 +31,9 @@ constexpr auto kProtected = engine::PrefVariant::Protected;
 // A weapon's or a piece's level goes up to the cap of its rank (checked in a cloud
 // record); a rank table without rows caps nothing.
 template <class Model>
-int LevelCap(const ArmorConfig* ranks, const Model& model) {
-    if (!ranks || ranks->RankData.empty()) return INT_MAX;
-    const int cap = ranks->GetMaximulLevelByRank(model);
+int LevelCap(const ArmorConfig& ranks, const Model& model) {
+    if (ranks.RankData.empty()) return INT_MAX;
+    const int cap = ranks.GetMaximulLevelByRank(model);
     return cap > 0 ? cap : INT_MAX;
 }
 
@@ -47,10 +47,9 @@ constexpr int kMostArmorIds = 1 << 20;
 // One group written as one transaction. A save made inside a caller's own group
 // joins it (the outermost commit writes).
 template <class F>
-bool WriteGroup(engine::PreferenceStore* prefs, const char* group, F&& writes) {
-    if (!prefs) return false;
-    auto tx = prefs->BeginGroup();
-    PrefsSaveWriter w(*prefs);
+bool WriteGroup(engine::PreferenceStore& prefs, const char* group, F&& writes) {
+    auto tx = prefs.BeginGroup();
+    PrefsSaveWriter w(prefs);
     writes(w);
     const bool ok = w.Ok() && tx.Commit();
     if (!ok) engine::Log::Error(std::string("save: the ") + group + " group was not saved; the store keeps its previous values");
@@ -76,13 +75,6 @@ void WriteChests(SaveWriter& w, const ChestsDataContainer& chests) {
     for (const auto& [item, time] : chests.ChestFreeOpenTimers) w.Date(SaveKeys::ChestsTimers(item), time);
 }
 
-// The model a group is written from; without it the group is not written (logged).
-template <class Model>
-bool Present(const Model* model, const char* group) {
-    if (!model) engine::Log::Warning(std::string("save: no model holds the ") + group + " group; it is not written");
-    return model != nullptr;
-}
-
 void WriteWeapon(SaveWriter& w, const ThrowObjectModel& weapon) {
     w.Flag(SaveKeys::WeaponIsBought(weapon.Name), weapon.IsBought);
     w.Int(SaveKeys::WeaponLevel(weapon.Name), weapon.Level);
@@ -101,26 +93,18 @@ void WriteSpell(SaveWriter& w, const SpellModel& spell) {
 
 SaveLoadManager::SaveLoadManager(GlobalContext& context) : _globalContext(context) {}
 
-engine::PreferenceStore* SaveLoadManager::Prefs() const {
-    engine::PreferenceStore* prefs = _globalContext.Platform ? _globalContext.Platform->Prefs : nullptr;
-    if (!prefs && !_loggedNoStore) {
-        _loggedNoStore = true;
-        engine::Log::Error("save: no preference store; progress is neither loaded nor kept in this run");
-    }
-    return prefs;
-}
+engine::PreferenceStore& SaveLoadManager::Prefs() const { return *_globalContext.Platform->Prefs; }
 
 // --- loading ------------------------------------------------------------------
 
 void SaveLoadManager::LoadData() {
-    const engine::PreferenceStore* prefs = Prefs();
-    _wasFreshInstall = !(prefs && prefs->HasKey(GlobalConstants::GOLD_SAVE_KEY, kProtected));
+    _wasFreshInstall = !Prefs().HasKey(GlobalConstants::GOLD_SAVE_KEY, kProtected);
     LoadDataInternal();
     if (_wasFreshInstall) StartCloudRestoreForFreshInstall();
 }
 
 void SaveLoadManager::LoadDataInternal() {
-    const SaveReader r(Prefs());
+    const SaveReader r(&Prefs());
     Weapons = ReadWeapons(r);
     GlobalDataContainer = ReadGlobalData(r);
     Spells = ReadSpells(r);
@@ -133,19 +117,15 @@ void SaveLoadManager::LoadDataInternal() {
 
 std::vector<std::shared_ptr<ThrowObjectModel>> SaveLoadManager::ReadWeapons(const SaveReader& r) const {
     std::vector<std::shared_ptr<ThrowObjectModel>> weapons;
-    const ThrowObjectsConfig* config = _globalContext.ThrowObjectsConfig;
-    if (!config) engine::Log::Error("save: no ThrowObjectsConfig; no weapon records are loaded");
-    if (config) {
-        for (const ThrowObjectData& data : config->ThrowObjects) {
-            auto w = std::make_shared<ThrowObjectModel>();
-            w->Name = data.Name;
-            w->IsBought = r.Flag(SaveKeys::WeaponIsBought(data.Name), data.IsBuyedByDefault);
-            // Only a missing rank entry falls back to the catalogue rank.
-            w->Rank = r.Enum(SaveKeys::WeaponRank(data.Name), data.DefaultRank);
-            w->Level = r.Int(SaveKeys::WeaponLevel(data.Name), 1, 1, LevelCap(_globalContext.ArmorConfig, *w));
-            w->IsShowNewItem = r.Flag(SaveKeys::WeaponIsShown(data.Name), data.IsBuyedByDefault);
-            weapons.push_back(std::move(w));
-        }
+    for (const ThrowObjectData& data : _globalContext.ThrowObjectsConfig->ThrowObjects) {
+        auto w = std::make_shared<ThrowObjectModel>();
+        w->Name = data.Name;
+        w->IsBought = r.Flag(SaveKeys::WeaponIsBought(data.Name), data.IsBuyedByDefault);
+        // Only a missing rank entry falls back to the catalogue rank.
+        w->Rank = r.Enum(SaveKeys::WeaponRank(data.Name), data.DefaultRank);
+        w->Level = r.Int(SaveKeys::WeaponLevel(data.Name), 1, 1, LevelCap(*_globalContext.ArmorConfig, *w));
+        w->IsShowNewItem = r.Flag(SaveKeys::WeaponIsShown(data.Name), data.IsBuyedByDefault);
+        weapons.push_back(std::move(w));
     }
     return weapons;
 }
@@ -159,38 +139,34 @@ GlobalDataContainer SaveLoadManager::ReadGlobalData(const SaveReader& r) const {
     c.Level = r.Int(GlobalConstants::LEVEL_SAVE_KEY, 1, 1, INT_MAX);
     if (c.Level <= 0) c.Level = 1;
     c.InfinityModeMaxKills = r.Count(GlobalConstants::INFINITY_MODE_MAX_KILLS_SAVE_KEY, 0);
-    const std::string defaultNickname = _globalContext.PlayerConfig ? _globalContext.PlayerConfig->DefaultPlayerNickname : "";
-    c.Nickname = r.Text(GlobalConstants::NICKNAME_SAVE_KEY, defaultNickname);
+    c.Nickname = r.Text(GlobalConstants::NICKNAME_SAVE_KEY, _globalContext.PlayerConfig->DefaultPlayerNickname);
 
-    if (const CampaignConfig* campaign = _globalContext.CampaignConfig) {
-        if (static_cast<int>(campaign->CampaignWorlds.size()) > CampaignConfig::MaxWorlds)
-            engine::Log::Error("save: the campaign has " + std::to_string(campaign->CampaignWorlds.size()) +
-                               " worlds; level keys of worlds past the tenth collide with others");
-        for (size_t wi = 0; wi < campaign->CampaignWorlds.size(); ++wi) {
-            const int world = static_cast<int>(wi);
-            std::vector<CampaignLevel>& levels = c.CampaignWorlds[world];
-            const size_t count = campaign->CampaignWorlds[wi].Levels.size();
-            for (size_t li = 0; li < count; ++li) {
-                const int level = static_cast<int>(li);
-                CampaignLevel l;
-                // The other three entries of a level count only when its stars are stored.
-                if (r.Has(SaveKeys::CampaignStarsReceived(world, level))) {
-                    const auto needed = r.NeedAll();
-                    l.StarsReceived = r.Int(SaveKeys::CampaignStarsReceived(world, level), 0, 0, kMostStars);
-                    l.LevelPlayedCount = r.Count(SaveKeys::CampaignLevelPlayedCount(world, level), 0);
-                    l.IsCompleted = r.Flag(SaveKeys::CampaignIsCompleted(world, level), false);
-                    l.IsRewardRecieved = r.Flag(SaveKeys::CampaignIsRewardRecieved(world, level), false);
-                }
-                levels.push_back(l);
+    const CampaignConfig& campaign = *_globalContext.CampaignConfig;
+    if (static_cast<int>(campaign.CampaignWorlds.size()) > CampaignConfig::MaxWorlds)
+        engine::Log::Error("save: the campaign has " + std::to_string(campaign.CampaignWorlds.size()) +
+                           " worlds; level keys of worlds past the tenth collide with others");
+    for (size_t wi = 0; wi < campaign.CampaignWorlds.size(); ++wi) {
+        const int world = static_cast<int>(wi);
+        std::vector<CampaignLevel>& levels = c.CampaignWorlds[world];
+        const size_t count = campaign.CampaignWorlds[wi].Levels.size();
+        for (size_t li = 0; li < count; ++li) {
+            const int level = static_cast<int>(li);
+            CampaignLevel l;
+            // The other three entries of a level count only when its stars are stored.
+            if (r.Has(SaveKeys::CampaignStarsReceived(world, level))) {
+                const auto needed = r.NeedAll();
+                l.StarsReceived = r.Int(SaveKeys::CampaignStarsReceived(world, level), 0, 0, kMostStars);
+                l.LevelPlayedCount = r.Count(SaveKeys::CampaignLevelPlayedCount(world, level), 0);
+                l.IsCompleted = r.Flag(SaveKeys::CampaignIsCompleted(world, level), false);
+                l.IsRewardRecieved = r.Flag(SaveKeys::CampaignIsRewardRecieved(world, level), false);
             }
+            levels.push_back(l);
         }
-        for (size_t wi = 0; wi < campaign->CampaignWorlds.size(); ++wi) {
-            // A world without levels keeps 0.
-            const int lastLevel = std::max(0, static_cast<int>(campaign->CampaignWorlds[wi].Levels.size()) - 1);
-            c.ActiveLevelByWorld.push_back(r.Int(SaveKeys::CurrentActiveLevel(static_cast<int>(wi)), 0, 0, lastLevel));
-        }
-    } else {
-        engine::Log::Error("save: no CampaignConfig; the campaign progress is not loaded");
+    }
+    for (size_t wi = 0; wi < campaign.CampaignWorlds.size(); ++wi) {
+        // A world without levels keeps 0.
+        const int lastLevel = std::max(0, static_cast<int>(campaign.CampaignWorlds[wi].Levels.size()) - 1);
+        c.ActiveLevelByWorld.push_back(r.Int(SaveKeys::CurrentActiveLevel(static_cast<int>(wi)), 0, 0, lastLevel));
     }
 
     for (ArmorType type : EnumValues<ArmorType>()) {
@@ -201,7 +177,7 @@ GlobalDataContainer SaveLoadManager::ReadGlobalData(const SaveReader& r) const {
         a.Name = r.Enum(SaveKeys::ArmorWearedItemName(type), ArmorName::HELMET_ADIK);
         a.Rank = r.Enum(SaveKeys::ArmorWearedItemRank(type), Rank::Common);
         a.Type = r.Enum(SaveKeys::ArmorWearedItemType(type), ArmorType::Helmet);
-        a.Level = r.Int(SaveKeys::ArmorWearedItemLevel(type), 0, 0, LevelCap(_globalContext.ArmorConfig, a));
+        a.Level = r.Int(SaveKeys::ArmorWearedItemLevel(type), 0, 0, LevelCap(*_globalContext.ArmorConfig, a));
         c.WearedArmor[type] = a;
     }
     return c;
@@ -209,27 +185,22 @@ GlobalDataContainer SaveLoadManager::ReadGlobalData(const SaveReader& r) const {
 
 std::vector<std::shared_ptr<SpellModel>> SaveLoadManager::ReadSpells(const SaveReader& r) const {
     std::vector<std::shared_ptr<SpellModel>> spells;
-    const SpellsConfig* config = _globalContext.SpellsConfig;
-    if (!config) engine::Log::Error("save: no SpellsConfig; no spell records are loaded");
-    if (config) {
-        for (const SpellData& data : config->SpellDatas) {
-            auto s = std::make_shared<SpellModel>();
-            s->Name = data.Name;
-            s->IsBought = r.Flag(SaveKeys::SpellIsBought(data.Name), false);
-            const int cap = data.Stats.empty() ? INT_MAX : static_cast<int>(data.Stats.size());
-            s->Level = r.Int(SaveKeys::SpellLevel(data.Name), 1, 1, cap);
-            s->IsWeared = r.Flag(SaveKeys::SpellIsWeared(data.Name), false);
-            s->IsShowNewItem = r.Flag(SaveKeys::SpellIsShown(data.Name), false);
-            spells.push_back(std::move(s));
-        }
+    for (const SpellData& data : _globalContext.SpellsConfig->SpellDatas) {
+        auto s = std::make_shared<SpellModel>();
+        s->Name = data.Name;
+        s->IsBought = r.Flag(SaveKeys::SpellIsBought(data.Name), false);
+        const int cap = data.Stats.empty() ? INT_MAX : static_cast<int>(data.Stats.size());
+        s->Level = r.Int(SaveKeys::SpellLevel(data.Name), 1, 1, cap);
+        s->IsWeared = r.Flag(SaveKeys::SpellIsWeared(data.Name), false);
+        s->IsShowNewItem = r.Flag(SaveKeys::SpellIsShown(data.Name), false);
+        spells.push_back(std::move(s));
     }
     return spells;
 }
 
 PVPDataContainer SaveLoadManager::ReadPvP(const SaveReader& r) const {
     ::PVPDataContainer c;
-    const PvPConfig* config = _globalContext.PvPConfig;
-    if (!config) engine::Log::Error("save: no PvPConfig; the default rating is 0 and a stored league is not loaded");
+    const PvPConfig& config = *_globalContext.PvPConfig;
     if (r.Has(SaveKeys::PlayerPvPRating)) {
         const auto needed = r.NeedAll();
         c.Rating = r.Int(SaveKeys::PlayerPvPRating, 0);
@@ -237,17 +208,17 @@ PVPDataContainer SaveLoadManager::ReadPvP(const SaveReader& r) const {
         c.PvPDefeats = r.Count(SaveKeys::PlayerPvPDefeats, 0);
     } else {
         // Wins and defeats without a rating are leftovers: ignored.
-        c.Rating = config ? config->DefaultPVPRating : 0;
+        c.Rating = config.DefaultPVPRating;
     }
-    if (config && r.Has(SaveKeys::PvPLeagueRangeId)) {
+    if (r.Has(SaveKeys::PvPLeagueRangeId)) {
         const auto needed = r.NeedAll();
         ::PvPLeague league;
-        const int lastRange = static_cast<int>(config->LeagueRanges.size()) - 1;
+        const int lastRange = static_cast<int>(config.LeagueRanges.size()) - 1;
         league.RangeId = r.Int(SaveKeys::PvPLeagueRangeId, 0, 0, lastRange);
         league.Name = r.Int(SaveKeys::PvPLeagueName, 0);
         league.NameAdjective = r.Int(SaveKeys::PvPLeagueNameAdjective, 0);
         // The computer players and the player: PlayersCountInLeague + 1 records.
-        const int players = std::max(0, config->PlayersCountInLeague + 1);
+        const int players = std::max(0, config.PlayersCountInLeague + 1);
         for (int i = 0; i < players; ++i) {
             PVPPlayersData p;
             p.IconId = r.Count(SaveKeys::PvPLeaguePlayerIconId(i), 0);
@@ -286,7 +257,7 @@ ArmorDataContainer SaveLoadManager::ReadArmor(const SaveReader& r) const {
         a.Name = r.Enum(SaveKeys::ArmorInventoryItemName(id), ArmorName::HELMET_ADIK);
         a.Type = r.Enum(SaveKeys::ArmorInventoryItemType(id), ArmorType::Helmet);
         a.Rank = r.Enum(SaveKeys::ArmorInventoryItemRank(id), Rank::Common);
-        a.Level = r.Int(SaveKeys::ArmorInventoryItemLevel(id), 0, 0, LevelCap(_globalContext.ArmorConfig, a));
+        a.Level = r.Int(SaveKeys::ArmorInventoryItemLevel(id), 0, 0, LevelCap(*_globalContext.ArmorConfig, a));
         c.Armors[id] = a;
     }
     return c;
@@ -333,26 +304,14 @@ void SaveLoadManager::ExecuteAfterLoad() { OnAfterLoad.Raise(); }
 
 // Each group is written by one function, to the store and to the cloud record alike.
 
-// The inventory's records when there is an inventory, else the ones loaded.
-template <class Live, class Loaded, class Write>
-void WriteRecords(SaveWriter& w, const Live* live, const Loaded& loaded, Write write) {
-    if (live) {
-        for (const auto& [id, record] : *live)
-            if (record) write(w, *record);
-    } else {
-        for (const auto& record : loaded)
-            if (record) write(w, *record);
-    }
-}
-
 void SaveLoadManager::WriteWeapons(SaveWriter& w) const {
-    const InventoryManager* inventory = _globalContext.InventoryManager;
-    WriteRecords(w, inventory ? &inventory->Model.Weapons : nullptr, Weapons, WriteWeapon);
+    for (const auto& [id, weapon] : _globalContext.InventoryManager->Model.Weapons)
+        if (weapon) WriteWeapon(w, *weapon);
 }
 
 void SaveLoadManager::WriteSpells(SaveWriter& w) const {
-    const InventoryManager* inventory = _globalContext.InventoryManager;
-    WriteRecords(w, inventory ? &inventory->Model.Spells : nullptr, Spells, WriteSpell);
+    for (const auto& [id, spell] : _globalContext.InventoryManager->Model.Spells)
+        if (spell) WriteSpell(w, *spell);
 }
 
 void SaveLoadManager::WriteGlobalData(SaveWriter& w) const {
@@ -445,11 +404,11 @@ bool SaveLoadManager::SaveSpells() {
 }
 
 bool SaveLoadManager::SaveGlobalData() {
-    return Present(_globalContext.GlobalDataManager, "progress") && WriteGroup(Prefs(), "progress", [&](SaveWriter& w) { WriteGlobalData(w); });
+    return WriteGroup(Prefs(), "progress", [&](SaveWriter& w) { WriteGlobalData(w); });
 }
 
 bool SaveLoadManager::SavePvPData() {
-    return Present(_globalContext.PvPManager, "PvP") && WriteGroup(Prefs(), "PvP", [&](SaveWriter& w) { WritePvPData(w); });
+    return WriteGroup(Prefs(), "PvP", [&](SaveWriter& w) { WritePvPData(w); });
 }
 
 bool SaveLoadManager::SaveChests() {
@@ -457,24 +416,22 @@ bool SaveLoadManager::SaveChests() {
 }
 
 bool SaveLoadManager::SaveArmor() {
-    return Present(_globalContext.InventoryManager, "armour") && WriteGroup(Prefs(), "armour", [&](SaveWriter& w) { WriteArmor(w); });
+    return WriteGroup(Prefs(), "armour", [&](SaveWriter& w) { WriteArmor(w); });
 }
 
 bool SaveLoadManager::SaveEnergy() {
-    return Present(_globalContext.EnergyManager, "energy") && WriteGroup(Prefs(), "energy", [&](SaveWriter& w) { WriteEnergy(w); });
+    return WriteGroup(Prefs(), "energy", [&](SaveWriter& w) { WriteEnergy(w); });
 }
 
 bool SaveLoadManager::SaveSettings() {
-    return Present(_globalContext.GlobalDataManager, "settings") && WriteGroup(Prefs(), "settings", [&](SaveWriter& w) { WriteSettings(w); });
+    return WriteGroup(Prefs(), "settings", [&](SaveWriter& w) { WriteSettings(w); });
 }
 
 bool SaveLoadManager::SaveAll() { return SaveGroupsToStore(true); }
 
 bool SaveLoadManager::SaveGroupsToStore(bool withCloudRecord) {
-    engine::PreferenceStore* prefs = Prefs();
-    if (!prefs) return false;
     // One transaction: a quit that is cut short keeps the previous save whole.
-    auto tx = prefs->BeginGroup();
+    auto tx = Prefs().BeginGroup();
     bool ok = SaveWeapons();
     ok = SaveGlobalData() && ok;
     ok = SaveSpells() && ok;

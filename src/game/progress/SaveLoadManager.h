@@ -108,8 +108,8 @@ public:
     // saved to the store.
     void LoadFromCloud();
 
-    // The store in use, or nullptr when the platform has none (nothing is kept then).
-    engine::PreferenceStore* Prefs() const;
+    // The platform's store.
+    engine::PreferenceStore& Prefs() const;
 
 private:
     // What one read of every group gives, before it replaces the store's groups.
@@ -175,5 +175,4 @@ private:
     bool _recordIsWhole = true;
     bool _wasFreshInstall = false;
     bool _loadExecuted = false;
-    mutable bool _loggedNoStore = false;
 };

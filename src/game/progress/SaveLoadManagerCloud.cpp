@@ -39,7 +39,7 @@ void SaveLoadManager::SaveWeaponsJSON() {
 }
 
 void SaveLoadManager::SaveGlobalDataJSON() {
-    if (_globalContext.GlobalDataManager) AddToRecord([&](SaveWriter& w) { WriteGlobalData(w); });
+    AddToRecord([&](SaveWriter& w) { WriteGlobalData(w); });
 }
 
 void SaveLoadManager::SaveSpellsJSON() {
@@ -47,7 +47,7 @@ void SaveLoadManager::SaveSpellsJSON() {
 }
 
 void SaveLoadManager::SavePvPDataJSON() {
-    if (_globalContext.PvPManager) AddToRecord([&](SaveWriter& w) { WritePvPData(w); });
+    AddToRecord([&](SaveWriter& w) { WritePvPData(w); });
 }
 
 void SaveLoadManager::SaveChestsJSON() {
@@ -55,15 +55,15 @@ void SaveLoadManager::SaveChestsJSON() {
 }
 
 void SaveLoadManager::SaveArmorJSON() {
-    if (_globalContext.InventoryManager) AddToRecord([&](SaveWriter& w) { WriteArmor(w); });
+    AddToRecord([&](SaveWriter& w) { WriteArmor(w); });
 }
 
 void SaveLoadManager::SaveEnergyJSON() {
-    if (_globalContext.EnergyManager) AddToRecord([&](SaveWriter& w) { WriteEnergy(w); });
+    AddToRecord([&](SaveWriter& w) { WriteEnergy(w); });
 }
 
 void SaveLoadManager::SaveSettingsJSON() {
-    if (_globalContext.GlobalDataManager) AddToRecord([&](SaveWriter& w) { WriteSettings(w); });
+    AddToRecord([&](SaveWriter& w) { WriteSettings(w); });
 }
 
 void SaveLoadManager::SaveToCloud(bool onRequest) {
@@ -91,12 +91,7 @@ void SaveLoadManager::SaveToCloud(bool onRequest) {
 // --- the restore of a fresh installation ------------------------------------------
 
 void SaveLoadManager::StartCloudRestoreForFreshInstall() {
-    engine::RoutineScheduler* routines = _globalContext.Platform ? _globalContext.Platform->Routines : nullptr;
-    if (!routines) {
-        engine::Log::Error("save: no routines; the cloud slot is not read on this fresh installation");
-        return;
-    }
-    _cloudRestore = routines->Start(CloudRestore());
+    _cloudRestore = _globalContext.Platform->Routines->Start(CloudRestore());
 }
 
 engine::Routine SaveLoadManager::CloudRestore() {

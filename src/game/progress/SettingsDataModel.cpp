@@ -1,6 +1,5 @@
 #include "game/progress/SettingsDataModel.h"
 
-#include "engine/log/Log.h"
 #include "game/core/GlobalContext.h"
 #include "game/progress/GameClock.h"
 #include "game/progress/SaveLoadManager.h"
@@ -8,10 +7,6 @@
 SettingsDataModel::SettingsDataModel(GlobalContext& context) : _globalContext(context) { SubscribeLoader(); }
 
 void SettingsDataModel::SubscribeLoader() {
-    if (!_globalContext.SaveLoadManager) {
-        engine::Log::Error("SettingsDataModel: no save store; the settings keep their defaults");
-        return;
-    }
     _globalContext.SaveLoadManager->OnLoad.Add([this] { OnLoad(); });
 }
 
@@ -23,8 +18,6 @@ void SettingsDataModel::OnLoad() {
     SetIsSoundOn(c.IsSoundOn);
     SetIsMusicOn(c.IsMusicOn);
     SetIsNotificationsOn(c.IsNotificationsOn);
-    // The notification service takes IsNotificationsOn as its active flag here; it is
-    // not in this build yet (GlobalContext::GameGameNotificationBase stays empty).
     SetIsVibrationsOn(c.IsVibrationsOn);
     _gamesCountPlayed = c.GamesCountPlayed;
     IsSquidGiftGiven = c.IsSquidGiftGiven;
@@ -42,9 +35,7 @@ void SettingsDataModel::OnLoad() {
     LastInterstellar = GameClock::LocalNow(_globalContext).AddDays(-1);
 }
 
-void SettingsDataModel::SaveCurrentData() {
-    if (_globalContext.SaveLoadManager) _globalContext.SaveLoadManager->SaveSettings();
-}
+void SettingsDataModel::SaveCurrentData() { _globalContext.SaveLoadManager->SaveSettings(); }
 
 void SettingsDataModel::SetCampaignStartCount(int value) {
     _campaignStartCount = value;

@@ -47,8 +47,9 @@ LM::LM(GlobalContext& globalContext)
 void LM::Initialize(ScenesConfig& scenesConfig) {
     _scenesConfig = &scenesConfig;
     LoadStartLanguage();
-    if (GamePlatform* platform = _globalContext.Platform; platform && platform->Ui) {
-        platform->Ui->Watch(_textFeed);
+    // Only a window has a UI to watch the texts.
+    if (engine::ui::UiSystem* ui = _globalContext.Platform->Ui) {
+        ui->Watch(_textFeed);
         // A switch shows on screen once its texts are laid out (mostly on the text
         // worker), a frame or a few later, rather than all laid out in one frame.
         _textFeed->HoldChanges(SWITCH_HOLD_FRAMES);
@@ -71,19 +72,19 @@ void LM::LoadStartLanguage() {
 void LM::LoadLanguage(Language language) { Load(language, true); }
 
 std::optional<Language> LM::ForcedLanguage() const {
-    const GamePlatform* platform = _globalContext.Platform;
-    if (!platform || platform->ForcedLanguage.empty()) return std::nullopt;
-    std::optional<Language> language = LanguageFromCode(platform->ForcedLanguage);
+    const std::string& forced = _globalContext.Platform->ForcedLanguage;
+    if (forced.empty()) return std::nullopt;
+    std::optional<Language> language = LanguageFromCode(forced);
     if (!language)
-        engine::Log::Error("LM: --lang '" + platform->ForcedLanguage +
+        engine::Log::Error("LM: --lang '" + forced +
                            "' is not one of the game's languages (ru en es de zh ja ko fr it pt hi id tr th nl); ignored");
     return language;
 }
 
 std::optional<Language> LM::SavedLanguage() const {
-    engine::PreferenceStore* prefs = _globalContext.Platform ? _globalContext.Platform->Prefs : nullptr;
-    if (!prefs || !prefs->HasKey(SAVED_LANGUAGE_KEY, engine::PrefVariant::Protected)) return std::nullopt;
-    const int64_t value = prefs->GetInt64(SAVED_LANGUAGE_KEY, -1, engine::PrefVariant::Protected);
+    const engine::PreferenceStore& prefs = *_globalContext.Platform->Prefs;
+    if (!prefs.HasKey(SAVED_LANGUAGE_KEY, engine::PrefVariant::Protected)) return std::nullopt;
+    const int64_t value = prefs.GetInt64(SAVED_LANGUAGE_KEY, -1, engine::PrefVariant::Protected);
     for (Language language : EnumValues<Language>())
         if (static_cast<int64_t>(language) == value) return language;
     engine::Log::Error("LM: the saved language " + std::to_string(value) +
@@ -100,8 +101,7 @@ void LM::Load(Language language, bool storeChoice) {
     _textFeed->Changed();
     OnChangeLanguage.Raise();
     if (!storeChoice) return;
-    engine::PreferenceStore* prefs = _globalContext.Platform ? _globalContext.Platform->Prefs : nullptr;
-    if (prefs) prefs->SetInt(SAVED_LANGUAGE_KEY, static_cast<int>(language), engine::PrefVariant::Protected);
+    _globalContext.Platform->Prefs->SetInt(SAVED_LANGUAGE_KEY, static_cast<int>(language), engine::PrefVariant::Protected);
 }
 
 void LM::Prefetch(Language language) {

@@ -1,8 +1,6 @@
 #include "game/ui/StateMachine.h"
 
 #include "engine/log/Log.h"
-#include "engine/time/ClockSource.h"
-#include "game/core/GamePlatform.h"
 #include "game/core/GlobalContext.h"
 #include "game/core/TimeService.h"
 
@@ -34,12 +32,7 @@ IState* StateMachine::GetState(State state) const {
     return it == _states.end() ? nullptr : it->second.get();
 }
 
-engine::DateTime StateMachine::Now() const {
-    if (_globalContext.TimeService) return _globalContext.TimeService->GetDateTimeNow();
-    if (_globalContext.Platform && _globalContext.Platform->ClockSource)
-        return _globalContext.Platform->ClockSource->LocalNow();
-    return engine::SystemClockSource().LocalNow();
-}
+engine::DateTime StateMachine::Now() const { return _globalContext.TimeService->GetDateTimeNow(); }
 
 bool StateMachine::CanIAnimate() const {
     if (CurrentState == State::ChestsMenu) return true;

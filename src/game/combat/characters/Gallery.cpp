@@ -29,6 +29,7 @@
 #include "game/core/Icons.h"
 #include "game/core/StringExtentions.h"
 #include "game/services/LM.h"
+#include "game/ui/StateMachine.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ void Freeze(CharacterBase& c, const char* state, float normalizedTime) {
 
 }  // namespace
 
-Gallery* Gallery::Build(engine::App& app, GamePlatform& platform, GlobalContext* game) {
+Gallery* Gallery::Build(engine::App& app, GamePlatform& platform, GlobalContext& game) {
     engine::GameObject* obj = app.GetScene().CreateObject("Gallery");
     auto* g = obj->AddComponent<Gallery>();
     g->Setup(app, platform, game);
@@ -92,16 +93,12 @@ Gallery::~Gallery() = default;
 
 void Gallery::OnDestroy() { _replay.Cancel(); }
 
-void Gallery::Setup(engine::App& app, GamePlatform& platform, GlobalContext* game) {
+void Gallery::Setup(engine::App& app, GamePlatform& platform, GlobalContext& game) {
     _app = &app;
-    _context = std::make_unique<GlobalContext>();
-    GlobalContext& ctx = *_context;
-    ctx.Platform = &platform;
-    if (game) {
-        ctx.TimeService = game->TimeService;
-        ctx.ArmorConfig = game->ArmorConfig;
-        ctx.LM = game->LM;
-    }
+    _context = &game;
+    GlobalContext& ctx = game;
+    // World UI shows in the battle states only.
+    ctx.StateMachine->SetState(State::CampaignBattle);
     if (!engine::text::TextSystem::For(app.GetRenderer()))
         _texts = std::make_unique<engine::text::TextSystem>(app.GetRenderer());
 
@@ -123,7 +120,7 @@ void Gallery::Setup(engine::App& app, GamePlatform& platform, GlobalContext* gam
     BuildPoseRow();
     BuildEffectsRow();
     Stage(true);
-    if (platform.Routines) _replay = platform.Routines->Start(ReplayRoutine());
+    _replay = platform.Routines->Start(ReplayRoutine());
 }
 
 void Gallery::BuildStage() {
@@ -342,7 +339,7 @@ void Gallery::BuildEffectsRow() {
     if (CharacterBase* c = Fighter("characters/Player", {16.6f, kEffectsGround}, "Winner")) {
         if (c->Dress) c->Dress->SetAll(ArmorSetName::Squid);
         if (c->SniperIconPoint) {
-            std::string text = _context->LM ? _context->LM->Word(81) : std::string();
+            std::string text = _context->LM->Word(81);
             // Over the winner's face, as a duel shows it.
             _objects->SetWinnerView(c->SniperIconPoint->Position() + Vec2{0.0f, 0.75f}, text.empty() ? "WINNER" : text);
         }

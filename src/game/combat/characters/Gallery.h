@@ -10,8 +10,8 @@
 // The first frame already shows the sampled moment (the falls are simulated ahead at
 // build time); from then on the bottom row replays every few seconds.
 //
-// It runs on its own small context (the game's configs, ticks and routines, no UI
-// state machine, so its world UI is always shown) next to the game's start-up.
+// It runs on the game's context, which enters no mode for it; the UI state is a
+// battle's, so its world UI is shown.
 #include "engine/core/Math.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
@@ -38,9 +38,8 @@ public:
     // Seconds between two replays of the bottom row.
     static constexpr double REPLAY_SECONDS = 4.0;
 
-    // Builds the gallery scene; `game` is the game's context (its configs and time
-    // service), nullptr when the start-up did not get that far.
-    static Gallery* Build(engine::App& app, GamePlatform& platform, GlobalContext* game);
+    // Builds the gallery scene on the game's started context.
+    static Gallery* Build(engine::App& app, GamePlatform& platform, GlobalContext& game);
 
     ~Gallery() override;
     void OnDestroy() override;
@@ -51,7 +50,7 @@ public:
     WorldSpaceUIPool* UIPool() const { return _ui; }
 
 private:
-    void Setup(engine::App& app, GamePlatform& platform, GlobalContext* game);
+    void Setup(engine::App& app, GamePlatform& platform, GlobalContext& game);
     void BuildStage();
     void BuildArmourRow();
     void BuildPoseRow();
@@ -67,7 +66,7 @@ private:
                              engine::Vec2 pivot, float rotation = 0.0f, int order = 12);
 
     engine::App* _app = nullptr;
-    std::unique_ptr<GlobalContext> _context;
+    GlobalContext* _context = nullptr;
     std::unique_ptr<engine::text::TextSystem> _texts;
     std::unique_ptr<WorldSpaceObjectsController> _controller;
     WorldSpaceObjectsPool* _objects = nullptr;

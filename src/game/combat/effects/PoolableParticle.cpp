@@ -17,7 +17,7 @@ void PoolableParticle::SetPosition(engine::Transform* point, bool isEnemy) {
     engine::Transform& t = Owner().GetTransform();
     if (point) t.SetPosition(point->Position());
     t.localScale = isEnemy ? engine::Vec2{-1.0f, 1.0f} : engine::Vec2{1.0f, 1.0f};
-    if (HasFollow && point && _globalContext && _globalContext->TimeService)
+    if (HasFollow && point && _globalContext)
         _follow = _globalContext->TimeService->OnTick.Add([this, alive = std::weak_ptr<const bool>(_alive)](float) {
             if (!alive.expired()) Follow();
         });
@@ -28,8 +28,8 @@ void PoolableParticle::SetPosition(engine::Transform* point, bool isEnemy) {
         p->Stop(true);
         p->Play();
     }
-    engine::RoutineScheduler* routines = _globalContext && _globalContext->Platform ? _globalContext->Platform->Routines : nullptr;
-    if (routines) _routine = routines->Start(HideRoutine());
+    // One the pool has not handed its context yet shows until it is returned.
+    if (_globalContext) _routine = _globalContext->Platform->Routines->Start(HideRoutine());
 }
 
 void PoolableParticle::Follow() {
@@ -39,8 +39,7 @@ void PoolableParticle::Follow() {
 }
 
 void PoolableParticle::StopFollow() {
-    if (_follow != engine::kNoEventHandle && _globalContext && _globalContext->TimeService)
-        _globalContext->TimeService->OnTick.Remove(_follow);
+    if (_follow != engine::kNoEventHandle) _globalContext->TimeService->OnTick.Remove(_follow);
     _follow = engine::kNoEventHandle;
 }
 

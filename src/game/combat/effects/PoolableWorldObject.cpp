@@ -32,7 +32,7 @@ void PoolableWorldObject::SetVelocity(float vx, float vy) {
     RBody->WakeUp();
     _rotatePower = float(GameRandom(RandomConcern::LooseHelmets).Int(MIN_ROTATE_POWER, MAX_ROTATE_POWER + 1));
     StopSpin();
-    if (_globalContext && _globalContext->TimeService)
+    if (_globalContext)
         _spin = _globalContext->TimeService->OnTick.Add([this, alive = std::weak_ptr<const bool>(_alive)](float dt) {
             if (!alive.expired()) Spin(dt);
         });
@@ -43,8 +43,7 @@ void PoolableWorldObject::Spin(float deltaTime) {
 }
 
 void PoolableWorldObject::StopSpin() {
-    if (_spin != engine::kNoEventHandle && _globalContext && _globalContext->TimeService)
-        _globalContext->TimeService->OnTick.Remove(_spin);
+    if (_spin != engine::kNoEventHandle) _globalContext->TimeService->OnTick.Remove(_spin);
     _spin = engine::kNoEventHandle;
 }
 

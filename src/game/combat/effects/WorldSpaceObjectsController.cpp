@@ -9,23 +9,20 @@
 #include "game/core/UIMonoInstaller.h"
 
 WorldSpaceObjectsController::WorldSpaceObjectsController(GlobalContext& globalContext) : _globalContext(globalContext) {
-    if (_globalContext.TimeService)
-        _secondHandle = _globalContext.TimeService->TimeChanged_1second.Add([this, alive = std::weak_ptr<const bool>(_alive)] {
-            if (!alive.expired()) OnSecond();
-        });
+    _secondHandle = _globalContext.TimeService->TimeChanged_1second.Add([this, alive = std::weak_ptr<const bool>(_alive)] {
+        if (!alive.expired()) OnSecond();
+    });
 }
 
 WorldSpaceObjectsController::~WorldSpaceObjectsController() = default;
 
 void WorldSpaceObjectsController::Dispose() {
-    if (_secondHandle != engine::kNoEventHandle && _globalContext.TimeService)
-        _globalContext.TimeService->TimeChanged_1second.Remove(_secondHandle);
+    if (_secondHandle != engine::kNoEventHandle) _globalContext.TimeService->TimeChanged_1second.Remove(_secondHandle);
     _secondHandle = engine::kNoEventHandle;
 }
 
 WorldSpaceObjectsPool* WorldSpaceObjectsController::CurrentPool() const {
-    if (Pool) return Pool;
-    return _globalContext.UIMonoInstaller ? _globalContext.UIMonoInstaller->WorldSpaceObjectsPool : nullptr;
+    return Pool ? Pool : _globalContext.UIMonoInstaller->WorldSpaceObjectsPool;
 }
 
 void WorldSpaceObjectsController::OnSecond() {

@@ -17,7 +17,6 @@ void WorldSpaceObjectsPool::Install(GlobalContext& globalContext) {
 }
 
 const std::string* WorldSpaceObjectsPool::DestroyEffectOf(ArmorName name) const {
-    if (!_globalContext || !_globalContext->ArmorConfig) return nullptr;
     const ArmorData* data = _globalContext->ArmorConfig->FindArmor(name);
     if (!data || data->Type != ArmorType::Helmet || data->DestroyEffect.empty()) return nullptr;
     return &data->DestroyEffect;
@@ -29,16 +28,12 @@ PoolableWorldObject* WorldSpaceObjectsPool::MakeHelmet(const std::string& templa
     auto* helmet = obj->GetComponent<PoolableWorldObject>();
     if (!helmet) helmet = obj->AddComponent<PoolableWorldObject>();
     if (!helmet->RBody) helmet->RBody = obj->GetComponent<engine::Rigidbody2D>();
-    if (_globalContext) helmet->Init(*_globalContext);
+    helmet->Init(*_globalContext);
     helmet->Return();
     return helmet;
 }
 
 void WorldSpaceObjectsPool::CreatePool(int count) {
-    if (!_globalContext || !_globalContext->ArmorConfig) {
-        engine::Log::Error("WorldSpaceObjectsPool: no armour catalogue; no loose helmets");
-        return;
-    }
     for (const ArmorData& data : _globalContext->ArmorConfig->ArmorDatas) {
         if (data.Type != ArmorType::Helmet || data.DestroyEffect.empty()) continue;
         auto& list = HelmetsPool[data.ArmorName];
@@ -72,8 +67,6 @@ PoolableWorldObject* WorldSpaceObjectsPool::GetHelmet(ArmorName name) {
 }
 
 bool WorldSpaceObjectsPool::IsHighGraphicsEnabled() const {
-    // A fresh install has every switch on.
-    if (!_globalContext || !_globalContext->GlobalDataManager) return true;
     return _globalContext->GlobalDataManager->SettingsModel.IsHighGraphicsEnabled();
 }
 
@@ -91,7 +84,7 @@ PoolableParticle* WorldSpaceObjectsPool::GetParticle(std::vector<PoolableParticl
         if (!obj) return nullptr;
         effect = obj->GetComponent<PoolableParticle>();
         if (!effect) effect = obj->AddComponent<PoolableParticle>();
-        if (_globalContext) effect->Init(*_globalContext);
+        effect->Init(*_globalContext);
         list.push_back(effect);
     }
     effect->IsFree = false;

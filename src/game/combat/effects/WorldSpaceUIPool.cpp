@@ -1,6 +1,5 @@
 #include "game/combat/effects/WorldSpaceUIPool.h"
 
-#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "game/combat/effects/EnemyHealthBar.h"
@@ -20,20 +19,14 @@ constexpr engine::Vec2 kSpawnPosition{9999.0f, 9999.0f};
 void WorldSpaceUIPool::OnInstall() {
     _screenY_dist = 2.0f;
     std::weak_ptr<const bool> alive = _alive;
-    if (StateMachine* sm = _globalContext->StateMachine) {
-        sm->OnStateChanged.Add([this, alive] {
-            if (!alive.expired()) OnStateChanged();
-        });
-        _state = sm->IsActiveBattleScene();
-    } else {
-        _state = true;
-    }
-    if (TimeService* ts = _globalContext->TimeService)
-        ts->OnTick.Add([this, alive](float dt) {
-            if (!alive.expired()) OnTick(dt);
-        });
-    else
-        engine::Log::Warning("WorldSpaceUIPool: no time service; damage numbers will not move");
+    StateMachine& states = *_globalContext->StateMachine;
+    states.OnStateChanged.Add([this, alive] {
+        if (!alive.expired()) OnStateChanged();
+    });
+    _state = states.IsActiveBattleScene();
+    _globalContext->TimeService->OnTick.Add([this, alive](float dt) {
+        if (!alive.expired()) OnTick(dt);
+    });
 }
 
 void WorldSpaceUIPool::OnDestroy() { _alive.reset(); }
@@ -99,7 +92,7 @@ StaticTooltipView* WorldSpaceUIPool::GetSniperIcon() {
 }
 
 void WorldSpaceUIPool::OnStateChanged() {
-    if (_globalContext && _globalContext->StateMachine) _state = _globalContext->StateMachine->IsActiveBattleScene();
+    _state = _globalContext->StateMachine->IsActiveBattleScene();
     for (auto* b : EnemyBarsPool) ApplyState(b->Owner());
     for (auto* b : PlayerBarsPool) ApplyState(b->Owner());
     for (auto* t : TooltipsPool) ApplyState(t->Owner());

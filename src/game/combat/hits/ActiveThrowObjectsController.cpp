@@ -65,16 +65,14 @@ float OneWhenZero(float value) { return value == 0.0f ? 1.0f : value; }
 
 ActiveThrowObjectsController::ActiveThrowObjectsController(GlobalContext& globalContext) : _globalContext(globalContext) {
     std::weak_ptr<const bool> alive = _alive;
-    if (TimeService* time = globalContext.TimeService)
-        _tickHandle = time->OnTick.Add([this, alive](float dt) {
-            if (!alive.expired()) Tick(dt);
-        });
-    if (ThrowObjectsPoolManager* pool = globalContext.ThrowObjectsPoolManager) {
-        _addedHandle = pool->Model->OnAdded.Add([this, alive](ThrowObjectBase& object) {
-            if (!alive.expired()) OnNewObjectAdded(object);
-        });
-        for (ThrowObjectBase* object : pool->Model->AllObjects()) Subscribe(*object);
-    }
+    _tickHandle = globalContext.TimeService->OnTick.Add([this, alive](float dt) {
+        if (!alive.expired()) Tick(dt);
+    });
+    ThrowObjectsPoolModel& pool = *globalContext.ThrowObjectsPoolManager->Model;
+    _addedHandle = pool.OnAdded.Add([this, alive](ThrowObjectBase& object) {
+        if (!alive.expired()) OnNewObjectAdded(object);
+    });
+    for (ThrowObjectBase* object : pool.AllObjects()) Subscribe(*object);
 }
 
 ActiveThrowObjectsController::~ActiveThrowObjectsController() { Dispose(); }
@@ -82,10 +80,9 @@ ActiveThrowObjectsController::~ActiveThrowObjectsController() { Dispose(); }
 void ActiveThrowObjectsController::Dispose() {
     if (_disposed) return;
     _disposed = true;
-    if (_tickHandle && _globalContext.TimeService) _globalContext.TimeService->OnTick.Remove(_tickHandle);
+    if (_tickHandle) _globalContext.TimeService->OnTick.Remove(_tickHandle);
     _tickHandle = engine::kNoEventHandle;
-    if (_addedHandle && _globalContext.ThrowObjectsPoolManager)
-        _globalContext.ThrowObjectsPoolManager->Model->OnAdded.Remove(_addedHandle);
+    if (_addedHandle) _globalContext.ThrowObjectsPoolManager->Model->OnAdded.Remove(_addedHandle);
     _addedHandle = engine::kNoEventHandle;
     // A disposed resolution must not go on hearing contacts: the next fighter's one
     // takes over, and this one may be freed.
@@ -121,7 +118,7 @@ void ActiveThrowObjectsController::OnCollide(ThrowObjectBase& object, engine::Tr
         object.IsCollided = false;
         return;
     }
-    if (_globalContext.AudioManager) _globalContext.AudioManager->PlayWeaponHit(object.Data->Name);
+    _globalContext.AudioManager->PlayWeaponHit(object.Data->Name);
 
     Next next = Next::Tail;
     switch (marker->Type) {
@@ -200,7 +197,7 @@ ActiveThrowObjectsController::Next ActiveThrowObjectsController::OnShieldHit(Thr
     if (!shield) return Next::Tail;
     shield->SetHealth(CalculateHealthEnemy(*shield, object, false, false, true));
     ShowHitEffect(&shield->Owner().GetTransform());
-    if (_globalContext.AudioConfig) PlayClip(_globalContext.AudioConfig->ShieldHit);
+    PlayClip(_globalContext.AudioConfig->ShieldHit);
     if (shield->Health() <= 0.0f) {
         shield->DestroyShield();
         return Next::HeavyTest;  // nothing sticks in a shield that broke
@@ -216,7 +213,7 @@ ActiveThrowObjectsController::Next ActiveThrowObjectsController::OnHelmetHit(Thr
                                                                              engine::Transform& other,
                                                                              const ColliderData& marker) {
     CharacterBase* character = FindUp<CharacterBase>(other);
-    const std::string helmetHit = _globalContext.AudioConfig ? _globalContext.AudioConfig->HelmetHit : std::string();
+    const std::string& helmetHit = _globalContext.AudioConfig->HelmetHit;
     if (IsPlayerSide(marker.Source)) {
         if (!TakePlayerHit(object)) return Next::Stop;
         Player* player = PlayerOf(marker);
@@ -263,11 +260,11 @@ float ActiveThrowObjectsController::CalculateHealthEnemy(IHealthy& target, Throw
     }
 
     const ThrowObjectData& entry = *object.Data;
-    const WeaponsManager* weapons = _globalContext.WeaponsManager;
-    const float penetration = weapons ? weapons->GetWeaponPenetrationPower(entry.Name) : 0.0f;
+    const WeaponsManager& weapons = *_globalContext.WeaponsManager;
+    const float penetration = weapons.GetWeaponPenetrationPower(entry.Name);
     const float strongMan = one && one->Model ? OneWhenZero(one->Model->StrongManSpellMultiplier) : 1.0f;
-    const float damage = static_cast<float>(isHead ? 2 : 1) * (weapons ? weapons->GetWeaponDamage(entry.Name) : 0.0f) *
-                         strongMan * GetPlayerWeaponTypeMultiplier(entry.HeavyType);
+    const float damage = static_cast<float>(isHead ? 2 : 1) * weapons.GetWeaponDamage(entry.Name) * strongMan *
+                         GetPlayerWeaponTypeMultiplier(entry.HeavyType);
 
     const HitOutcome hit = ResolveEnemySideHit(target.Health(), target.Armor(), penetration, damage);
     SetTooltip(BodyPosition(object), hit.Type, target, hit.Damage, isShield, isHelmet, isHead);
@@ -307,9 +304,7 @@ float ActiveThrowObjectsController::GetEnemyPenetrationPowerMultiplier() const {
 
 void ActiveThrowObjectsController::SetTooltip(engine::Vec2 position, DamageCalculateType type, const IHealthy& target,
                                               float minusHp, bool isShield, bool isHelmet, bool isHead) {
-    WorldSpaceUIPool* pool = _globalContext.UIMonoInstaller ? _globalContext.UIMonoInstaller->WorldSpaceUIPool : nullptr;
-    if (!pool) return;
-    pool->GetTooltip(position + HitTooltipOffset(type, isShield, isHelmet, isHead),
+    _globalContext.UIMonoInstaller->WorldSpaceUIPool->GetTooltip(position + HitTooltipOffset(type, isShield, isHelmet, isHead),
                      HitTooltipText(type, target.Health(), minusHp, isShield, isHelmet, isHead));
 }
 
@@ -334,9 +329,7 @@ void ActiveThrowObjectsController::StickFinger(ThrowObjectBase& object, engine::
 void ActiveThrowObjectsController::DropHelmet(CharacterBase& character, engine::Vec2 velocity, ArmorName name,
                                               engine::Vec2 scale) {
     character.SetHelmet(std::nullopt);
-    WorldSpaceObjectsPool* pool =
-        _globalContext.UIMonoInstaller ? _globalContext.UIMonoInstaller->WorldSpaceObjectsPool : nullptr;
-    PoolableWorldObject* loose = pool ? pool->GetHelmet(name) : nullptr;
+    PoolableWorldObject* loose = _globalContext.UIMonoInstaller->WorldSpaceObjectsPool->GetHelmet(name);
     if (!loose) return;
     const engine::Vec2 at = character.HelmetPoint ? character.HelmetPoint->Position() : character.Owner().GetTransform().Position();
     loose->SetPosition(at, scale.x > 0.0f);
@@ -360,7 +353,7 @@ void ActiveThrowObjectsController::DestroyEnemy(Enemy& enemy, ThrowObjectBase& o
     }
     DeathSoundAndVibration();
     EnemyModel& model = *enemy.Model;
-    if (EnemiesModel* roster = _globalContext.EnemyManager ? _globalContext.EnemyManager->Model.get() : nullptr) {
+    if (EnemiesModel* roster = _globalContext.EnemyManager->Model.get()) {
         roster->RemoveEnemy(model.ID());
         if (model.PositionName != EnemyPositionName::Melee) roster->EnemiesPositionsAvailable[model.PositionName] = true;
     }
@@ -381,7 +374,7 @@ void ActiveThrowObjectsController::DestroyPlayer(Player& player, ThrowObjectBase
 // --- The frame -----------------------------------------------------------------------
 
 void ActiveThrowObjectsController::Tick(float deltaTime) {
-    if (_disposed || !_globalContext.ThrowObjectsPoolManager) return;
+    if (_disposed) return;
     std::unordered_map<const ThrowObjectBase*, Settling> settling;
     for (ThrowObjectBase* object : _globalContext.ThrowObjectsPoolManager->Model->AllObjects()) {
         if (object->Status() != ThrowObjectStatus::Active) continue;
@@ -404,39 +397,36 @@ void ActiveThrowObjectsController::Tick(float deltaTime) {
 // --- Lookups and effects -------------------------------------------------------------
 
 Player* ActiveThrowObjectsController::PlayerOne() const {
-    return _globalContext.PlayerManager ? _globalContext.PlayerManager->PlayerOne.get() : nullptr;
+    return _globalContext.PlayerManager->PlayerOne.get();
 }
 
 Player* ActiveThrowObjectsController::PlayerOf(const ColliderData& marker) const {
-    return _globalContext.PlayerManager ? _globalContext.PlayerManager->PlayerBySource(marker.Source) : nullptr;
+    return _globalContext.PlayerManager->PlayerBySource(marker.Source);
 }
 
 Enemy* ActiveThrowObjectsController::EnemyOf(const CharacterBase* character) const {
-    if (!character || !_globalContext.EnemyManager || !_globalContext.EnemyManager->Model) return nullptr;
+    if (!character || !_globalContext.EnemyManager->Model) return nullptr;
     Enemy* enemy = _globalContext.EnemyManager->Model->GetEnemy(character->ID);
     return enemy && enemy->Model ? enemy : nullptr;
 }
 
 void ActiveThrowObjectsController::ShowBodyHit(CharacterBase& character, bool isHead) {
     engine::Transform* point = isHead ? character.HelmetPoint : character.BodyPoint;
-    WorldSpaceObjectsPool* pool =
-        _globalContext.UIMonoInstaller ? _globalContext.UIMonoInstaller->WorldSpaceObjectsPool : nullptr;
-    if (!pool || !point) return;
-    pool->GetBloodParticle(point, true);
-    pool->GetHitParticle(point, true);
+    if (!point) return;
+    WorldSpaceObjectsPool& pool = *_globalContext.UIMonoInstaller->WorldSpaceObjectsPool;
+    pool.GetBloodParticle(point, true);
+    pool.GetHitParticle(point, true);
 }
 
 void ActiveThrowObjectsController::ShowHitEffect(engine::Transform* point) {
-    WorldSpaceObjectsPool* pool =
-        _globalContext.UIMonoInstaller ? _globalContext.UIMonoInstaller->WorldSpaceObjectsPool : nullptr;
-    if (pool && point) pool->GetHitParticle(point, true);
+    if (point) _globalContext.UIMonoInstaller->WorldSpaceObjectsPool->GetHitParticle(point, true);
 }
 
 void ActiveThrowObjectsController::PlayClip(const std::string& clip) {
-    if (_globalContext.AudioManager && !clip.empty()) _globalContext.AudioManager->PlayClip(clip);
+    if (!clip.empty()) _globalContext.AudioManager->PlayClip(clip);
 }
 
 void ActiveThrowObjectsController::DeathSoundAndVibration() {
-    if (_globalContext.AudioManager) _globalContext.AudioManager->PlayRandomDeadSound();
-    if (_globalContext.GlobalDataManager) _globalContext.GlobalDataManager->Controller.VibrationPeek();
+    _globalContext.AudioManager->PlayRandomDeadSound();
+    _globalContext.GlobalDataManager->Controller.VibrationPeek();
 }

@@ -16,25 +16,13 @@ enum class Stat { Damage, Penetration };
 
 float OneWhenZero(float value) { return value == 0.0f ? 1.0f : value; }
 
-const EnemiesModel* Roster(const GlobalContext& context) {
-    return context.EnemyManager ? context.EnemyManager->Model.get() : nullptr;
-}
-
 const PVPEnemyModel* PvPOpponent(const GlobalContext& context) {
-    const EnemiesModel* roster = Roster(context);
+    const EnemiesModel* roster = context.EnemyManager->Model.get();
     if (!roster) return nullptr;
     for (const auto& [id, enemy] : roster->Enemies)
         if (enemy)
             if (const auto* pvp = dynamic_cast<const PVPEnemyModel*>(enemy->Model.get())) return pvp;
     return nullptr;
-}
-
-// The level chosen last on the map; without the mode switcher, the roster's level.
-const GameLevelModel* CampaignLevel(const GlobalContext& context) {
-    const BattleQueries& queries = BattleQueriesOf(context);
-    if (queries.CampaignLevel) return queries.CampaignLevel();
-    const EnemiesModel* roster = Roster(context);
-    return roster ? roster->CurrentLevel : nullptr;
 }
 
 float Multiplier(const GlobalContext& context, Stat stat) {
@@ -43,15 +31,14 @@ float Multiplier(const GlobalContext& context, Stat stat) {
         case Mode::Infinity: {
             // Without the infinity battle's spawn count there is no band to read.
             const EnemyBattleQueries& enemies = EnemyQueriesOf(context);
-            if (!enemies.InfinitySpawnedEnemies || !context.InfinityModeConfig) return 1.0f;
+            if (!enemies.InfinitySpawnedEnemies) return 1.0f;
             const int spawned = enemies.InfinitySpawned();
             return stat == Stat::Damage ? context.InfinityModeConfig->GetDamageMultiplierBySpawns(spawned)
                                         : context.InfinityModeConfig->GetpenetrationPowerMultiplierBySpawns(spawned);
         }
         case Mode::TwoPlayers: {
             const TwoPlayersModeScenario* scenario =
-                context.TwoPlayersScenariosConfig ? context.TwoPlayersScenariosConfig->FindScenario(queries.SelectedScenario())
-                                                  : nullptr;
+                context.TwoPlayersScenariosConfig->FindScenario(queries.SelectedScenario());
             if (!scenario) return 1.0f;
             return OneWhenZero(stat == Stat::Damage ? scenario->DamageMultiplier : scenario->PenetrationPowerMultiplier);
         }
@@ -61,7 +48,7 @@ float Multiplier(const GlobalContext& context, Stat stat) {
             return stat == Stat::Damage ? opponent->DamageModifier : opponent->PenetratingPowerModifier;
         }
         default: {
-            const GameLevelModel* level = CampaignLevel(context);
+            const GameLevelModel* level = queries.PickedCampaignLevel();
             if (!level) return 1.0f;
             return stat == Stat::Damage ? level->DamageMultiplier : level->PenetrationMultiplier;
         }

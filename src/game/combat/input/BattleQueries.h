@@ -38,8 +38,7 @@ struct BattleQueries {
     // The trajectory of player one (Player1) or player two (Player2); nullptr when that
     // fighter does not exist. Unset: nullptr.
     std::function<const TrajectoryModel*(ObjectSource)> PlayerTrajectory;
-    // The level picked on the map for the campaign battle (ScenesManager). Unset:
-    // nullptr, and the roster's level counts.
+    // The level picked on the map for the campaign battle (ScenesManager). Unset: nullptr.
     std::function<const GameLevelModel*()> CampaignLevel;
     // A fighter fell, killed by throwObject (nullptr for a melee blow): the battle
     // dispatch (GameplayManager.DestroyPlayer) tips the body over and tells the mode.
@@ -63,6 +62,7 @@ struct BattleQueries {
     const TrajectoryModel* TrajectoryOf(ObjectSource source) const {
         return PlayerTrajectory ? PlayerTrajectory(source) : nullptr;
     }
+    const GameLevelModel* PickedCampaignLevel() const { return CampaignLevel ? CampaignLevel() : nullptr; }
     void PlayerDestroyed(Player& player, ThrowObjectBase* throwObject, bool byMeele) const {
         if (DestroyPlayer) DestroyPlayer(player, throwObject, byMeele);
     }
@@ -71,6 +71,5 @@ struct BattleQueries {
     }
 };
 
-// The context's queries; an empty set (every default answer) when the context has no
-// input service yet.
+// The context's queries (the input service holds them).
 const BattleQueries& BattleQueriesOf(const GlobalContext& context);

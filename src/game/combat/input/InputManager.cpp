@@ -3,20 +3,16 @@
 #include "engine/input/TouchInput.h"
 #include "engine/ui/UiSystem.h"
 #include "game/combat/PlayerConfig.h"
-#include "engine/log/Log.h"
 #include "game/core/GamePlatform.h"
 #include "game/core/GlobalContext.h"
 #include "game/core/TimeService.h"
 #include "game/ui/StateMachine.h"
 
-const BattleQueries& BattleQueriesOf(const GlobalContext& context) {
-    static const BattleQueries none;
-    return context.InputManager ? context.InputManager->Queries : none;
-}
+const BattleQueries& BattleQueriesOf(const GlobalContext& context) { return context.InputManager->Queries; }
 
 namespace {
 
-engine::TouchInput* InputOf(const GlobalContext& ctx) { return ctx.Platform ? ctx.Platform->Input : nullptr; }
+engine::TouchInput& InputOf(const GlobalContext& ctx) { return *ctx.Platform->Input; }
 
 bool IsAimingState(State state) {
     switch (state) {
@@ -45,43 +41,31 @@ bool IsBattleState(State state) {
 }  // namespace
 
 InputManager::InputManager(GlobalContext& globalContext) : _globalContext(globalContext) {
-    if (_globalContext.TimeService) {
-        std::weak_ptr<const bool> alive = _alive;
-        _globalContext.TimeService->OnTick.Add([this, alive](float dt) {
-            if (!alive.expired()) OnTick(dt);
-        });
-    } else {
-        engine::Log::Error("InputManager: no time service; touches are never read");
-    }
-    if (engine::TouchInput* input = InputOf(_globalContext)) _screenWidth = static_cast<float>(input->ScreenWidth());
-    if (_globalContext.Platform && _globalContext.Platform->Ui) {
-        std::weak_ptr<const bool> alive = _alive;
-        _globalContext.Platform->Ui->Controls().gameTakesArrows = [this, alive] {
-            return !alive.expired() && IsButtonAimActive();
-        };
-    }
+    std::weak_ptr<const bool> alive = _alive;
+    _globalContext.TimeService->OnTick.Add([this, alive](float dt) {
+        if (!alive.expired()) OnTick(dt);
+    });
+    _screenWidth = static_cast<float>(InputOf(_globalContext).ScreenWidth());
+    if (engine::ui::UiSystem* ui = _globalContext.Platform->Ui)
+        ui->Controls().gameTakesArrows = [this, alive] { return !alive.expired() && IsButtonAimActive(); };
 }
 
-bool InputManager::IsButtonAimActive() const {
-    return _globalContext.StateMachine && IsBattleState(_globalContext.StateMachine->CurrentState);
-}
+bool InputManager::IsButtonAimActive() const { return IsBattleState(_globalContext.StateMachine->CurrentState); }
 
 std::optional<engine::Touch> InputManager::ButtonAimTouch(float deltaTime) {
-    const GamePlatform* platform = _globalContext.Platform;
-    const engine::TouchInput* input = InputOf(_globalContext);
-    if (!platform || !input) return std::nullopt;
+    const GamePlatform& platform = *_globalContext.Platform;
+    const engine::TouchInput& input = InputOf(_globalContext);
     const bool active = IsButtonAimActive();
-    const PlayerConfig* config = _globalContext.PlayerConfig;
-    const engine::Vec2 anchor{input->ScreenWidth() / 2.0f, input->ScreenHeight() / 2.0f};
-    return _buttonAim.Next(active ? platform->Keys : nullptr, active ? platform->Pads : nullptr, deltaTime, anchor,
-                           config ? config->AngleMin : 0.0f, config ? config->AngleMax : 0.0f);
+    const PlayerConfig& config = *_globalContext.PlayerConfig;
+    const engine::Vec2 anchor{input.ScreenWidth() / 2.0f, input.ScreenHeight() / 2.0f};
+    return _buttonAim.Next(active ? platform.Keys : nullptr, active ? platform.Pads : nullptr, deltaTime, anchor,
+                           config.AngleMin, config.AngleMax);
 }
 
 void InputManager::Initialize() { _isInitialized = true; }
 
 void InputManager::OnTick(float deltaTime) {
-    engine::TouchInput* input = InputOf(_globalContext);
-    if (!input) return;
+    engine::TouchInput* input = &InputOf(_globalContext);
     // The desktop window can be resized (fullscreen toggle), so the split follows the
     // current width instead of the one seen at start.
     _screenWidth = static_cast<float>(input->ScreenWidth());
@@ -139,7 +123,7 @@ void InputManager::Apply(Side side, engine::TouchPhase phase, engine::Vec2 posit
 
 bool InputManager::CheckPlayerOneInputAvailable(bool isUp) const {
     if (!_isInitialized) return false;
-    const State state = _globalContext.StateMachine ? _globalContext.StateMachine->CurrentState : State::None;
+    const State state = _globalContext.StateMachine->CurrentState;
     if (!IsAimingState(state)) return false;
     const BattleQueries& queries = Queries;
     if (queries.NewItemPanelShown()) return false;

@@ -27,14 +27,12 @@ float ClampAngle(float v, float lo, float hi) { return std::max(lo, std::min(v, 
 TrajectoryController::TrajectoryController(TrajectoryModel& model, GlobalContext& globalContext)
     : _model(&model), _globalContext(globalContext) {
     std::weak_ptr<const bool> alive = _alive;
-    if (TimeService* time = _globalContext.TimeService) {
-        const bool tutorial = BattleQueriesOf(_globalContext).GetCurrentMode() == Mode::Tutorial;
-        _tickHandle = time->OnTick.Add([this, alive, tutorial](float dt) {
-            if (alive.expired()) return;
-            if (tutorial) OnTickTutorial(dt);
-            else Tick(dt);
-        });
-    }
+    const bool tutorial = BattleQueriesOf(_globalContext).GetCurrentMode() == Mode::Tutorial;
+    _tickHandle = _globalContext.TimeService->OnTick.Add([this, alive, tutorial](float dt) {
+        if (alive.expired()) return;
+        if (tutorial) OnTickTutorial(dt);
+        else Tick(dt);
+    });
     _forceHandle = _model->OnForceChanged.Add([this, alive] {
         if (!alive.expired()) OnChangeVelocity();
     });
@@ -51,7 +49,7 @@ void TrajectoryController::AddView(IView* view) {
 TrajectoryView* TrajectoryController::View() const { return _view.Get(); }
 
 void TrajectoryController::Dispose() {
-    if (_tickHandle && _globalContext.TimeService) _globalContext.TimeService->OnTick.Remove(_tickHandle);
+    if (_tickHandle) _globalContext.TimeService->OnTick.Remove(_tickHandle);
     _tickHandle = engine::kNoEventHandle;
     if (_model) {
         if (_forceHandle) _model->OnForceChanged.Remove(_forceHandle);
@@ -75,12 +73,12 @@ float TrajectoryController::CalculateForceAddPerTick(float deltaTime, bool) cons
     if (!held) return 0.0f;
     // A weapon without an inventory record charges as a fresh one would.
     int level = 1;
-    if (held->Data && _globalContext.InventoryManager)
+    if (held->Data)
         if (const ThrowObjectModel* record = _globalContext.InventoryManager->Model.GetWeapon(held->Data->Name))
             level = record->Level;
     const float weight = held->Weight <= 1.0f ? 0.35f : 0.35f + (held->Weight - 1.0f) * 0.15f;
     const float berserk = player->BerserkSpellMultiplier == 0.0f ? 1.0f : player->BerserkSpellMultiplier;
-    const float acceleration = _globalContext.PlayerConfig ? _globalContext.PlayerConfig->FORCE_ACCELERATION_MULTIPLIER : 1.0f;
+    const float acceleration = _globalContext.PlayerConfig->FORCE_ACCELERATION_MULTIPLIER;
     return _model->ForceMax / (static_cast<float>(level) * 0.01f + weight) * acceleration * deltaTime * berserk;
 }
 
@@ -91,7 +89,6 @@ bool TrajectoryController::BeginAimFrame(engine::Vec2& position) {
         return false;
     }
     InputManagerAdapter* input = _globalContext.InputManagerAdapter;
-    if (!input) return false;
     const ObjectSource source = player->SourceType;
     if (input->IsMouseZeroKeyDown(source)) {
         _isBlocked = false;
@@ -125,7 +122,7 @@ void TrajectoryController::ApplyDragAngle(engine::Vec2 position) {
 }
 
 void TrajectoryController::Tick(float deltaTime) {
-    const State state = _globalContext.StateMachine ? _globalContext.StateMachine->CurrentState : State::None;
+    const State state = _globalContext.StateMachine->CurrentState;
     if (state == State::CampaignMap) return;
     const BattleQueries& queries = BattleQueriesOf(_globalContext);
     if ((state == State::TwoPlayersBattle && !queries.TwoPlayersBattleStarted()) ||

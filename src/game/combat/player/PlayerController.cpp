@@ -54,9 +54,7 @@ void PlayerController::Subscribe(GuardedEvent<Args...>& event, F onEvent) {
     _unsubscribers.push_back([&event, handle] { event.Remove(handle); });
 }
 
-GlobalDataModel* PlayerController::Progress() const {
-    return _globalContext.GlobalDataManager ? &_globalContext.GlobalDataManager->Model : nullptr;
-}
+GlobalDataModel& PlayerController::Progress() const { return _globalContext.GlobalDataManager->Model; }
 
 TrajectoryModel* PlayerController::Trajectory() const {
     return _trajectoryManager ? _trajectoryManager->Model.get() : nullptr;
@@ -69,31 +67,25 @@ void PlayerController::Initialize(TrajectoryManager& trajectoryManager, ThrowObj
         Subscribe(trajectory->OnForceChanged, [this] { OnForceChanged(); });
         Subscribe(trajectory->OnAngleChanged, [this] { OnAngleChanged(); });
     }
-    if (TimeService* time = _globalContext.TimeService) {
-        Subscribe(time->OnTick, [this](float dt) { Tick(dt); });
-        Subscribe(time->OnTick, [this](float dt) { OnTickSpell(dt); });
-        Subscribe(time->TimeChanged_1second, [this] { OnTimeChanged_1second(); });
-    }
-    if (GlobalDataModel* progress = Progress()) {
-        Subscribe(progress->OnBodyArmorChanged, [this] { OnBodyChanged(); });
-        Subscribe(progress->OnHelmetArmorChanged, [this] { OnHelmetChanged(); });
-        Subscribe(progress->OnLegsArmorChanged, [this] { OnLegsChanged(); });
-        Subscribe(progress->OnBootsArmorChanged, [this] { OnBootsChanged(); });
-        Subscribe(progress->OnSpellsChanged, [this] { OnSpellsChanged(); });
-        // Necklaces and rings change only the numbers.
-        Subscribe(progress->OnNeckChanged, [this] { UpdateStats(); });
-        Subscribe(progress->OnRingChanged, [this] { UpdateStats(); });
-    }
-    if (StateMachine* stateMachine = _globalContext.StateMachine)
-        Subscribe(stateMachine->OnStateChanged, [this] { OnStateChanged(); });
+    TimeService& time = *_globalContext.TimeService;
+    Subscribe(time.OnTick, [this](float dt) { Tick(dt); });
+    Subscribe(time.OnTick, [this](float dt) { OnTickSpell(dt); });
+    Subscribe(time.TimeChanged_1second, [this] { OnTimeChanged_1second(); });
+    GlobalDataModel& progress = Progress();
+    Subscribe(progress.OnBodyArmorChanged, [this] { OnBodyChanged(); });
+    Subscribe(progress.OnHelmetArmorChanged, [this] { OnHelmetChanged(); });
+    Subscribe(progress.OnLegsArmorChanged, [this] { OnLegsChanged(); });
+    Subscribe(progress.OnBootsArmorChanged, [this] { OnBootsChanged(); });
+    Subscribe(progress.OnSpellsChanged, [this] { OnSpellsChanged(); });
+    // Necklaces and rings change only the numbers.
+    Subscribe(progress.OnNeckChanged, [this] { UpdateStats(); });
+    Subscribe(progress.OnRingChanged, [this] { UpdateStats(); });
+    Subscribe(_globalContext.StateMachine->OnStateChanged, [this] { OnStateChanged(); });
 
-    WorldSpaceUIPool* uiPool = _globalContext.UIMonoInstaller ? _globalContext.UIMonoInstaller->WorldSpaceUIPool : nullptr;
-    if (uiPool) {
-        _model.PowerBar = uiPool->GetPlayerBar();
-        SetNormalBarPosition();
-        if (_model.PowerBar && BattleQueriesOf(_globalContext).GetCurrentMode() == Mode::MainMenu)
-            _model.PowerBar->Owner().GetTransform().localScale = {MAIN_MENU_BAR_SCALE, MAIN_MENU_BAR_SCALE};
-    }
+    _model.PowerBar = _globalContext.UIMonoInstaller->WorldSpaceUIPool->GetPlayerBar();
+    SetNormalBarPosition();
+    if (_model.PowerBar && BattleQueriesOf(_globalContext).GetCurrentMode() == Mode::MainMenu)
+        _model.PowerBar->Owner().GetTransform().localScale = {MAIN_MENU_BAR_SCALE, MAIN_MENU_BAR_SCALE};
     Subscribe(_model.OnHitsInARowCountChanged, [this] { model_OnHitsCountChanged(); });
 
     PrepareThrow();
@@ -197,17 +189,16 @@ void PlayerController::PrepareThrowCrutch() {
 }
 
 void PlayerController::TakeWeapon(ThrowObjectName name) {
-    const ThrowObjectData* entry = nullptr;
-    if (const ThrowObjectsConfig* catalogue = _globalContext.ThrowObjectsConfig)
-        if (auto it = catalogue->ThrowObjectsByName.find(name); it != catalogue->ThrowObjectsByName.end()) entry = &it->second;
+    const auto& catalogue = _globalContext.ThrowObjectsConfig->ThrowObjectsByName;
+    const auto it = catalogue.find(name);
+    const ThrowObjectData* entry = it != catalogue.end() ? &it->second : nullptr;
     PlayerView* view = View();
-    ThrowObjectsPoolManager* pool = _globalContext.ThrowObjectsPoolManager;
-    if (!entry || !view || !pool || !pool->Model) {
+    if (!entry || !view) {
         engine::Log::Error("PlayerController: cannot hand out " + std::string(EnumName(name)) +
-                           " (no catalogue entry, fighter or pool)");
+                           " (no catalogue entry or fighter)");
         return;
     }
-    ThrowObjectBase* object = pool->Model->GetObject(name);
+    ThrowObjectBase* object = _globalContext.ThrowObjectsPoolManager->Model->GetObject(name);
     if (!object) return;
     const ThrowObjectData& data = *entry;
     engine::Transform* hand = HandPoint(*view, data.Type);
@@ -237,8 +228,7 @@ void PlayerController::Tick(float) {
         return;
     }
     if (!held || !_model.IsMousePressed) return;
-    InputManagerAdapter* input = _globalContext.InputManagerAdapter;
-    if (!input || !input->IsMouseZeroKeyUp(_model.SourceType)) return;
+    if (!_globalContext.InputManagerAdapter->IsMouseZeroKeyUp(_model.SourceType)) return;
     TrajectoryModel* trajectory = Trajectory();
     if (!trajectory) return;
 
@@ -269,7 +259,7 @@ void PlayerController::Tick(float) {
 void PlayerController::OnThrown() {
     ThrowObjectBase* object = _thrownSource.Get();
     if (!object) return;
-    if (_globalContext.AudioManager && object->Data) _globalContext.AudioManager->PlayWeaponThrow(object->Data->Name);
+    if (object->Data) _globalContext.AudioManager->PlayWeaponThrow(object->Data->Name);
     ++_model.ThrowsCount;
     object->SetActiveStatus(ThrowObjectStatus::Active);
     UnsubscribeThrown();
@@ -282,14 +272,9 @@ void PlayerController::OnThrown() {
     }
     SetAnimatorInteger("Swing", 0);
 
-    engine::RoutineScheduler* routines = _globalContext.Platform ? _globalContext.Platform->Routines : nullptr;
-    if (!routines) {
-        engine::Log::Error("PlayerController: no routine scheduler; the fighter cannot reload");
-        return;
-    }
-    const int level = Progress() ? Progress()->Level() : 1;
+    const float seconds = ReloadSeconds(Progress().Level(), _model.BerserkSpellMultiplier);
     _reloadRoutine.Cancel();
-    _reloadRoutine = routines->Start(ReloadAfter(ReloadSeconds(level, _model.BerserkSpellMultiplier), _alive));
+    _reloadRoutine = _globalContext.Platform->Routines->Start(ReloadAfter(seconds, _alive));
 }
 
 engine::Routine PlayerController::ReloadAfter(float seconds, std::weak_ptr<const bool> alive) {
@@ -317,24 +302,25 @@ void PlayerController::ReloadWeapon() {
 void PlayerController::ResetPlayer() { _model.SetHealth(_model.FullHealth()); }
 
 void PlayerController::UpdateStats() {
-    const PlayerConfig* config = _globalContext.PlayerConfig;
-    float health = config ? config->DefaultPlayerHealth.BaseStat : 0.0f;
-    float armor = config ? config->DefaultPlayerArmor.BaseStat : 0.0f;
-    float regen = config ? config->DefaultPlayerHealthRegen.BaseStat : 0.0f;
+    const PlayerConfig& config = *_globalContext.PlayerConfig;
+    float health = config.DefaultPlayerHealth.BaseStat;
+    float armor = config.DefaultPlayerArmor.BaseStat;
+    float regen = config.DefaultPlayerHealthRegen.BaseStat;
     float totalDamage = 1.0f, magicDamage = 1.0f, heavyDamage = 1.0f, lightDamage = 1.0f, magicCooldown = 1.0f;
-    if (const ArmorConfig* armorConfig = _globalContext.ArmorConfig; armorConfig && _model.WearedArmor) {
+    const ArmorConfig& armorConfig = *_globalContext.ArmorConfig;
+    if (_model.WearedArmor) {
         for (const auto& [type, piece] : *_model.WearedArmor) {
             if (!piece) continue;
-            const ArmorData* data = armorConfig->FindArmor(piece->Name);
+            const ArmorData* data = armorConfig.FindArmor(piece->Name);
             if (!data) continue;
-            health += armorConfig->GetCurrentStat(data->Health, *piece);
-            armor += armorConfig->GetCurrentStat(data->Armor, *piece);
-            regen += armorConfig->GetCurrentStat(data->HealthRegenPerSec, *piece);
-            totalDamage += armorConfig->GetCurrentStat(data->TotalDamage, *piece);
-            magicDamage += armorConfig->GetCurrentStat(data->MagicDamage, *piece);
-            heavyDamage += armorConfig->GetCurrentStat(data->HeavyDamage, *piece);
-            lightDamage += armorConfig->GetCurrentStat(data->LightDamage, *piece);
-            magicCooldown += armorConfig->GetCurrentStat(data->MagicCooldown, *piece);
+            health += armorConfig.GetCurrentStat(data->Health, *piece);
+            armor += armorConfig.GetCurrentStat(data->Armor, *piece);
+            regen += armorConfig.GetCurrentStat(data->HealthRegenPerSec, *piece);
+            totalDamage += armorConfig.GetCurrentStat(data->TotalDamage, *piece);
+            magicDamage += armorConfig.GetCurrentStat(data->MagicDamage, *piece);
+            heavyDamage += armorConfig.GetCurrentStat(data->HeavyDamage, *piece);
+            lightDamage += armorConfig.GetCurrentStat(data->LightDamage, *piece);
+            magicCooldown += armorConfig.GetCurrentStat(data->MagicCooldown, *piece);
         }
     }
     _model.SetFullHealth(health);
@@ -350,16 +336,16 @@ void PlayerController::UpdateStats() {
 }
 
 void PlayerController::OnArmorChanged(ArmorType type, void (CharacterDress::*dressPart)(ArmorSetName)) {
-    GlobalDataModel* progress = Progress();
-    const ArmorModel* worn = progress ? progress->GetArmorByType(type) : nullptr;
+    GlobalDataModel& progress = Progress();
+    const ArmorModel* worn = progress.GetArmorByType(type);
     // A fighter with armour of its own keeps it in step with what the player wears;
     // the shared dictionary already is.
-    if (progress && _model.WearedArmor && _model.WearedArmor != &progress->WearedArmor) {
+    if (_model.WearedArmor && _model.WearedArmor != &progress.WearedArmor) {
         if (worn) (*_model.WearedArmor)[type] = *worn;
         else _model.WearedArmor->erase(type);
     }
     ArmorSetName set = ArmorSetName::Default;
-    if (worn && _globalContext.ArmorConfig)
+    if (worn)
         if (const ArmorData* data = _globalContext.ArmorConfig->FindArmor(worn->Name)) set = data->SetName;
     if (PlayerView* view = View(); view && view->Dress) {
         CharacterDress* dress = view->Dress;
@@ -374,7 +360,7 @@ void PlayerController::OnLegsChanged() { OnArmorChanged(ArmorType::Legs, &Charac
 void PlayerController::OnBootsChanged() { OnArmorChanged(ArmorType::Boots, &CharacterDress::SetBoots); }
 
 void PlayerController::OnSpellsChanged() {
-    if (GlobalDataModel* progress = Progress()) _model.SetSpells(progress->WearedSpells);
+    _model.SetSpells(Progress().WearedSpells);
 }
 
 void PlayerController::OnForceChanged() {
@@ -395,8 +381,8 @@ void PlayerController::SetNormalBarPosition() {
 }
 
 void PlayerController::OnStateChanged() {
-    const bool inBattle = _globalContext.StateMachine && _globalContext.StateMachine->IsActiveBattleScene();
-    if (_model.PowerBar && _globalContext.StateMachine) _model.PowerBar->Owner().SetActive(inBattle);
+    const bool inBattle = _globalContext.StateMachine->IsActiveBattleScene();
+    if (_model.PowerBar) _model.PowerBar->Owner().SetActive(inBattle);
     // Leaving the pause or the safe screen sets the time scale back to 1; a slow
     // motion still running goes on.
     if (inBattle && IsSpellActive(SpellName::TimeLord)) SetTimeScale(GlobalConstants::SPELL_TIME_LORD_MULTIPLIER);
@@ -404,7 +390,7 @@ void PlayerController::OnStateChanged() {
 
 void PlayerController::OnTimeChanged_1second() {
     SetNormalBarPosition();
-    const State state = _globalContext.StateMachine ? _globalContext.StateMachine->CurrentState : State::None;
+    const State state = _globalContext.StateMachine->CurrentState;
     if (state == State::PvPBattle && !BattleQueriesOf(_globalContext).PvPBattleStarted()) return;
     // The dead do not heal: only a revival brings the fighter back.
     if (IsFallen()) return;
@@ -417,17 +403,16 @@ void PlayerController::model_OnHitsCountChanged() {
     const int count = _model.HitsInARowCount();
     const std::string text = HitsInARowText(count);
     if (text.empty()) return;
-    WorldSpaceUIPool* uiPool = _globalContext.UIMonoInstaller ? _globalContext.UIMonoInstaller->WorldSpaceUIPool : nullptr;
     PlayerView* view = View();
-    if (uiPool && view && view->HelmetPoint) uiPool->GetTooltip(view->HelmetPoint->Position(), text);
-    if (_globalContext.AudioManager) _globalContext.AudioManager->PlayKillStreak(count);
+    if (view && view->HelmetPoint)
+        _globalContext.UIMonoInstaller->WorldSpaceUIPool->GetTooltip(view->HelmetPoint->Position(), text);
+    _globalContext.AudioManager->PlayKillStreak(count);
 }
 
 bool PlayerController::WearProgressHelmet() {
-    GlobalDataModel* progress = Progress();
     const ArmorConfig* armorConfig = _globalContext.ArmorConfig;
-    const ArmorModel* worn = progress ? progress->GetArmorByType(ArmorType::Helmet) : nullptr;
-    if (!worn || !armorConfig) return false;
+    const ArmorModel* worn = Progress().GetArmorByType(ArmorType::Helmet);
+    if (!worn) return false;
     const ArmorData* data = armorConfig->FindArmor(worn->Name);
     if (!data) {
         engine::Log::Error("PlayerController: the worn helmet " + std::string(EnumName(worn->Name)) +

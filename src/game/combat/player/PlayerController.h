@@ -129,7 +129,7 @@ public:
 private:
     template <class... Args, class F>
     void Subscribe(GuardedEvent<Args...>& event, F onEvent);
-    GlobalDataModel* Progress() const;
+    GlobalDataModel& Progress() const;
     TrajectoryModel* Trajectory() const;
     // The body dress step of one armour slot: store the worn piece, dress the part, restat.
     void OnArmorChanged(ArmorType type, void (CharacterDress::*dressPart)(ArmorSetName));

@@ -40,8 +40,7 @@ bool PlayerController::IsSpellActive(SpellName name) const {
 const SpellStatPerLevel* PlayerController::SpellRow(int slot) const {
     const SpellModel* spell = _model.SpellInSlot(slot);
     if (!spell) return nullptr;
-    const SpellStatPerLevel* row =
-        _globalContext.SpellsConfig ? _globalContext.SpellsConfig->GetStatsByLevel(spell->Name, spell->Level) : nullptr;
+    const SpellStatPerLevel* row = _globalContext.SpellsConfig->GetStatsByLevel(spell->Name, spell->Level);
     if (!row)
         engine::Log::Error("SpellsConfig: no row for " + std::string(EnumName(spell->Name)) + " level " +
                            std::to_string(spell->Level));
@@ -69,7 +68,7 @@ void PlayerController::ActivateSpell(int id) {
     info.IsReady = false;
     info.ActiveTime = row->ActiveTime;
     _model.SpellsUsedCount[spell->Name] += 1;
-    if (_globalContext.AudioManager) _globalContext.AudioManager->PlaySpellCast(spell->Name);
+    _globalContext.AudioManager->PlaySpellCast(spell->Name);
     OnSpellsInfoChanged.Raise();
 }
 
@@ -99,11 +98,10 @@ void PlayerController::ApplySpell(SpellName name, const SpellStatPerLevel& row) 
 
 void PlayerController::RaiseTotem() {
     RemoveTotemObject();
-    const std::string& templateName = _globalContext.SpellsConfig ? _globalContext.SpellsConfig->TotemTemplate : "";
+    const std::string& templateName = _globalContext.SpellsConfig->TotemTemplate;
     PlayerView* view = View();
     engine::Scene* scene = view ? view->Owner().GetScene() : nullptr;
-    const engine::Vec2 at =
-        _globalContext.ScenesConfig ? _globalContext.ScenesConfig->TOTEM_PLAYER_ONE_POS.XY() : engine::Vec2{};
+    const engine::Vec2 at = _globalContext.ScenesConfig->TOTEM_PLAYER_ONE_POS.XY();
     engine::GameObject* totem = scene ? engine::PrefabLibrary::Instantiate(*scene, templateName, at, 0.0f) : nullptr;
     SpellView* spellView = totem ? totem->GetComponent<SpellView>() : nullptr;
     if (!spellView) {
@@ -122,7 +120,7 @@ void PlayerController::ShowSpellView(SpellView* view, bool shown) const {
 }
 
 void PlayerController::SetTimeScale(double scale) const {
-    if (_globalContext.Platform && _globalContext.Platform->Clock) _globalContext.Platform->Clock->timeScale = scale;
+    _globalContext.Platform->Clock->timeScale = scale;
 }
 
 void PlayerController::OnDisableSpell(SpellName name) {
@@ -130,9 +128,7 @@ void PlayerController::OnDisableSpell(SpellName name) {
     switch (name) {
         case SpellName::TimeLord:
             // A pause or the safe screen holds time at 0; leaving it sets 1 again.
-            if (_globalContext.Platform && _globalContext.Platform->Clock &&
-                _globalContext.Platform->Clock->timeScale == GlobalConstants::SPELL_TIME_LORD_MULTIPLIER)
-                SetTimeScale(1.0);
+            if (_globalContext.Platform->Clock->timeScale == GlobalConstants::SPELL_TIME_LORD_MULTIPLIER) SetTimeScale(1.0);
             break;
         case SpellName::MagicDome:
             ShowSpellView(view ? view->MagicDomeView : nullptr, false);

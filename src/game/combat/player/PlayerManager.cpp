@@ -19,18 +19,14 @@
 #include "game/progress/GlobalDataManager.h"
 
 PlayerManager::PlayerManager(GlobalContext& globalContext) : _globalContext(globalContext) {
-    if (InputManager* input = _globalContext.InputManager) {
-        input->Queries.PlayerTrajectory = [this](ObjectSource source) -> const TrajectoryModel* {
-            const Player* player = PlayerBySource(source);
-            return player && player->TrajectoryManager ? player->TrajectoryManager->Model.get() : nullptr;
-        };
-    }
+    _globalContext.InputManager->Queries.PlayerTrajectory = [this](ObjectSource source) -> const TrajectoryModel* {
+        const Player* player = PlayerBySource(source);
+        return player && player->TrajectoryManager ? player->TrajectoryManager->Model.get() : nullptr;
+    };
 }
 
 // The input service outlives this manager (it is made earlier and dropped later).
-PlayerManager::~PlayerManager() {
-    if (InputManager* input = _globalContext.InputManager) input->Queries.PlayerTrajectory = nullptr;
-}
+PlayerManager::~PlayerManager() { _globalContext.InputManager->Queries.PlayerTrajectory = nullptr; }
 
 Player* PlayerManager::PlayerBySource(ObjectSource source) const {
     switch (source) {
@@ -84,10 +80,9 @@ void PlayerManager::Disable() {
 }
 
 std::unique_ptr<Player> PlayerManager::BuildPlayer(engine::Vec2 position, ObjectSource source) {
-    engine::Scene* scene = _globalContext.Platform ? _globalContext.Platform->Scene : nullptr;
-    const std::string templateName = _globalContext.PlayerConfig ? _globalContext.PlayerConfig->PlayerTemplate : "";
+    const std::string& templateName = _globalContext.PlayerConfig->PlayerTemplate;
     engine::GameObject* object =
-        scene && !templateName.empty() ? engine::PrefabLibrary::Instantiate(*scene, templateName, position) : nullptr;
+        templateName.empty() ? nullptr : engine::PrefabLibrary::Instantiate(*_globalContext.Platform->Scene, templateName, position);
     PlayerView* view = object ? object->GetComponent<PlayerView>() : nullptr;
     if (!view) {
         engine::Log::Error("PlayerManager: the player template '" + templateName + "' makes no PlayerView");
@@ -111,14 +106,13 @@ std::unique_ptr<Player> PlayerManager::BuildPlayer(engine::Vec2 position, Object
 void PlayerManager::InitalizePlayer() {
     // A mode switch tears the fighters down first; anything left over goes now.
     if (PlayerOne || PlayerTwo) Disable();
-    const ScenesConfig* scenes = _globalContext.ScenesConfig;
-    auto at = [scenes](Vector3 ScenesConfig::*position) { return scenes ? (scenes->*position).XY() : engine::Vec2{}; };
-    GlobalDataModel* progress = _globalContext.GlobalDataManager ? &_globalContext.GlobalDataManager->Model : nullptr;
+    const ScenesConfig& scenes = *_globalContext.ScenesConfig;
+    auto at = [&scenes](Vector3 ScenesConfig::*position) { return (scenes.*position).XY(); };
+    GlobalDataModel& progress = _globalContext.GlobalDataManager->Model;
     // The single-player fighter wears what the player wears: the very same dictionaries.
-    auto shareProgress = [progress](PlayerModel& model) {
-        if (!progress) return;
-        model.SetSpells(progress->WearedSpells);
-        model.WearedArmor = &progress->WearedArmor;
+    auto shareProgress = [&progress](PlayerModel& model) {
+        model.SetSpells(progress.WearedSpells);
+        model.WearedArmor = &progress.WearedArmor;
     };
 
     switch (BattleQueriesOf(_globalContext).GetCurrentMode()) {

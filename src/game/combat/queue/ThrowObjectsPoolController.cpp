@@ -11,12 +11,10 @@
 ThrowObjectsPoolController::ThrowObjectsPoolController(ThrowObjectsPoolModel& model, GlobalContext& globalContext)
     : _model(model), _globalContext(globalContext) {
     // Lives for the run; the callback checks _alive, so the time service may go first.
-    if (TimeService* time = globalContext.TimeService) {
-        std::weak_ptr<const bool> alive = _alive;
-        time->OnTick.Add([this, alive](float dt) {
-            if (!alive.expired()) Tick(dt);
-        });
-    }
+    std::weak_ptr<const bool> alive = _alive;
+    globalContext.TimeService->OnTick.Add([this, alive](float dt) {
+        if (!alive.expired()) Tick(dt);
+    });
 }
 
 void ThrowObjectsPoolController::OnModeChanging() {

@@ -8,12 +8,7 @@
 #include "game/core/GlobalContext.h"
 
 ThrowObjectsPoolModel::ThrowObjectsPoolModel(GlobalContext& globalContext, int capacity) : _globalContext(globalContext) {
-    const ThrowObjectsConfig* config = globalContext.ThrowObjectsConfig;
-    if (!config) {
-        engine::Log::Error("ThrowObjectsPoolModel: no weapon catalogue; the pool stays empty");
-        return;
-    }
-    for (const auto& [name, entry] : config->ThrowObjectsByName) {
+    for (const auto& [name, entry] : globalContext.ThrowObjectsConfig->ThrowObjectsByName) {
         auto& list = ThrowObjectsPool[name];
         for (int i = 0; i < capacity; ++i) {
             ThrowObjectBase* object = GetNewObject(name);
@@ -26,22 +21,13 @@ ThrowObjectsPoolModel::ThrowObjectsPoolModel(GlobalContext& globalContext, int c
 
 ThrowObjectBase* ThrowObjectsPoolModel::GetNewObject(ThrowObjectName name) {
     const ThrowObjectsConfig* config = _globalContext.ThrowObjectsConfig;
-    engine::Scene* scene = _globalContext.Platform ? _globalContext.Platform->Scene : nullptr;
-    if (!config || !scene) return nullptr;
-    if (!engine::PrefabLibrary::HasComponentType("ThrowObjectBase")) {
-        // A run without the game's template components (a tool, a narrow test): said once.
-        static bool told = false;
-        if (!told) engine::Log::Error("ThrowObjectsPoolModel: the thrown-object components are not registered; no weapon can be made");
-        told = true;
-        return nullptr;
-    }
     auto entry = config->ThrowObjectsByName.find(name);
     if (entry == config->ThrowObjectsByName.end()) {
         engine::Log::Error("ThrowObjectsPoolModel: no catalogue entry for " + std::string(EnumName(name)));
         return nullptr;
     }
     engine::GameObject* obj =
-        engine::PrefabLibrary::Instantiate(*scene, entry->second.Template, ThrowObjectBase::POOL_POSITION, 0.0f);
+        engine::PrefabLibrary::Instantiate(*_globalContext.Platform->Scene, entry->second.Template, ThrowObjectBase::POOL_POSITION, 0.0f);
     if (!obj) return nullptr;  // logged by the template library
     auto* object = obj->GetComponent<ThrowObjectBase>();
     if (!object) {
@@ -58,7 +44,7 @@ ThrowObjectBase* ThrowObjectsPoolModel::GetNewObject(ThrowObjectName name) {
 ThrowObjectBase* ThrowObjectsPoolModel::GetObject(ThrowObjectName name) {
     auto it = ThrowObjectsPool.find(name);
     if (it == ThrowObjectsPool.end()) {
-        if (!_globalContext.ThrowObjectsConfig || !_globalContext.ThrowObjectsConfig->ThrowObjectsByName.count(name)) {
+        if (!_globalContext.ThrowObjectsConfig->ThrowObjectsByName.count(name)) {
             engine::Log::Error("ThrowObjectsPoolModel: no pool for " + std::string(EnumName(name)));
             return nullptr;
         }

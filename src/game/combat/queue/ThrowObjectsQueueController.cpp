@@ -72,7 +72,6 @@ void ThrowObjectsQueueController::DoubleIfShort(std::vector<ThrowObjectName>& li
 std::vector<ThrowObjectName> ThrowObjectsQueueController::InventoryBatch() const {
     std::vector<ThrowObjectName> list;
     const ThrowObjectsConfig* config = _globalContext.ThrowObjectsConfig;
-    if (!config || !_globalContext.InventoryManager) return list;
     for (const auto& [id, record] : _globalContext.InventoryManager->Model.Weapons) {
         if (!record || !record->IsBought) continue;
         auto entry = config->ThrowObjectsByName.find(record->Name);
@@ -87,9 +86,9 @@ std::vector<ThrowObjectName> ThrowObjectsQueueController::InventoryBatch() const
 
 std::vector<ThrowObjectName> ThrowObjectsQueueController::TwoPlayersBatch() const {
     std::vector<ThrowObjectName> list;
-    if (const TwoPlayersScenariosConfig* config = _globalContext.TwoPlayersScenariosConfig)
-        if (const TwoPlayersModeScenario* scenario = config->FindScenario(BattleQueriesOf(_globalContext).SelectedScenario()))
-            list = scenario->AvailableWeapons;
+    const TwoPlayerScenarioName selected = BattleQueriesOf(_globalContext).SelectedScenario();
+    if (const TwoPlayersModeScenario* scenario = _globalContext.TwoPlayersScenariosConfig->FindScenario(selected))
+        list = scenario->AvailableWeapons;
     Shuffle(list, _random.Engine());
     DoubleIfShort(list);
     Spread(list);

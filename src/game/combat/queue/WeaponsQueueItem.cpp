@@ -66,7 +66,7 @@ void WeaponsQueueItem::SetWeapon(const std::string& icon, Rank rank) {
     _shownIcon = icon;
     _shownRank = rank;
     if (Item.Icon) Item.Icon->sprite = icon;
-    if (Item.Frame && _globalContext && _globalContext->ArmorConfig) {
+    if (Item.Frame && _globalContext) {
         auto it = _globalContext->ArmorConfig->RankData.find(rank);
         if (it != _globalContext->ArmorConfig->RankData.end()) Item.Frame->color = it->second.Color.ToColor();
     }
@@ -91,7 +91,7 @@ void WeaponsQueueItem::SetPosition(int slot, bool instant) {
         return;
     }
     _lerpTmp = 0.0f;
-    if (_slideHandle || !_globalContext || !_globalContext->TimeService) return;
+    if (_slideHandle || !_globalContext) return;
     std::weak_ptr<const bool> alive = _alive;
     _slideHandle = _globalContext->TimeService->OnTick.Add([this, alive](float dt) {
         if (!alive.expired()) SlideTick(dt);
@@ -109,8 +109,7 @@ void WeaponsQueueItem::SlideTick(float deltaTime) {
 }
 
 void WeaponsQueueItem::StopSlide() {
-    if (_slideHandle && _globalContext && _globalContext->TimeService)
-        _globalContext->TimeService->OnTick.Remove(_slideHandle);
+    if (_slideHandle) _globalContext->TimeService->OnTick.Remove(_slideHandle);
     _slideHandle = engine::kNoEventHandle;
 }
 

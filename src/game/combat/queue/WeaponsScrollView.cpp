@@ -70,14 +70,12 @@ const std::vector<ThrowObjectName>* WeaponsScrollView::Queue() const {
 }
 
 bool WeaponsScrollView::ShowWeapon(WeaponsQueueItem& card, ThrowObjectName name) const {
-    if (!_globalContext || !_globalContext->InventoryManager) return false;
+    if (!_globalContext) return false;
     const ThrowObjectModel* record = _globalContext->InventoryManager->Model.GetWeapon(name);
     if (!record) return false;
     std::string icon;
-    if (const ThrowObjectsConfig* config = _globalContext->ThrowObjectsConfig) {
-        auto entry = config->ThrowObjectsByName.find(name);
-        if (entry != config->ThrowObjectsByName.end()) icon = entry->second.Icon;
-    }
+    const auto& catalogue = _globalContext->ThrowObjectsConfig->ThrowObjectsByName;
+    if (auto entry = catalogue.find(name); entry != catalogue.end()) icon = entry->second.Icon;
     const bool twoPlayers = BattleQueriesOf(*_globalContext).GetCurrentMode() == Mode::TwoPlayers;
     card.SetWeapon(icon, twoPlayers ? Rank::Common : record->Rank);
     return true;
@@ -92,10 +90,8 @@ void WeaponsScrollView::MarkersToHand() {
 
 void WeaponsScrollView::SetDefaultInstant(bool withDelay) {
     _refresh.Cancel();
-    engine::RoutineScheduler* routines =
-        _globalContext && _globalContext->Platform ? _globalContext->Platform->Routines : nullptr;
-    if (withDelay && routines) {
-        _refresh = routines->Start(DefaultAfterDelay(_alive));
+    if (withDelay && _globalContext) {
+        _refresh = _globalContext->Platform->Routines->Start(DefaultAfterDelay(_alive));
         return;
     }
     ApplyDefault();

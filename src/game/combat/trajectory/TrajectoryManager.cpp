@@ -15,21 +15,14 @@
 
 TrajectoryManager::TrajectoryManager(GlobalContext& globalContext, PlayerModel* playerModel, CharacterBase* playerView)
     : _globalContext(globalContext) {
-    const PlayerConfig* config = globalContext.PlayerConfig;
-    if (!config) engine::Log::Error("TrajectoryManager: no player config; every aiming limit is 0");
+    const PlayerConfig& config = *globalContext.PlayerConfig;
     const bool isAvailable = BattleQueriesOf(globalContext).GetCurrentMode() == Mode::Tutorial;
-    Model = std::make_unique<TrajectoryModel>(config ? config->ForceMax : 0.0f, config ? config->ForceMin : 0.0f,
-                                              config ? config->AngleMax : 0.0f, config ? config->AngleMin : 0.0f,
+    Model = std::make_unique<TrajectoryModel>(config.ForceMax, config.ForceMin, config.AngleMax, config.AngleMin,
                                               playerModel, playerView, isAvailable);
     Controller = std::make_unique<TrajectoryController>(*Model, globalContext);
 
-    engine::Scene* scene = globalContext.Platform ? globalContext.Platform->Scene : nullptr;
-    if (!scene) {
-        engine::Log::Error("TrajectoryManager: no scene; the aiming arc is not shown");
-        return;
-    }
-    const engine::Vec2 at = globalContext.ScenesConfig ? globalContext.ScenesConfig->MAIN_MENU_MODE_PLAYER_POS.XY()
-                                                       : engine::Vec2{};
+    engine::Scene* scene = globalContext.Platform->Scene;
+    const engine::Vec2 at = globalContext.ScenesConfig->MAIN_MENU_MODE_PLAYER_POS.XY();
     engine::GameObject* object = engine::PrefabLibrary::Instantiate(*scene, VIEW_TEMPLATE, at, 0.0f);
     TrajectoryView* view = object ? object->GetComponent<TrajectoryView>() : nullptr;
     if (!view) {

@@ -34,7 +34,7 @@ void TrajectoryView::OnInitialized() {
 
 void TrajectoryView::Initialize(GlobalContext& globalContext) {
     _globalContext = &globalContext;
-    if (_tickHandle || !globalContext.TimeService) return;
+    if (_tickHandle) return;
     std::weak_ptr<const bool> alive = _alive;
     _tickHandle = globalContext.TimeService->OnTick.Add([this, alive](float dt) {
         if (!alive.expired()) Tick(dt);
@@ -54,8 +54,7 @@ void TrajectoryView::Detach() {
 
 void TrajectoryView::Dispose() {
     Detach();
-    if (_tickHandle && _globalContext && _globalContext->TimeService)
-        _globalContext->TimeService->OnTick.Remove(_tickHandle);
+    if (_tickHandle) _globalContext->TimeService->OnTick.Remove(_tickHandle);
     _tickHandle = engine::kNoEventHandle;
 }
 

@@ -52,7 +52,7 @@ void ThrowObjectBase::Initialize(const ThrowObjectData& model, engine::Transform
 }
 
 engine::EventHandle ThrowObjectBase::SubscribeFrame(std::function<void(float)> onFrame) {
-    if (!_globalContext || !_globalContext->TimeService) return engine::kNoEventHandle;
+    if (!_globalContext) return engine::kNoEventHandle;
     std::weak_ptr<const bool> alive = _alive;
     return _globalContext->TimeService->OnTick.Add([alive, onFrame = std::move(onFrame)](float dt) {
         if (!alive.expired()) onFrame(dt);
@@ -60,7 +60,7 @@ engine::EventHandle ThrowObjectBase::SubscribeFrame(std::function<void(float)> o
 }
 
 void ThrowObjectBase::UnsubscribeFrame(engine::EventHandle& handle) {
-    if (handle && _globalContext && _globalContext->TimeService) _globalContext->TimeService->OnTick.Remove(handle);
+    if (handle) _globalContext->TimeService->OnTick.Remove(handle);
     handle = engine::kNoEventHandle;
 }
 
@@ -127,10 +127,9 @@ void ThrowObjectBase::SetActiveStatus(ThrowObjectStatus status) {
         case ThrowObjectStatus::Pool: IsCollided = false; break;
         case ThrowObjectStatus::Active:
             if (TrailSystem) {
-                engine::RoutineScheduler* routines =
-                    _globalContext && _globalContext->Platform ? _globalContext->Platform->Routines : nullptr;
-                if (routines) _trailRoutine = routines->Start(TrailAfterDelay(_alive));
-                else SetTrailShown(true);  // no clock to wait on
+                // An object not yet ticking has no clock to wait on.
+                if (_globalContext) _trailRoutine = _globalContext->Platform->Routines->Start(TrailAfterDelay(_alive));
+                else SetTrailShown(true);
             }
             break;
         case ThrowObjectStatus::Stuck:

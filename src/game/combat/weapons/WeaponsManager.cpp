@@ -1,18 +1,12 @@
 #include "game/combat/weapons/WeaponsManager.h"
 
-#include "engine/log/Log.h"
 #include "game/core/GlobalContext.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/SpellsConfig.h"
 #include "game/services/LM.h"
 
 WeaponsManager::WeaponsManager(GlobalContext& globalContext) : _globalContext(globalContext) {
-    const ThrowObjectsConfig* config = globalContext.ThrowObjectsConfig;
-    if (!config) {
-        engine::Log::Error("WeaponsManager: no weapon catalogue; every weapon lookup answers its default");
-        return;
-    }
-    for (const ThrowObjectData& entry : config->ThrowObjects) {
+    for (const ThrowObjectData& entry : globalContext.ThrowObjectsConfig->ThrowObjects) {
         auto& byRank = DefaultRankData[entry.Name];
         for (const ThrowObjectRankData& row : entry.RankData) byRank.try_emplace(row.Rank, row);
     }
@@ -20,7 +14,6 @@ WeaponsManager::WeaponsManager(GlobalContext& globalContext) : _globalContext(gl
 
 float WeaponsManager::CurrentStat(ThrowObjectName name, UpgradableStat ThrowObjectData::*stat) const {
     const ThrowObjectsConfig* config = _globalContext.ThrowObjectsConfig;
-    if (!config || !_globalContext.InventoryManager) return 0.0f;
     const ThrowObjectModel* record = _globalContext.InventoryManager->Model.GetWeapon(name);
     if (!record) return 0.0f;
     auto entry = config->ThrowObjectsByName.find(name);
@@ -42,12 +35,10 @@ int WeaponsManager::GetHonorCost(ThrowObjectName name, Rank rank) const {
 }
 
 std::string WeaponsManager::GetWeaponOpenCondition(ThrowObjectName name) const {
-    const ThrowObjectsConfig* config = _globalContext.ThrowObjectsConfig;
-    if (!config) return {};
-    auto it = config->ThrowObjectsByName.find(name);
-    if (it == config->ThrowObjectsByName.end()) return {};
+    const auto& catalogue = _globalContext.ThrowObjectsConfig->ThrowObjectsByName;
+    auto it = catalogue.find(name);
+    if (it == catalogue.end()) return {};
     const ThrowObjectData& data = it->second;
     const LM* lm = _globalContext.LM;
-    return OpenConditionText(data.OpenWeaponType, data.CountForComplete,
-                             [lm](int id) { return lm ? lm->Word(id) : std::string(); });
+    return OpenConditionText(data.OpenWeaponType, data.CountForComplete, [lm](int id) { return lm->Word(id); });
 }

@@ -64,49 +64,63 @@
 namespace {
 constexpr const char* kSessionsKey = "Sessions";
 
-// Loads one configuration asset by its class name into its context field and, for
-// the configs that have one, builds its lookups. Returns whether it is there.
+// Loads one configuration asset by its class name into its context field (or takes
+// the one handed in for its class, as it is) and, for the configs that have one,
+// builds its lookups. Returns whether it is there.
 template <class T>
-bool LoadConfig(GlobalContext& ctx, T*& field, const char* name, bool callLoad) {
-    std::unique_ptr<T> config = LoadConfigAsset<T>(name);
-    if (!config) return false;
-    if constexpr (requires(T& t) { t.Load(); }) {
-        if (callLoad) config->Load();
+bool LoadConfig(GlobalContext& ctx, ConfigOverrides& overrides, T*& field, const char* name, bool callLoad) {
+    std::unique_ptr<T> config = overrides.Take<T>();
+    if (!config) {
+        config = LoadConfigAsset<T>(name);
+        if (!config) return false;
+        if constexpr (requires(T& t) { t.Load(); }) {
+            if (callLoad) config->Load();
+        }
     }
     field = ctx.Adopt(std::move(config));
     return true;
 }
+
+// A component the builder puts on the Main object; its absence stops the start-up.
+template <class T>
+T* Required(T* component, const char* name) {
+    if (!component) engine::Log::Error(std::string("Main: start-up stopped: the Main object has no ") + name);
+    return component;
+}
 }  // namespace
 
-void Main::Start() {
+bool Main::Start() {
+    if (!BuildContext()) return false;
+    _built = true;
+    if (!_options.HoldSavedData) HandOutSavedData();
+    return true;
+}
+
+// Steps 1 to 19: every field of the context is set when this returns true.
+bool Main::BuildContext() {
     // 1. The context.
-    _context = std::make_unique<GlobalContext>();
+    _context.reset(new GlobalContext());  // its constructor is for the start-up alone
     GlobalContext& ctx = *_context;
     ctx.Platform = &_platform;
 
     // 2. The main camera and the component that sizes it.
     ctx.MainCamera = _platform.MainCamera;
-    if (ctx.MainCamera && _platform.Scene)
-        ctx.CameraSizeController = CameraSizeController::OnMainCamera(*_platform.Scene, *ctx.MainCamera);
+    ctx.CameraSizeController = CameraSizeController::OnMainCamera(*_platform.Scene, *ctx.MainCamera);
 
     // 3. The scenes config comes first: texts and positions depend on it.
-    bool configsOk = LoadConfig(ctx, ctx.ScenesConfig, "ScenesConfig", true);
+    if (!LoadConfig(ctx, _options.Configs, ctx.ScenesConfig, "ScenesConfig", true)) return StopForConfigs();
 
     // 4. Texts, before anything that shows one.
     ctx.LM = ctx.Adopt(std::make_unique<LM>(ctx));
-    if (ctx.ScenesConfig) ctx.LM->Initialize(*ctx.ScenesConfig);
+    ctx.LM->Initialize(*ctx.ScenesConfig);
 
-    // 5. The title card, first of the screens.
-    if (_uIMonoInstaller && _uIMonoInstaller->StartWindow) _uIMonoInstaller->StartWindow->Install(ctx);
+    if (!FindSceneComponents()) return false;
+    // 5. The title card, first of the screens (a sample scene has none).
+    if (_uIMonoInstaller->StartWindow) _uIMonoInstaller->StartWindow->Install(ctx);
 
     // 7. The frame and one-second ticks.
-    ctx.TimeService = Owner().GetComponent<TimeService>();
-    if (ctx.TimeService) ctx.TimeService->Initialize();
-    else engine::Log::Error("Main: the Main object has no TimeService");
-
-    // 8. The mode switcher. A scene without one on the Main object gets one here.
-    ctx.ScenesManager = Owner().GetComponent<ScenesManager>();
-    if (!ctx.ScenesManager) ctx.ScenesManager = Owner().AddComponent<ScenesManager>();
+    ctx.TimeService->Initialize();
+    // 8. The mode switcher.
     ctx.ScenesManager->Initialize(ctx);
 
     // 9. Touch input, and the adapter that names the player by side.
@@ -115,24 +129,7 @@ void Main::Start() {
     ctx.ScenesManager->ProvideQueries(ctx.InputManager->Queries);
 
     // 10. The configuration assets, in this order.
-    configsOk &= LoadConfig(ctx, ctx.PlayerConfig, "PlayerConfig", false);
-    configsOk &= LoadConfig(ctx, ctx.ThrowObjectsConfig, "ThrowObjectsConfig", true);
-    configsOk &= LoadConfig(ctx, ctx.EnemyConfig, "EnemyConfig", true);
-    configsOk &= LoadConfig(ctx, ctx.ArmorConfig, "ArmorConfig", true);
-    configsOk &= LoadConfig(ctx, ctx.SpellsConfig, "SpellsConfig", true);
-    configsOk &= LoadConfig(ctx, ctx.InfinityModeConfig, "InfinityModeConfig", false);
-    configsOk &= LoadConfig(ctx, ctx.CampaignConfig, "CampaignConfig", true);
-    configsOk &= LoadConfig(ctx, ctx.ChestsConfig, "ChestsConfig", true);
-    configsOk &= LoadConfig(ctx, ctx.PvPConfig, "PvPConfig", true);
-    configsOk &= LoadConfig(ctx, ctx.AudioConfig, "AudioConfig", true);
-    configsOk &= LoadConfig(ctx, ctx.ShopConfig, "ShopConfig", true);
-    configsOk &= LoadConfig(ctx, ctx.TwoPlayersScenariosConfig, "TwoPlayersScenariosConfig", true);
-    if (!configsOk) {
-        // Every manager below reads these; without them the start-up stops here, and
-        // since the save store is never created, quitting cannot overwrite the saves.
-        engine::Log::Error("Main: start-up stopped: a configuration asset is missing or of another class (see above)");
-        return;
-    }
+    if (!LoadConfigs()) return StopForConfigs();
 
     // 11. The save store reads every saved entry before any manager exists.
     ctx.SaveLoadManager = ctx.Adopt(std::make_unique<SaveLoadManager>(ctx));
@@ -144,22 +141,12 @@ void Main::Start() {
     // 13. The analytics builders and the advert policy.
     ctx.AnalyticsManager = ctx.Adopt(std::make_unique<AnalyticsManager>(ctx));
 
-    // 14. Sound and music. A scene without its own audio manager gets one here.
-    if (!_audioManager) _audioManager = Owner().AddComponent<AudioManager>();
+    // 14. Sound and music.
     ctx.AudioManager = _audioManager;
     ctx.AudioManager->Install(ctx);
 
-    // 15. The managers, in this order (those not in this build are left out).
-    ctx.InventoryManager = ctx.Adopt(std::make_unique<InventoryManager>(ctx));
-    ctx.PlayerManager = ctx.Adopt(std::make_unique<PlayerManager>(ctx));
-    ctx.WeaponsManager = ctx.Adopt(std::make_unique<WeaponsManager>(ctx));
-    ctx.ThrowObjectsPoolManager = ctx.Adopt(std::make_unique<ThrowObjectsPoolManager>(ctx));
-    ctx.EnemyManager = ctx.Adopt(std::make_unique<EnemyManager>(ctx));
-    ctx.GameplayManager = ctx.Adopt(std::make_unique<GameplayManager>(ctx));
-    ctx.WorldSpaceObjectsManager = ctx.Adopt(std::make_unique<WorldSpaceObjectsManager>(ctx));
-    ctx.ChestsManager = ctx.Adopt(std::make_unique<ChestsManager>(ctx));
-    ctx.PvPManager = ctx.Adopt(std::make_unique<PvPManager>(ctx));
-    ctx.EnergyManager = ctx.Adopt(std::make_unique<EnergyManager>(ctx));
+    // 15. The managers, in this order.
+    CreateManagers();
 
     // 16. The screen installer.
     ctx.UIMonoInstaller = _uIMonoInstaller;
@@ -170,38 +157,86 @@ void Main::Start() {
     // 18. Touches count from now on.
     ctx.InputManager->Initialize();
 
-    // 19. The screens, in this order (those not in this build are left out).
-    if (UIMonoInstaller* screens = ctx.UIMonoInstaller) {
-        if (screens->WorldSpaceObjectsPool) {
-            screens->WorldSpaceObjectsPool->CurrentMode = ctx.ScenesManager->CurrentModeQuery();
-            screens->WorldSpaceObjectsPool->Install(ctx);
-        }
-        if (screens->WorldSpaceUIPool) screens->WorldSpaceUIPool->Install(ctx);
-        if (screens->SpellUsePanel) screens->SpellUsePanel->Install(ctx);
-        if (screens->BackgroundController) screens->BackgroundController->Install(ctx);
-        for (UIView* screen : std::initializer_list<UIView*>{
-                 screens->TopLeftPanel, screens->TopRightPanel, screens->MainMenuUI, screens->SettingsMenu,
-                 screens->PvPMenu, screens->PVPBattleSceneUI, screens->EnergyShopView, screens->EnterNamePanel,
-                 screens->InfoDialogueWindow, screens->EnergyCostWindow, screens->InfoWindow})
-            if (screen) screen->Install(ctx);
-    }
+    // 19. The screens, in this order.
+    InstallScreens();
+    return true;
+}
 
+// The components of the Main object that steps 7, 8, 14 and 16 take.
+bool Main::FindSceneComponents() {
+    GlobalContext& ctx = *_context;
+    ctx.TimeService = Required(Owner().GetComponent<TimeService>(), "TimeService");
+    ctx.ScenesManager = Required(Owner().GetComponent<ScenesManager>(), "ScenesManager");
+    return ctx.TimeService && ctx.ScenesManager && Required(_audioManager, "AudioManager") &&
+           Required(_uIMonoInstaller, "UIMonoInstaller");
+}
+
+bool Main::LoadConfigs() {
+    GlobalContext& ctx = *_context;
+    ConfigOverrides& given = _options.Configs;
+    bool ok = LoadConfig(ctx, given, ctx.PlayerConfig, "PlayerConfig", false);
+    ok &= LoadConfig(ctx, given, ctx.ThrowObjectsConfig, "ThrowObjectsConfig", true);
+    ok &= LoadConfig(ctx, given, ctx.EnemyConfig, "EnemyConfig", true);
+    ok &= LoadConfig(ctx, given, ctx.ArmorConfig, "ArmorConfig", true);
+    ok &= LoadConfig(ctx, given, ctx.SpellsConfig, "SpellsConfig", true);
+    ok &= LoadConfig(ctx, given, ctx.InfinityModeConfig, "InfinityModeConfig", false);
+    ok &= LoadConfig(ctx, given, ctx.CampaignConfig, "CampaignConfig", true);
+    ok &= LoadConfig(ctx, given, ctx.ChestsConfig, "ChestsConfig", true);
+    ok &= LoadConfig(ctx, given, ctx.PvPConfig, "PvPConfig", true);
+    ok &= LoadConfig(ctx, given, ctx.AudioConfig, "AudioConfig", true);
+    ok &= LoadConfig(ctx, given, ctx.ShopConfig, "ShopConfig", true);
+    ok &= LoadConfig(ctx, given, ctx.TwoPlayersScenariosConfig, "TwoPlayersScenariosConfig", true);
+    return ok;
+}
+
+bool Main::StopForConfigs() {
+    // Every manager reads these; without them the start-up stops here, and since the
+    // save store is never created, quitting cannot overwrite the saves.
+    engine::Log::Error("Main: start-up stopped: a configuration asset is missing or of another class (see above)");
+    return false;
+}
+
+void Main::CreateManagers() {
+    GlobalContext& ctx = *_context;
+    ctx.InventoryManager = ctx.Adopt(std::make_unique<InventoryManager>(ctx));
+    ctx.PlayerManager = ctx.Adopt(std::make_unique<PlayerManager>(ctx));
+    ctx.WeaponsManager = ctx.Adopt(std::make_unique<WeaponsManager>(ctx));
+    ctx.ThrowObjectsPoolManager = ctx.Adopt(std::make_unique<ThrowObjectsPoolManager>(ctx));
+    ctx.EnemyManager = ctx.Adopt(std::make_unique<EnemyManager>(ctx));
+    ctx.GameplayManager = ctx.Adopt(std::make_unique<GameplayManager>(ctx));
+    ctx.WorldSpaceObjectsManager = ctx.Adopt(std::make_unique<WorldSpaceObjectsManager>(ctx));
+    ctx.ChestsManager = ctx.Adopt(std::make_unique<ChestsManager>(ctx));
+    ctx.PvPManager = ctx.Adopt(std::make_unique<PvPManager>(ctx));
+    ctx.EnergyManager = ctx.Adopt(std::make_unique<EnergyManager>(ctx));
+}
+
+void Main::InstallScreens() {
+    GlobalContext& ctx = *_context;
+    UIMonoInstaller& screens = *ctx.UIMonoInstaller;
+    screens.WorldSpaceObjectsPool->CurrentMode = ctx.ScenesManager->CurrentModeQuery();
+    screens.WorldSpaceObjectsPool->Install(ctx);
+    screens.WorldSpaceUIPool->Install(ctx);
+    // The backdrop and the screens come with the stage; the sample scenes have none.
+    if (screens.SpellUsePanel) screens.SpellUsePanel->Install(ctx);
+    if (screens.BackgroundController) screens.BackgroundController->Install(ctx);
+    for (UIView* screen : std::initializer_list<UIView*>{
+             screens.TopLeftPanel, screens.TopRightPanel, screens.MainMenuUI, screens.SettingsMenu, screens.PvPMenu,
+             screens.PVPBattleSceneUI, screens.EnergyShopView, screens.EnterNamePanel, screens.InfoDialogueWindow,
+             screens.EnergyCostWindow, screens.InfoWindow})
+        if (screen) screen->Install(ctx);
+}
+
+// Steps 20 to 26.
+void Main::HandOutSavedData() {
+    GlobalContext& ctx = *_context;
     // 20. Every model takes its saved values; later subscribers get nothing.
     ctx.SaveLoadManager->ExecuteLoad();
     // 21. The vibration service, switched on.
     ctx.AudioManager->InitVibration();
     // 22. For those that work on the loaded data of others.
     ctx.SaveLoadManager->ExecuteAfterLoad();
-
-    // 23. The first mode: the tutorial on a fresh install, else the main menu. Until
-    // the tutorial is in the game a fresh install starts in the main menu too. A
-    // showcase scene (the driver's --scene) builds its own stage and enters no mode.
-    if (_platform.SceneName.empty()) {
-        const bool tutorialDone = ctx.GlobalDataManager->SettingsModel.IsTutorialThrown;
-        const bool tutorialFirst = !tutorialDone && GameplayManager::HasController(Mode::Tutorial);
-        ctx.ScenesManager->ActivateGameMode(tutorialFirst ? Mode::Tutorial : Mode::MainMenu, false);
-    }
-
+    // 23. The first mode.
+    if (_options.EnterFirstMode) EnterFirstMode();
     // 24. First-start event, before the counter below creates "Sessions".
     SendFirstStartEvent();
     // 25. The start counter.
@@ -210,38 +245,47 @@ void Main::Start() {
     ctx.EnergyManager->RecalculateEntriesToday();
 }
 
+// The tutorial on a fresh install, else the main menu; a fresh install starts in the
+// main menu too while the tutorial mode has no controller.
+void Main::EnterFirstMode() {
+    GlobalContext& ctx = *_context;
+    const bool tutorialDone = ctx.GlobalDataManager->SettingsModel.IsTutorialThrown;
+    const bool tutorialFirst = !tutorialDone && GameplayManager::HasController(Mode::Tutorial);
+    ctx.ScenesManager->ActivateGameMode(tutorialFirst ? Mode::Tutorial : Mode::MainMenu, false);
+}
+
 void Main::OnDestroy() {
-    if (!_context) return;
-    if (IModeControll* players = _context->PlayerManager) players->Disable();
-    if (IModeControll* enemies = _context->EnemyManager) enemies->Disable();
+    // A start-up that stopped early may not have made them.
+    if (!_built) return;
+    _context->PlayerManager->Disable();
+    _context->EnemyManager->Disable();
 }
 
 void Main::SendFirstStartEvent() {
-    engine::PreferenceStore* prefs = _platform.Prefs;
-    if (!prefs) return;
-    if (prefs->HasKey(kSessionsKey, engine::PrefVariant::Protected)) return;
+    engine::PreferenceStore& prefs = *_platform.Prefs;
+    if (prefs.HasKey(kSessionsKey, engine::PrefVariant::Protected)) return;
     if (!Media::Instance) return;
     if (AMAnalatics* analytics = Media::Instance->AMAnalytics()) analytics->LogAppEvent("first_game_start");
 }
 
 void Main::CalcUserSessions() {
-    engine::PreferenceStore* prefs = _platform.Prefs;
-    if (!prefs) return;
-    if (prefs->HasKey(kSessionsKey, engine::PrefVariant::Protected)) {
-        int sessions = prefs->GetInt(kSessionsKey, 0, engine::PrefVariant::Protected);
-        prefs->SetInt(kSessionsKey, sessions + 1, engine::PrefVariant::Protected);
+    engine::PreferenceStore& prefs = *_platform.Prefs;
+    if (prefs.HasKey(kSessionsKey, engine::PrefVariant::Protected)) {
+        int sessions = prefs.GetInt(kSessionsKey, 0, engine::PrefVariant::Protected);
+        prefs.SetInt(kSessionsKey, sessions + 1, engine::PrefVariant::Protected);
     } else {
-        prefs->SetInt(kSessionsKey, 0, engine::PrefVariant::Protected);
+        prefs.SetInt(kSessionsKey, 0, engine::PrefVariant::Protected);
     }
 }
 
 void Main::OnApplicationQuit() {
-    if (!_context) return;
+    // A start-up that stopped early leaves the saves as they are.
+    if (!_built) return;
+    GlobalContext& ctx = *_context;
     // 1. A duel still being fought is lost. One that has ended (its end panel is up)
     // was recorded already and is not lost a second time.
-    if (_context->ScenesManager && _context->ScenesManager->CurrentMode == Mode::PvP && _context->GameplayManager &&
-        _context->GameplayManager->PvPController)
-        _context->GameplayManager->PvPController->Defeat(false);
+    if (ctx.ScenesManager->CurrentMode == Mode::PvP && ctx.GameplayManager->PvPController)
+        ctx.GameplayManager->PvPController->Defeat(false);
     // 2. Everything is saved.
-    if (_context->SaveLoadManager) _context->SaveLoadManager->SaveAll();
+    ctx.SaveLoadManager->SaveAll();
 }

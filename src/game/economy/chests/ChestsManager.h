@@ -1,7 +1,5 @@
 #pragma once
-// Creates the chests model at start-up and takes part in loading and saving. The
-// opening flow (free timers, jewel prices, the ten-chest bundle) comes with the chest
-// menu's controller.
+// Creates the chests model at start-up and takes part in loading and saving.
 #include "game/economy/chests/ChestsModel.h"
 #include "game/progress/ILoaderZelvans.h"
 

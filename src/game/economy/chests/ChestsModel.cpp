@@ -1,6 +1,5 @@
 #include "game/economy/chests/ChestsModel.h"
 
-#include "engine/log/Log.h"
 #include "game/core/GlobalContext.h"
 #include "game/progress/SaveLoadManager.h"
 #include "game/ui/StateMachine.h"
@@ -19,19 +18,16 @@ int ChestsModel::StockSum() const {
 }
 
 void ChestsModel::OnLoad() {
-    if (SaveLoadManager* store = _globalContext.SaveLoadManager) {
-        ChestsDataContainer& c = store->ChestsDataContainer;
-        // Anything added before the load (nothing in the shipped start-up) joins the stock.
-        for (const auto& [item, count] : _ownCounts) c.ChestCounts[item] += count;
-        _ownCounts.clear();
-        _chestsCount = &c.ChestCounts;
-        _chestsTimers = &c.ChestFreeOpenTimers;
-    }
+    ChestsDataContainer& c = _globalContext.SaveLoadManager->ChestsDataContainer;
+    // Anything added before the load (nothing in the shipped start-up) joins the stock.
+    for (const auto& [item, count] : _ownCounts) c.ChestCounts[item] += count;
+    _ownCounts.clear();
+    _chestsCount = &c.ChestCounts;
+    _chestsTimers = &c.ChestFreeOpenTimers;
     if (!isInitialized) {
         isInitialized = true;
         // The badge is recounted on every screen change; the field is set directly.
-        if (StateMachine* states = _globalContext.StateMachine)
-            states->OnStateChanged.Add([this] { _uncheckedChestsCount = StockSum(); });
+        _globalContext.StateMachine->OnStateChanged.Add([this] { _uncheckedChestsCount = StockSum(); });
     }
     SetUncheckedChestsCount(StockSum());
 }
@@ -42,10 +38,4 @@ void ChestsModel::AddChest(ChestItem chest) {
     SetUncheckedChestsCount(StockSum());
 }
 
-void ChestsModel::SaveCurrentData() {
-    if (!_globalContext.SaveLoadManager) {
-        engine::Log::Error("ChestsModel: no save store; the chests are not saved");
-        return;
-    }
-    _globalContext.SaveLoadManager->SaveChests();
-}
+void ChestsModel::SaveCurrentData() { _globalContext.SaveLoadManager->SaveChests(); }

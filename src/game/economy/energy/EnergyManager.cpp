@@ -18,10 +18,6 @@
 EnergyManager::EnergyManager(GlobalContext& context) : _globalContext(context) { SubscribeLoader(); }
 
 void EnergyManager::SubscribeLoader() {
-    if (!_globalContext.SaveLoadManager) {
-        engine::Log::Error("EnergyManager: no save store; energy starts empty and is not kept");
-        return;
-    }
     _globalContext.SaveLoadManager->OnLoad.Add([this] { OnLoad(); });
 }
 
@@ -36,22 +32,16 @@ void EnergyManager::OnLoad() {
     SetEnergy(c.Energy);
     if (!_isInitialized) {
         _isInitialized = true;
-        if (_globalContext.TimeService) {
-            std::weak_ptr<bool> alive = _alive;
-            _globalContext.TimeService->TimeChanged_1second.Add([this, alive] {
-                if (!alive.expired()) EnergyTick();
-            });
-        } else {
-            engine::Log::Error("EnergyManager: no time service; energy refills only at load");
-        }
+        std::weak_ptr<bool> alive = _alive;
+        _globalContext.TimeService->TimeChanged_1second.Add([this, alive] {
+            if (!alive.expired()) EnergyTick();
+        });
     }
     // The time spent away is credited at once.
     EnergyTick();
 }
 
-void EnergyManager::SaveCurrentData() {
-    if (_globalContext.SaveLoadManager) _globalContext.SaveLoadManager->SaveEnergy();
-}
+void EnergyManager::SaveCurrentData() { _globalContext.SaveLoadManager->SaveEnergy(); }
 
 void EnergyManager::SetEnergy(int value) {
     _energy = value;
@@ -100,25 +90,21 @@ bool EnergyManager::TryRemoveEnergy(int count, Mode mode) {
 }
 
 void EnergyManager::TryToBuyEnergyForJewels() {
-    GlobalDataManager* progress = _globalContext.GlobalDataManager;
-    if (!progress || progress->Model.Jewels() < GlobalConstants::ENERGY_SHOP_JEWELS_BUY_COST) return;
+    GlobalDataModel& progress = _globalContext.GlobalDataManager->Model;
+    if (progress.Jewels() < GlobalConstants::ENERGY_SHOP_JEWELS_BUY_COST) return;
     // The jewels paid and the energy bought reach the store together or not at all.
-    engine::PreferenceStore* prefs =
-        _globalContext.SaveLoadManager ? _globalContext.SaveLoadManager->Prefs() : nullptr;
-    std::optional<engine::PreferenceStore::Group> tx;
-    if (prefs) tx.emplace(prefs->BeginGroup());
-    progress->Model.SetJewels(progress->Model.Jewels() - GlobalConstants::ENERGY_SHOP_JEWELS_BUY_COST);
-    progress->Model.SaveCurrentData();
+    auto tx = _globalContext.SaveLoadManager->Prefs().BeginGroup();
+    progress.SetJewels(progress.Jewels() - GlobalConstants::ENERGY_SHOP_JEWELS_BUY_COST);
+    progress.SaveCurrentData();
     SetEnergy(_energy + GlobalConstants::ENERGY_SHOP_ENERGY_COUNT_FOR_JEWELS);
-    if (tx) tx->Commit();
+    tx.Commit();
 }
 
 void EnergyManager::TryToBuyEnergyForAds() {
-    if (_globalContext.GlobalDataManager) _globalContext.GlobalDataManager->Controller.StartVideo(VideoRewards::rw_energy);
+    _globalContext.GlobalDataManager->Controller.StartVideo(VideoRewards::rw_energy);
 }
 
 void EnergyManager::RecalculateEntriesToday() {
-    if (!_globalContext.SaveLoadManager) return;
     const EnergyDataContainer& c = _globalContext.SaveLoadManager->EnergyDataContainer;
     const engine::DateTime now = GameClock::UtcNow(_globalContext);
     engine::DateTime last = c.LastEntryToTheGameUTC;
@@ -129,12 +115,12 @@ void EnergyManager::RecalculateEntriesToday() {
     EntriesCountToday = (a.month == b.month && a.day == b.day) ? c.EntriesCountToday + 1 : 1;
     if (Media::Instance) {
         if (AMAnalatics* analytics = Media::Instance->AMAnalytics()) {
-            const GlobalDataModel* m = _globalContext.GlobalDataManager ? &_globalContext.GlobalDataManager->Model : nullptr;
+            const GlobalDataModel& m = _globalContext.GlobalDataManager->Model;
             analytics->LogAppEvent("entries_count_today", {{"entriesCountToday", EntriesCountToday},
                                                            {"entriesCountAll", EntriesCountAll},
-                                                           {"gold", m ? m->Gold() : 0},
-                                                           {"jewels", m ? m->Jewels() : 0},
-                                                           {"honor", m ? m->Honor() : 0}});
+                                                           {"gold", m.Gold()},
+                                                           {"jewels", m.Jewels()},
+                                                           {"honor", m.Honor()}});
         }
     }
     LastEntryToTheGame = now;

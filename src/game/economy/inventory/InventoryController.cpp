@@ -1,6 +1,5 @@
 #include "game/economy/inventory/InventoryController.h"
 
-#include "engine/log/Log.h"
 #include "game/core/GlobalContext.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/inventory/InventoryModel.h"
@@ -12,18 +11,14 @@ InventoryController::InventoryController(GlobalContext& context, InventoryModel&
 void InventoryController::OnLoad() { isInitialized = true; }
 
 int InventoryController::CheckOpenWeapons() {
-    GlobalDataManager* progress = _globalContext.GlobalDataManager;
-    if (!progress) {
-        engine::Log::Error("InventoryController: no progress model; no weapon can unlock");
-        return 0;
-    }
+    const GlobalDataController& progress = _globalContext.GlobalDataManager->Controller;
     int opened = 0;
     for (auto& [id, weapon] : _model.Weapons) {
-        if (!weapon || weapon->IsBought || !progress->Controller.CheckWeaponAvailable(weapon->Name)) continue;
+        if (!weapon || weapon->IsBought || !progress.CheckWeaponAvailable(weapon->Name)) continue;
         weapon->IsBought = true;
         ++opened;
     }
     if (opened > 0) _model.UpdateWeaponsInventoryItems();
-    if (InventoryManager* inventory = _globalContext.InventoryManager) inventory->SaveCurrentData();
+    _globalContext.InventoryManager->SaveCurrentData();
     return opened;
 }

@@ -1,6 +1,5 @@
 #include "game/economy/inventory/InventoryManager.h"
 
-#include "engine/log/Log.h"
 #include "game/core/GlobalContext.h"
 #include "game/progress/SaveLoadManager.h"
 
@@ -10,10 +9,6 @@ InventoryManager::InventoryManager(GlobalContext& context)
 }
 
 void InventoryManager::SubscribeLoader() {
-    if (!_globalContext.SaveLoadManager) {
-        engine::Log::Error("InventoryManager: no save store; the inventory stays empty");
-        return;
-    }
     _globalContext.SaveLoadManager->OnLoad.Add([this] { OnLoad(); });
 }
 
@@ -23,5 +18,5 @@ void InventoryManager::OnLoad() {
 }
 
 void InventoryManager::SaveCurrentData() {
-    if (_globalContext.SaveLoadManager) _globalContext.SaveLoadManager->SaveWeapons();
+    _globalContext.SaveLoadManager->SaveWeapons();
 }

@@ -28,7 +28,6 @@ void InventoryModel::SetUncheckedItemsCount(int value) {
 
 void InventoryModel::Load() {
     SaveLoadManager* store = _globalContext.SaveLoadManager;
-    if (!store) return;
     Weapons.clear();
     InventoryItemsWeapons.clear();
     for (size_t i = 0; i < store->Weapons.size(); ++i) {
@@ -58,10 +57,8 @@ void InventoryModel::Load() {
 InventoryItemModel InventoryModel::WeaponCell(int id, const ThrowObjectModel& weapon, InventoryItemState state) const {
     InventoryItemModel cell;
     cell.Type = ItemType::Weapon;
-    if (const ThrowObjectsConfig* config = _globalContext.ThrowObjectsConfig) {
-        auto it = config->ThrowObjectsByName.find(weapon.Name);
-        if (it != config->ThrowObjectsByName.end()) cell.Icon = it->second.Icon;
-    }
+    const auto& catalogue = _globalContext.ThrowObjectsConfig->ThrowObjectsByName;
+    if (auto it = catalogue.find(weapon.Name); it != catalogue.end()) cell.Icon = it->second.Icon;
     cell.ID = id;
     cell.Rank = weapon.Rank;
     cell.Level = weapon.Level;
@@ -72,8 +69,7 @@ InventoryItemModel InventoryModel::WeaponCell(int id, const ThrowObjectModel& we
 InventoryItemModel InventoryModel::ArmorCell(const ArmorModel& armor) const {
     InventoryItemModel cell;
     cell.Type = ItemType::Armor;
-    if (const ArmorConfig* config = _globalContext.ArmorConfig)
-        if (const ArmorData* data = config->FindArmor(armor.Name)) cell.Icon = data->Icon;
+    if (const ArmorData* data = _globalContext.ArmorConfig->FindArmor(armor.Name)) cell.Icon = data->Icon;
     cell.ID = armor.ID;
     cell.Rank = armor.Rank;
     cell.Level = armor.Level;
@@ -89,17 +85,14 @@ InventoryItemModel InventoryModel::SpellCell(const SpellModel& spell) const {
     cell.ID = spell.ID;
     cell.Level = spell.Level;
     cell.State = spell.IsBought ? InventoryItemState::Spell : InventoryItemState::LockedSpell;
-    const SpellsConfig* config = _globalContext.SpellsConfig;
-    const SpellData* data = config ? config->FindSpell(spell.Name) : nullptr;
-    if (data) {
+    const SpellsConfig& config = *_globalContext.SpellsConfig;
+    if (const SpellData* data = config.FindSpell(spell.Name)) {
         cell.Icon = data->Icon;
-        UnlockProgress progress;
-        if (_globalContext.GlobalDataManager) progress = _globalContext.GlobalDataManager->Controller.GetUnlockProgress();
-        cell.State = config->CheckSpellAvailableState(spell.IsBought, *data, progress);
+        const UnlockProgress progress = _globalContext.GlobalDataManager->Controller.GetUnlockProgress();
+        cell.State = config.CheckSpellAvailableState(spell.IsBought, *data, progress);
     }
-    if (config)
-        cell.CurrencyAndCost =
-            StringExtentions::GetCurrencyTextSprite(Icons::Gold, 150) + std::to_string(config->GetUpgradeCost(spell));
+    cell.CurrencyAndCost =
+        StringExtentions::GetCurrencyTextSprite(Icons::Gold, 150) + std::to_string(config.GetUpgradeCost(spell));
     return cell;
 }
 
@@ -115,26 +108,26 @@ int InventoryModel::AddNewArmor(ArmorModel armorModel) {
     Armors[armorModel.ID] = armorModel;
     InventoryItemsArmors.push_back(ArmorCell(armorModel));
     OnArmorsItemsChanged.Raise();
-    if (_globalContext.SaveLoadManager) _globalContext.SaveLoadManager->SaveArmor();
+    _globalContext.SaveLoadManager->SaveArmor();
     return armorModel.ID;
 }
 
 void InventoryModel::RemoveArmor(const ArmorModel& armorModel) {
     const int id = armorModel.ID;
     Armors.erase(id);
-    SaveLoadManager* store = _globalContext.SaveLoadManager;
-    engine::PreferenceStore* prefs = store ? store->Prefs() : nullptr;
-    if (prefs) {
+    SaveLoadManager& store = *_globalContext.SaveLoadManager;
+    engine::PreferenceStore& prefs = store.Prefs();
+    {
         // The deletions and the save of the rest are one transaction.
-        auto tx = prefs->BeginGroup();
+        auto tx = prefs.BeginGroup();
         constexpr auto kProtected = engine::PrefVariant::Protected;
-        bool deleted = prefs->DeleteKey(SaveKeys::ArmorInventoryItemId(id), kProtected);
-        deleted = prefs->DeleteKey(SaveKeys::ArmorInventoryItemLevel(id), kProtected) && deleted;
-        deleted = prefs->DeleteKey(SaveKeys::ArmorInventoryItemName(id), kProtected) && deleted;
-        deleted = prefs->DeleteKey(SaveKeys::ArmorInventoryItemType(id), kProtected) && deleted;
-        deleted = prefs->DeleteKey(SaveKeys::ArmorInventoryItemRank(id), kProtected) && deleted;
+        bool deleted = prefs.DeleteKey(SaveKeys::ArmorInventoryItemId(id), kProtected);
+        deleted = prefs.DeleteKey(SaveKeys::ArmorInventoryItemLevel(id), kProtected) && deleted;
+        deleted = prefs.DeleteKey(SaveKeys::ArmorInventoryItemName(id), kProtected) && deleted;
+        deleted = prefs.DeleteKey(SaveKeys::ArmorInventoryItemType(id), kProtected) && deleted;
+        deleted = prefs.DeleteKey(SaveKeys::ArmorInventoryItemRank(id), kProtected) && deleted;
         if (!deleted) engine::Log::Error("DELETE KEY FAILED");
-        store->SaveArmor();
+        store.SaveArmor();
         tx.Commit();
     }
     UpdateArmorInventoryItems();
@@ -143,10 +136,10 @@ void InventoryModel::RemoveArmor(const ArmorModel& armorModel) {
 
 void InventoryModel::UpdateWeaponsInventoryItems() {
     InventoryItemsWeapons.clear();
-    GlobalDataController* rules = _globalContext.GlobalDataManager ? &_globalContext.GlobalDataManager->Controller : nullptr;
+    const GlobalDataController& rules = _globalContext.GlobalDataManager->Controller;
     for (const auto& [id, weapon] : Weapons) {
         if (!weapon) continue;
-        const bool open = weapon->IsBought || (rules && rules->CheckWeaponAvailable(weapon->Name));
+        const bool open = weapon->IsBought || rules.CheckWeaponAvailable(weapon->Name);
         InventoryItemsWeapons.push_back(WeaponCell(id, *weapon, open ? InventoryItemState::Normal : InventoryItemState::Locked));
     }
 }

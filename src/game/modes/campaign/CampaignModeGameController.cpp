@@ -43,22 +43,19 @@ void CampaignModeGameController::Activate() {
     std::weak_ptr<const bool> alive = _alive;
     _events.Subscribe(_globalContext, _currentPlayer, alive, [this] { OnKillEnemy(); }, [this] { OnEnemySpawned(); },
                       "CampaignModeGameController");
-    if (EnemyManager* enemies = _globalContext.EnemyManager) {
-        // The spawner walks the level's list by this battle's spawn count, and a restore
-        // that clears the field gives the cleared enemies back to the list.
-        CampaignModeGameModel* model = &_model;
-        enemies->Queries.CampaignSpawnedEnemies = [model, alive] {
-            return alive.expired() ? 0 : model->SpawnedEnemies;
-        };
-        enemies->Queries.LowerCampaignSpawnedEnemies = [model, alive] {
-            if (!alive.expired()) model->SpawnedEnemies -= 1;
-        };
-    }
+    // The spawner walks the level's list by this battle's spawn count, and a restore
+    // that clears the field gives the cleared enemies back to the list.
+    EnemyManager& enemies = *_globalContext.EnemyManager;
+    CampaignModeGameModel* model = &_model;
+    enemies.Queries.CampaignSpawnedEnemies = [model, alive] { return alive.expired() ? 0 : model->SpawnedEnemies; };
+    enemies.Queries.LowerCampaignSpawnedEnemies = [model, alive] {
+        if (!alive.expired()) model->SpawnedEnemies -= 1;
+    };
     CheckOpenWeapons();
 }
 
 void CampaignModeGameController::CheckOpenWeapons() {
-    if (_globalContext.InventoryManager) _globalContext.InventoryManager->Controller.CheckOpenWeapons();
+    _globalContext.InventoryManager->Controller.CheckOpenWeapons();
 }
 
 void CampaignModeGameController::Dispose() { _events.Dispose(); }
@@ -73,8 +70,7 @@ void CampaignModeGameController::OnEnemySpawned() { _model.SpawnedEnemies += 1; 
 void CampaignModeGameController::TryEndBattle(bool byMelee, bool byLeave) {
     if (_model.IsGameEnded) return;
     const float progress = CampaignBattleRules::Progress(_model.KilledEnemies(), _model.EnemiesCount());
-    const int safePercent =
-        _globalContext.CampaignConfig ? _globalContext.CampaignConfig->CAMPAIGN_SAFE_SCREEN_PERCENT : 0;
+    const int safePercent = _globalContext.CampaignConfig->CAMPAIGN_SAFE_SCREEN_PERCENT;
     if (CampaignBattleRules::IsContinueOffered(_model.IsSaveUsed, progress, safePercent)) {
         _model.IsSaveUsed = true;
         SetState(State::BattleSafeScreen);
@@ -83,22 +79,17 @@ void CampaignModeGameController::TryEndBattle(bool byMelee, bool byLeave) {
     PlayerModel* player = _currentPlayer.Model.get();
     if ((player && player->IsDestroyed) || _model.IsGameEnded) return;
     if (player) player->IsDestroyed = true;
-    if (_globalContext.EnemyManager && _globalContext.EnemyManager->Model)
-        _globalContext.EnemyManager->Model->PlayActive(false);
+    if (EnemiesModel* roster = _globalContext.EnemyManager->Model.get()) roster->PlayActive(false);
 
-    GlobalDataManager* progressManager = _globalContext.GlobalDataManager;
-    if (progressManager) {
-        const int worldId = progressManager->Model.CurrentWorldId;
-        _expData = progressManager->Controller.CalculateExpCampaign(_model.KilledEnemies(), worldId, _model.LevelID, 0);
-        _currencyData =
-            progressManager->Controller.CalculateCurrencyCampaign(_model.KilledEnemies(), worldId, _model.LevelID, 0);
-        AddCurrency(progressManager->Model, _currencyData);
-        // A lost level still pays its base gold; kept at once, so closing the game on
-        // the defeat panel does not lose it.
-        progressManager->Model.SaveCurrentData();
-    }
+    GlobalDataManager& progressManager = *_globalContext.GlobalDataManager;
+    const int worldId = progressManager.Model.CurrentWorldId;
+    _expData = progressManager.Controller.CalculateExpCampaign(_model.KilledEnemies(), worldId, _model.LevelID, 0);
+    _currencyData = progressManager.Controller.CalculateCurrencyCampaign(_model.KilledEnemies(), worldId, _model.LevelID, 0);
+    AddCurrency(progressManager.Model, _currencyData);
+    // A lost level still pays its base gold; kept at once, so closing the game on the
+    // defeat panel does not lose it.
+    progressManager.Model.SaveCurrentData();
     _model.IsGameEnded = true;
-    // The defeat panel (SetLoseCampaignData) is not in this build; its state is entered.
     SetState(State::CampaignBattleLose);
     Send(CampaignAnalytics::EndedByEvent, CampaignAnalytics::EndedByParams(byMelee));
     SendLevelFinish(false);
@@ -111,22 +102,15 @@ void CampaignModeGameController::TryRestorePlayer(bool byAds) {
 
 void CampaignModeGameController::ExecuteRestore() {
     BattleContinue::RestoreOnField(_globalContext, _currentPlayer);
-    // The battle screen's weapon bar refresh (WeaponsScrollView.ForceUpdate) comes with
-    // the campaign battle screen, which is not in this build.
     SetState(State::CampaignBattle);
 }
 
 void CampaignModeGameController::WinCampaignLevel() {
-    GlobalDataManager* progressManager = _globalContext.GlobalDataManager;
+    GlobalDataManager& progressManager = *_globalContext.GlobalDataManager;
     const PlayerModel* player = _currentPlayer.Model.get();
     const float accuracy = player ? CampaignBattleRules::Accuracy(player->HitsCount, player->ThrowsCount) : 0.0f;
     _lastRunStars = CampaignBattleRules::StarsForAccuracy(accuracy, _model.Level);
-    if (!progressManager) {
-        engine::Log::Error("CampaignModeGameController: no progress model; the win is not recorded");
-        _model.IsGameEnded = true;
-        return;
-    }
-    GlobalDataModel& progress = progressManager->Model;
+    GlobalDataModel& progress = progressManager.Model;
     const int worldId = progress.CurrentWorldId;
     std::vector<CampaignLevel>& levels = progress.CampaignWorldLevels[worldId];
     if (_model.LevelID < 0) {
@@ -143,21 +127,19 @@ void CampaignModeGameController::WinCampaignLevel() {
         CampaignBattleRules::NewStarRewards(_model.Level.StarRewards, record.StarsReceived, _lastRunStars);
     record.StarsReceived = gain.Stars;
     _expData =
-        progressManager->Controller.CalculateExpCampaign(_model.KilledEnemies(), worldId, _model.LevelID, gain.Exp);
-    _currencyData = progressManager->Controller.CalculateCurrencyCampaign(_model.KilledEnemies(), worldId,
-                                                                          _model.LevelID, gain.Gold);
-    if (!record.IsRewardRecieved && _globalContext.CampaignConfig)
+        progressManager.Controller.CalculateExpCampaign(_model.KilledEnemies(), worldId, _model.LevelID, gain.Exp);
+    _currencyData = progressManager.Controller.CalculateCurrencyCampaign(_model.KilledEnemies(), worldId,
+                                                                         _model.LevelID, gain.Gold);
+    if (!record.IsRewardRecieved)
         if (const GameLevelModel* level = _globalContext.CampaignConfig->GetGameLevel(worldId, _model.LevelID))
             CampaignBattleRules::AddLevelRewards(level->Rewards, _currencyData);
     AddCurrency(progress, _currencyData);
     PayChests(_currencyData);
-    // The win panel (SetWinCampaignData with the saved best stars) is not in this build.
-    if (!record.IsCompleted && _globalContext.ScenesManager)
-        _globalContext.ScenesManager->IsMapTransitionActivated = true;
+    if (!record.IsCompleted) _globalContext.ScenesManager->IsMapTransitionActivated = true;
     record.IsCompleted = true;
     record.IsRewardRecieved = true;
     progress.SaveCurrentData();
-    progressManager->Controller.RecalculateActiveLevel();
+    progressManager.Controller.RecalculateActiveLevel();
     _model.IsGameEnded = true;
 
     CampaignAnalytics::LevelWinReport report;
@@ -165,9 +147,8 @@ void CampaignModeGameController::WinCampaignLevel() {
     report.LevelId = _model.LevelID;
     report.Accuracy = accuracy;
     report.LevelPlayedCount = record.LevelPlayedCount;
-    if (_globalContext.InventoryManager)
-        for (const auto& [id, weapon] : _globalContext.InventoryManager->Model.Weapons)
-            if (weapon && weapon->IsBought) report.OpenedWeapons.push_back(weapon->Name);
+    for (const auto& [id, weapon] : _globalContext.InventoryManager->Model.Weapons)
+        if (weapon && weapon->IsBought) report.OpenedWeapons.push_back(weapon->Name);
     if (player)
         for (const auto& [name, casts] : player->SpellsUsedCount) report.SpellsUsedCount.emplace_back(name, casts);
     Send(CampaignAnalytics::LevelWinEvent, CampaignAnalytics::LevelWinParams(report));
@@ -176,41 +157,32 @@ void CampaignModeGameController::WinCampaignLevel() {
 
     CheckOpenWeapons();
     SetState(State::CampaignBattleWin);
-    progressManager->Controller.VibrationPeek();
+    progressManager.Controller.VibrationPeek();
 }
 
 // The chests are saved at once: the level reward is marked received in the same win,
 // and a crash before the next full save would otherwise lose them for good.
 void CampaignModeGameController::PayChests(const CurrecyAddData& currency) {
     if (currency.GoldChest <= 0 && currency.DiamondChest <= 0) return;
-    ChestsManager* chests = _globalContext.ChestsManager;
-    if (!chests) {
-        engine::Log::Error("CampaignModeGameController: no chests model; " + std::to_string(currency.GoldChest) +
-                           " gold and " + std::to_string(currency.DiamondChest) + " diamond chests are not stored");
-        return;
-    }
-    for (int i = 0; i < currency.GoldChest; ++i) chests->Model.AddChest(ChestItem::GoldChest);
-    for (int i = 0; i < currency.DiamondChest; ++i) chests->Model.AddChest(ChestItem::DiamondChest);
-    chests->Model.SaveCurrentData();
+    ChestsModel& chests = _globalContext.ChestsManager->Model;
+    for (int i = 0; i < currency.GoldChest; ++i) chests.AddChest(ChestItem::GoldChest);
+    for (int i = 0; i < currency.DiamondChest; ++i) chests.AddChest(ChestItem::DiamondChest);
+    chests.SaveCurrentData();
 }
 
 void CampaignModeGameController::SendLevelFinish(bool isWin) {
     CampaignAnalytics::LevelFinishReport report;
-    const ScenesManager* scenes = _globalContext.ScenesManager;
-    report.LevelNumber = scenes ? scenes->CurrentCampaignLevelId : _model.LevelID;
-    if (_globalContext.GlobalDataManager)
-        report.LevelCount = _globalContext.GlobalDataManager->SettingsModel.CampaignStartCount();
-    const int worldId = _globalContext.GlobalDataManager ? _globalContext.GlobalDataManager->Model.CurrentWorldId : 0;
-    report.IsBoss = _globalContext.CampaignConfig &&
-                    _globalContext.CampaignConfig->GetLevelType(worldId, _model.LevelID) == CampaignType::Boss;
+    const ScenesManager& scenes = *_globalContext.ScenesManager;
+    const GlobalDataManager& progress = *_globalContext.GlobalDataManager;
+    report.LevelNumber = scenes.CurrentCampaignLevelId;
+    report.LevelCount = progress.SettingsModel.CampaignStartCount();
+    const int worldId = progress.Model.CurrentWorldId;
+    report.IsBoss = _globalContext.CampaignConfig->GetLevelType(worldId, _model.LevelID) == CampaignType::Boss;
     report.IsWin = isWin;
-    if (scenes && _globalContext.TimeService)
-        report.Seconds = _globalContext.TimeService->GetDateTimeNow().SecondsSince(scenes->StartTime);
+    report.Seconds = _globalContext.TimeService->GetDateTimeNow().SecondsSince(scenes.StartTime);
     report.Progress = CampaignBattleRules::Progress(_model.KilledEnemies(), _model.EnemiesCount());
     report.IsSaveUsed = _model.IsSaveUsed;
     Send(CampaignAnalytics::LevelFinishEvent, CampaignAnalytics::LevelFinishParams(report));
 }
 
-void CampaignModeGameController::SetState(State state) {
-    if (_globalContext.StateMachine) _globalContext.StateMachine->SetState(state);
-}
+void CampaignModeGameController::SetState(State state) { _globalContext.StateMachine->SetState(state); }

@@ -1,6 +1,5 @@
 #include "game/modes/infinity/InfinityModeGameController.h"
 
-#include "engine/log/Log.h"
 #include "game/combat/player/Player.h"
 #include "game/combat/player/PlayerModel.h"
 #include "game/core/GlobalContext.h"
@@ -31,10 +30,10 @@ void InfinityModeGameController::Activate() {
     std::weak_ptr<const bool> alive = _alive;
     _events.Subscribe(_globalContext, _currentPlayer, alive, [this] { OnKillEnemy(); }, [this] { OnEnemySpawned(); },
                       "InfinityModeGameController");
-    if (EnemyManager* enemies = _globalContext.EnemyManager) {
-        InfinityModeGameModel* model = &_model;
-        enemies->Queries.InfinitySpawnedEnemies = [model, alive] { return alive.expired() ? 0 : model->SpawnedEnemies; };
-    }
+    InfinityModeGameModel* model = &_model;
+    _globalContext.EnemyManager->Queries.InfinitySpawnedEnemies = [model, alive] {
+        return alive.expired() ? 0 : model->SpawnedEnemies;
+    };
 }
 
 void InfinityModeGameController::Dispose() { _events.Dispose(); }
@@ -49,8 +48,7 @@ void InfinityModeGameController::OnEnemySpawned() { _model.SpawnedEnemies += 1; 
 
 void InfinityModeGameController::TryEndBattle() {
     if (_model.IsGameEnded) return;
-    const int threshold =
-        _globalContext.InfinityModeConfig ? _globalContext.InfinityModeConfig->INFINITY_MODE_SAVE_SCREEN_ENEMY_COUNT : 0;
+    const int threshold = _globalContext.InfinityModeConfig->INFINITY_MODE_SAVE_SCREEN_ENEMY_COUNT;
     if (!_model.IsSaveUsed && _model.KilledEnemies() >= threshold) {
         _model.IsSaveUsed = true;
         SetState(State::BattleSafeScreen);
@@ -69,7 +67,6 @@ void InfinityModeGameController::TryRestorePlayer(bool byAds) {
 void InfinityModeGameController::ExecuteRestore() {
     if (_model.IsGameEnded) return;
     BattleContinue::RestoreOnField(_globalContext, _currentPlayer);
-    // The heads-up screen's weapon bar refresh comes with the infinity battle screen.
     SetState(State::InfinityBattle);
 }
 
@@ -82,23 +79,18 @@ void InfinityModeGameController::LeaveInfinity() {
 void InfinityModeGameController::CompleteInfinityMode(bool leave) {
     if (_model.IsGameEnded) return;
     if (PlayerModel* player = _currentPlayer.Model.get()) player->IsDestroyed = true;
-    if (_globalContext.EnemyManager && _globalContext.EnemyManager->Model)
-        _globalContext.EnemyManager->Model->PlayActive(false);
+    if (EnemiesModel* roster = _globalContext.EnemyManager->Model.get()) roster->PlayActive(false);
 
     const int kills = _model.KilledEnemies();
-    if (GlobalDataManager* progressManager = _globalContext.GlobalDataManager) {
-        _expData = progressManager->Controller.CalculateExpInfinity(kills);
-        _currencyData = progressManager->Controller.CalculateCurrencyInfinity(kills);
-        GlobalDataModel& progress = progressManager->Model;
-        AddCurrency(progress, _currencyData);
-        if (kills > progress.InfinityModeMaxKills) progress.InfinityModeMaxKills = kills;
-        // The reward and the best are kept at once: closing the game on the end panel
-        // loses neither.
-        progress.SaveCurrentData();
-    } else {
-        engine::Log::Error("InfinityModeGameController: no progress model; the run's " + std::to_string(kills) +
-                           " kills are not rewarded");
-    }
+    GlobalDataManager& progressManager = *_globalContext.GlobalDataManager;
+    _expData = progressManager.Controller.CalculateExpInfinity(kills);
+    _currencyData = progressManager.Controller.CalculateCurrencyInfinity(kills);
+    GlobalDataModel& progress = progressManager.Model;
+    AddCurrency(progress, _currencyData);
+    if (kills > progress.InfinityModeMaxKills) progress.InfinityModeMaxKills = kills;
+    // The reward and the best are kept at once: closing the game on the end panel
+    // loses neither.
+    progress.SaveCurrentData();
     _model.IsGameEnded = true;
     // The end panel (SetEndInfinityData) reads LastExpData and LastCurrencyData.
     SetState(State::InfinityBattleEnd);
@@ -109,15 +101,13 @@ void InfinityModeGameController::CompleteInfinityMode(bool leave) {
 
 void InfinityModeGameController::SendLevelFinish(bool leave) {
     InfinityAnalytics::LevelFinishReport report;
-    if (_globalContext.GlobalDataManager)
-        report.StartCount = _globalContext.GlobalDataManager->SettingsModel.InfinityStartCount();
+    report.StartCount = _globalContext.GlobalDataManager->SettingsModel.InfinityStartCount();
     report.IsLeave = leave;
-    if (_globalContext.ScenesManager && _globalContext.TimeService)
-        report.Seconds = _globalContext.TimeService->GetDateTimeNow().SecondsSince(_globalContext.ScenesManager->StartTime);
+    report.Seconds = _globalContext.TimeService->GetDateTimeNow().SecondsSince(_globalContext.ScenesManager->StartTime);
     report.IsSaveUsed = _model.IsSaveUsed;
     Send(InfinityAnalytics::LevelFinishEvent, InfinityAnalytics::LevelFinishParams(report));
 }
 
 void InfinityModeGameController::SetState(State state) {
-    if (_globalContext.StateMachine) _globalContext.StateMachine->SetState(state);
+    _globalContext.StateMachine->SetState(state);
 }

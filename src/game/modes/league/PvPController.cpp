@@ -24,14 +24,13 @@ PvPController::PvPController(GlobalContext& globalContext, PvPModel& model)
     : _model(model), _globalContext(globalContext), nicknames(LoadPlayersNicknames()) {}
 
 int PvPController::GetNewRating(bool isWin) const {
-    const PvPConfig* config = _globalContext.PvPConfig;
     const LeagueRange* band = _model.CurrentLeagueRange();
-    const int lowerLimit = config ? config->PVP_RATING_LOWER_LIMIT : 0;
-    return RatingAfterBattle(_model.Rating, lowerLimit, band ? band->LevelCoef : 0.0f, isWin);
+    return RatingAfterBattle(_model.Rating, _globalContext.PvPConfig->PVP_RATING_LOWER_LIMIT,
+                             band ? band->LevelCoef : 0.0f, isWin);
 }
 
 void PvPController::UpdateLeagueRatings() {
-    if (!_globalContext.PvPConfig || _globalContext.PvPConfig->LeagueRanges.empty()) {
+    if (_globalContext.PvPConfig->LeagueRanges.empty()) {
         engine::Log::Error("PvPController: no league bands; the league is left as it is");
         return;
     }
@@ -78,12 +77,11 @@ PVPPlayersData PvPController::PlayerRow() const {
     PVPPlayersData row;
     row.IsPlayer = true;
     row.Rating = _model.Rating;
-    if (const GlobalDataManager* progress = _globalContext.GlobalDataManager) {
-        row.Name = progress->Model.Nickname();
-        const auto helmet = progress->Model.WearedArmor.find(ArmorType::Helmet);
-        if (helmet != progress->Model.WearedArmor.end() && helmet->second && _globalContext.PvPConfig)
-            row.IconId = _globalContext.PvPConfig->GetIconIdByHelmet(helmet->second->Name);
-    }
+    const GlobalDataModel& progress = _globalContext.GlobalDataManager->Model;
+    row.Name = progress.Nickname();
+    const auto helmet = progress.WearedArmor.find(ArmorType::Helmet);
+    if (helmet != progress.WearedArmor.end() && helmet->second)
+        row.IconId = _globalContext.PvPConfig->GetIconIdByHelmet(helmet->second->Name);
     return row;
 }
 

@@ -1,6 +1,5 @@
 #include "game/modes/league/PvPModel.h"
 
-#include "engine/log/Log.h"
 #include "game/core/GlobalContext.h"
 #include "game/modes/PvPConfig.h"
 #include "game/progress/SaveLoadManager.h"
@@ -8,10 +7,6 @@
 PvPModel::PvPModel(GlobalContext& globalContext) : _globalContext(globalContext) { SubscribeLoader(); }
 
 void PvPModel::SubscribeLoader() {
-    if (!_globalContext.SaveLoadManager) {
-        engine::Log::Error("PvPModel: no save store; the PvP data keeps its defaults");
-        return;
-    }
     _globalContext.SaveLoadManager->OnLoad.Add([this] { OnLoad(); });
 }
 
@@ -24,12 +19,11 @@ void PvPModel::OnLoad() {
 }
 
 void PvPModel::SaveCurrentData() {
-    if (_globalContext.SaveLoadManager) _globalContext.SaveLoadManager->SavePvPData();
+    _globalContext.SaveLoadManager->SavePvPData();
 }
 
 const LeagueRange* PvPModel::CurrentLeagueRange() const {
     const PvPConfig* config = _globalContext.PvPConfig;
-    if (!config) return nullptr;
     if (CurrentLeague)
         if (const LeagueRange* range = config->GetLeagueRangeById(CurrentLeague->RangeId)) return range;
     return config->GetLeagueRange(Rating);

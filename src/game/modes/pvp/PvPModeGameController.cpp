@@ -48,7 +48,7 @@ constexpr int kFightTextId = 513;
 
 AMAnalatics* Analytics() { return Media::Instance ? Media::Instance->AMAnalytics() : nullptr; }
 
-std::string Word(const GlobalContext& ctx, int id) { return ctx.LM ? ctx.LM->Word(id) : std::string(); }
+std::string Word(const GlobalContext& ctx, int id) { return ctx.LM->Word(id); }
 
 }  // namespace
 
@@ -67,8 +67,8 @@ void PvPModeGameController::StartPvP() {
 void PvPModeGameController::SpawnPvPEnemy() {
     PvPManager* pvp = _globalContext.PvPManager;
     EnemyManager* enemies = _globalContext.EnemyManager;
-    if (!pvp || !enemies || !enemies->Model || !enemies->Controller || !_globalContext.ScenesConfig) {
-        engine::Log::Error("PvPModeGameController: no PvP data, roster or scene places; the duel has no opponent");
+    if (!enemies->Model || !enemies->Controller) {
+        engine::Log::Error("PvPModeGameController: no roster; the duel has no opponent");
         return;
     }
     // A duel entered before the PvP menu was ever opened has no league yet.
@@ -88,13 +88,7 @@ void PvPModeGameController::SpawnPvPEnemy() {
 
 void PvPModeGameController::StartTimer() {
     _startingCts.Cancel();
-    engine::RoutineScheduler* routines = _globalContext.Platform ? _globalContext.Platform->Routines : nullptr;
-    if (!routines || !_globalContext.Platform->Clock) {
-        engine::Log::Error("Start pvp error");
-        StartFightAnyway();
-        return;
-    }
-    _startingCts = routines->Start(RoundStart(_alive));
+    _startingCts = _globalContext.Platform->Routines->Start(RoundStart(_alive));
 }
 
 engine::Routine PvPModeGameController::RoundStart(std::weak_ptr<const bool> alive) {
@@ -112,7 +106,7 @@ engine::Routine PvPModeGameController::RoundStart(std::weak_ptr<const bool> aliv
 }
 
 void PvPModeGameController::StartFightAnyway() {
-    if (_globalContext.EnemyManager && _globalContext.EnemyManager->Model) BeginFight();
+    if (_globalContext.EnemyManager->Model) BeginFight();
 }
 
 void PvPModeGameController::BeginFight() {
@@ -124,11 +118,11 @@ void PvPModeGameController::BeginFight() {
 }
 
 bool PvPModeGameController::Restore() {
-    const ScenesConfig* places = _globalContext.ScenesConfig;
-    if (Player* player = _globalContext.PlayerManager ? _globalContext.PlayerManager->PlayerOne.get() : nullptr) {
+    const ScenesConfig& places = *_globalContext.ScenesConfig;
+    if (Player* player = _globalContext.PlayerManager->PlayerOne.get()) {
         if (player->Model) player->Model->SetHealth(player->Model->FullHealth());
         if (player->Controller) player->Controller->RestoreHelmet();
-        if (player->View && places) player->View->Ressurection(places->SINGLE_MODE_PLAYER_POS.XY());
+        if (player->View) player->View->Ressurection(places.SINGLE_MODE_PLAYER_POS.XY());
         if (player->Controller) {
             player->Controller->RemoveCurrentWeapon();
             player->Controller->ReloadWeapon();
@@ -141,7 +135,7 @@ bool PvPModeGameController::Restore() {
     EnemyModel& opponent = *enemy->Model;
     opponent.SetHealth(opponent.FullHealth());
     _enemyController->RestoreHelmet();
-    if (CharacterBase* view = _enemyController->View(); view && places) view->Ressurection(places->PVP_ENEMY_POS.XY());
+    if (CharacterBase* view = _enemyController->View()) view->Ressurection(places.PVP_ENEMY_POS.XY());
     _enemyController->ReloadWeapon();
     opponent.PrepareActivated = false;
     opponent.AttackSpeedPrepareTmp = opponent.AttackSpeed;
@@ -173,17 +167,15 @@ void PvPModeGameController::PlayerIsMortallyWounded() {
 }
 
 void PvPModeGameController::ShowWinnerAt(bool overPlayer) {
-    UIMonoInstaller* screens = _globalContext.UIMonoInstaller;
-    if (!screens || !screens->WorldSpaceObjectsPool) return;
     const CharacterBase* winner = nullptr;
     if (overPlayer) {
-        const Player* player = _globalContext.PlayerManager ? _globalContext.PlayerManager->PlayerOne.get() : nullptr;
+        const Player* player = _globalContext.PlayerManager->PlayerOne.get();
         winner = player ? player->View : nullptr;
     } else if (_enemyController) {
         winner = _enemyController->View();
     }
     if (!winner || !winner->SniperIconPoint) return;
-    screens->WorldSpaceObjectsPool->SetWinnerView(winner->SniperIconPoint->Position(), Word(_globalContext, kWinnerTextId));
+    _globalContext.UIMonoInstaller->WorldSpaceObjectsPool->SetWinnerView(winner->SniperIconPoint->Position(), Word(_globalContext, kWinnerTextId));
 }
 
 void PvPModeGameController::StopBattle() {
@@ -220,11 +212,6 @@ void PvPModeGameController::Finish(bool isWin, bool byLeave) {
     _model.BattleEnded = true;
     PvPManager* pvp = _globalContext.PvPManager;
     GlobalDataManager* progress = _globalContext.GlobalDataManager;
-    if (!pvp || !progress) {
-        engine::Log::Error("PvPModeGameController: no PvP data or progress; the duel's end is not recorded");
-        SetState(State::PvPBattleEnd);
-        return;
-    }
     PvPBattleResult result;
     result.IsWin = isWin;
     result.RatingBefore = pvp->Model.Rating;
@@ -252,17 +239,15 @@ void PvPModeGameController::Finish(bool isWin, bool byLeave) {
 
 // The new rating and the rewards it paid are kept together or not at all.
 void PvPModeGameController::SaveEnd() {
-    engine::PreferenceStore* prefs = _globalContext.SaveLoadManager ? _globalContext.SaveLoadManager->Prefs() : nullptr;
-    std::optional<engine::PreferenceStore::Group> together;
-    if (prefs) together.emplace(prefs->BeginGroup());
+    engine::PreferenceStore::Group together = _globalContext.SaveLoadManager->Prefs().BeginGroup();
     _globalContext.PvPManager->Model.SaveCurrentData();
     _globalContext.GlobalDataManager->Model.SaveCurrentData();
-    if (together && !together->Commit())
+    if (!together.Commit())
         engine::Log::Error("PvPModeGameController: the duel's end was not saved; the quit save writes it");
 }
 
 void PvPModeGameController::GiveRewards(const CurrecyAddData& cur) {
-    if (GlobalDataManager* progress = _globalContext.GlobalDataManager) AddCurrency(progress->Model, cur);
+    AddCurrency(_globalContext.GlobalDataManager->Model, cur);
 }
 
 void PvPModeGameController::SendBattleEnd(const PvPBattleResult& result, bool byLeave) {
@@ -274,43 +259,33 @@ void PvPModeGameController::SendBattleEnd(const PvPBattleResult& result, bool by
     report.OldRating = result.RatingBefore;
     report.Status = result.IsWin ? PvPAnalytics::EndStatus::Win
                                  : (byLeave ? PvPAnalytics::EndStatus::Leave : PvPAnalytics::EndStatus::Defeat);
-    if (const AnalyticsManager* analytics = _globalContext.AnalyticsManager) {
-        report.Armors = analytics->GetWearedArmors();
-        report.Weapons = analytics->GetOpenedWeapons();
-        report.League = analytics->GetPVPLeagueRange();
-    } else {
-        report.Armors = std::string("none");
-    }
+    const AnalyticsManager& analytics = *_globalContext.AnalyticsManager;
+    report.Armors = analytics.GetWearedArmors();
+    report.Weapons = analytics.GetOpenedWeapons();
+    report.League = analytics.GetPVPLeagueRange();
     report.MatchesPlayed = pvp.PvPWins + pvp.PvPDefeats;
     sink->LogAppEvent(PvPAnalytics::BattleEndEvent, PvPAnalytics::BattleEndParams(report));
 
     const int starts = _globalContext.GlobalDataManager->SettingsModel.PVPStartCount();
-    const ScenesManager* scenes = _globalContext.ScenesManager;
-    const double seconds = scenes && _globalContext.TimeService
-                               ? _globalContext.TimeService->GetDateTimeNow().SecondsSince(scenes->StartTime)
-                               : 0.0;
+    const double seconds =
+        _globalContext.TimeService->GetDateTimeNow().SecondsSince(_globalContext.ScenesManager->StartTime);
     sink->LogAppEvent(PvPAnalytics::LevelFinishEvent, PvPAnalytics::LevelFinishParams(starts, result.IsWin, seconds));
     sink->BufferSave();
 }
 
 void PvPModeGameController::ReturnThrownObjects() {
-    if (ThrowObjectsPoolManager* pool = _globalContext.ThrowObjectsPoolManager)
-        if (pool->Controller) pool->Controller->Dispose();
+    _globalContext.ThrowObjectsPoolManager->Controller->Dispose();
 }
 
 void PvPModeGameController::SetEnemiesActive(bool active) {
-    if (_globalContext.EnemyManager && _globalContext.EnemyManager->Model)
-        _globalContext.EnemyManager->Model->PlayActive(active);
+    if (EnemiesModel* roster = _globalContext.EnemyManager->Model.get()) roster->PlayActive(active);
 }
 
 void PvPModeGameController::SetState(State state) {
-    if (_globalContext.StateMachine) _globalContext.StateMachine->SetState(state);
+    _globalContext.StateMachine->SetState(state);
 }
 
-void PvPModeGameController::HideWinner() {
-    if (UIMonoInstaller* screens = _globalContext.UIMonoInstaller)
-        if (screens->WorldSpaceObjectsPool) screens->WorldSpaceObjectsPool->HideWinnerView();
-}
+void PvPModeGameController::HideWinner() { _globalContext.UIMonoInstaller->WorldSpaceObjectsPool->HideWinnerView(); }
 
 void PvPModeGameController::Dispose() {
     _startingCts.Cancel();

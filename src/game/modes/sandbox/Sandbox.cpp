@@ -66,20 +66,16 @@ Sandbox* Sandbox::Build(engine::App& app, GlobalContext& context, const std::str
 
 void Sandbox::Setup(engine::App&, GlobalContext& context, std::optional<ThrowObjectName> weapon) {
     _context = &context;
-    if (!context.ScenesManager || !context.PlayerManager || !context.EnemyManager || !context.ScenesConfig) {
-        engine::Log::Error("sandbox: the start-up did not finish; there is nothing to play against");
-        return;
-    }
     ScenesManager& scenes = *context.ScenesManager;
     scenes.CurrentMode = Mode::Campaign;
-    if (context.CampaignConfig) scenes.CurrentCampaignLevel = context.CampaignConfig->GetGameLevel(0, 0);
-    if (context.CameraSizeController) context.CameraSizeController->SizeNormalizer(kBattleZoom);
+    scenes.CurrentCampaignLevel = context.CampaignConfig->GetGameLevel(0, 0);
+    context.CameraSizeController->SizeNormalizer(kBattleZoom);
     // The menu fighter's shadow goes with the main menu; no mode switch hides it here.
     if (scenes.PlayersShadow) scenes.PlayersShadow->SetActive(false);
 
     BuildFighter(weapon);
     BuildDummies();
-    if (context.StateMachine) context.StateMachine->SetState(State::CampaignBattle);
+    context.StateMachine->SetState(State::CampaignBattle);
 }
 
 void Sandbox::BuildFighter(std::optional<ThrowObjectName> weapon) {

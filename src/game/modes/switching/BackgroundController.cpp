@@ -26,9 +26,9 @@ Vector3 Scaled(const Vector3& v, float k) { return {v.x * k, v.y * k, v.z * k}; 
 BackgroundController::~BackgroundController() { _self.reset(); }
 
 float BackgroundController::ScreenAspect() const {
-    const engine::Camera* camera = _globalContext ? _globalContext->MainCamera : nullptr;
-    if (!camera || camera->ViewportWidth() <= 0 || camera->ViewportHeight() <= 0) return 1.0f;
-    return camera->Aspect();
+    const engine::Camera& camera = *_globalContext->MainCamera;
+    if (camera.ViewportWidth() <= 0 || camera.ViewportHeight() <= 0) return 1.0f;
+    return camera.Aspect();
 }
 
 void BackgroundController::FindNamedObjects() {
@@ -49,14 +49,12 @@ void BackgroundController::Install(GlobalContext& globalContext) {
     _globalContext = &globalContext;
     FindNamedObjects();
     std::weak_ptr<BackgroundController*> self = _self;
-    if (globalContext.StateMachine)
-        globalContext.StateMachine->OnStateChanged.Add([self] {
-            if (auto backdrop = self.lock()) (*backdrop)->OnStateChanged();
-        });
-    if (globalContext.GlobalDataManager)
-        globalContext.GlobalDataManager->SettingsModel.OnBackgroundColorChanged.Add([self] {
-            if (auto backdrop = self.lock()) (*backdrop)->OnBackgroundColorChanged();
-        });
+    globalContext.StateMachine->OnStateChanged.Add([self] {
+        if (auto backdrop = self.lock()) (*backdrop)->OnStateChanged();
+    });
+    globalContext.GlobalDataManager->SettingsModel.OnBackgroundColorChanged.Add([self] {
+        if (auto backdrop = self.lock()) (*backdrop)->OnBackgroundColorChanged();
+    });
 
     const float aspect = ScreenAspect();
     const float base = aspect < NARROW_SCREEN_ASPECT ? NARROW_SCREEN_SCALE : 1.0f;
@@ -66,7 +64,6 @@ void BackgroundController::Install(GlobalContext& globalContext) {
 }
 
 void BackgroundController::OnBackgroundColorChanged() {
-    if (!_globalContext || !_globalContext->ScenesConfig || !_globalContext->GlobalDataManager) return;
     const int colorIndex = _globalContext->GlobalDataManager->SettingsModel.BackgroundColor();
     const auto& colors = _globalContext->ScenesConfig->BackgroundColorByName;
     auto it = colors.find(static_cast<BackgroundColor>(colorIndex));
@@ -90,13 +87,11 @@ void BackgroundController::SetRandomBack() {
 }
 
 void BackgroundController::OnStateChanged() {
-    if (!_globalContext) return;
-    const ScenesManager* scenes = _globalContext->ScenesManager;
-    const Mode mode = scenes ? scenes->CurrentMode : Mode::None;
+    const Mode mode = _globalContext->ScenesManager->CurrentMode;
     engine::GameObject& backdrop = BackSR ? BackSR->Owner() : Owner();
     if (mode != Mode::None) backdrop.SetActive(true);
 
-    const bool onMainMenu = _globalContext->StateMachine && _globalContext->StateMachine->CurrentState == State::MainMenu;
+    const bool onMainMenu = _globalContext->StateMachine->CurrentState == State::MainMenu;
     if (Shine) Shine->SetActive(onMainMenu);
     if (Shadow) Shadow->SetActive(onMainMenu);
 

@@ -16,17 +16,15 @@
 namespace BattleContinue {
 
 bool PayForContinue(GlobalContext& globalContext, bool byAds) {
-    GlobalDataManager* progressManager = globalContext.GlobalDataManager;
-    if (!progressManager) return false;
+    GlobalDataManager& progressManager = *globalContext.GlobalDataManager;
     if (byAds) {
-        progressManager->Controller.StartVideo(VideoRewards::rw_reset_battle);
+        progressManager.Controller.StartVideo(VideoRewards::rw_reset_battle);
         return false;
     }
-    const int cost =
-        globalContext.InfinityModeConfig ? globalContext.InfinityModeConfig->INFINITY_MODE_SAVE_SCREEN_JEWELS_COST : 0;
-    GlobalDataModel& progress = progressManager->Model;
+    const int cost = globalContext.InfinityModeConfig->INFINITY_MODE_SAVE_SCREEN_JEWELS_COST;
+    GlobalDataModel& progress = progressManager.Model;
     if (progress.Jewels() < cost) {
-        if (globalContext.StateMachine) globalContext.StateMachine->SetState(State::DonateShop);
+        globalContext.StateMachine->SetState(State::DonateShop);
         return false;
     }
     progress.SetJewels(progress.Jewels() - cost);
@@ -36,16 +34,13 @@ bool PayForContinue(GlobalContext& globalContext, bool byAds) {
 void RestoreOnField(GlobalContext& globalContext, Player& player) {
     if (PlayerModel* model = player.Model.get()) model->SetHealth(model->FullHealth());
     if (player.Controller) player.Controller->RestoreHelmet();
-    if (player.View && globalContext.ScenesConfig)
-        player.View->Ressurection(globalContext.ScenesConfig->SINGLE_MODE_PLAYER_POS.XY());
-    if (globalContext.ThrowObjectsPoolManager && globalContext.ThrowObjectsPoolManager->Controller)
-        globalContext.ThrowObjectsPoolManager->Controller->Dispose();
+    if (player.View) player.View->Ressurection(globalContext.ScenesConfig->SINGLE_MODE_PLAYER_POS.XY());
+    globalContext.ThrowObjectsPoolManager->Controller->Dispose();
     if (player.Controller) {
         player.Controller->RemoveCurrentWeapon();
         player.Controller->ReloadWeapon();
     }
-    if (globalContext.EnemyManager && globalContext.EnemyManager->Controller)
-        globalContext.EnemyManager->Controller->DeleteAllEnemies();
+    if (EnemiesController* spawner = globalContext.EnemyManager->Controller.get()) spawner->DeleteAllEnemies();
 }
 
 }  // namespace BattleContinue

@@ -31,8 +31,8 @@ void BattleCountEvents::Subscribe(GlobalContext& globalContext, Player& player, 
         }
     if (!_killEvent)
         engine::Log::Error(std::string(owner) + ": the first player has no hit resolution; kills are not counted");
-    if (globalContext.EnemyManager && globalContext.EnemyManager->Controller) {
-        _spawnEvent = &globalContext.EnemyManager->Controller->OnEnemySpawned;
+    if (EnemiesController* spawner = globalContext.EnemyManager->Controller.get()) {
+        _spawnEvent = &spawner->OnEnemySpawned;
         _spawnHandle = Guarded(*_spawnEvent, alive, std::move(onSpawn));
     }
     if (!_spawnEvent) engine::Log::Error(std::string(owner) + ": no enemy spawner; spawns are not counted");

@@ -9,6 +9,8 @@
 #include "game/combat/weapons/ThrowObjectBase.h"
 #include "game/core/GlobalContext.h"
 #include "game/enemies/EnemyManager.h"
+#include "game/modes/campaign/CampaignModeGameController.h"
+#include "game/modes/campaign/CampaignModeGameModel.h"
 #include "game/modes/infinity/InfinityModeGameController.h"
 #include "game/modes/infinity/InfinityModeGameModel.h"
 #include "game/modes/league/PvPManager.h"
@@ -16,14 +18,6 @@
 #include "game/modes/pvp/PvPModeGameModel.h"
 #include "game/modes/switching/ScenesManager.h"
 #include "game/services/audio/AudioManager.h"
-
-#if __has_include("game/modes/campaign/CampaignModeGameController.h") && __has_include("game/modes/campaign/CampaignModeGameModel.h")
-#include "game/modes/campaign/CampaignModeGameController.h"
-#include "game/modes/campaign/CampaignModeGameModel.h"
-#define GAMEPLAY_HAS_CAMPAIGN_BATTLE 1
-#else
-#define GAMEPLAY_HAS_CAMPAIGN_BATTLE 0
-#endif
 
 namespace {
 // A fighter that falls without a killing object still tips over.
@@ -33,46 +27,41 @@ constexpr engine::Vec2 kFallWithoutObject{1.0f, 1.0f};
 // The hits and the melee enemies sit below the modes; they report a fallen fighter
 // through the input service's battle queries.
 GameplayManager::GameplayManager(GlobalContext& globalContext) : _globalContext(globalContext) {
-    if (InputManager* input = _globalContext.InputManager)
-        input->Queries.DestroyPlayer = [this](Player& player, ThrowObjectBase* throwObject, bool byMeele) {
-            DestroyPlayer(player, throwObject, byMeele);
-        };
+    _globalContext.InputManager->Queries.DestroyPlayer = [this](Player& player, ThrowObjectBase* throwObject, bool byMeele) {
+        DestroyPlayer(player, throwObject, byMeele);
+    };
     ProvidePvPQueries();
 }
 
 GameplayManager::~GameplayManager() {
-    if (InputManager* input = _globalContext.InputManager) {
-        input->Queries.DestroyPlayer = nullptr;
-        input->Queries.IsPvPBattleStarted = nullptr;
-        input->Queries.PvPEnemyMortallyWounded = nullptr;
-    }
-    if (EnemyManager* enemies = _globalContext.EnemyManager) enemies->Queries.CurrentLeaguePlayers = nullptr;
+    BattleQueries& queries = _globalContext.InputManager->Queries;
+    queries.DestroyPlayer = nullptr;
+    queries.IsPvPBattleStarted = nullptr;
+    queries.PvPEnemyMortallyWounded = nullptr;
+    _globalContext.EnemyManager->Queries.CurrentLeaguePlayers = nullptr;
 }
 
 void GameplayManager::ProvidePvPQueries() {
-    if (InputManager* input = _globalContext.InputManager) {
-        input->Queries.IsPvPBattleStarted = [this] { return !PvPModel || PvPModel->BattleStarted(); };
-        input->Queries.PvPEnemyMortallyWounded = [this] {
-            if (CurrentMode() == Mode::PvP && PvPController) PvPController->EnemyIsMortallyWounded();
-        };
-    }
-    if (EnemyManager* enemies = _globalContext.EnemyManager) {
-        GlobalContext* ctx = &_globalContext;
-        enemies->Queries.CurrentLeaguePlayers = [ctx] {
-            const PvPManager* pvp = ctx->PvPManager;
-            return pvp && pvp->Model.CurrentLeague ? pvp->Model.CurrentLeague->LeaguePlayers
-                                                   : std::vector<PVPPlayersData>{};
-        };
-    }
+    BattleQueries& queries = _globalContext.InputManager->Queries;
+    queries.IsPvPBattleStarted = [this] { return !PvPModel || PvPModel->BattleStarted(); };
+    queries.PvPEnemyMortallyWounded = [this] {
+        if (CurrentMode() == Mode::PvP && PvPController) PvPController->EnemyIsMortallyWounded();
+    };
+    // The league manager is made after this one; the table is read when a name is drawn.
+    GlobalContext* ctx = &_globalContext;
+    _globalContext.EnemyManager->Queries.CurrentLeaguePlayers = [ctx] {
+        const ::PvPModel& pvp = ctx->PvPManager->Model;
+        return pvp.CurrentLeague ? pvp.CurrentLeague->LeaguePlayers : std::vector<PVPPlayersData>{};
+    };
 }
 
 Mode GameplayManager::CurrentMode() const {
-    return _globalContext.ScenesManager ? _globalContext.ScenesManager->CurrentMode : Mode::None;
+    return _globalContext.ScenesManager->CurrentMode;
 }
 
 bool GameplayManager::HasController(Mode mode) {
     switch (mode) {
-        case Mode::Campaign: return GAMEPLAY_HAS_CAMPAIGN_BATTLE != 0;
+        case Mode::Campaign: return true;
         case Mode::Infinity: return true;
         case Mode::PvP: return true;
         default: return false;
@@ -82,10 +71,9 @@ bool GameplayManager::HasController(Mode mode) {
 void GameplayManager::ActivateMode(Mode mode) {
     switch (mode) {
         case Mode::Campaign: {
-#if GAMEPLAY_HAS_CAMPAIGN_BATTLE
             const ScenesManager* scenes = _globalContext.ScenesManager;
-            Player* player = _globalContext.PlayerManager ? _globalContext.PlayerManager->PlayerOne.get() : nullptr;
-            if (!scenes || !scenes->CurrentCampaignLevel || !player) {
+            Player* player = _globalContext.PlayerManager->PlayerOne.get();
+            if (!scenes->CurrentCampaignLevel || !player) {
                 engine::Log::Error("GameplayManager: a campaign battle needs its level and the first player; none started");
                 return;
             }
@@ -95,11 +83,10 @@ void GameplayManager::ActivateMode(Mode mode) {
                                                                     scenes->CurrentCampaignLevelId);
             CampaignController = std::make_shared<CampaignModeGameController>(_globalContext, *player, *CampaignModel);
             CampaignController->Activate();
-#endif
             return;
         }
         case Mode::Infinity: {
-            Player* player = _globalContext.PlayerManager ? _globalContext.PlayerManager->PlayerOne.get() : nullptr;
+            Player* player = _globalContext.PlayerManager->PlayerOne.get();
             if (!player) {
                 engine::Log::Error("GameplayManager: an infinity run needs the first player; none started");
                 return;
@@ -111,8 +98,6 @@ void GameplayManager::ActivateMode(Mode mode) {
             return;
         }
         case Mode::PvP: return ActivatePvP();
-        // The two-players and tutorial pairs are made here once those modes are in the
-        // game.
         default:
             return;
     }
@@ -127,37 +112,24 @@ void GameplayManager::ActivatePvP() {
 }
 
 void GameplayManager::TryRestorePlayer(bool byAds) {
-#if GAMEPLAY_HAS_CAMPAIGN_BATTLE
     if (CurrentMode() == Mode::Campaign && CampaignController) CampaignController->TryRestorePlayer(byAds);
-#else
-    (void)byAds;
-#endif
     if (CurrentMode() == Mode::Infinity && InfinityController) InfinityController->TryRestorePlayer(byAds);
 }
 
 void GameplayManager::RestoreByAds() {
-#if GAMEPLAY_HAS_CAMPAIGN_BATTLE
     if (CurrentMode() == Mode::Campaign && CampaignController) CampaignController->ExecuteRestore();
-#endif
     if (CurrentMode() == Mode::Infinity && InfinityController) InfinityController->ExecuteRestore();
 }
 
+// The two-players battle and the tutorial have no such end.
 void GameplayManager::TryEndBattle(bool byLeave, bool byMelee) {
-#if GAMEPLAY_HAS_CAMPAIGN_BATTLE
     if (CurrentMode() == Mode::Campaign && CampaignController) CampaignController->TryEndBattle(byMelee, byLeave);
-#else
-    (void)byLeave;
-    (void)byMelee;
-#endif
     if (CurrentMode() == Mode::Infinity && InfinityController) InfinityController->TryEndBattle();
     if (CurrentMode() == Mode::PvP && PvPController) PvPController->Defeat(byLeave);
-    // The two-players battle and the tutorial have no such end.
 }
 
 bool GameplayManager::IsGameEnded() const {
-#if GAMEPLAY_HAS_CAMPAIGN_BATTLE
     if (CurrentMode() == Mode::Campaign && CampaignModel) return CampaignModel->IsGameEnded;
-#endif
     if (CurrentMode() == Mode::Infinity && InfinityModel) return InfinityModel->IsGameEnded;
     return false;
 }
@@ -168,19 +140,15 @@ void GameplayManager::DestroyPlayer(Player& player, ThrowObjectBase* throwObject
         const engine::Rigidbody2D* body = throwObject ? throwObject->ThrowRigidbody : nullptr;
         player.View->SetVelocityOnDestroy(body ? body->Velocity() : kFallWithoutObject);
     }
-    const Mode mode = CurrentMode();
-    // A PvP duel takes the fall as a lost life and ends there. The two-players battle
-    // counts the fallen fighter (its PlayerDestroyed) and goes on below once it is in.
-    if (mode == Mode::PvP) {
+    // A PvP duel takes the fall as a lost life and ends there.
+    if (CurrentMode() == Mode::PvP) {
         if (PvPController) PvPController->PlayerIsMortallyWounded();
         return;
     }
-    if (_globalContext.AudioManager) _globalContext.AudioManager->PlayRandomDeadSound();
+    _globalContext.AudioManager->PlayRandomDeadSound();
     TryEndBattle(false, byMeele);
 }
 
 void GameplayManager::DestroyPlayer(bool byMeele) {
-    PlayerManager* players = _globalContext.PlayerManager;
-    if (!players || !players->PlayerOne) return;
-    DestroyPlayer(*players->PlayerOne, nullptr, byMeele);
+    if (Player* one = _globalContext.PlayerManager->PlayerOne.get()) DestroyPlayer(*one, nullptr, byMeele);
 }

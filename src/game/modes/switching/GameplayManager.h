@@ -2,11 +2,7 @@
 // Holds the model and controller of each mode and forwards the battle-wide requests
 // (restore the fallen player, end the battle, the player died) to the running one.
 // Each pair is made anew whenever its mode is activated; the previous pair is dropped.
-//
-// The mode classes arrive with their modes: the campaign battle is compiled in as
-// soon as its headers exist (CampaignModeGameModel.h, CampaignModeGameController.h);
-// the PvP duel and the infinity run are here; the two-players and tutorial pairs join as
-// they land. Until then a request for a mode without a controller does nothing.
+// A request for a mode without a controller does nothing.
 #include "game/modes/Mode.h"
 
 #include <memory>
@@ -28,7 +24,6 @@ public:
     GameplayManager(const GameplayManager&) = delete;
     GameplayManager& operator=(const GameplayManager&) = delete;
 
-    // Shared, so the pair can be dropped here while its classes are only declared.
     std::shared_ptr<CampaignModeGameModel> CampaignModel;
     std::shared_ptr<CampaignModeGameController> CampaignController;
     std::shared_ptr<InfinityModeGameModel> InfinityModel;
@@ -36,7 +31,7 @@ public:
     std::shared_ptr<PvPModeGameModel> PvPModel;
     std::shared_ptr<PvPModeGameController> PvPController;
 
-    // Whether this build has the controller of `mode`.
+    // Whether `mode` has a controller (the campaign battle, the infinity run and the PvP duel).
     static bool HasController(Mode mode);
 
     void ActivateMode(Mode mode);

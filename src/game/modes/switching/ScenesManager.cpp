@@ -19,7 +19,6 @@
 #include "game/enemies/EnemiesModel.h"
 #include "game/enemies/EnemyManager.h"
 #include "game/modes/CampaignConfig.h"
-#include "game/modes/IModeControll.h"
 #include "game/modes/league/PvPManager.h"
 #include "game/modes/pvp/PvPModeGameController.h"
 #include "game/modes/switching/BackgroundController.h"
@@ -86,10 +85,7 @@ void ScenesManager::SetCampaignLevel(const GameLevelModel& level, int id) {
     CurrentCampaignLevelId = id;
 }
 
-void ScenesManager::SetPause(bool isPaused) {
-    if (_globalContext && _globalContext->Platform && _globalContext->Platform->Clock)
-        _globalContext->Platform->Clock->timeScale = isPaused ? 0.0 : 1.0;
-}
+void ScenesManager::SetPause(bool isPaused) { _globalContext->Platform->Clock->timeScale = isPaused ? 0.0 : 1.0; }
 
 void ScenesManager::ActivateGameMode(Mode mode, bool isForceUpdate) {
     if (!_globalContext) {
@@ -97,13 +93,12 @@ void ScenesManager::ActivateGameMode(Mode mode, bool isForceUpdate) {
         return;
     }
     GlobalContext& ctx = *_globalContext;
-    if (ctx.StateMachine && !ctx.StateMachine->CanIAnimate()) return;
+    if (!ctx.StateMachine->CanIAnimate()) return;
     if (mode == CurrentMode && !isForceUpdate) return;
     if (IsBattleMode(mode) && !TryChargeEntry(mode)) return;
-    if (!IsBattleMode(mode) && IsBattleMode(CurrentMode) && ctx.AnalyticsManager)
-        ctx.AnalyticsManager->ShowInterstellar();
-    if (ctx.UIMonoInstaller && ctx.UIMonoInstaller->BackgroundController)
-        ctx.UIMonoInstaller->BackgroundController->SetRandomBack();
+    if (!IsBattleMode(mode) && IsBattleMode(CurrentMode)) ctx.AnalyticsManager->ShowInterstellar();
+    // A sample scene has no backdrop.
+    if (BackgroundController* backdrop = ctx.UIMonoInstaller->BackgroundController) backdrop->SetRandomBack();
 
     PreviousMode = CurrentMode;
     CurrentMode = mode;
@@ -111,16 +106,14 @@ void ScenesManager::ActivateGameMode(Mode mode, bool isForceUpdate) {
     SetCameraSize();
     SetUpMode();
     if (IsBattleMode(mode)) CountBattlePlayed();
-    if (ctx.AnalyticsManager) ctx.AnalyticsManager->HideBanner();
+    ctx.AnalyticsManager->HideBanner();
     OnModeChanged.Raise();
 }
 
 bool ScenesManager::TryChargeEntry(Mode mode) {
     GlobalContext& ctx = *_globalContext;
-    // Without the energy manager nothing can be charged, and the battle goes on free.
-    if (ctx.EnergyManager && !ctx.EnergyManager->TryRemoveEnergy(EntryEnergyCost(mode), mode)) return false;
-    if (ctx.TimeService) StartTime = ctx.TimeService->GetDateTimeNow();
-    else if (ctx.Platform && ctx.Platform->ClockSource) StartTime = ctx.Platform->ClockSource->LocalNow();
+    if (!ctx.EnergyManager->TryRemoveEnergy(EntryEnergyCost(mode), mode)) return false;
+    StartTime = ctx.TimeService->GetDateTimeNow();
     return true;
 }
 
@@ -128,20 +121,17 @@ void ScenesManager::DisableAll() {
     GlobalContext& ctx = *_globalContext;
     // The thrown weapons back in the pool and the loose helmets off the field before
     // anyone else hears of the change.
-    if (ThrowObjectsPoolManager* pool = ctx.ThrowObjectsPoolManager) pool->Controller->OnModeChanging();
-    if (WorldSpaceObjectsManager* world = ctx.WorldSpaceObjectsManager) world->Controller.OnModeChanging();
+    ctx.ThrowObjectsPoolManager->Controller->OnModeChanging();
+    ctx.WorldSpaceObjectsManager->Controller.OnModeChanging();
     OnModeChanging.Raise();
-    if (IModeControll* players = ctx.PlayerManager) players->Disable();
-    if (IModeControll* enemies = ctx.EnemyManager) enemies->Disable();
-    // The campaign map (hidden for the main menu, destroyed for every other mode)
-    // comes with the map.
-    if (ctx.GameplayManager && ctx.GameplayManager->PvPController) ctx.GameplayManager->PvPController->Dispose();
+    ctx.PlayerManager->Disable();
+    ctx.EnemyManager->Disable();
+    if (PvPModeGameController* duel = ctx.GameplayManager->PvPController.get()) duel->Dispose();
 }
 
 void ScenesManager::SetCameraSize() {
     if (PlayersShadow) PlayersShadow->SetActive(CurrentMode == Mode::MainMenu);
     CameraSizeController* camera = _globalContext->CameraSizeController;
-    if (!camera) return;
     if (CurrentMode == Mode::MainMenu) camera->SizeNormalizer(1.0f);
     else if (CurrentMode == Mode::CampaignMap) camera->SizeNormalizerMap();
     else camera->SizeNormalizer(kBattleCameraScale);
@@ -160,94 +150,82 @@ void ScenesManager::SetUpMode() {
 }
 
 void ScenesManager::PrepareFighters() {
-    if (IModeControll* players = _globalContext->PlayerManager) {
-        players->Prepare();
-        players->Activate();
-    }
+    _globalContext->PlayerManager->Prepare();
+    _globalContext->PlayerManager->Activate();
 }
 
-void ScenesManager::SetState(State state) {
-    if (_globalContext->StateMachine) _globalContext->StateMachine->SetState(state);
-}
+void ScenesManager::SetState(State state) { _globalContext->StateMachine->SetState(state); }
 
 void ScenesManager::SetUpCampaign() {
     GlobalContext& ctx = *_globalContext;
-    SettingsDataModel* settings = ctx.GlobalDataManager ? &ctx.GlobalDataManager->SettingsModel : nullptr;
+    SettingsDataModel& settings = ctx.GlobalDataManager->SettingsModel;
     // The counter setters save the settings themselves.
-    if (settings) settings->SetCampaignStartCount(settings->CampaignStartCount() + 1);
+    settings.SetCampaignStartCount(settings.CampaignStartCount() + 1);
     PrepareFighters();
-    if (ctx.EnemyManager) {
-        if (CurrentCampaignLevel) ctx.EnemyManager->LoadLevel(*CurrentCampaignLevel);
-        else engine::Log::Error("ScenesManager: a campaign battle without a level; no enemies come");
-    }
-    if (ctx.GameplayManager) ctx.GameplayManager->ActivateMode(Mode::Campaign);
+    if (CurrentCampaignLevel) ctx.EnemyManager->LoadLevel(*CurrentCampaignLevel);
+    else engine::Log::Error("ScenesManager: a campaign battle without a level; no enemies come");
+    ctx.GameplayManager->ActivateMode(Mode::Campaign);
     SetState(State::CampaignBattle);
-    if (ctx.EnemyManager && ctx.EnemyManager->Model) ctx.EnemyManager->Model->PlayActive(true);
-    if (ctx.GlobalDataManager) {
-        std::vector<CampaignLevel>& levels = ctx.GlobalDataManager->Model.CurrentLevels();
-        if (CurrentCampaignLevelId >= 0 && CurrentCampaignLevelId < static_cast<int>(levels.size()))
-            levels[CurrentCampaignLevelId].LevelPlayedCount += 1;
-        else
-            engine::Log::Error("ScenesManager: campaign level " + std::to_string(CurrentCampaignLevelId) +
-                               " has no saved record; its play is not counted");
-    }
-    SendStartAnalytics(settings ? settings->CampaignStartCount() : 0);
+    ActivateEnemies();
+    std::vector<CampaignLevel>& levels = ctx.GlobalDataManager->Model.CurrentLevels();
+    if (CurrentCampaignLevelId >= 0 && CurrentCampaignLevelId < static_cast<int>(levels.size()))
+        levels[CurrentCampaignLevelId].LevelPlayedCount += 1;
+    else
+        engine::Log::Error("ScenesManager: campaign level " + std::to_string(CurrentCampaignLevelId) +
+                           " has no saved record; its play is not counted");
+    SendStartAnalytics(settings.CampaignStartCount());
 }
 
 void ScenesManager::SetUpCampaignMap() {
     GlobalContext& ctx = *_globalContext;
-    if (ctx.GlobalDataManager) ctx.GlobalDataManager->Controller.RecalculateActiveLevel();
-    // The map itself (its Prepare and Activate) comes with the campaign map.
+    ctx.GlobalDataManager->Controller.RecalculateActiveLevel();
     PrepareFighters();
-    if (ctx.PlayerManager && ctx.PlayerManager->PlayerOne) ctx.PlayerManager->PlayerOne->SetActive(false);
+    if (Player* one = ctx.PlayerManager->PlayerOne.get()) one->SetActive(false);
     SetState(State::CampaignMap);
 }
 
 void ScenesManager::SetUpInfinity() {
     GlobalContext& ctx = *_globalContext;
-    SettingsDataModel* settings = ctx.GlobalDataManager ? &ctx.GlobalDataManager->SettingsModel : nullptr;
-    if (settings) settings->SetInfinityStartCount(settings->InfinityStartCount() + 1);
+    SettingsDataModel& settings = ctx.GlobalDataManager->SettingsModel;
+    settings.SetInfinityStartCount(settings.InfinityStartCount() + 1);
     PrepareFighters();
-    if (ctx.EnemyManager) ctx.EnemyManager->LoadLevelInfinity();
-    if (ctx.GameplayManager) ctx.GameplayManager->ActivateMode(Mode::Infinity);
+    ctx.EnemyManager->LoadLevelInfinity();
+    ctx.GameplayManager->ActivateMode(Mode::Infinity);
     SetState(State::InfinityBattle);
-    if (ctx.EnemyManager && ctx.EnemyManager->Model) ctx.EnemyManager->Model->PlayActive(true);
-    SendStartAnalytics(settings ? settings->InfinityStartCount() : 0);
+    ActivateEnemies();
+    SendStartAnalytics(settings.InfinityStartCount());
 }
 
 void ScenesManager::SetUpTwoPlayers() {
     GlobalContext& ctx = *_globalContext;
-    SettingsDataModel* settings = ctx.GlobalDataManager ? &ctx.GlobalDataManager->SettingsModel : nullptr;
-    if (settings) settings->SetTwoPlayersStartCount(settings->TwoPlayersStartCount() + 1);
+    SettingsDataModel& settings = ctx.GlobalDataManager->SettingsModel;
+    settings.SetTwoPlayersStartCount(settings.TwoPlayersStartCount() + 1);
     PrepareFighters();
-    if (ctx.GameplayManager) ctx.GameplayManager->ActivateMode(Mode::TwoPlayers);
+    ctx.GameplayManager->ActivateMode(Mode::TwoPlayers);
     SetState(State::TwoPlayersBattle);
-    // The battle's countdown (the two-players controller's StartBattle) comes with that mode.
-    SendStartAnalytics(settings ? settings->TwoPlayersStartCount() : 0);
+    SendStartAnalytics(settings.TwoPlayersStartCount());
 }
 
 void ScenesManager::SetUpPvP() {
     GlobalContext& ctx = *_globalContext;
-    SettingsDataModel* settings = ctx.GlobalDataManager ? &ctx.GlobalDataManager->SettingsModel : nullptr;
-    if (settings) settings->SetPVPStartCount(settings->PVPStartCount() + 1);
+    SettingsDataModel& settings = ctx.GlobalDataManager->SettingsModel;
+    settings.SetPVPStartCount(settings.PVPStartCount() + 1);
     PrepareFighters();
-    if (ctx.EnemyManager) ctx.EnemyManager->LoadPvP();
-    if (ctx.GameplayManager) ctx.GameplayManager->ActivateMode(Mode::PvP);
+    ctx.EnemyManager->LoadPvP();
+    ctx.GameplayManager->ActivateMode(Mode::PvP);
     SetState(State::PvPBattle);
-    if (ctx.GameplayManager && ctx.GameplayManager->PvPController) ctx.GameplayManager->PvPController->StartPvP();
-    SendStartAnalytics(settings ? settings->PVPStartCount() : 0);
+    if (PvPModeGameController* duel = ctx.GameplayManager->PvPController.get()) duel->StartPvP();
+    SendStartAnalytics(settings.PVPStartCount());
 }
 
 void ScenesManager::SetUpTutorial() {
     GlobalContext& ctx = *_globalContext;
     PrepareFighters();
-    if (ctx.EnemyManager) ctx.EnemyManager->LoadTutorial();
-    if (ctx.GameplayManager) ctx.GameplayManager->ActivateMode(Mode::Tutorial);
-    const bool defaultName = ctx.GlobalDataManager && ctx.PlayerConfig &&
-                             ctx.GlobalDataManager->Model.Nickname() == ctx.PlayerConfig->DefaultPlayerNickname;
+    ctx.EnemyManager->LoadTutorial();
+    ctx.GameplayManager->ActivateMode(Mode::Tutorial);
+    const bool defaultName = ctx.GlobalDataManager->Model.Nickname() == ctx.PlayerConfig->DefaultPlayerNickname;
     SetState(defaultName ? State::EnterNamePanel : State::Tutorial);
-    // The tutorial controller's Activate comes with the tutorial.
-    if (ctx.EnemyManager && ctx.EnemyManager->Model) ctx.EnemyManager->Model->PlayActive(true);
+    ActivateEnemies();
 }
 
 void ScenesManager::SetUpMainMenu() {
@@ -257,9 +235,13 @@ void ScenesManager::SetUpMainMenu() {
     else SetState(State::MainMenu);
 }
 
+void ScenesManager::ActivateEnemies() {
+    if (EnemiesModel* roster = _globalContext->EnemyManager->Model.get()) roster->PlayActive(true);
+}
+
 void ScenesManager::CountBattlePlayed() {
-    if (GlobalDataManager* progress = _globalContext->GlobalDataManager)
-        progress->SettingsModel.SetGamesCountPlayed(progress->SettingsModel.GamesCountPlayed() + 1);
+    SettingsDataModel& settings = _globalContext->GlobalDataManager->SettingsModel;
+    settings.SetGamesCountPlayed(settings.GamesCountPlayed() + 1);
 }
 
 void ScenesManager::SendStartAnalytics(int startCount) {
@@ -271,16 +253,11 @@ void ScenesManager::SendStartAnalytics(int startCount) {
     facts.GameMode = CurrentMode;
     facts.StartCount = startCount;
     facts.LevelId = CurrentCampaignLevelId;
-    if (ctx.GlobalDataManager) facts.WorldId = ctx.GlobalDataManager->Model.CurrentWorldId;
-    if (ctx.CampaignConfig)
-        facts.IsBossLevel = ctx.CampaignConfig->GetLevelType(facts.WorldId, facts.LevelId) == CampaignType::Boss;
-    if (ctx.PvPManager) facts.Rating = ctx.PvPManager->Model.Rating;
-    if (ctx.AnalyticsManager) {
-        facts.OpenedWeapons = ctx.AnalyticsManager->GetOpenedWeapons();
-        facts.Armors = ctx.AnalyticsManager->GetWearedArmors();
-    } else {
-        facts.Armors = std::string("none");
-    }
+    facts.WorldId = ctx.GlobalDataManager->Model.CurrentWorldId;
+    facts.IsBossLevel = ctx.CampaignConfig->GetLevelType(facts.WorldId, facts.LevelId) == CampaignType::Boss;
+    facts.Rating = ctx.PvPManager->Model.Rating;
+    facts.OpenedWeapons = ctx.AnalyticsManager->GetOpenedWeapons();
+    facts.Armors = ctx.AnalyticsManager->GetWearedArmors();
     sink->LogAppEvent("match_started", MatchStartedParameters(facts));
     sink->LogAppEvent("levelstart", LevelStartParameters(facts));
     sink->BufferSave();

@@ -69,6 +69,8 @@ private:
     void SetUpMainMenu();
     // Fighters ready: the player manager prepares and activates the mode's fighters.
     void PrepareFighters();
+    // The roster, when the mode loaded one, takes part from now on.
+    void ActivateEnemies();
     void SetState(State state);
     void CountBattlePlayed();
     void SendStartAnalytics(int startCount);

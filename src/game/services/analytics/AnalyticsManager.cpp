@@ -33,7 +33,6 @@ const ArmorModel* Piece(const std::optional<ArmorModel>& piece) { return piece ?
 
 outside::AnalyticsNestedMap AnalyticsManager::GetOpenedWeapons() const {
     outside::AnalyticsNestedMap weapons;
-    if (!_globalContext.InventoryManager) return weapons;
     for (const auto& [id, weapon] : _globalContext.InventoryManager->Model.Weapons)
         if (weapon && weapon->IsBought) weapons.emplace_back(std::string(EnumName(weapon->Name)), RankAndLevel(*weapon));
     return weapons;
@@ -41,8 +40,7 @@ outside::AnalyticsNestedMap AnalyticsManager::GetOpenedWeapons() const {
 
 outside::AnalyticsValue AnalyticsManager::GetWearedArmors() const {
     outside::AnalyticsNestedMap armors;
-    const PlayerManager* players = _globalContext.PlayerManager;
-    const Player* player = players ? players->PlayerOne.get() : nullptr;
+    const Player* player = _globalContext.PlayerManager->PlayerOne.get();
     if (player && player->Model && player->Model->WearedArmor) {
         for (const auto& [type, slot] : *player->Model->WearedArmor)
             if (const ArmorModel* piece = Piece(slot))
@@ -53,16 +51,14 @@ outside::AnalyticsValue AnalyticsManager::GetWearedArmors() const {
 }
 
 std::string AnalyticsManager::GetPVPLeagueRange() const {
-    const PvPManager* pvp = _globalContext.PvPManager;
-    const PvPConfig* config = _globalContext.PvPConfig;
-    if (!pvp || !config || !pvp->Model.CurrentLeague) return {};
-    const LeagueRange* band = config->GetLeagueRangeById(pvp->Model.CurrentLeague->RangeId);
+    const PvPModel& pvp = _globalContext.PvPManager->Model;
+    if (!pvp.CurrentLeague) return {};
+    const LeagueRange* band = _globalContext.PvPConfig->GetLeagueRangeById(pvp.CurrentLeague->RangeId);
     return band ? FloatText(band->Rating.x) + "-" + FloatText(band->Rating.y) : std::string();
 }
 
 void AnalyticsManager::ShowBanner() {
-    const GlobalDataManager* progress = _globalContext.GlobalDataManager;
-    if (progress && progress->SettingsModel.IsNoAdsAvailable) return;
+    if (_globalContext.GlobalDataManager->SettingsModel.IsNoAdsAvailable) return;
     if (Ads.ShowBanner) Ads.ShowBanner();
 }
 
@@ -71,10 +67,9 @@ void AnalyticsManager::HideBanner() {
 }
 
 void AnalyticsManager::ShowInterstellar() {
-    GlobalDataManager* progress = _globalContext.GlobalDataManager;
     TimeService* time = _globalContext.TimeService;
-    if (!progress || !time || !Ads.ShowInterstitial) return;
-    SettingsDataModel& settings = progress->SettingsModel;
+    if (!Ads.ShowInterstitial) return;
+    SettingsDataModel& settings = _globalContext.GlobalDataManager->SettingsModel;
     if (settings.IsNoAdsAvailable || settings.GamesCountPlayed() <= 1) return;
     // Absolute: a clock put back must not hold the adverts off until it catches up.
     if (std::abs(static_cast<long long>(time->TimeDifferenceFromNow(settings.LastInterstellar))) <

@@ -32,28 +32,20 @@ void AudioManager::Install(GlobalContext& globalContext) {
         _ownedVibration = std::make_unique<engine::GamepadRumble>();
         _vibration = _ownedVibration.get();
     }
-    if (globalContext.SaveLoadManager) {
-        std::weak_ptr<AudioManager*> self = _self;
-        globalContext.SaveLoadManager->OnLoad.Add([self] {
-            if (auto manager = self.lock()) (*manager)->OnLoad();
-        });
-    } else {
-        engine::Log::Warning("AudioManager: no save store; the settings keep their defaults");
-        OnLoad();
-    }
+    std::weak_ptr<AudioManager*> self = _self;
+    globalContext.SaveLoadManager->OnLoad.Add([self] {
+        if (auto manager = self.lock()) (*manager)->OnLoad();
+    });
 }
 
 void AudioManager::OnLoad() {
-    const ::AudioConfig* config = Config();
-    _musicFile = config ? AudioClipPath(config->MusicMain) : std::string();
+    _musicFile = AudioClipPath(Config().MusicMain);
     if (!_followsMusicSwitch) {
-        if (SettingsDataModel* settings = Settings()) {
-            _followsMusicSwitch = true;
-            std::weak_ptr<AudioManager*> self = _self;
-            settings->OnMusicStateChanged.Add([self] {
-                if (auto manager = self.lock()) (*manager)->SetPlayMusic();
-            });
-        }
+        _followsMusicSwitch = true;
+        std::weak_ptr<AudioManager*> self = _self;
+        Settings().OnMusicStateChanged.Add([self] {
+            if (auto manager = self.lock()) (*manager)->SetPlayMusic();
+        });
     }
     SetPlayMusic();
 }
@@ -69,24 +61,13 @@ void AudioManager::SetPlayMusic() {
     }
 }
 
-SettingsDataModel* AudioManager::Settings() const {
-    if (!_globalContext || !_globalContext->GlobalDataManager) return nullptr;
-    return &_globalContext->GlobalDataManager->SettingsModel;
-}
+SettingsDataModel& AudioManager::Settings() const { return _globalContext->GlobalDataManager->SettingsModel; }
 
-const ::AudioConfig* AudioManager::Config() const { return _globalContext ? _globalContext->AudioConfig : nullptr; }
+const ::AudioConfig& AudioManager::Config() const { return *_globalContext->AudioConfig; }
 
-// Without the settings model (before start-up made it) the switches are on, as a
-// fresh installation has them.
-bool AudioManager::IsSoundOn() const {
-    const SettingsDataModel* settings = Settings();
-    return !settings || settings->IsSoundOn();
-}
+bool AudioManager::IsSoundOn() const { return Settings().IsSoundOn(); }
 
-bool AudioManager::IsMusicOn() const {
-    const SettingsDataModel* settings = Settings();
-    return !settings || settings->IsMusicOn();
-}
+bool AudioManager::IsMusicOn() const { return Settings().IsMusicOn(); }
 
 bool AudioManager::IsMusicPlaying() const { return _output && _output->IsMusicPlaying(); }
 
@@ -104,53 +85,48 @@ void AudioManager::PlayClip(const AudioClip& clip) {
     if (IsSoundOn()) Play(clip);
 }
 
-void AudioManager::PlayButtonClick() {
-    if (const ::AudioConfig* config = Config()) PlayClip(config->ButtonClick);
-}
+void AudioManager::PlayButtonClick() { PlayClip(Config().ButtonClick); }
 
 void AudioManager::PlayWeaponThrow(ThrowObjectName weapon) {
-    const ::AudioConfig* config = Config();
-    if (!config || !IsSoundOn()) return;
-    if (const WeaponSounds* sounds = config->GetWeaponSound(weapon)) Play(sounds->ThrowSound);
+    if (!IsSoundOn()) return;
+    if (const WeaponSounds* sounds = Config().GetWeaponSound(weapon)) Play(sounds->ThrowSound);
 }
 
 void AudioManager::PlayWeaponHit(ThrowObjectName weapon) {
-    const ::AudioConfig* config = Config();
-    if (!config || !IsSoundOn()) return;
-    const WeaponSounds* sounds = config->GetWeaponSound(weapon);
+    if (!IsSoundOn()) return;
+    const WeaponSounds* sounds = Config().GetWeaponSound(weapon);
     if (!sounds || sounds->HitSound.empty()) return;
     std::uniform_int_distribution<size_t> pick(0, sounds->HitSound.size() - 1);
     Play(sounds->HitSound[pick(GameRandom(RandomConcern::Weapons).Engine())]);
 }
 
 void AudioManager::PlayRandomDeadSound() {
-    const ::AudioConfig* config = Config();
-    if (!config || !IsSoundOn()) return;
-    const int next = NextDeathSoundIndex(lastPlayedDeathSound, static_cast<int>(config->Deaths.size()));
+    if (!IsSoundOn()) return;
+    const ::AudioConfig& config = Config();
+    const int next = NextDeathSoundIndex(lastPlayedDeathSound, static_cast<int>(config.Deaths.size()));
     if (next < 0) return;
     lastPlayedDeathSound = next;
-    Play(config->Deaths[static_cast<size_t>(next)]);
+    Play(config.Deaths[static_cast<size_t>(next)]);
 }
 
 void AudioManager::PlayStar(int starIndex) {
-    const ::AudioConfig* config = Config();
-    if (!config || starIndex < 0 || starIndex >= static_cast<int>(config->Stars.size())) return;
-    PlayClip(config->Stars[static_cast<size_t>(starIndex)]);
+    const ::AudioConfig& config = Config();
+    if (starIndex < 0 || starIndex >= static_cast<int>(config.Stars.size())) return;
+    PlayClip(config.Stars[static_cast<size_t>(starIndex)]);
 }
 
 void AudioManager::PlaySpellCast(SpellName spell) {
-    const ::AudioConfig* config = Config();
+    const ::AudioConfig& config = Config();
     const auto index = static_cast<size_t>(spell);
-    if (config && index < config->Spells.size()) PlayClip(config->Spells[index]);
+    if (index < config.Spells.size()) PlayClip(config.Spells[index]);
 }
 
 void AudioManager::PlayKillStreak(int hitsInARow) {
-    const ::AudioConfig* config = Config();
-    if (!config) return;
+    const ::AudioConfig& config = Config();
     switch (hitsInARow) {
-        case 2: PlayClip(config->DoubleKill); break;
-        case 3: PlayClip(config->tripleKill); break;
-        case 4: PlayClip(config->QuadroKill); break;
+        case 2: PlayClip(config.DoubleKill); break;
+        case 3: PlayClip(config.tripleKill); break;
+        case 4: PlayClip(config.QuadroKill); break;
         default: break;
     }
 }
@@ -166,9 +142,7 @@ void AudioManager::InitVibration() {
 }
 
 bool AudioManager::IsVibrationAllowed() const {
-    if (!_vibrationActive) return false;
-    const SettingsDataModel* settings = Settings();
-    return !settings || settings->IsVibrationsOn();
+    return _vibrationActive && Settings().IsVibrationsOn();
 }
 
 void AudioManager::VibratePop() {

@@ -37,8 +37,9 @@ public:
     // The index in AudioConfig::Deaths played last; the next death plays the one after.
     int lastPlayedDeathSound = 0;
 
-    // Keeps the context and subscribes OnLoad to the save store's load event (when
-    // there is no save store, nothing will ever load: OnLoad runs at once).
+    // Keeps the context and subscribes OnLoad to the save store's load event. The
+    // start-up installs it (after the progress and settings models exist) before
+    // anything plays.
     void Install(GlobalContext& globalContext);
     // Sets the music track, follows the music switch from now on, applies it.
     void OnLoad();
@@ -76,8 +77,8 @@ public:
     engine::IAudioOutput* Output() const { return _output; }
 
 private:
-    SettingsDataModel* Settings() const;
-    const ::AudioConfig* Config() const;
+    SettingsDataModel& Settings() const;
+    const ::AudioConfig& Config() const;
     void Play(const AudioClip& clip);
 
     GlobalContext* _globalContext = nullptr;

@@ -7,7 +7,7 @@
 void BindClicked(engine::ui::Button* button, GlobalContext& context, std::function<void()> action) {
     if (!button) return;
     button->OnClick.Add([&context, action = std::move(action)] {
-        if (context.AudioManager) context.AudioManager->PlayButtonClick();
+        context.AudioManager->PlayButtonClick();
         action();
     });
 }

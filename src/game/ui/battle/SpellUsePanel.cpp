@@ -65,13 +65,12 @@ void SpellUsePanel::SetPlayer(Player& player) {
     OnSpellsInfosChanged();
     if (player.Controller)
         _infoHandle = player.Controller->OnSpellsInfoChanged.Add([this] { OnSpellsInfosChanged(); });
-    if (_globalContext && _globalContext->TimeService)
-        _tickHandle = _globalContext->TimeService->OnTick.Add([this](float) { OnTick(); });
+    if (_globalContext) _tickHandle = _globalContext->TimeService->OnTick.Add([this](float) { OnTick(); });
 }
 
 void SpellUsePanel::Dispose() {
     if (_player && _player->Controller && _infoHandle) _player->Controller->OnSpellsInfoChanged.Remove(_infoHandle);
-    if (_globalContext && _globalContext->TimeService && _tickHandle) _globalContext->TimeService->OnTick.Remove(_tickHandle);
+    if (_globalContext && _tickHandle) _globalContext->TimeService->OnTick.Remove(_tickHandle);
     _infoHandle = _tickHandle = engine::kNoEventHandle;
     _player = nullptr;
 }
@@ -97,7 +96,7 @@ void SpellUsePanel::InstallSpells() {
 }
 
 void SpellUsePanel::OnSpellItemClicked(int slot) {
-    if (_globalContext && _globalContext->AudioManager) _globalContext->AudioManager->PlayButtonClick();
+    if (_globalContext) _globalContext->AudioManager->PlayButtonClick();
     if (_player && _player->Controller) _player->Controller->ActivateSpell(slot);
 }
 
@@ -126,7 +125,7 @@ void SpellUsePanel::OnSpellsInfosChanged() {
 }
 
 void SpellUsePanel::OnTick() {
-    const engine::KeyboardInput* keys = _globalContext && _globalContext->Platform ? _globalContext->Platform->Keys : nullptr;
+    const engine::KeyboardInput* keys = _globalContext ? _globalContext->Platform->Keys : nullptr;
     if (!keys) return;
     for (size_t slot = 0; slot < kSlotKeys.size() && slot < Items.size(); ++slot) {
         const SpellItemView& button = *Items[slot];
@@ -138,7 +137,7 @@ void SpellUsePanel::OnTick() {
 // Above the fighter's head, wherever the camera shows it.
 void SpellUsePanel::PlaceTimers() const {
     const PlayerView* view = _player ? _player->View : nullptr;
-    const engine::Camera* camera = _globalContext && _globalContext->Platform ? _globalContext->Platform->MainCamera : nullptr;
+    const engine::Camera* camera = _globalContext ? _globalContext->Platform->MainCamera : nullptr;
     engine::ui::Canvas* canvas = engine::ui::CanvasOf(Owner());
     auto* rect = PlayerTimers ? PlayerTimers->GetComponent<engine::ui::RectTransform>() : nullptr;
     if (!view || !view->HelmetPoint || !camera || !canvas || !rect) return;

@@ -30,7 +30,7 @@
 namespace {
 
 Player* PlayerOne(GlobalContext* ctx) {
-    return ctx && ctx->PlayerManager ? ctx->PlayerManager->PlayerOne.get() : nullptr;
+    return ctx ? ctx->PlayerManager->PlayerOne.get() : nullptr;
 }
 
 // "63" for 62.6: the bars show whole health.
@@ -68,25 +68,19 @@ void PVPBattleSceneUI::OnAttach() {
 }
 
 void PVPBattleSceneUI::OnInstall() {
-    if (WeaponsScrollView && _globalContext) WeaponsScrollView->Install(*_globalContext);
-    if (_globalContext) {
-        GlobalContext* ctx = _globalContext;
-        BindClicked(pauseButton, *ctx, [ctx] {
-            if (ctx->StateMachine) ctx->StateMachine->SetState(State::BattlePause);
-        });
-    }
+    GlobalContext& ctx = *_globalContext;
+    if (WeaponsScrollView) WeaponsScrollView->Install(ctx);
+    BindClicked(pauseButton, ctx, [&ctx] { ctx.StateMachine->SetState(State::BattlePause); });
     engine::ui::BackPresses(Owner(), pauseButton);
     // The duel's fighters and model go with the mode; the screen lets go of them first.
-    if (_globalContext && _globalContext->ScenesManager) {
-        std::weak_ptr<int> alive = _alive;
-        _globalContext->ScenesManager->OnModeChanging.Add([this, alive] {
-            if (!alive.expired()) Unbind();
-        });
-    }
+    std::weak_ptr<int> alive = _alive;
+    ctx.ScenesManager->OnModeChanging.Add([this, alive] {
+        if (!alive.expired()) Unbind();
+    });
 }
 
 PvPModeGameModel* PVPBattleSceneUI::Duel() const {
-    return _globalContext && _globalContext->GameplayManager ? _globalContext->GameplayManager->PvPModel.get() : nullptr;
+    return _globalContext ? _globalContext->GameplayManager->PvPModel.get() : nullptr;
 }
 
 void PVPBattleSceneUI::SetActive(bool isActive) {
@@ -118,7 +112,7 @@ void PVPBattleSceneUI::Bind() {
         if (WeaponsScrollView && player->ThrowObjectsManager)
             WeaponsScrollView->InstallPlayer(*player->Model, *player->ThrowObjectsManager);
     }
-    if (playerNickname && _globalContext && _globalContext->LM && _globalContext->GlobalDataManager)
+    if (playerNickname && _globalContext)
         playerNickname->text =
             _globalContext->LM->Decorate(engine::ui::EscapeMarkup(_globalContext->GlobalDataManager->Model.Nickname()));
     if (PvPModeGameModel* duel = Duel()) {
@@ -161,7 +155,7 @@ void PVPBattleSceneUI::InstallEnemy() {
 }
 
 void PVPBattleSceneUI::SetEnemyNickname(const std::string& nickname) {
-    if (enemyNickname && _globalContext && _globalContext->LM)
+    if (enemyNickname && _globalContext)
         enemyNickname->text = _globalContext->LM->Decorate(engine::ui::EscapeMarkup(nickname));
 }
 

@@ -9,7 +9,7 @@
 namespace {
 
 const std::vector<PVPPlayersData>* Rows(const GlobalContext* ctx) {
-    if (!ctx || !ctx->PvPManager || !ctx->PvPManager->Model.CurrentLeague) return nullptr;
+    if (!ctx || !ctx->PvPManager->Model.CurrentLeague) return nullptr;
     return &ctx->PvPManager->Model.CurrentLeague->LeaguePlayers;
 }
 
@@ -23,14 +23,13 @@ int PvPLeaderBoardAdapter::Count() {
 void PvPLeaderBoardAdapter::Fill(engine::GameObject& row, int index) {
     const auto* rows = Rows(_globalContext);
     auto* view = row.GetComponent<LeaderBoardItemView>();
-    if (!rows || !view || !_globalContext->LM || index < 0 || index >= static_cast<int>(rows->size())) return;
+    if (!rows || !view || index < 0 || index >= static_cast<int>(rows->size())) return;
     const PVPPlayersData& data = (*rows)[static_cast<size_t>(index)];
     std::string portrait;
-    if (const PvPConfig* config = _globalContext->PvPConfig) {
-        auto it = config->PlayersIconsByIconId.find(data.IconId);
-        if (it == config->PlayersIconsByIconId.end()) it = config->PlayersIconsByIconId.find(0);
-        if (it != config->PlayersIconsByIconId.end()) portrait = it->second;
-    }
+    const PvPConfig& config = *_globalContext->PvPConfig;
+    auto it = config.PlayersIconsByIconId.find(data.IconId);
+    if (it == config.PlayersIconsByIconId.end()) it = config.PlayersIconsByIconId.find(0);
+    if (it != config.PlayersIconsByIconId.end()) portrait = it->second;
     view->SetRow(index, data, portrait, *_globalContext->LM);
 }
 

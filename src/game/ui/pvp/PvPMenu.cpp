@@ -95,12 +95,10 @@ void PvPMenu::OnAttach() {
 }
 
 void PvPMenu::OnInstall() {
-    if (_globalContext) LeaderBoardAdapter.Install(*_globalContext);
+    LeaderBoardAdapter.Install(*_globalContext);
     if (_leaderBoardList) _leaderBoardList->SetAdapter(&LeaderBoardAdapter);
     GlobalContext* ctx = _globalContext;
-    Bind(_backButton, [ctx] {
-        if (ctx && ctx->StateMachine) ctx->StateMachine->SetState(State::MainMenu);
-    });
+    Bind(_backButton, [ctx] { ctx->StateMachine->SetState(State::MainMenu); });
     Bind(_goBattleButton, [this] { OnGoBattle(); });
     Bind(_backSearchingButton, [this] { SetActiveSearching(false); });
     engine::ui::BackPresses(Owner(), _backButton);
@@ -133,26 +131,24 @@ void PvPMenu::SetActive(bool isActive) {
 }
 
 void PvPMenu::Fill() {
-    if (!_globalContext || !_globalContext->LM) return;
+    if (!_globalContext) return;
     const LM& lm = *_globalContext->LM;
     if (_playersRatingTitleText) _playersRatingTitleText->text = lm.Word(PlayersRatingTitleId);
     if (_yourRatingTitleText) _yourRatingTitleText->text = lm.Word(YourRatingTitleId);
     if (_rewardsTitleText) _rewardsTitleText->text = lm.Word(RewardsTitleId);
     if (_goBattleButtonText) _goBattleButtonText->text = GoBattleText(lm);
     if (_backButtonText) _backButtonText->text = BackText(lm);
-    const PvPModel* pvp = _globalContext->PvPManager ? &_globalContext->PvPManager->Model : nullptr;
-    if (_yourRatingCountText) _yourRatingCountText->text = pvp ? std::to_string(pvp->Rating) : std::string();
+    const PvPModel& pvp = _globalContext->PvPManager->Model;
+    if (_yourRatingCountText) _yourRatingCountText->text = std::to_string(pvp.Rating);
     if (_leaderBoardLeagueTitleText)
         _leaderBoardLeagueTitleText->text =
-            pvp && pvp->CurrentLeague ? LeagueTitle(lm, pvp->CurrentLeague->NameAdjective, pvp->CurrentLeague->Name)
-                                      : std::string();
+            pvp.CurrentLeague ? LeagueTitle(lm, pvp.CurrentLeague->NameAdjective, pvp.CurrentLeague->Name) : std::string();
     if (_rewardsCurrencyLineText) _rewardsCurrencyLineText->text = RewardsLine();
 }
 
 std::string PvPMenu::RewardsLine() const {
-    const PvPModel* pvp = _globalContext->PvPManager ? &_globalContext->PvPManager->Model : nullptr;
-    const LeagueRange* band = pvp ? pvp->CurrentLeagueRange() : nullptr;
-    std::string line = _globalContext->LM ? _globalContext->LM->Decorate("") : std::string();
+    const LeagueRange* band = _globalContext->PvPManager->Model.CurrentLeagueRange();
+    std::string line = _globalContext->LM->Decorate("");
     if (!band) return line;
     for (const RewardModel& reward : band->Rewards) {
         if (reward.Type != RewardType::Gold && reward.Type != RewardType::Jewels && reward.Type != RewardType::Honor)
@@ -189,20 +185,20 @@ void PvPMenu::OnGoBattle() {
     if (!_globalContext) return;
     GlobalContext& ctx = *_globalContext;
     if (!engine::platform::HasNetworkConnection()) {
-        ShowInfo(ctx.LM ? ctx.LM->Word(NoNetworkId) : std::string());
+        ShowInfo(ctx.LM->Word(NoNetworkId));
         return;
     }
-    if (ctx.EnergyManager && ctx.EnergyManager->Energy() < GlobalConstants::ENERGY_PVP_MODE_COST) {
+    if (ctx.EnergyManager->Energy() < GlobalConstants::ENERGY_PVP_MODE_COST) {
         // Asked for and refused, as a battle's entry is: the energy shop opens for PvP.
         ctx.EnergyManager->TryRemoveEnergy(GlobalConstants::ENERGY_PVP_MODE_COST, Mode::PvP);
         return;
     }
-    if (ctx.AudioManager && ctx.AudioConfig) ctx.AudioManager->PlayClip(ctx.AudioConfig->PvPInTheBattle);
+    ctx.AudioManager->PlayClip(ctx.AudioConfig->PvPInTheBattle);
     SetActiveSearching(true);
 }
 
 void PvPMenu::SetActiveSearching(bool searching) {
-    if (_searchTick && _globalContext && _globalContext->TimeService) _globalContext->TimeService->OnTick.Remove(_searchTick);
+    if (_searchTick && _globalContext) _globalContext->TimeService->OnTick.Remove(_searchTick);
     _searchTick = engine::kNoEventHandle;
     const bool wasSearching = IsSearching();
     _searchingTimeTmp = 0.0f;
@@ -212,12 +208,12 @@ void PvPMenu::SetActiveSearching(bool searching) {
         if (wasSearching && ads) ads->HideBanner();
         return;
     }
-    if (_globalContext && _globalContext->LM) {
+    if (_globalContext) {
         if (_backSearchingButtonText) _backSearchingButtonText->text = _globalContext->LM->Word(CancelSearchId);
         if (_searchingPvpTitleText) _searchingPvpTitleText->text = _globalContext->LM->Word(SearchingTitleId);
     }
     _searchingTimeTmp = GameRandom(RandomConcern::Leagues).Float(SEARCH_SECONDS_MIN, SEARCH_SECONDS_MAX);
-    if (_globalContext && _globalContext->TimeService) {
+    if (_globalContext) {
         std::weak_ptr<int> alive = _alive;
         _searchTick = _globalContext->TimeService->OnTick.Add([this, alive](float dt) {
             if (!alive.expired()) OnSearchTick(dt);
@@ -235,13 +231,11 @@ void PvPMenu::OnSearchTick(float deltaTime) {
     }
     if (_searchingTimeTmp > 0.0f) return;
     SetActiveSearching(false);
-    if (_globalContext && _globalContext->ScenesManager) _globalContext->ScenesManager->ActivateGameMode(Mode::PvP);
+    if (_globalContext) _globalContext->ScenesManager->ActivateGameMode(Mode::PvP);
 }
 
 void PvPMenu::ShowInfo(const std::string& info) {
-    InfoDialogueWindow* window = _globalContext && _globalContext->UIMonoInstaller
-                                     ? _globalContext->UIMonoInstaller->InfoDialogueWindow
-                                     : nullptr;
+    InfoDialogueWindow* window = _globalContext ? _globalContext->UIMonoInstaller->InfoDialogueWindow : nullptr;
     if (window) window->SetInfo(info);
     else engine::Log::Warning("PvPMenu: no info window for: " + info);
 }

@@ -64,22 +64,18 @@ void LocalizedSampleScreen::OnInstall() {
         LanguageButton->OnClick.Add([this] {
             if (LanguagePanel) LanguagePanel->SetActive(!LanguagePanel->IsOpen());
         });
-    if (SettingsButton)
-        SettingsButton->OnClick.Add([this] {
-            if (_globalContext && _globalContext->StateMachine) _globalContext->StateMachine->SetState(State::Settings);
-            else if (Settings) Settings->SetActive(true);
-        });
-    if (_globalContext && _globalContext->LM && !_following) {
+    if (SettingsButton) SettingsButton->OnClick.Add([this] { _globalContext->StateMachine->SetState(State::Settings); });
+    if (!_following) {
         _following = true;
         FollowLanguage(*_globalContext->LM);
     }
 }
 
 void LocalizedSampleScreen::Show(engine::ui::Text* label, std::function<std::string()> source) {
-    const LM* lm = _globalContext ? _globalContext->LM : nullptr;
-    if (!label || !lm) return;
-    lm->Follow(label, source);
-    lm->Follow(ShadowOf(label), std::move(source));
+    if (!label) return;
+    const LM& lm = *_globalContext->LM;
+    lm.Follow(label, source);
+    lm.Follow(ShadowOf(label), std::move(source));
 }
 
 void LocalizedSampleScreen::FollowLanguage(const LM& lm) {

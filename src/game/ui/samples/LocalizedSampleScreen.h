@@ -27,7 +27,6 @@ class Text;
 class LanguageSelectPanel;
 class LM;
 class SafeAreaManager;
-class SettingsMenu;
 
 class LocalizedSampleScreen : public UIView {
 public:
@@ -76,9 +75,6 @@ public:
 
     // The language panel the language button opens (not owned; may stay null).
     LanguageSelectPanel* LanguagePanel = nullptr;
-    // The settings menu the settings button opens: through the UI state machine
-    // (state Settings) when the game has one, else directly (not owned; may stay null).
-    SettingsMenu* Settings = nullptr;
 
     void OnAttach() override;
     // Makes every text follow the language (which fills them).

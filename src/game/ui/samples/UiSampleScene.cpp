@@ -33,8 +33,7 @@ UiSampleScene UiSampleScene::Build(engine::ui::Canvas& canvas, GlobalContext& co
     if (built.Settings) {
         built.Settings->Install(context);
         built.Settings->SetActive(false);
-        built.Screen->Settings = built.Settings;
-        if (context.UIMonoInstaller) context.UIMonoInstaller->SettingsMenu = built.Settings;
+        context.UIMonoInstaller->SettingsMenu = built.Settings;
     }
     return built;
 }

@@ -88,10 +88,9 @@ void LanguageSelectPanel::OnAttach() {
 }
 
 void LanguageSelectPanel::OnInstall() {
-    const ScenesConfig* scenes = _globalContext ? _globalContext->ScenesConfig : nullptr;
-    const LM* lm = _globalContext ? _globalContext->LM : nullptr;
-    if (!scenes || !lm) engine::Log::Error("LanguageSelectPanel: no scenes config or LM; no language is offered");
-    const size_t offered = scenes && lm ? scenes->LocalizationItemsData.size() : 0;
+    const ScenesConfig* scenes = _globalContext->ScenesConfig;
+    const LM* lm = _globalContext->LM;
+    const size_t offered = scenes->LocalizationItemsData.size();
     for (size_t i = 0; i < Items.size(); ++i) {
         LanguageItem* item = Items[i];
         if (i >= offered) {
@@ -107,7 +106,8 @@ void LanguageSelectPanel::OnInstall() {
     if (offered > Items.size())
         engine::Log::Warning("LanguageSelectPanel: " + std::to_string(offered) + " languages but " +
                              std::to_string(Items.size()) + " slots; the last ones are not offered");
-    engine::text::TextSystem* texts = _globalContext && _globalContext->Platform ? _globalContext->Platform->Texts : nullptr;
+    // Without a window there is no text system to warm.
+    engine::text::TextSystem* texts = _globalContext->Platform->Texts;
     if (texts && !FontWarmer) {
         FontWarmer = Owner().AddComponent<LanguageFontWarmer>();
         FontWarmer->texts = texts;
@@ -118,13 +118,13 @@ void LanguageSelectPanel::OnInstall() {
                     if (item->Owner().ActiveSelf()) Anticipate(item->CurrentLanguage);
                 });
     }
-    if (lm && !_followingLanguage) {
+    if (!_followingLanguage) {
         _followingLanguage = true;
         FollowLanguage(*lm);
         // A switch made elsewhere (another panel, the start) moves the tick of an open panel too.
         std::weak_ptr<int> alive = _alive;
         _globalContext->LM->OnChangeLanguage.Add([this, alive] {
-            if (!alive.expired() && _globalContext && _globalContext->LM) RefreshStates(_globalContext->LM->CurrentLanguage);
+            if (!alive.expired()) RefreshStates(_globalContext->LM->CurrentLanguage);
         });
     }
     if (ExitButton && !_exitHandle) {
@@ -143,8 +143,9 @@ void LanguageSelectPanel::FollowLanguage(const LM& lm) {
 void LanguageSelectPanel::SetActive(bool isActive) {
     if (isActive) {
         LocalizationFill();
-        // The language may have changed while the panel was closed.
-        if (_globalContext && _globalContext->LM) RefreshStates(_globalContext->LM->CurrentLanguage);
+        // The language may have changed while the panel was closed (an uninstalled
+        // panel has none yet).
+        if (_globalContext) RefreshStates(_globalContext->LM->CurrentLanguage);
     }
     const bool wasOpen = IsOpen();
     UIView::SetActive(isActive);
@@ -160,7 +161,7 @@ void LanguageSelectPanel::DescribeState(nlohmann::ordered_json& facts) const {
 }
 
 void LanguageSelectPanel::Close() {
-    if (_globalContext && _globalContext->AudioManager) _globalContext->AudioManager->PlayButtonClick();
+    _globalContext->AudioManager->PlayButtonClick();
     SetActive(false);
 }
 
@@ -170,8 +171,7 @@ void LanguageSelectPanel::RefreshStates(Language current) {
 }
 
 void LanguageSelectPanel::Anticipate(Language language) {
-    LM* lm = _globalContext ? _globalContext->LM : nullptr;
-    if (!lm) return;
+    LM* lm = _globalContext->LM;
     if (!FontWarmer) {
         if (PrepareOnPress) lm->Anticipate(language);
         return;
@@ -183,8 +183,8 @@ void LanguageSelectPanel::Anticipate(Language language) {
 void LanguageSelectPanel::OnItemClicked(Language language) {
     RefreshStates(language);
     // A tap without a press before it (a test, a script) still gets the worker going.
-    if (FontWarmer && _globalContext && _globalContext->LM) FontWarmer->Warm(*_globalContext->LM, language);
-    if (_globalContext && _globalContext->LM) _globalContext->LM->LoadLanguage(language);
+    if (FontWarmer) FontWarmer->Warm(*_globalContext->LM, language);
+    _globalContext->LM->LoadLanguage(language);
     LocalizationFill();
     OnLanguageSelected.Invoke(language);
 }

@@ -35,9 +35,7 @@
 
 namespace {
 
-SettingsDataModel* Settings(GlobalContext* ctx) {
-    return ctx && ctx->GlobalDataManager ? &ctx->GlobalDataManager->SettingsModel : nullptr;
-}
+SettingsDataModel& Settings(const GlobalContext* ctx) { return ctx->GlobalDataManager->SettingsModel; }
 
 std::string Hex8(engine::Color c) {
     char hex[9];
@@ -134,11 +132,11 @@ void SettingsMenu::OnAttach() {
 void SettingsMenu::OnInstall() {
     if (_installed) return;
     _installed = true;
-    if (LanguagePanel && _globalContext) {
+    if (LanguagePanel) {
         LanguagePanel->Install(*_globalContext);
         LanguagePanel->OnLanguageSelected.Add([this](Language) { LocalizationFill(); });
     }
-    if (_globalContext && _globalContext->LM) FollowLanguage(*_globalContext->LM);
+    FollowLanguage(*_globalContext->LM);
     FollowSettings();
     BindButtons();
     BindBack();
@@ -186,30 +184,22 @@ void SettingsMenu::FollowLanguage(const LM& lm) {
 
     GlobalContext* ctx = _globalContext;
     follow(NotificationsButtonText, [l, ctx] {
-        const SettingsDataModel* s = Settings(ctx);
-        return NotificationsText(*l, s && s->IsNotificationsOn());
+        return NotificationsText(*l, Settings(ctx).IsNotificationsOn());
     });
     follow(GraphicsButtonText, [l, ctx] {
-        const SettingsDataModel* s = Settings(ctx);
-        return GraphicsText(*l, s && s->IsHighGraphicsEnabled());
+        return GraphicsText(*l, Settings(ctx).IsHighGraphicsEnabled());
     });
     follow(BackgroundColorButtonText, [l, ctx] {
-        const SettingsDataModel* s = Settings(ctx);
         engine::Color color = engine::Color::White();
-        if (s && ctx->ScenesConfig) {
-            auto it = ctx->ScenesConfig->BackgroundColorByName.find(static_cast<BackgroundColor>(s->BackgroundColor()));
-            if (it != ctx->ScenesConfig->BackgroundColorByName.end()) color = it->second.Color;
-        }
+        const auto& colors = ctx->ScenesConfig->BackgroundColorByName;
+        auto it = colors.find(static_cast<BackgroundColor>(Settings(ctx).BackgroundColor()));
+        if (it != colors.end()) color = it->second.Color;
         return BackgroundColorText(l->Word(BackgroundId), Hex8(SwatchColor(color)));
     });
 }
 
 void SettingsMenu::FollowSettings() {
-    SettingsDataModel* s = Settings(_globalContext);
-    if (!s) {
-        engine::Log::Error("SettingsMenu: no settings model; the switches do nothing");
-        return;
-    }
+    SettingsDataModel* s = &Settings(_globalContext);
     // The model outlives the menu in the game, not always in tests.
     std::weak_ptr<int> alive = _alive;
     auto whileAlive = [alive](std::function<void()> f) {
@@ -243,29 +233,14 @@ void SettingsMenu::BindButtons() {
         if (NameInput) NameInput->SetText("", false);
         ShowPanel(NamePanel, true);
     });
-    Bind(ExitButton, [this, ctx] {
-        if (ctx && ctx->StateMachine) ctx->StateMachine->SetState(State::MainMenu);
-        else SetActive(false);
-    });
-    Bind(MusicButton, [ctx] {
-        if (SettingsDataModel* s = Settings(ctx)) s->SetIsMusicOn(!s->IsMusicOn());
-    });
-    Bind(SoundButton, [ctx] {
-        if (SettingsDataModel* s = Settings(ctx)) s->SetIsSoundOn(!s->IsSoundOn());
-    });
-    Bind(VibrationButton, [ctx] {
-        if (SettingsDataModel* s = Settings(ctx)) s->SetIsVibrationsOn(!s->IsVibrationsOn());
-    });
-    Bind(GraphicsButton, [ctx] {
-        if (SettingsDataModel* s = Settings(ctx)) s->SetIsHighGraphicsEnabled(!s->IsHighGraphicsEnabled());
-    });
-    Bind(SaveProgressButton, [ctx] {
-        // The player asked: signs in first when this run has not.
-        if (ctx && ctx->SaveLoadManager) ctx->SaveLoadManager->SaveToCloud(true);
-    });
-    Bind(BackgroundColorButton, [ctx] {
-        if (ctx && ctx->GlobalDataManager) ctx->GlobalDataManager->Controller.ChangeBackgroundColor();
-    });
+    Bind(ExitButton, [ctx] { ctx->StateMachine->SetState(State::MainMenu); });
+    Bind(MusicButton, [ctx] { Settings(ctx).SetIsMusicOn(!Settings(ctx).IsMusicOn()); });
+    Bind(SoundButton, [ctx] { Settings(ctx).SetIsSoundOn(!Settings(ctx).IsSoundOn()); });
+    Bind(VibrationButton, [ctx] { Settings(ctx).SetIsVibrationsOn(!Settings(ctx).IsVibrationsOn()); });
+    Bind(GraphicsButton, [ctx] { Settings(ctx).SetIsHighGraphicsEnabled(!Settings(ctx).IsHighGraphicsEnabled()); });
+    // The player asked: signs in first when this run has not.
+    Bind(SaveProgressButton, [ctx] { ctx->SaveLoadManager->SaveToCloud(true); });
+    Bind(BackgroundColorButton, [ctx] { ctx->GlobalDataManager->Controller.ChangeBackgroundColor(); });
     Bind(NotificationsButton, [this] { ToggleNotifications(); });
     Bind(SupportButton, [this] { ShowPanel(InfoPanel, true); });
     Bind(InfoExitButton, [this] { ShowPanel(InfoPanel, false); });
@@ -279,11 +254,8 @@ void SettingsMenu::BindButtons() {
 }
 
 void SettingsMenu::ToggleNotifications() {
-    SettingsDataModel* s = Settings(_globalContext);
-    if (!s) return;
-    s->SetIsNotificationsOn(!s->IsNotificationsOn());
-    // Asking for permission and switching the notification service come with that
-    // service; without it the switch is all there is.
+    SettingsDataModel& s = Settings(_globalContext);
+    s.SetIsNotificationsOn(!s.IsNotificationsOn());
 }
 
 void SettingsMenu::OpenTerms() {
@@ -292,25 +264,21 @@ void SettingsMenu::OpenTerms() {
 }
 
 void SettingsMenu::AcceptName() {
-    if (!_globalContext || !_globalContext->GlobalDataManager) return;
     const std::string typed = NameInput ? NameInput->GetText() : std::string();
-    const std::string fallback = _globalContext->PlayerConfig ? _globalContext->PlayerConfig->DefaultPlayerNickname : "";
+    const std::string& fallback = _globalContext->PlayerConfig->DefaultPlayerNickname;
     _globalContext->GlobalDataManager->Model.SetNickname(NicknameRules::Accept(typed, fallback));
 }
 
 void SettingsMenu::RefreshMusic() {
-    const SettingsDataModel* s = Settings(_globalContext);
-    if (MusicIcon && s) MusicIcon->sprite = MusicIcons[s->IsMusicOn() ? 0 : 1];
+    if (MusicIcon) MusicIcon->sprite = MusicIcons[Settings(_globalContext).IsMusicOn() ? 0 : 1];
 }
 
 void SettingsMenu::RefreshSound() {
-    const SettingsDataModel* s = Settings(_globalContext);
-    if (SoundIcon && s) SoundIcon->sprite = SoundIcons[s->IsSoundOn() ? 0 : 1];
+    if (SoundIcon) SoundIcon->sprite = SoundIcons[Settings(_globalContext).IsSoundOn() ? 0 : 1];
 }
 
 void SettingsMenu::RefreshVibration() {
-    const SettingsDataModel* s = Settings(_globalContext);
-    if (VibrationIcon && s) VibrationIcon->sprite = VibrationIcons[s->IsVibrationsOn() ? 0 : 1];
+    if (VibrationIcon) VibrationIcon->sprite = VibrationIcons[Settings(_globalContext).IsVibrationsOn() ? 0 : 1];
 }
 
 void SettingsMenu::RefreshButtons() {

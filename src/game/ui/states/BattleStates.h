@@ -2,6 +2,7 @@
 // The states of the battles, their pauses and their ends.
 #include "game/ui/states/StateBase.h"
 
+// Shows the spell buttons for the first fighter.
 class StateUI_infinityBattle final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
@@ -17,12 +18,12 @@ public:
     void Off() override;
 };
 
-// The end panel is shown by the mode controller; leaving hides it.
+// The end panel is shown by the mode controller.
 class StateUI_infinityEnd final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
     void On() override {}
-    void Off() override;
+    void Off() override {}
 };
 
 // The revive offer: game time stands still while it is open.
@@ -33,6 +34,7 @@ public:
     void Off() override;
 };
 
+// Shows the spell buttons for the first fighter.
 class StateUI_CampaignBattle final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
@@ -44,23 +46,24 @@ class StateUI_CampaignBattleEnd final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
     void On() override {}
-    void Off() override;
+    void Off() override {}
 };
 
 class StateUI_CampaignBattleWin final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
-    void On() override;
-    void Off() override;
+    void On() override {}
+    void Off() override {}
 };
 
 class StateUI_CampaignBattleLose final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
-    void On() override;
-    void Off() override;
+    void On() override {}
+    void Off() override {}
 };
 
+// Shows the duel's heads-up screen.
 class StateUI_PvPBattle final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
@@ -72,26 +75,26 @@ class StateUI_PvPBattleEnd final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
     void On() override {}
-    void Off() override;
+    void Off() override {}
 };
 
 class StateUI_Tutorial final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
-    void On() override;
-    void Off() override;
+    void On() override {}
+    void Off() override {}
 };
 
 class StateUI_TwoPlayersBattle final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
-    void On() override;
-    void Off() override;
+    void On() override {}
+    void Off() override {}
 };
 
 class StateUI_TwoPlayersBattleEnd final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
     void On() override {}
-    void Off() override;
+    void Off() override {}
 };

@@ -1,11 +1,13 @@
 #include "game/ui/states/CameraGlide.h"
 
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "game/core/GlobalContext.h"
 #include "game/core/TimeService.h"
 #include "game/core/UIMonoInstaller.h"
+#include "game/modes/switching/BackgroundController.h"
 #include "game/ui/StateMachine.h"
-#include "game/ui/states/StateScreens.h"
 
 #include <algorithm>
 
@@ -21,9 +23,9 @@ Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
 }  // namespace
 
 int ScreenAspectQuotient(const GlobalContext& globalContext) {
-    const engine::Camera* camera = globalContext.MainCamera;
-    if (!camera || camera->ViewportHeight() <= 0) return 0;
-    return camera->ViewportWidth() / camera->ViewportHeight();
+    const engine::Camera& camera = *globalContext.MainCamera;
+    if (camera.ViewportHeight() <= 0) return 0;
+    return camera.ViewportWidth() / camera.ViewportHeight();
 }
 
 CameraGlide::CameraGlide(GlobalContext& globalContext, StateMachine& machine, State ownState, GlidePlaces places)
@@ -38,7 +40,6 @@ CameraGlide::~CameraGlide() = default;
 void CameraGlide::Start() {
     _progress = 0.0f;
     if (_running) return;  // one subscription, whatever the number of starts
-    if (!_globalContext.TimeService) return;
     std::weak_ptr<CameraGlide*> self = _self;
     _tickHandle = _globalContext.TimeService->OnTick.Add([self](float deltaTime) {
         if (auto glide = self.lock()) (*glide)->Tick(deltaTime);
@@ -49,14 +50,12 @@ void CameraGlide::Start() {
 void CameraGlide::Stop() {
     if (!_running) return;
     _running = false;
-    if (_globalContext.TimeService) _globalContext.TimeService->OnTick.Remove(_tickHandle);
+    _globalContext.TimeService->OnTick.Remove(_tickHandle);
 }
 
 void CameraGlide::JumpToDefault() {
     Stop();
-    if (engine::Camera* camera = _globalContext.MainCamera) camera->position = _places.CameraDefault.XY();
-    if (UIMonoInstaller* installer = _globalContext.UIMonoInstaller)
-        PlaceAt(installer->BackgroundController, _places.BackdropDefault, "BackgroundController");
+    Place(_places.CameraDefault, _places.BackdropDefault);
 }
 
 void CameraGlide::Tick(float deltaTime) {
@@ -78,8 +77,14 @@ void CameraGlide::Tick(float deltaTime) {
         camera = cameraTo;
         backdrop = backdropTo;
     }
-    if (engine::Camera* main = _globalContext.MainCamera) main->position = camera.XY();
-    if (UIMonoInstaller* installer = _globalContext.UIMonoInstaller)
-        PlaceAt(installer->BackgroundController, backdrop, "BackgroundController");
+    Place(camera, backdrop);
     if (arrived) Stop();
+}
+
+// z only orders depth and the engine is 2D, so x and y are what moves. A scene
+// without a backdrop (the sample screens) moves the camera alone.
+void CameraGlide::Place(const Vector3& camera, const Vector3& backdrop) {
+    _globalContext.MainCamera->position = camera.XY();
+    if (BackgroundController* back = _globalContext.UIMonoInstaller->BackgroundController)
+        back->Owner().GetTransform().SetPosition(backdrop.XY());
 }

@@ -38,6 +38,7 @@ public:
 
 private:
     void Stop();
+    void Place(const Vector3& camera, const Vector3& backdrop);
 
     GlobalContext& _globalContext;
     StateMachine& _machine;
@@ -52,5 +53,5 @@ private:
 };
 
 // The integer quotient of the screen's width by its height (2 for 2340 x 1080); 0
-// without a camera.
+// before the camera has a viewport.
 int ScreenAspectQuotient(const GlobalContext& globalContext);

@@ -1,16 +1,35 @@
 #include "game/ui/states/MenuStates.h"
 
 #include "game/core/GlobalContext.h"
+#include "game/core/UIMonoInstaller.h"
 #include "game/modes/league/PvPManager.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/services/Media.h"
 #include "game/ui/StateMachine.h"
+#include "game/ui/dialogs/EnterNamePanel.h"
+#include "game/ui/menus/MainMenuUI.h"
+#include "game/ui/panels/TopLeftPanel.h"
+#include "game/ui/panels/TopRightPanel.h"
+#include "game/ui/pvp/PvPMenu.h"
+#include "game/ui/settings/SettingsMenu.h"
 #include "game/ui/states/StateScreens.h"
 
-// The screens' own parts of these states (the opening and closing animations of the
-// inventory and two-player menus, the spell and health-bar places of the player, the
-// map's scrolling and camera size) belong to screens and managers that are not in
-// this build; each is called from here when its class lands.
+namespace {
+
+// The main menu shares the field with the PvP, two-players and inventory screens;
+// each of them sets its layout (a sample scene has no main menu).
+void SetMainMenuState(const UIMonoInstaller& screens, MainMenuState state) {
+    if (screens.MainMenuUI) screens.MainMenuUI->SetMainMenuState(state);
+}
+
+// What the main menu state shows: the two top panels and the menu.
+void ShowMenu(const UIMonoInstaller& screens, bool shown) {
+    SetShown(screens.TopLeftPanel, shown);
+    SetShown(screens.TopRightPanel, shown);
+    SetShown(screens.MainMenuUI, shown);
+}
+
+}  // namespace
 
 GlidePlaces InventoryGlidePlaces(int q) {
     const float x = static_cast<float>(q) * 0.55f;
@@ -22,42 +41,22 @@ GlidePlaces PvPMenuGlidePlaces(int q) {
     return {{0.0f, 0.0f, -10.0f}, {x - 1.8f, 0.0f, -10.0f}, {0.0f, 0.0f, 9.0f}, {x - 1.8f, 0.0f, 9.0f}};
 }
 
-namespace {
-
-void SetMainMenuState(UIMonoInstaller* screens, MainMenuState state) {
-    if (screens && screens->MainMenuUI) screens->MainMenuUI->SetMainMenuState(state);
-}
-
-}  // namespace
-
 void StateUI_MainMenu::On() {
-    if (UIMonoInstaller* s = Screens()) {
-        SetShown(s->TopLeftPanel, true, "TopLeftPanel");
-        SetShown(s->TopRightPanel, true, "TopRightPanel");
-        SetShown(s->MainMenuUI, true, "MainMenuUI");
-        if (s->MainMenuUI && s->MainMenuUI->CurrentState != MainMenuState::Full) SetMainMenuState(s, MainMenuState::Full);
-    }
+    ShowMenu(Screens(), true);
+    const MainMenuUI* menu = Screens().MainMenuUI;
+    if (menu && menu->CurrentState != MainMenuState::Full) SetMainMenuState(Screens(), MainMenuState::Full);
 }
 
-void StateUI_MainMenu::Off() {
-    if (UIMonoInstaller* s = Screens()) {
-        SetShown(s->TopLeftPanel, false, "TopLeftPanel");
-        SetShown(s->TopRightPanel, false, "TopRightPanel");
-        SetShown(s->MainMenuUI, false, "MainMenuUI");
-    }
-}
+void StateUI_MainMenu::Off() { ShowMenu(Screens(), false); }
 
 StateUI_Inventory::StateUI_Inventory(GlobalContext& globalContext, StateMachine& machine)
     : StateUI_Base(globalContext, machine),
       _glide(globalContext, machine, State::Inventory, InventoryGlidePlaces(ScreenAspectQuotient(globalContext))) {}
 
 void StateUI_Inventory::On() {
-    if (UIMonoInstaller* s = Screens()) {
-        SetShown(s->InventoryWindow, true, "InventoryWindow");
-        SetShown(s->TopRightPanel, true, "TopRightPanel");
-        SetShown(s->MainMenuUI, true, "MainMenuUI");
-        SetMainMenuState(s, MainMenuState::Inventory);
-    }
+    SetShown(Screens().TopRightPanel, true);
+    SetShown(Screens().MainMenuUI, true);
+    SetMainMenuState(Screens(), MainMenuState::Inventory);
     _glide.Start();
     if (Media::Instance)
         if (AMAnalatics* analytics = Media::Instance->AMAnalytics()) analytics->LogAppEvent("inventory_opened");
@@ -65,50 +64,16 @@ void StateUI_Inventory::On() {
 
 void StateUI_Inventory::Off() {
     // PreviousState is still the state the inventory was entered from.
-    if (_machine.PreviousState == State::CampaignMap) {
-        if (UIMonoInstaller* s = Screens()) {
-            SetShown(s->TopLeftPanel, false, "TopLeftPanel");
-            SetShown(s->TopRightPanel, false, "TopRightPanel");
-            SetShown(s->MainMenuUI, false, "MainMenuUI");
-        }
-    } else {
-        SetMainMenuState(Screens(), MainMenuState::Full);
-    }
+    if (_machine.PreviousState == State::CampaignMap) ShowMenu(Screens(), false);
+    else SetMainMenuState(Screens(), MainMenuState::Full);
     _glide.Start();
 }
 
-void StateUI_CampaignMap::On() {
-    if (_globalContext.GlobalDataManager) _globalContext.GlobalDataManager->Controller.RecalculateActiveLevel();
-    if (UIMonoInstaller* s = Screens()) SetShown(s->CampaignMenu, true, "CampaignMenu");
-}
+void StateUI_CampaignMap::On() { _globalContext.GlobalDataManager->Controller.RecalculateActiveLevel(); }
 
-void StateUI_CampaignMap::Off() {
-    if (UIMonoInstaller* s = Screens()) SetShown(s->CampaignMenu, false, "CampaignMenu");
-}
+void StateUI_Settings::On() { SetShown(Screens().SettingsMenu, true); }
 
-void StateUI_Settings::On() {
-    if (UIMonoInstaller* s = Screens()) SetShown(s->SettingsMenu, true, "SettingsMenu");
-}
-
-void StateUI_Settings::Off() {
-    if (UIMonoInstaller* s = Screens()) SetShown(s->SettingsMenu, false, "SettingsMenu");
-}
-
-void StateUI_ChestsMenu::On() {
-    if (UIMonoInstaller* s = Screens()) SetShown(s->ChestsMenuView, true, "ChestsMenuView");
-}
-
-void StateUI_ChestsMenu::Off() {
-    if (UIMonoInstaller* s = Screens()) SetShown(s->ChestsMenuView, false, "ChestsMenuView");
-}
-
-void StateUI_ChestOpener::On() {
-    if (UIMonoInstaller* s = Screens()) SetShown(s->ChestOpenerHolder, true, "ChestOpenerHolder");
-}
-
-void StateUI_ChestOpener::Off() {
-    if (UIMonoInstaller* s = Screens()) SetShown(s->ChestOpenerHolder, false, "ChestOpenerHolder");
-}
+void StateUI_Settings::Off() { SetShown(Screens().SettingsMenu, false); }
 
 StateUI_PvPMenu::StateUI_PvPMenu(GlobalContext& globalContext, StateMachine& machine)
     : StateUI_Base(globalContext, machine),
@@ -116,61 +81,40 @@ StateUI_PvPMenu::StateUI_PvPMenu(GlobalContext& globalContext, StateMachine& mac
 
 void StateUI_PvPMenu::On() {
     _glide.Start();
-    if (PvPManager* pvp = _globalContext.PvPManager) pvp->Controller.UpdateLeagueRatings();
-    if (UIMonoInstaller* s = Screens()) {
-        SetShown(s->TopLeftPanel, true, "TopLeftPanel");
-        SetShown(s->MainMenuUI, true, "MainMenuUI");
-        SetMainMenuState(s, MainMenuState::PVP);
-        if (s->PvPMenu) s->PvPMenu->PlayAnimationToPvPMenu(true);
-    }
+    _globalContext.PvPManager->Controller.UpdateLeagueRatings();
+    SetShown(Screens().TopLeftPanel, true);
+    SetShown(Screens().MainMenuUI, true);
+    SetMainMenuState(Screens(), MainMenuState::PVP);
+    // The sample scenes have no PvP menu.
+    if (PvPMenu* menu = Screens().PvPMenu) menu->PlayAnimationToPvPMenu(true);
 }
 
 void StateUI_PvPMenu::Off() {
-    if (UIMonoInstaller* s = Screens())
-        if (s->PvPMenu) s->PvPMenu->PlayAnimationToPvPMenu(false);
+    if (PvPMenu* menu = Screens().PvPMenu) menu->PlayAnimationToPvPMenu(false);
     if (_machine.NextState != State::PvPBattle) {
         _glide.Start();
         return;
     }
-    // Straight into a battle: the field must already stand where the battle is fought.
+    // Straight into a battle: the field must already stand where the battle is fought,
+    // and nothing of the menus stays over it.
     _glide.JumpToDefault();
-    if (UIMonoInstaller* s = Screens()) SetShown(s->MainMenuUI, false, "MainMenuUI");
+    SetShown(Screens().TopLeftPanel, false);
+    SetShown(Screens().MainMenuUI, false);
 }
 
-void StateUI_GoldShop::On() {
-    if (UIMonoInstaller* s = Screens()) SetShown(s->GoldShopView, true, "GoldShopView");
-}
+void StateUI_EnterName::On() { SetShown(Screens().EnterNamePanel, true); }
 
-void StateUI_GoldShop::Off() {
-    if (UIMonoInstaller* s = Screens()) SetShown(s->GoldShopView, false, "GoldShopView");
-}
-
-void StateUI_DonateShop::On() {
-    if (UIMonoInstaller* s = Screens()) SetShown(s->DonateShopView, true, "DonateShopView");
-}
-
-void StateUI_DonateShop::Off() {
-    if (UIMonoInstaller* s = Screens()) SetShown(s->DonateShopView, false, "DonateShopView");
-}
-
-void StateUI_EnterName::On() {
-    if (UIMonoInstaller* s = Screens()) SetShown(s->EnterNamePanel, true, "EnterNamePanel");
-}
-
-void StateUI_EnterName::Off() {
-    if (UIMonoInstaller* s = Screens()) SetShown(s->EnterNamePanel, false, "EnterNamePanel");
-}
+void StateUI_EnterName::Off() { SetShown(Screens().EnterNamePanel, false); }
 
 void StateUI_TwoPlayersMenu::On() {
-    if (UIMonoInstaller* s = Screens()) {
-        SetShown(s->TopLeftPanel, true, "TopLeftPanel");
-        SetShown(s->MainMenuUI, true, "MainMenuUI");
-        SetMainMenuState(s, MainMenuState::TwoPlayers);
-    }
+    SetShown(Screens().TopLeftPanel, true);
+    SetShown(Screens().MainMenuUI, true);
+    SetMainMenuState(Screens(), MainMenuState::TwoPlayers);
 }
 
 void StateUI_TwoPlayersMenu::Off() {
     if (_machine.NextState != State::TwoPlayersBattle) return;
     SetMainMenuState(Screens(), MainMenuState::Full);
-    if (UIMonoInstaller* s = Screens()) SetShown(s->MainMenuUI, false, "MainMenuUI");
+    SetShown(Screens().TopLeftPanel, false);
+    SetShown(Screens().MainMenuUI, false);
 }

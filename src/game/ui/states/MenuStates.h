@@ -25,7 +25,7 @@ class StateUI_CampaignMap final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
     void On() override;
-    void Off() override;
+    void Off() override {}
 };
 
 class StateUI_CampaignWorldMap final : public StateUI_Base {
@@ -45,15 +45,15 @@ public:
 class StateUI_ChestsMenu final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
-    void On() override;
-    void Off() override;
+    void On() override {}
+    void Off() override {}
 };
 
 class StateUI_ChestOpener final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
-    void On() override;
-    void Off() override;
+    void On() override {}
+    void Off() override {}
 };
 
 class StateUI_PvPMenu final : public StateUI_Base {
@@ -70,15 +70,15 @@ private:
 class StateUI_GoldShop final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
-    void On() override;
-    void Off() override;
+    void On() override {}
+    void Off() override {}
 };
 
 class StateUI_DonateShop final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
-    void On() override;
-    void Off() override;
+    void On() override {}
+    void Off() override {}
 };
 
 class StateUI_EnterName final : public StateUI_Base {

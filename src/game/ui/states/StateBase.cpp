@@ -3,9 +3,10 @@
 #include "engine/time/FrameClock.h"
 #include "game/core/GamePlatform.h"
 #include "game/core/GlobalContext.h"
+#include "game/core/UIMonoInstaller.h"
 
-UIMonoInstaller* StateUI_Base::Screens() const { return _globalContext.UIMonoInstaller; }
+UIMonoInstaller& StateUI_Base::Screens() const { return *_globalContext.UIMonoInstaller; }
 
 void StateUI_Base::SetTimeScale(double timeScale) const {
-    if (_globalContext.Platform && _globalContext.Platform->Clock) _globalContext.Platform->Clock->timeScale = timeScale;
+    _globalContext.Platform->Clock->timeScale = timeScale;
 }

@@ -12,8 +12,7 @@ public:
         : _globalContext(globalContext), _machine(machine) {}
 
 protected:
-    // The screen installer; nullptr before the start-up set it.
-    UIMonoInstaller* Screens() const;
+    UIMonoInstaller& Screens() const;
     // Game time: 0 stops it, 1 runs it.
     void SetTimeScale(double timeScale) const;
 
