@@ -48,7 +48,10 @@ std::string Hex8(engine::Color c) {
 const char* SettingsMenu::TermsOfServiceUrl() { return GAME_TERMS_URL; }
 
 engine::Color SettingsMenu::SwatchColor(engine::Color tint) {
-    auto deepen = [](uint8_t c) { return static_cast<uint8_t>(std::max(0, 255 - (255 - int(c)) * 3)); };
+    // Three times the distance of each channel from the brightest one: the hue and
+    // the brightness stay, the saturation triples.
+    const int top = std::max({int(tint.r), int(tint.g), int(tint.b)});
+    auto deepen = [top](uint8_t c) { return static_cast<uint8_t>(std::max(0, top - (top - int(c)) * 3)); };
     return {deepen(tint.r), deepen(tint.g), deepen(tint.b), 255};
 }
 

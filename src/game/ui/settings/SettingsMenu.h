@@ -134,8 +134,8 @@ public:
     // The background button's text for a label and a colour.
     static std::string BackgroundColorText(const std::string& label, const std::string& rrggbbaa);
     // The swatch's colour for a background tint. The tints are pale (they multiply the
-    // backdrop), so the swatch shows each one three times as strong: the choices stay
-    // apart on the button, white stays white.
+    // backdrop), so the swatch shows each one three times as saturated: the choices
+    // stay apart on the button, white stays white.
     static engine::Color SwatchColor(engine::Color tint);
     // The notifications and graphics buttons keep their name in both states:
     // "Notifications: Off", "Graphics: Low".
