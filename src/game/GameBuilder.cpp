@@ -28,8 +28,10 @@
 #include "game/services/SafeAreaManager.h"
 #include "game/ui/battle/SpellUsePanel.h"
 #include "game/ui/dialogs/EnterNamePanel.h"
+#include "game/ui/dialogs/GiftWindowView.h"
 #include "game/ui/dialogs/InfoDialogueWindow.h"
 #include "game/ui/dialogs/InfoWindow.h"
+#include "game/ui/dialogs/NewItemPanel.h"
 #include "game/ui/dialogs/StartPanelWindow.h"
 #include "game/ui/energy/EnergyCostWindow.h"
 #include "game/ui/energy/EnergyShopView.h"
@@ -86,6 +88,8 @@ void AddScreens(GamePlatform& platform, UIMonoInstaller& screens) {
     screens.EnterNamePanel = hidden(EnterNamePanel::Create(root));
     screens.EnergyCostWindow = hidden(EnergyCostWindow::Create(root));
     screens.EnergyShopView = hidden(EnergyShopView::Create(root));
+    screens.NewItemPanel = hidden(NewItemPanel::Create(root));
+    screens.GiftWindowView = hidden(GiftWindowView::Create(root));
     // The messages stand in front of every screen and window.
     screens.InfoWindow = hidden(InfoWindow::Create(root));
     screens.InfoDialogueWindow = hidden(InfoDialogueWindow::Create(root));

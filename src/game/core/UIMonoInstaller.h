@@ -16,8 +16,10 @@ class PvPMenu;
 class PVPBattleSceneUI;
 class EnergyShopView;
 class EnterNamePanel;
+class NewItemPanel;
 class InfoDialogueWindow;
 class EnergyCostWindow;
+class GiftWindowView;
 class InfoWindow;
 class SpellUsePanel;
 
@@ -35,8 +37,10 @@ public:
     ::PVPBattleSceneUI* PVPBattleSceneUI = nullptr;
     ::EnergyShopView* EnergyShopView = nullptr;
     ::EnterNamePanel* EnterNamePanel = nullptr;
+    ::NewItemPanel* NewItemPanel = nullptr;
     ::InfoDialogueWindow* InfoDialogueWindow = nullptr;
     ::EnergyCostWindow* EnergyCostWindow = nullptr;
+    ::GiftWindowView* GiftWindowView = nullptr;
     // The message window over every screen (the "coming soon" notices among others).
     ::InfoWindow* InfoWindow = nullptr;
     // The battle's spell buttons; shown by the campaign and infinity battle states.

@@ -47,8 +47,10 @@
 #include "game/services/LM.h"
 #include "game/services/Media.h"
 #include "game/ui/dialogs/EnterNamePanel.h"
+#include "game/ui/dialogs/GiftWindowView.h"
 #include "game/ui/dialogs/InfoDialogueWindow.h"
 #include "game/ui/dialogs/InfoWindow.h"
+#include "game/ui/dialogs/NewItemPanel.h"
 #include "game/ui/dialogs/StartPanelWindow.h"
 #include "game/ui/energy/EnergyCostWindow.h"
 #include "game/ui/energy/EnergyShopView.h"
@@ -221,8 +223,8 @@ void Main::InstallScreens() {
     if (screens.BackgroundController) screens.BackgroundController->Install(ctx);
     for (UIView* screen : std::initializer_list<UIView*>{
              screens.TopLeftPanel, screens.TopRightPanel, screens.MainMenuUI, screens.SettingsMenu, screens.PvPMenu,
-             screens.PVPBattleSceneUI, screens.EnergyShopView, screens.EnterNamePanel, screens.InfoDialogueWindow,
-             screens.EnergyCostWindow, screens.InfoWindow})
+             screens.PVPBattleSceneUI, screens.EnergyShopView, screens.EnterNamePanel, screens.NewItemPanel,
+             screens.InfoDialogueWindow, screens.EnergyCostWindow, screens.GiftWindowView, screens.InfoWindow})
         if (screen) screen->Install(ctx);
 }
 
