@@ -139,8 +139,7 @@ TEST_F(MainMenu, TheNicknameShowsAsTyped) {
 TEST_F(MainMenu, TheGiftIsOfferedInItsSeasonUntilGiven) {
     EXPECT_FALSE(Facts()["Gift"]) << "no season, no gift";
     Media::Instance->RemoteConfig()->SetData("Squid");
-    Menu().SetActive(true);
-    ASSERT_TRUE(Facts()["Gift"]);
+    ASSERT_TRUE(Facts()["Gift"]) << "the season starts with the menu shown: its gift shows at once";
     ASSERT_TRUE(world.Tap(kMenu + "Left/Gift"));
     EXPECT_TRUE(world.Ctx().GlobalDataManager->SettingsModel.IsSquidGiftGiven);
     EXPECT_FALSE(Facts()["Gift"]) << "hidden once given";

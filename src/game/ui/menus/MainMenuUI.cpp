@@ -12,8 +12,10 @@
 #include "game/economy/chests/ChestsManager.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/modes/Mode.h"
+#include "game/config/RemoteConfig.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/services/LM.h"
+#include "game/services/Media.h"
 #include "game/services/audio/ButtonClick.h"
 #include "game/ui/State.h"
 #include "game/ui/StateMachine.h"
@@ -48,6 +50,7 @@ void MainMenuUI::OnAttach() {
     bind.BindObject(left + "Chests/Badge", &_chestCountObj);
     bind.Bind(left + "Chests/Badge/Count", &_chestsButtonChestCountText);
     bind.Bind(left + "Gift", &_giftButton);
+    bind.Bind(left + "Gift/Label/Text", &_giftButtonText);
     bind.Bind("SafeArea/EnergyShop", &_energyShopButton);
     bind.Bind(modes + "Campaign", &_campaignModeButton);
     bind.Bind(modes + "Campaign/Label", &_campaignModeButtonText);
@@ -123,6 +126,7 @@ void MainMenuUI::FollowTexts() {
     lm.FollowWord(_campaignModeButtonText, CampaignId);
     lm.FollowWord(_inventoryButtonText, InventoryId);
     lm.FollowWord(_chestsButtonText, ChestsId);
+    lm.FollowWord(_giftButtonText, GiftId);
     const GlobalDataModel& progress = _globalContext->GlobalDataManager->Model;
     lm.Follow(_playerLevelText, [&lm, &progress] { return LevelText(lm, progress.Level()); });
     // Typed by the player (or read from a cloud save): shown as text, never as markup.
@@ -138,11 +142,18 @@ void MainMenuUI::Follow() {
     ctx.ChestsManager->Model.OnUncheckedChestCountChanged.Add(_life.Guard([this] { OnUncheckedChestCountChanged(); }));
     ctx.InventoryManager->Model.OnItemsUncheckedChanged.Add(_life.Guard([this] { OnItemsUncheckedChanged(); }));
     ctx.LM->OnChangeLanguage.Add(_life.Guard([this] { OnLevelChanged(); }));
+    // The season arrives with the remote settings, often after the menu is shown.
+    if (Media::Instance)
+        Media::Instance->RemoteConfig()->OnRemoteStateChanged.Add(_life.Guard([this] { RefreshGift(); }));
+}
+
+void MainMenuUI::RefreshGift() {
+    if (_giftButton) _giftButton->Owner().SetActive(_globalContext->GlobalDataManager->Controller.IsSquidGiftAvailable());
 }
 
 void MainMenuUI::SetActive(bool isActive) {
     if (isActive) {
-        if (_giftButton) _giftButton->Owner().SetActive(_globalContext->GlobalDataManager->Controller.IsSquidGiftAvailable());
+        RefreshGift();
         SetIsHovered(false);
         OnUncheckedChestCountChanged();
         OnItemsUncheckedChanged();

@@ -2,7 +2,7 @@
 // The main menu over the field: the four modes (campaign, infinity, PvP, two
 // players), the inventory and chest buttons with their badges, the energy shop, the
 // player's level (in its range's colour) and nickname, and the seasonal gift while it
-// is on offer. It shares the screen with the PvP, two-players and inventory screens:
+// is on offer (also when the season starts with the menu already shown). It shares the screen with the PvP, two-players and inventory screens:
 // its layout state slides its button columns away for them (the animations
 // "ToPvPState", "FromPvPState", "MainMenuStateUI", "InventoryStateUI").
 //
@@ -42,6 +42,7 @@ public:
     static constexpr int InventoryId = 91;
     static constexpr int ChestsId = 1009;
     static constexpr int LevelInfoId = 911;
+    static constexpr int GiftId = 1105;
 
     static MainMenuUI* Create(engine::GameObject& parent);
 
@@ -74,6 +75,8 @@ private:
     void FollowTexts();
     void Follow();
     void FollowHover(engine::ui::Selectable* button);
+    // The gift button, shown while the gift is on offer.
+    void RefreshGift();
     void PlayLayout(const char* clip);
     void SetBadge(engine::GameObject* badge, engine::ui::Text* count, int value);
 
@@ -99,6 +102,7 @@ private:
     engine::GameObject* _playerPlates = nullptr;
     engine::ui::Text* _inventoryButtonText = nullptr;
     engine::ui::Text* _chestsButtonText = nullptr;
+    engine::ui::Text* _giftButtonText = nullptr;
     // The layout's animations: the side buttons' column and the modes' column.
     std::vector<engine::ui::PanelAnimator*> _animator;
 

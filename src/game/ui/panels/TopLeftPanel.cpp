@@ -35,7 +35,8 @@ void TopLeftPanel::OnAttach() {
     bind.Bind("SafeArea/Settings", &SettingsButton);
     bind.Bind("SafeArea/Energy/Count", &EnergyText);
     bind.Bind("SafeArea/EnergyBar/Fill", &EnergySlider);
-    bind.Bind("SafeArea/Timer", &EnergyTimerText);
+    bind.Bind("SafeArea/Timer/Text", &EnergyTimerText);
+    bind.BindObject("SafeArea/Timer", &_timerPlate);
 }
 
 void TopLeftPanel::OnInstall() {
@@ -57,7 +58,10 @@ void TopLeftPanel::OnEnergyChanged() {
 
 void TopLeftPanel::OnTimeChanged() {
     const EnergyManager& energy = *_globalContext->EnergyManager;
-    if (EnergyTimerText) EnergyTimerText->text = TimerText(energy.IsMaxEnergyCount, energy.EnergyTimeInSecondsToGive);
+    const std::string text = TimerText(energy.IsMaxEnergyCount, energy.EnergyTimeInSecondsToGive);
+    if (EnergyTimerText) EnergyTimerText->text = text;
+    // Its plate goes with it: at full energy there is nothing to wait for.
+    if (_timerPlate) _timerPlate->SetActive(!text.empty());
 }
 
 void TopLeftPanel::DescribeState(nlohmann::ordered_json& facts) const {

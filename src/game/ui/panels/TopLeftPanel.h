@@ -42,5 +42,6 @@ private:
     void OnEnergyChanged();
     void OnTimeChanged();
 
+    engine::GameObject* _timerPlate = nullptr;
     ScreenLife _life;
 };
