@@ -21,6 +21,8 @@
 #include "game/combat/weapons/ThrowObjectBase.h"
 #include "game/enemies/Enemy.h"
 
+#include "../common/Stats.h"
+
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -84,17 +86,8 @@ struct HitBattle : HitWorld {
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-double Percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0.0;
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
-}
-
-double Mean(const std::vector<double>& v) {
-    double s = 0.0;
-    for (double x : v) s += x;
-    return v.empty() ? 0.0 : s / static_cast<double>(v.size());
-}
+using bench::Mean;
+using bench::Percentile;
 
 void BM_HitFrame(benchmark::State& state) {
     HitBattle game, raw;

@@ -11,6 +11,8 @@
 #include <box2d/box2d.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -174,6 +176,96 @@ void BM_BattleStepBox2DOnly(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_BattleStepBox2DOnly)->ArgName("sleep")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+
+// What living fighters cost Box2D: 30 dynamic bodies (half in flight, rethrown every
+// 1.5 s, half lying) beside F fighters whose 11 bones are kinematic trigger bodies held
+// by 10 hinges, as a living character's are. With M = 1 every bone is turned a little
+// each step by code, as the animator does, and the step takes it along (SetTransform,
+// which wakes it); with M = 0 they keep still. Counter b2_us: b2World::Step alone.
+struct Arena {
+    Scene scene;
+    std::unique_ptr<PhysicsWorld> world = std::make_unique<PhysicsWorld>(scene);
+    std::vector<Rigidbody2D*> flying;
+    std::vector<std::vector<GameObject*>> fighters;
+    long steps = 0;
+
+    explicit Arena(int fighterCount) {
+        world->interpolate = false;
+        GameObject* floor = scene.CreateObject("Floor");
+        floor->GetTransform().localPosition = {0, -0.5f};
+        floor->AddComponent<BoxCollider2D>(Vec2{140, 1});
+        for (int i = 0; i < 30; ++i) {
+            GameObject* o = scene.CreateObject(i % 2 ? "Flying" : "Resting");
+            o->GetTransform().localPosition = {-58.0f + 4.0f * float(i), i % 2 ? 5.0f : 0.4f};
+            auto* rb = o->AddComponent<Rigidbody2D>();
+            rb->SetMass(3.0f + float(i % 4));
+            if (i % 3) o->AddComponent<BoxCollider2D>(Vec2{1.0f, 0.6f});
+            else o->AddComponent<CircleCollider2D>(0.35f);
+            if (i % 2) flying.push_back(rb);
+        }
+        for (int f = 0; f < fighterCount; ++f) {
+            ColliderSettings trigger;
+            trigger.isTrigger = true;
+            std::vector<GameObject*> bones;
+            GameObject* root = scene.CreateObject("Fighter");
+            root->GetTransform().localPosition = {-30.0f + 20.0f * float(f), 0};
+            root->AddComponent<Rigidbody2D>(BodyType::Kinematic);
+            for (const Bone& b : kSkeleton) {
+                GameObject* parent = b.parent >= 0 ? bones[size_t(b.parent)] : root;
+                GameObject* o = scene.CreateObject(b.name, parent);
+                o->GetTransform().SetPosition(root->GetTransform().Position() + b.at);
+                o->AddComponent<Rigidbody2D>(BodyType::Kinematic);
+                o->AddComponent<BoxCollider2D>(b.size, trigger);
+                o->AddComponent<HingeJoint2D>("..", b.hinge)->SetLimits(b.lower, b.upper);
+                bones.push_back(o);
+            }
+            fighters.push_back(bones);
+        }
+        for (int i = 0; i < 120; ++i) world->Step(world->FixedStep());
+        Throw();
+    }
+    void Throw() {
+        for (size_t i = 0; i < flying.size(); ++i) {
+            flying[i]->SetPosition({-50.0f + 6.0f * float(i), 4.0f});
+            flying[i]->Launch(Rotate({15.0f + float(i % 5), 0}, 40.0f + float(i % 4) * 6));
+        }
+    }
+    // The idle sway of an animation: every bone a fraction of a degree each step.
+    void Animate() {
+        const float a = 2.0f * std::sin(float(steps) * 0.05f);
+        for (auto& bones : fighters)
+            for (size_t b = 0; b < bones.size(); ++b) bones[b]->GetTransform().localRotation = a * float(b % 3);
+    }
+    void Advance(bool animate) {
+        ++steps;
+        if (animate) Animate();
+        if (steps % 90 == 0) Throw();
+    }
+};
+
+void BM_FightersInTheStep(benchmark::State& state) {
+    Arena arena(static_cast<int>(state.range(0)));
+    const bool animate = state.range(1) != 0;
+    const float h = arena.world->FixedStep();
+    double b2 = 0;
+    for (auto _ : state) {
+        arena.Advance(animate);
+        arena.world->Step(h);
+        b2 += arena.world->B2SecondsLastCall();
+    }
+    int awakeKinematic = 0;
+    for (b2Body* b = arena.world->Raw().GetBodyList(); b; b = b->GetNext())
+        if (b->GetType() == b2_kinematicBody && b->IsAwake()) ++awakeKinematic;
+    state.counters["b2_us"] = b2 * 1e6 / double(std::max<int64_t>(1, state.iterations()));
+    state.counters["awake_kinematic"] = awakeKinematic;
+    state.counters["bodies"] = arena.world->BodyCount();
+}
+BENCHMARK(BM_FightersInTheStep)
+    ->ArgNames({"fighters", "moving"})
+    ->Args({0, 0})
+    ->Args({4, 0})
+    ->Args({4, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

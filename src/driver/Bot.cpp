@@ -14,6 +14,7 @@
 #include "game/combat/player/PlayerController.h"
 #include "game/combat/player/PlayerManager.h"
 #include "game/combat/player/PlayerModel.h"
+#include "game/combat/player/PlayerView.h"
 #include "game/combat/queue/ThrowObjectsPoolManager.h"
 #include "game/combat/trajectory/TrajectoryManager.h"
 #include "game/combat/trajectory/TrajectoryModel.h"
@@ -55,9 +56,11 @@ engine::Vec2 AimPointOf(const Enemy& enemy) {
 
 }  // namespace
 
-Bot::Bot(Session& session, float skill, std::optional<int> stopAtKills, uint32_t seed)
+Bot::Bot(Session& session, float skill, std::optional<int> stopAtKills, uint32_t seed, ObjectSource seat)
     : _session(session),
       _app(session.App()),
+      _seat(seat),
+      _finger(seat == ObjectSource::Player2 ? FINGER + 1 : FINGER),
       _skill(std::clamp(skill, 0.0f, 1.0f)),
       _stopAtKills(stopAtKills),
       _random(seed) {}
@@ -74,7 +77,7 @@ bool Bot::HoldsFire() const {
 }
 
 Player* Bot::Fighter() const {
-    Player* p = _session.Context().PlayerManager->PlayerOne.get();
+    Player* p = _session.Context().PlayerManager->PlayerBySource(_seat);
     if (!p) return nullptr;
     if (!p->Model || !p->TrajectoryManager || !p->TrajectoryManager->Model || !p->TrajectoryManager->Controller)
         return nullptr;
@@ -86,14 +89,50 @@ bool Bot::InAimingState() const {
     const State s = ctx.StateMachine->CurrentState;
     // A duel's countdown holds the aim: a press then would only be lost.
     if (s == State::PvPBattle) return BattleQueriesOf(ctx).PvPBattleStarted();
+    if (s == State::TwoPlayersBattle) return BattleQueriesOf(ctx).TwoPlayersBattleStarted();
     return s == State::CampaignBattle || s == State::InfinityBattle;
 }
 
 engine::Vec2 Bot::PressPoint() const {
-    return {static_cast<float>(_app.WidthPx()) * PRESS_X, static_cast<float>(_app.HeightPx()) * PRESS_Y};
+    const float x = _seat == ObjectSource::Player2 ? PRESS_X_SECOND : PRESS_X;
+    return {static_cast<float>(_app.WidthPx()) * x, static_cast<float>(_app.HeightPx()) * PRESS_Y};
 }
 
+engine::Vec2 Bot::Drag() const {
+    const engine::Vec2 offset = DragOffset(_aim.angle, DRAG_RADIUS_PX);
+    // The second fighter pulls to the right of its press point.
+    return PressPoint() + (_seat == ObjectSource::Player2 ? engine::Vec2{-offset.x, offset.y} : offset);
+}
+
+engine::Vec2 Bot::Mirrored(engine::Vec2 v) const { return _seat == ObjectSource::Player2 ? engine::Vec2{-v.x, v.y} : v; }
+
 std::map<int, Bot::Target> Bot::LivingTargets() {
+    const bool twoPlayers = BattleQueriesOf(_session.Context()).GetCurrentMode() == Mode::TwoPlayers;
+    std::map<int, Target> targets = twoPlayers ? OtherFighter() : LivingEnemies();
+    // What one hit took off a target shows how many throws on their way will do.
+    std::map<int, float> health;
+    for (const auto& [id, t] : targets) {
+        const auto before = _lastHealth.find(id);
+        if (before != _lastHealth.end() && t.health < before->second) _damagePerHit = before->second - t.health;
+        health[id] = t.health;
+    }
+    _lastHealth = std::move(health);
+    return targets;
+}
+
+std::map<int, Bot::Target> Bot::OtherFighter() const {
+    std::map<int, Target> targets;
+    const ObjectSource other = _seat == ObjectSource::Player2 ? ObjectSource::Player1 : ObjectSource::Player2;
+    const Player* p = _session.Context().PlayerManager->PlayerBySource(other);
+    if (!p || !p->View || !p->Model || p->View->IsFallen() || p->Model->Health() <= 0.0f) return targets;
+    Target t;
+    t.point = p->View->BodyPoint ? p->View->BodyPoint->Position() : p->View->Owner().GetTransform().Position();
+    t.health = p->Model->Health();
+    targets[t.id] = t;
+    return targets;
+}
+
+std::map<int, Bot::Target> Bot::LivingEnemies() {
     std::map<int, Target> targets;
     GlobalContext& ctx = _session.Context();
     if (!ctx.EnemyManager->Model) {
@@ -102,7 +141,6 @@ std::map<int, Bot::Target> Bot::LivingTargets() {
     }
     const float dt = static_cast<float>(_app.Clock().deltaTime);
     std::map<int, engine::Vec2> positions;
-    std::map<int, float> health;
     for (const auto& [id, enemy] : ctx.EnemyManager->Model->Enemies) {
         if (!enemy || !enemy->View || enemy->View->IsFallen() || (enemy->Model && enemy->Model->IsDestroyed)) continue;
         Target t;
@@ -111,9 +149,6 @@ std::map<int, Bot::Target> Bot::LivingTargets() {
         t.shielded = enemy->Model && enemy->Model->Shield;
         t.walker = enemy->Model && enemy->Model->PositionName == EnemyPositionName::Melee;
         t.health = enemy->Model ? enemy->Model->Health() : 0.0f;
-        const auto before = _lastHealth.find(id);
-        if (before != _lastHealth.end() && t.health < before->second) _damagePerHit = before->second - t.health;
-        health[id] = t.health;
         // The object itself, not the body point: the pose sways the point while it stands.
         const engine::Vec2 at = enemy->View->Owner().GetTransform().Position();
         const auto last = _lastPositions.find(id);
@@ -122,7 +157,6 @@ std::map<int, Bot::Target> Bot::LivingTargets() {
         targets[id] = t;
     }
     _lastPositions = std::move(positions);
-    _lastHealth = std::move(health);
     return targets;
 }
 
@@ -159,18 +193,19 @@ float Bot::Draw(float spread) {
 std::optional<AimSolution> Bot::Plan(const Player& fighter, const Target& target, int framesBeforeRelease) const {
     const ThrowObjectBase* held = fighter.Model->CurrentObject();
     if (!held) return std::nullopt;
-    const engine::Vec2 start = held->Owner().GetTransform().Position();
+    const engine::Vec2 start = Mirrored(held->Owner().GetTransform().Position());
     const engine::Vec2 gravity = GravityFor(*held);
     const AimStyle style = target.shielded ? AimStyle::Lob : AimStyle::Fast;
     // Lead a walking target by where it will be when the weapon gets there.
-    engine::Vec2 aimAt = target.point;
+    const engine::Vec2 point = Mirrored(target.point), velocity = Mirrored(target.velocity);
+    engine::Vec2 aimAt = point;
     std::optional<AimSolution> aim;
     for (int pass = 0; pass < 3; ++pass) {
         aim = SolveAim(start, aimAt, gravity, Increment(fighter), LimitsOf(*fighter.TrajectoryManager->Model), style);
         if (!aim) return std::nullopt;
         const float ahead =
             aim->flightSeconds + static_cast<float>(framesBeforeRelease + aim->chargeFrames) * FrameSeconds();
-        aimAt = target.point + target.velocity * ahead;
+        aimAt = point + velocity * ahead;
     }
     return aim;
 }
@@ -182,7 +217,7 @@ void Bot::BeginAim(const Player& fighter, const Target& target, const AimSolutio
     _aim = WithError(aim, _angleError, forceError, Increment(fighter), LimitsOf(*fighter.TrajectoryManager->Model));
     _targetId = target.id;
     _chargedFrames = 0;
-    _app.Input().PointerDown(FINGER, PressPoint());
+    _app.Input().PointerDown(_finger, PressPoint());
     _phase = Phase::Aiming;
 }
 
@@ -193,12 +228,13 @@ void Bot::ChargeFrame(const Player& fighter, const Target* target) {
     if (target && held) {
         const TrajectoryModel& trajectory = *fighter.TrajectoryManager->Model;
         const int left = _aim.chargeFrames - _chargedFrames;
-        const engine::Vec2 aimAt = target->point + target->velocity * (_aim.flightSeconds + left * FrameSeconds());
-        if (const auto angle = AngleWithinLimits(held->Owner().GetTransform().Position(), aimAt, _aim.force,
+        const engine::Vec2 aimAt =
+            Mirrored(target->point + target->velocity * (_aim.flightSeconds + left * FrameSeconds()));
+        if (const auto angle = AngleWithinLimits(Mirrored(held->Owner().GetTransform().Position()), aimAt, _aim.force,
                                                  GravityFor(*held), LimitsOf(trajectory)))
             _aim.angle = std::clamp(*angle + _angleError, trajectory.AngleMin, trajectory.AngleMax);
     }
-    _app.Input().PointerMove(FINGER, PressPoint() + DragOffset(_aim.angle, DRAG_RADIUS_PX));
+    _app.Input().PointerMove(_finger, Drag());
     ++_chargedFrames;
 }
 
@@ -212,7 +248,7 @@ void Bot::FinishThrow() {
 }
 
 void Bot::Release() {
-    _app.Input().PointerUp(FINGER, PressPoint() + DragOffset(_aim.angle, DRAG_RADIUS_PX));
+    _app.Input().PointerUp(_finger, Drag());
     _phase = Phase::Idle;
 }
 

@@ -5,6 +5,10 @@
 // aiming rules in BotAim.h), and then presses, drags, holds for the charge and
 // releases through the same touch injection as the driver's script.
 //
+// In a two-players battle the target is the other fighter, and a second bot (--bot2)
+// can play the second fighter: it presses on the right half, pulls to the right and
+// throws to the left, as its player would.
+//
 // It casts a worn spell that is ready when it helps (BotSpells.h), through the spell
 // panel's click (the bot's aiming finger stays where it is), and in an infinity run
 // turns the continue down so that the run ends, by the call the safe screen's exit
@@ -15,6 +19,7 @@
 // bot's own generator with a fixed seed, so a run replays exactly.
 #include "driver/BotAim.h"
 #include "engine/core/Math.h"
+#include "game/combat/ObjectSource.h"
 
 #include <cstdint>
 #include <map>
@@ -34,18 +39,22 @@ class Session;
 
 class Bot {
 public:
-    // A finger of its own, apart from the script's.
+    // A finger of its own, apart from the script's (the second fighter's bot has the next).
     static constexpr int FINGER = 7;
     // A throw counts as landed this long after its planned flight.
     static constexpr double LANDING_MARGIN_SECONDS = 0.3;
-    // Where the bot presses (share of the screen, from the top-left) and how far it drags.
+    // Where the bot presses (share of the screen, from the top-left) and how far it drags;
+    // the second fighter's bot presses in the middle of the right half.
     static constexpr float PRESS_X = 0.5f;
+    static constexpr float PRESS_X_SECOND = 0.75f;
     static constexpr float PRESS_Y = 0.4f;
     static constexpr float DRAG_RADIUS_PX = 120.0f;
 
     // stopAtKills: one throw at a time, and none once the campaign battle has that many
     // kills (so the enemies can bring the fighter down at that progress).
-    Bot(Session& session, float skill, std::optional<int> stopAtKills = std::nullopt, uint32_t seed = 1);
+    // seat: the fighter it plays (Player1, or Player2 in a two-players battle).
+    Bot(Session& session, float skill, std::optional<int> stopAtKills = std::nullopt, uint32_t seed = 1,
+        ObjectSource seat = ObjectSource::Player1);
 
     // Runs before every frame: the next touch of the bot, if any.
     void BeforeFrame();
@@ -72,8 +81,11 @@ private:
     bool InAimingState() const;
     // With a kill count to stop at: while a throw is on its way, and once the count is reached.
     bool HoldsFire() const;
-    // Every living enemy on the field by id; also updates the walk estimates.
+    // Every living enemy on the field by id (in a two-players battle the other fighter,
+    // as id 0); also updates the walk estimates.
     std::map<int, Target> LivingTargets();
+    std::map<int, Target> LivingEnemies();
+    std::map<int, Target> OtherFighter() const;
     // The enemies worth a throw, best first: walkers (the bot throws all it has at
     // them), then the nearest; an enemy that the throws already on their way will kill
     // by the bot's estimate is left out (a weapon at an enemy that is dead by the time
@@ -94,9 +106,15 @@ private:
     void FinishThrow();
     void Release();
     engine::Vec2 PressPoint() const;
+    engine::Vec2 Drag() const;
+    // The field as the bot's fighter sees it: mirrored for the second fighter, who
+    // throws to the left, so the aim is always worked out to the right.
+    engine::Vec2 Mirrored(engine::Vec2 v) const;
 
     Session& _session;
     engine::App& _app;
+    ObjectSource _seat;
+    int _finger;
     float _skill;
     std::optional<int> _stopAtKills;
     std::mt19937 _random;

@@ -32,10 +32,12 @@ std::optional<std::string> PickCampaignLevel(GlobalContext& ctx, int level) {
     return std::nullopt;
 }
 
-std::optional<std::string> CheckScenario(const GlobalContext& ctx, int scenario) {
+// What the two-players menu's go-battle does before it asks for the battle.
+std::optional<std::string> PickScenario(GlobalContext& ctx, int scenario) {
     const auto name = EnumFromInt<TwoPlayerScenarioName>(scenario);
     if (!name || *name == TwoPlayerScenarioName::None || !ctx.TwoPlayersScenariosConfig->FindScenario(*name))
         return "there is no two-players scenario " + std::to_string(scenario);
+    ctx.ScenesManager->SelectedTwoPlayersScenario = *name;
     return std::nullopt;
 }
 
@@ -46,9 +48,8 @@ std::optional<std::string> EnterMode(GlobalContext& ctx, const Command& command)
     if (!mode) return "unknown mode '" + command.text + "'";
     if (*mode == Mode::Campaign)
         if (auto error = PickCampaignLevel(ctx, command.arg)) return error;
-    // The scenario is checked here; the pick itself belongs to the two-players menu.
     if (*mode == Mode::TwoPlayers)
-        if (auto error = CheckScenario(ctx, command.arg)) return error;
+        if (auto error = PickScenario(ctx, command.arg)) return error;
 
     ScenesManager& scenes = *ctx.ScenesManager;
     scenes.ActivateGameMode(*mode);

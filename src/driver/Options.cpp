@@ -30,8 +30,8 @@ const char* UsageText() {
            "  anvilarc [--headless] [--data-dir DIR] [--size WxH] [--lang CODE] [--clock ISO-8601]\n"
            "           [--fixed-dt S] [--script FILE] [--frames N] [--screenshot FILE] [--dump-state FILE]\n"
            "           [--fullscreen] [--scene NAME] [--safe-area LEFT,RIGHT] [--bot [--bot-skill S] [--bot-kills N]]\n"
-           "           [--seed N] [--draw-every-frame] [--cloud-dir DIR] [--cloud ok|signin-fail|slow|corrupt]\n"
-           "           [--remote-config URL|FILE]\n"
+           "           [--bot2] [--seed N] [--draw-every-frame] [--cloud-dir DIR]\n"
+           "           [--cloud ok|signin-fail|slow|corrupt] [--remote-config URL|FILE]\n"
            "  anvilarc prefs dump --data-dir DIR\n"
            "  anvilarc prefs set --data-dir DIR [--protected] KEY int|text|date VALUE\n"
            "  anvilarc validate-assets\n";
@@ -119,6 +119,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             }
         } else if (a == "--bot") {
             o.bot = true;
+        } else if (a == "--bot2") {
+            o.bot2 = true;
         } else if (a == "--bot-skill") {
             if (auto v = value(a)) {
                 double d = -1;

@@ -3,8 +3,8 @@
 //   GAME [--headless] [--data-dir DIR] [--size WxH] [--lang CODE] [--clock ISO-8601]
 //        [--fixed-dt S] [--script FILE] [--frames N] [--screenshot FILE] [--dump-state FILE]
 //        [--fullscreen] [--scene NAME] [--safe-area LEFT,RIGHT] [--bot [--bot-skill S] [--bot-kills N]]
-//        [--seed N] [--draw-every-frame] [--cloud-dir DIR] [--cloud ok|signin-fail|slow|corrupt]
-//        [--remote-config URL|FILE]
+//        [--bot2] [--seed N] [--draw-every-frame] [--cloud-dir DIR]
+//        [--cloud ok|signin-fail|slow|corrupt] [--remote-config URL|FILE]
 //   GAME prefs dump --data-dir DIR
 //   GAME prefs set --data-dir DIR [--protected] KEY int|text|date VALUE
 //   GAME validate-assets
@@ -41,6 +41,9 @@ struct Options {
     // --bot-kills N: the bot throws one weapon at a time and stops once the campaign
     // battle has N kills (to play up to a fall at a chosen progress).
     std::optional<int> botKills;
+    // --bot2: a second bot plays the second fighter of a two-players battle (with the
+    // same --bot-skill).
+    bool bot2 = false;
     // --seed N: every random draw of the game (spins, enemy aim, spawns, backdrops) and
     // of the bot comes from this seed, so a headless run replays exactly. Without it
     // the game seeds from the device, the bot from 1.

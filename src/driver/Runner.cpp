@@ -23,6 +23,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace driver {
@@ -104,6 +105,17 @@ private:
                 _app.Input().PointerDown(0, _pointer);
                 _pendingUp = true;
                 break;
+            case CommandKind::FingerDown:
+                _fingers[c.arg] = {c.x, c.y};
+                _app.Input().PointerDown(c.arg, _fingers[c.arg]);
+                break;
+            case CommandKind::FingerMove:
+                _fingers[c.arg] = {c.x, c.y};
+                _app.Input().PointerMove(c.arg, _fingers[c.arg]);
+                break;
+            case CommandKind::FingerUp:
+                _app.Input().PointerUp(c.arg, _fingers[c.arg]);
+                break;
             case CommandKind::TapUi: {
                 auto at = engine::ui::UiLocate(_app.GetScene(), c.text);
                 if (!at) return Fail(c.line, "tap-ui: no active UI object at '" + c.text + "'");
@@ -164,6 +176,8 @@ private:
     int _waitLine = 0;
     bool _pendingUp = false;
     engine::Vec2 _pointer{};
+    // Where each of the script's other fingers was last put.
+    std::map<int, engine::Vec2> _fingers;
     bool _failed = false;
 };
 
@@ -195,7 +209,11 @@ int RunGame(const Options& o) {
     engine::App& app = session.App();
 
     ScriptPlayer player(std::move(commands), session);
-    std::unique_ptr<Bot> bot = o.bot ? std::make_unique<Bot>(session, o.botSkill, o.botKills, o.seed.value_or(1)) : nullptr;
+    const uint32_t botSeed = o.seed.value_or(1);
+    std::unique_ptr<Bot> bot = o.bot ? std::make_unique<Bot>(session, o.botSkill, o.botKills, botSeed) : nullptr;
+    // The second fighter's bot draws from a seed of its own, so each bot's throws replay.
+    std::unique_ptr<Bot> bot2 =
+        o.bot2 ? std::make_unique<Bot>(session, o.botSkill, std::nullopt, botSeed + 1, ObjectSource::Player2) : nullptr;
     bool interactive = !o.headless;
     int framesWanted = o.frames.value_or(o.script.empty() && o.headless ? 1 : 0);
     int frames = 0;
@@ -204,6 +222,7 @@ int RunGame(const Options& o) {
         if (!player.BeforeFrame()) break;
         if (player.Finished() && frames >= framesWanted && !interactive) break;
         if (bot) bot->BeforeFrame();
+        if (bot2) bot2->BeforeFrame();
         keepGoing = app.Frame();
         ++frames;
         if (interactive && o.frames && frames >= *o.frames && player.Finished()) break;

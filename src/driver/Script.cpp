@@ -57,6 +57,29 @@ std::optional<std::string> ParsePadAxis(const std::vector<std::string>& w, Comma
     return std::nullopt;
 }
 
+// "finger N down X Y", "finger N move X Y" or "finger N up".
+std::optional<std::string> ParseFinger(const std::vector<std::string>& w, Command& c) {
+    if (w.size() < 3) return "'finger' takes a number and down, move or up";
+    if (!ParseInt(w[1], c.arg) || c.arg < kFirstScriptFinger || c.arg > kLastScriptFinger)
+        return "bad finger '" + w[1] + "' (" + std::to_string(kFirstScriptFinger) + " to " +
+               std::to_string(kLastScriptFinger) + ")";
+    const std::string& action = w[2];
+    if (action == "up") {
+        c.kind = CommandKind::FingerUp;
+        if (w.size() != 3) return "'finger N up' takes no coordinates";
+        return std::nullopt;
+    }
+    if (action != "down" && action != "move") return "'finger' takes down, move or up, got '" + action + "'";
+    c.kind = action == "down" ? CommandKind::FingerDown : CommandKind::FingerMove;
+    double x = 0, y = 0;
+    if (w.size() != 5) return "'finger N " + action + "' takes X Y";
+    if (!ParseDouble(w[3], x) || !ParseDouble(w[4], y) || x < 0 || y < 0)
+        return "bad coordinates '" + w[3] + " " + w[4] + "'";
+    c.x = static_cast<float>(x);
+    c.y = static_cast<float>(y);
+    return std::nullopt;
+}
+
 std::optional<std::string> ParseLine(const std::string& raw, int lineNo, std::vector<Command>& out) {
     std::string line = raw.substr(0, raw.find('#'));
     auto w = Split(line);
@@ -91,6 +114,8 @@ std::optional<std::string> ParseLine(const std::string& raw, int lineNo, std::ve
     } else if (cmd == "up") {
         c.kind = CommandKind::Up;
         err = need(0);
+    } else if (cmd == "finger") {
+        err = ParseFinger(w, c);
     } else if (cmd == "tap-ui") {
         c.kind = CommandKind::TapUi;
         if (!(err = need(1))) c.text = w[1];

@@ -1,6 +1,8 @@
 #pragma once
 // The headless driver's script: one command per line, '#' starts a comment.
 //   wait N | wait-s S | down X Y | move X Y | up | tap X Y | tap-ui PATH
+//   finger N down X Y | finger N move X Y | finger N up   (fingers 1 to 6, apart from the
+//                                            pointer's 0 and the bots' 7 and 8; each held as long as it likes)
 //   clock +SECONDS | focus lost | focus gained | network on | network off | screenshot FILE | dump FILE | quit
 //   mode main-menu | mode campaign-map | mode campaign N | mode infinity | mode pvp
 //   | mode two-players S                     (enters a mode as the menus do; test affordance)
@@ -15,7 +17,7 @@
 namespace driver {
 
 enum class CommandKind {
-    Wait, WaitSeconds, Down, Move, Up, Tap, TapUi, Clock, FocusLost, FocusGained, Network, Screenshot, Dump, Quit, Mode,
+    Wait, WaitSeconds, Down, Move, Up, Tap, TapUi, FingerDown, FingerMove, FingerUp, Clock, FocusLost, FocusGained, Network, Screenshot, Dump, Quit, Mode,
     Key, KeyDown, KeyUp, Pad, PadDown, PadUp, PadStick, PadTrigger
 };
 
@@ -25,8 +27,12 @@ struct Command {
     double number = 0;       // frames, seconds, clock jump
     float x = 0, y = 0;      // pointer position; a stick's lean; a trigger's pull (x)
     std::string text;        // path, file, mode name, key, pad button, stick or trigger
-    int arg = 0;             // mode argument (level, scenario)
+    int arg = 0;             // mode argument (level, scenario); a finger's number
 };
+
+// The fingers a script may press besides its pointer (finger 0).
+inline constexpr int kFirstScriptFinger = 1;
+inline constexpr int kLastScriptFinger = 6;
 
 struct ParseResult {
     std::vector<Command> commands;

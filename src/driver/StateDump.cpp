@@ -6,6 +6,7 @@
 #include "driver/PvPDump.h"
 #include "driver/SpellsDump.h"
 #include "driver/ScreensDump.h"
+#include "driver/TwoPlayersDump.h"
 
 #include "engine/app/App.h"
 #include "engine/log/Log.h"
@@ -179,6 +180,7 @@ nlohmann::ordered_json BuildStateDump(const engine::App& app, GlobalContext& con
     if (auto infinity = InfinityBattleDump(context); !infinity.is_null()) d["InfinityBattle"] = std::move(infinity);
     if (auto spells = SpellsDump(context); !spells.is_null()) d["Spells"] = std::move(spells);
     if (auto duel = PvPBattleDump(context); !duel.is_null()) d["PvPBattle"] = std::move(duel);
+    if (auto two = TwoPlayersBattleDump(context); !two.is_null()) d["TwoPlayersBattle"] = std::move(two);
     if (auto battle = BattleDump(context); !battle.is_null()) d["Battle"] = std::move(battle);
     d["TimeService"] = {{"Now", context.TimeService->GetDateTimeNow().ToIsoString()},
                         {"UtcNow", context.TimeService->GetDateTimeUTCNow().ToIsoString()}};

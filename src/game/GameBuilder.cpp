@@ -43,6 +43,9 @@
 #include "game/ui/pvp/PVPBattleSceneUI.h"
 #include "game/ui/pvp/PvPMenu.h"
 #include "game/ui/settings/SettingsMenu.h"
+#include "game/ui/two_players/ScenariousItemView.h"
+#include "game/ui/two_players/TwoPlayersBattleUI.h"
+#include "game/ui/two_players/TwoPlayersMenuView.h"
 
 namespace {
 
@@ -83,6 +86,8 @@ void AddScreens(GamePlatform& platform, UIMonoInstaller& screens) {
     screens.MainMenuUI = hidden(MainMenuUI::Create(root));
     screens.PvPMenu = hidden(PvPMenu::Create(root));
     screens.PVPBattleSceneUI = hidden(PVPBattleSceneUI::Create(root));
+    screens.TwoPlayersMenuView = hidden(TwoPlayersMenuView::Create(root));
+    screens.TwoPlayersBattleUI = hidden(TwoPlayersBattleUI::Create(root));
     screens.SettingsMenu = hidden(SettingsMenu::Create(root));
     // The windows that open over the screens above.
     screens.EnterNamePanel = hidden(EnterNamePanel::Create(root));
@@ -121,6 +126,7 @@ void RegisterGameComponents() {
     RegisterBackgroundControllerComponent();
     RegisterLivesBarPvpComponent();
     RegisterLeaderBoardItemViewComponent();
+    RegisterScenariousItemViewComponent();
 }
 
 Main* BuildGame(GamePlatform& platform, GameParts parts) {

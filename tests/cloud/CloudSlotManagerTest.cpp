@@ -2,6 +2,8 @@
 #include "game/progress/cloud/CloudSlotManager.h"
 #include "outside/cloud/FolderCloudSlots.h"
 
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,13 +19,6 @@ using Status = outside::SavedGameRequestStatus;
 
 class CloudTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("cloud_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     std::function<DateTime()> Clock() {
         return [this] { return now; };
     }
@@ -72,7 +67,8 @@ protected:
         return r;
     }
 
-    fs::path dir;
+    test_support::TempDir temp{"cloud"};
+    const fs::path dir = temp.Path();
     DateTime now = DateTime::FromCivil(2026, 5, 1, 10, 0, 0, engine::DateTimeKind::Local);
 };
 
@@ -160,7 +156,9 @@ TEST_F(CloudTest, ASaveTheSettingsAskForSignsInFirstAndOneAtQuitDoesNot) {
         }
         Pumps(service, 4);
         EXPECT_EQ(fs::exists(dir / "MainGlobalSave.slot"), c.written) << c.onRequest;
-        if (c.written) EXPECT_EQ(SlotText(), "asked");
+        if (c.written) {
+            EXPECT_EQ(SlotText(), "asked");
+        }
     }
 }
 

@@ -22,13 +22,16 @@ namespace {
 
 class ButtonAimTest : public ::testing::Test {
 protected:
-    // A fighter holding a spear, whose aim reads player one's input.
-    void Aim() {
+    // A fighter holding a spear, whose aim reads player one's input (or player two's,
+    // who pulls to the right).
+    void Aim(PlayerModel& fighter) {
         const PlayerConfig& c = *world.Ctx().PlayerConfig;
-        model = std::make_unique<TrajectoryModel>(c.ForceMax, c.ForceMin, c.AngleMax, c.AngleMin, &player, nullptr, false);
+        model = std::make_unique<TrajectoryModel>(c.ForceMax, c.ForceMin, c.AngleMax, c.AngleMin, &fighter, nullptr, false);
+        model->InvertedAxisX = fighter.SourceType == ObjectSource::Player2;
         controller = std::make_unique<TrajectoryController>(*model, world.Ctx());
-        player.SetCurrentObject(&world.Take(ThrowObjectName::Spear));
+        fighter.SetCurrentObject(&world.Take(ThrowObjectName::Spear));
     }
+    void Aim() { Aim(player); }
     void TearDown() override {
         if (controller) controller->Dispose();
     }
@@ -126,6 +129,43 @@ TEST_F(ButtonAimTest, AFingerOnTheScreenAimsInsteadOfTheKeys) {
     EXPECT_EQ(In().GetPlayerOneMousePosition(), finger);
     world.Frames(10);
     EXPECT_EQ(In().GetPlayerOneMousePosition(), finger) << "the keys' aim does not move the finger's";
+}
+
+TEST_F(ButtonAimTest, OnTheSharedScreenKeysAimForPlayerTwoWhileAFingerAimsForPlayerOne) {
+    world.mode = Mode::TwoPlayers;
+    world.SetState(State::TwoPlayersBattle);
+    PlayerModel two{ObjectSource::Player2};
+    Aim(two);
+    const engine::Vec2 finger{300, 500};
+    world.Down(0, finger);
+    world.keys.Press(Key::Space);
+    world.Frame();
+    EXPECT_TRUE(In().IsMouseZeroKeyDownPlayerOne()) << "the mouse plays the left half";
+    EXPECT_TRUE(two.IsMousePressed) << "Space is player two's finger going down";
+    const engine::Vec2 press = In().GetPlayerTwoMousePosition();
+    EXPECT_GT(press.x, kScreenW / 2.0f) << "on player two's half";
+    world.Frames(5);
+    const engine::Vec2 pulled = In().GetPlayerTwoMousePosition();
+    EXPECT_GT(pulled.x, press.x) << "player two charges right of the press point";
+    EXPECT_LT(pulled.y, press.y) << "and below it, to aim up";
+    EXPECT_GT(model->Force(), model->ForceMin) << "so player two's power charges";
+    EXPECT_NEAR(model->Angle(), ButtonAim::START_ANGLE, 1.0f);
+    EXPECT_EQ(In().GetPlayerOneMousePosition(), finger) << "the keys leave the finger's aim alone";
+    world.keys.Release(Key::Space);
+    world.Frame();
+    EXPECT_TRUE(In().IsMouseZeroKeyUpTwo());
+    EXPECT_FALSE(In().IsMouseZeroKeyUpOne()) << "the finger is still down";
+}
+
+TEST_F(ButtonAimTest, OnTheSharedScreenAFingerOnTheRightAimsForPlayerTwoInsteadOfTheKeys) {
+    world.mode = Mode::TwoPlayers;
+    world.SetState(State::TwoPlayersBattle);
+    const engine::Vec2 finger{1300, 400};
+    world.Down(0, finger);
+    world.keys.Press(Key::Space);
+    world.Frames(5);
+    EXPECT_EQ(In().GetPlayerTwoMousePosition(), finger);
+    EXPECT_FALSE(In().IsMouseZeroKeyDownPlayerOne()) << "the keys never aim for player one here";
 }
 
 TEST_F(ButtonAimTest, KeysAimOnlyWhileABattleIsOnScreen) {

@@ -97,6 +97,45 @@ TEST_F(PoolTest, AnObjectMarkedForDestructionIsNotHandedOutInItsLastFrame) {
     EXPECT_EQ(list[0].Get(), got);
 }
 
+// What runs every frame over the weapons in flight asks for these only: the same
+// objects and order as the Active ones among all, whatever was thrown, stuck, taken
+// back, destroyed or replaced since.
+TEST_F(PoolTest, FlyingObjectsAreTheActiveOnesInPoolOrder) {
+    auto activeAmongAll = [&] {
+        std::vector<ThrowObjectBase*> out;
+        for (ThrowObjectBase* o : Pool().AllObjects())
+            if (o->Status() == ThrowObjectStatus::Active) out.push_back(o);
+        return out;
+    };
+    auto take = [&](ThrowObjectName name) {
+        ThrowObjectBase* o = Pool().GetObject(name);
+        o->SetPositionAndRotation({0, 5}, 0);
+        return o;
+    };
+    // Thrown in another order than the pool's.
+    ThrowObjectBase* spear = take(ThrowObjectName::Spear);
+    ThrowObjectBase* anvil = take(ThrowObjectName::Anvil);
+    ThrowObjectBase* stone = take(ThrowObjectName::Stone);
+    ThrowObjectBase* secondSpear = take(ThrowObjectName::Spear);
+    for (ThrowObjectBase* o : {secondSpear, stone, spear, anvil}) o->Throw({3, 3}, 0);
+    EXPECT_EQ(Pool().FlyingObjects(), activeAmongAll());
+    EXPECT_EQ(Pool().FlyingObjects().size(), 4u);
+
+    stone->SetActiveStatus(ThrowObjectStatus::Stuck);
+    anvil->SetActiveStatus(ThrowObjectStatus::Pool);
+    EXPECT_EQ(Pool().FlyingObjects(), activeAmongAll());
+    EXPECT_EQ(Pool().FlyingObjects().size(), 2u);
+
+    // One destroyed in flight, its entry replaced by a fresh object that is thrown too.
+    spear->Owner().Destroy();
+    EXPECT_EQ(Pool().FlyingObjects(), activeAmongAll()) << "destroyed counts as gone at once";
+    world.Frame();
+    ThrowObjectBase* fresh = take(ThrowObjectName::Spear);
+    fresh->Throw({3, 3}, 0);
+    EXPECT_EQ(Pool().FlyingObjects(), activeAmongAll());
+    EXPECT_EQ(Pool().FlyingObjects().front(), fresh) << "in the place of the one it replaced";
+}
+
 TEST_F(PoolTest, AModeChangeResetsEveryPooledObject) {
     ThrowObjectBase* flying = Pool().GetObject(ThrowObjectName::Anvil);
     flying->SetPositionAndRotation({0, 5}, 0);

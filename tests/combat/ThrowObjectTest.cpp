@@ -50,7 +50,7 @@ TEST_P(TemplateTest, EveryWeaponTemplateMakesAFlyingObjectWithATriggerAndItsVari
     ASSERT_NE(object->_throwCollider, nullptr);
     EXPECT_TRUE(object->_throwCollider->IsTrigger());
     EXPECT_EQ(object->TrailSystem != nullptr, GetParam().trail);
-    if (object->TrailSystem) EXPECT_FALSE(object->TrailSystem->emitting) << "no trail until thrown";
+    if (object->TrailSystem) EXPECT_FALSE(object->TrailSystem->Emitting()) << "no trail until thrown";
     EXPECT_NE(obj->GetComponent<engine::SpriteRenderer>(), nullptr);
 }
 

@@ -8,6 +8,8 @@
 #include "game/services/Media.h"
 #include "outside/remote/FileRemoteConfig.h"
 
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,16 +22,10 @@ namespace fs = std::filesystem;
 class RemoteConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("remote_state_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         platform.Routines = &routines;
         platform.Clock = &clock;
         platform.ClockSource = &clockSource;
     }
-    void TearDown() override { fs::remove_all(dir); }
-
     // A run: the service object on a source file, a few frames, and the events seen.
     struct Run {
         RemoteState state;
@@ -57,7 +53,8 @@ protected:
         return run;
     }
 
-    fs::path dir;
+    test_support::TempDir temp{"remote_state"};
+    const fs::path dir = temp.Path();
     engine::RoutineScheduler routines;
     engine::FrameClock clock;
     engine::ManualClockSource clockSource;

@@ -45,6 +45,26 @@ TEST(Script, ParsesEveryCommand) {
     EXPECT_EQ(r.commands[13].arg, 4);
 }
 
+TEST(Script, FingerLinesCarryTheirFingerAndPoint) {
+    auto r = ParseScript("finger 1 down 300 400\nfinger 2 down 1200 400.5\nfinger 1 move 250 420\nfinger 2 up\n");
+    ASSERT_FALSE(r.error) << *r.error;
+    ASSERT_EQ(r.commands.size(), 4u);
+    const struct {
+        CommandKind kind;
+        int finger;
+        float x, y;
+    } want[] = {{CommandKind::FingerDown, 1, 300, 400},
+                {CommandKind::FingerDown, 2, 1200, 400.5f},
+                {CommandKind::FingerMove, 1, 250, 420},
+                {CommandKind::FingerUp, 2, 0, 0}};
+    for (size_t i = 0; i < r.commands.size(); ++i) {
+        EXPECT_EQ(r.commands[i].kind, want[i].kind) << i;
+        EXPECT_EQ(r.commands[i].arg, want[i].finger) << i;
+        EXPECT_EQ(r.commands[i].x, want[i].x) << i;
+        EXPECT_EQ(r.commands[i].y, want[i].y) << i;
+    }
+}
+
 TEST(Script, ABadLineIsReportedWithItsNumber) {
     struct Case {
         const char* script;
@@ -73,6 +93,14 @@ TEST(Script, ABadLineIsReportedWithItsNumber) {
         {"pad right-trigger -0.1\n", "line 1: 'pad right-trigger' takes a value from 0 to 1"},
         {"pad left-trigger 1 1\n", "line 1: 'pad left-trigger' takes a value"},
         {"pad-down left-stick\n", "line 1: unknown pad button 'left-stick'"},
+        {"finger 1\n", "line 1: 'finger' takes a number and down, move or up"},
+        {"finger 0 down 1 2\n", "line 1: bad finger '0' (1 to 6)"},
+        {"finger 7 up\n", "line 1: bad finger '7'"},
+        {"finger one up\n", "line 1: bad finger 'one'"},
+        {"finger 2 press 1 2\n", "line 1: 'finger' takes down, move or up, got 'press'"},
+        {"finger 2 down 1\n", "line 1: 'finger N down' takes X Y"},
+        {"finger 2 move -1 2\n", "line 1: bad coordinates"},
+        {"finger 2 up 3 4\n", "line 1: 'finger N up' takes no coordinates"},
     };
     for (const auto& c : cases) {
         auto r = ParseScript(c.script);

@@ -1,8 +1,8 @@
 # What every end-to-end script shares; sourced with the game binary as $1.
 # Gives: $game, a scratch folder $work removed at exit, check NAME COMMAND... (counts
 # and prints the result, with the tail of the command's output on failure; the tail's
-# length is $CHECK_TAIL lines) and finish LABEL (prints the counts; fails when any
-# check did).
+# length is $CHECK_TAIL lines), in_every_language FUNC ROOT (below) and finish LABEL
+# (prints the counts; fails when any check did).
 game="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -16,6 +16,17 @@ check() {  # check NAME COMMAND...
   else
     failed=$((failed + 1)); echo "FAIL $name"; sed 's/^/     | /' "$work/out.txt" | tail -"${CHECK_TAIL:-20}"
   fi
+}
+
+# in_every_language FUNC ROOT: runs FUNC DIR LANG SIZE for each of the 15 languages
+# on a narrow and a wide phone (1334x750, 2400x1080), each run in ROOT/LANG-SIZE, the
+# languages of one size at the same time.
+in_every_language() {
+  local func="$1" root="$2" langs="ru en es de zh ja ko fr it pt hi id tr th nl"
+  for size in 1334x750 2400x1080; do
+    for lang in $langs; do "$func" "$root/$lang-$size" "$lang" "$size" & done
+    wait
+  done
 }
 
 finish() {  # finish LABEL

@@ -181,6 +181,24 @@ PY
 }
 check "with 4 energy the fight button starts no search" low_energy
 
+# --- the table opens on the player's row, also when it is the last of ten
+table_shows_the_player() {
+  local d="$work/last"
+  "$game" prefs set --data-dir "$d/data" --protected gold_ int 0 >/dev/null &&
+    "$game" prefs set --data-dir "$d/data" --protected energy_ int 35 >/dev/null &&
+    "$game" prefs set --data-dir "$d/data" --protected PlayerPvPRating int 12 >/dev/null || return 1
+  run_menu "$d" "dump $d/menu.json\n" || return 1
+  python3 - "$d/menu.json" <<'PY'
+import json, sys
+m = json.load(open(sys.argv[1]))
+rows = m["PvP"]["League"]["Players"]
+assert rows[-1]["IsPlayer"] and rows[-1]["Rating"] == 12, rows[-1]
+menu = next(v for v in m["Screens"]["Views"] if v["View"] == "PvPMenu")
+assert menu["Facts"]["PlayerRowShown"], menu
+PY
+}
+check "the league table opens on the player's row" table_shows_the_player
+
 # --- keys and a pad: the focus moves between the two buttons, Enter / A presses,
 # Escape / B cancels the search, then leaves the menu
 keys_and_pad() {
@@ -213,11 +231,7 @@ fit_run() {  # fit_run DIR LANG SIZE
     touch "$d/failed"
 }
 texts_fit() {
-  local langs="ru en es de zh ja ko fr it pt hi id tr th nl"
-  for size in 1334x750 2400x1080; do
-    for lang in $langs; do fit_run "$work/fit/$lang-$size" "$lang" "$size" & done
-    wait
-  done
+  in_every_language fit_run "$work/fit"
   python3 - "$work/fit" <<'PY'
 import glob, json, os, sys
 root = sys.argv[1]

@@ -126,22 +126,21 @@ signin_refused() {
 check "a refused sign-in restores nothing and the game goes on" signin_refused
 
 # --- the remote config
-remote_squid() {
-  printf '{"sets": "Squid"}' >"$work/remote-squid.json"
-  fresh_start squid 30 --remote-config "$work/remote-squid.json" || return 1
-  [ "$(field "$work/squid.json" Services RemoteState)" = "Squid" ] || return 1
-  [ "$(field "$work/squid.json" Services SquidGiftAvailable)" = "True" ]
+# remote_theme NAME SETTINGS STATE GIFT: a fresh start on those remote settings (no
+# file for "-") shows that theme and offers the gift or not.
+remote_theme() {
+  local name="$1" settings="$2" state="$3" gift="$4"
+  [ "$settings" = "-" ] || printf '%s' "$settings" >"$work/remote-$name.json"
+  fresh_start "$name" 30 --remote-config "$work/remote-$name.json" || return 1
+  [ "$(field "$work/$name.json" Services RemoteState)" = "$state" ] || return 1
+  [ "$(field "$work/$name.json" Services SquidGiftAvailable)" = "$gift" ]
 }
-check "a remote \"sets\" of Squid turns the squid season and its gift on" remote_squid
-
-remote_default() {
-  printf '{"sets": "squid"}' >"$work/remote-lower.json"
-  fresh_start lower 30 --remote-config "$work/remote-lower.json" || return 1
-  [ "$(field "$work/lower.json" Services RemoteState)" = "Default" ] || return 1
-  fresh_start missing 30 --remote-config "$work/nowhere.json" || return 1
-  grep -q "the last good settings stay" "$work/missing/game.log" || return 1
-  [ "$(field "$work/missing.json" Services RemoteState)" = "Default" ]
+check "a remote \"sets\" of Squid turns the squid season and its gift on" remote_theme squid '{"sets": "Squid"}' Squid True
+check "\"squid\" in lower case keeps the default theme" remote_theme lower '{"sets": "squid"}' Default False
+no_settings() {
+  remote_theme missing - Default False || return 1
+  grep -q "the last good settings stay" "$work/missing/game.log"
 }
-check "\"squid\" in lower case, or no settings at all, keep the default theme" remote_default
+check "no settings at all keep the default theme (logged)" no_settings
 
 finish "e2e services: "

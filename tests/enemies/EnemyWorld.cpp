@@ -33,13 +33,13 @@ EnemyWorld::EnemyWorld() {
     enemies = ctx.EnemyManager;
 
     EnemyBattleQueries& q = enemies->Queries;
-    q.CampaignSpawnedEnemies = [this] { return campaignSpawned; };
-    q.InfinitySpawnedEnemies = [this] { return infinitySpawned; };
-    q.TutorialSpawnedEnemies = [this] { return tutorialSpawned; };
-    q.LowerCampaignSpawnedEnemies = [this] {
+    _hooks.push_back(q.CampaignSpawnedEnemies.Bind([this] { return campaignSpawned; }));
+    _hooks.push_back(q.InfinitySpawnedEnemies.Bind([this] { return infinitySpawned; }));
+    _hooks.push_back(q.TutorialSpawnedEnemies.Bind([this] { return tutorialSpawned; }));
+    _hooks.push_back(q.LowerCampaignSpawnedEnemies.Bind([this] {
         --campaignSpawned;
         ++campaignLowered;
-    };
+    }));
     q.SeasonalState = [this] { return season; };
     q.PlayerAimPoints = [this] { return aimPoints; };
     // Six points around where the player stands: head, body, then around the feet.

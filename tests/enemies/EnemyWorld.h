@@ -5,6 +5,7 @@
 // body, so a melee strike is seen as its fall). The audio manager plays into the
 // game's recorder.
 #include "../combat/CombatWorld.h"
+#include "engine/events/Event.h"
 #include "game/config/RemoteState.h"
 #include "game/enemies/catalogue/EnemyName.h"
 #include "game/modes/CampaignConfig.h"
@@ -80,6 +81,7 @@ public:
 private:
     void CountSpawns();
     std::vector<std::unique_ptr<GameLevelModel>> _levels;
+    std::vector<engine::Subscription> _hooks;  // this fixture answering for the campaign
 };
 
 }  // namespace enemies_test

@@ -5,13 +5,13 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
 #include "game/combat/characters/CharacterBase.h"
 #include "game/combat/effects/EnemyHealthBar.h"
 #include "game/combat/hits/Shield.h"
 #include "game/combat/player/PlayerModel.h"
 #include "game/combat/player/PlayerView.h"
-#include "game/combat/weapons/SceneRef.h"
 #include "game/config/ScenesConfig.h"
 #include "game/enemies/EnemiesController.h"
 #include "game/enemies/EnemiesModel.h"
@@ -131,7 +131,7 @@ TEST_F(MeleeTest, BrokenShieldMakesItWalkOnUnshielded) {
     Enemy& e = SpawnFirst({EnemyName::MeleeSwordsmanWithBiggestShied});
     world.Run(0.5f);
     ASSERT_NE(e.Model->Shield, nullptr);
-    SceneRef<Shield> shield(e.Model->Shield);
+    engine::Handle<Shield> shield(e.Model->Shield);
     e.Model->Shield->DestroyShield();
     EXPECT_EQ(e.Model->Shield, nullptr);
     EXPECT_NEAR(MoveSpeedParam(e), e.Model->MoveSpeed / 7.0f, 1e-6f);

@@ -5,12 +5,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
 #include "game/combat/characters/CharacterBase.h"
 #include "game/combat/effects/EnemyHealthBar.h"
 #include "game/combat/effects/StaticTooltipView.h"
 #include "game/combat/effects/WorldSpaceUIPool.h"
 #include "game/combat/input/TutorialStep.h"
-#include "game/combat/weapons/SceneRef.h"
 #include "game/config/ScenesConfig.h"
 #include "game/enemies/EnemiesController.h"
 #include "game/enemies/EnemiesModel.h"
@@ -173,7 +173,7 @@ TEST_F(SpawnTest, RestoreTakesTheLivingOffAndTheListResumesWithThem) {
     world.Kill(*world.Living()[0]);
     world.Run(1.0f);
     ASSERT_EQ(NamesOf(world.Living()), (std::vector<EnemyName>{EnemyName::ThrowerSmall, EnemyName::Buddy}));
-    std::vector<SceneRef<CharacterBase>> views;
+    std::vector<engine::Handle<CharacterBase>> views;
     for (Enemy* e : world.Living()) views.emplace_back(e->Controller->View());
     ASSERT_EQ(world.campaignSpawned, 3);
 
@@ -204,7 +204,7 @@ TEST_F(SpawnTest, DeadBodyIsRemovedAfterEightSeconds) {
     world.LoadCampaign(world.Level({EnemyName::Buddy}, 3, 0.2f));
     ASSERT_TRUE(RunUntilLiving(1));
     Enemy& e = *world.Living()[0];
-    SceneRef<CharacterBase> body(e.Controller->View());
+    engine::Handle<CharacterBase> body(e.Controller->View());
     world.Kill(e);
     world.Run(7.9f);
     EXPECT_EQ(world.Roster().DestroyedEnemies.size(), 1u);
@@ -218,7 +218,7 @@ TEST_F(SpawnTest, DisableDisposesTheLivingAndTheDead) {
     world.LoadCampaign(world.Level({EnemyName::Thrower, EnemyName::ThrowerSniper, EnemyName::MeleeSwordsman}, 3, 0.2f));
     ASSERT_TRUE(RunUntilLiving(3));
     world.Kill(*world.Living()[0]);
-    std::vector<SceneRef<CharacterBase>> bodies;
+    std::vector<engine::Handle<CharacterBase>> bodies;
     for (auto& [id, e] : world.Roster().Enemies) bodies.emplace_back(e->Controller->View());
     for (auto& [id, e] : world.Roster().DestroyedEnemies) bodies.emplace_back(e->Controller->View());
     ASSERT_EQ(bodies.size(), 3u);
@@ -231,6 +231,28 @@ TEST_F(SpawnTest, DisableDisposesTheLivingAndTheDead) {
     for (const auto& b : bodies) EXPECT_TRUE(b.IsGone());
     for (EnemyHealthBar* bar : world.uiPool->EnemyBarsPool) EXPECT_TRUE(bar->IsInPool);
     for (StaticTooltipView* icon : world.uiPool->SniperIconPool) EXPECT_TRUE(icon->IsInPool);
+}
+
+// A spawn (or a strike) may end the battle inside the spawner's own tick, and the mode
+// then drops the roster with the spawner: the tick must stop there, touching nothing
+// that went (run under the sanitizers too), and the next battle's roster runs on.
+TEST_F(SpawnTest, ARosterDroppedInsideTheSpawnersOwnTickEndsThatTick) {
+    world.LoadCampaign(world.Level({EnemyName::Thrower, EnemyName::Thrower}, 3, 5.0f));
+    const uint64_t before = world.enemies->RosterGeneration();
+    int spawns = 0;
+    engine::Subscription dropOnSpawn = world.Spawner().OnEnemySpawned.Subscribe([&] {
+        ++spawns;
+        world.enemies->Disable();
+    });
+    world.Frames(3);
+    EXPECT_EQ(spawns, 1);
+    EXPECT_EQ(world.enemies->Model, nullptr);
+    EXPECT_EQ(world.enemies->Controller, nullptr);
+    EXPECT_NE(world.enemies->RosterGeneration(), before);
+
+    world.campaignSpawned = 0;  // what the next battle's controller would say
+    world.LoadCampaign(world.Level({EnemyName::Thrower}, 3, 5.0f));
+    EXPECT_TRUE(RunUntilLiving(1));
 }
 
 TEST_F(SpawnTest, InfinityPicksFromTheBandOfTheSpawnCount) {

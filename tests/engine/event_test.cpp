@@ -1,7 +1,9 @@
 #include "engine/events/Event.h"
+#include "engine/events/Hook.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -82,14 +84,111 @@ TEST(Event, NestedDispatchUsesTheListOfItsOwnStart) {
     EXPECT_EQ(calls, (std::vector<int>{10, 11, 20}));
 }
 
-TEST(Event, ScopedSubscriptionUnsubscribesOnDestruction) {
+TEST(Subscription, EndsWhenItGoes) {
     Event<> e;
     int n = 0;
     {
-        engine::ScopedSubscription<> sub(e, [&] { ++n; });
+        engine::Subscription sub = e.Subscribe([&] { ++n; });
+        EXPECT_TRUE(sub.Active());
         e.Invoke();
     }
     e.Invoke();
     EXPECT_EQ(n, 1);
     EXPECT_TRUE(e.Empty());
+}
+
+// The owner of a subscription can go while the event it listens to is being raised
+// (a tick that ends the battle takes the mode's controller down): a dispatch under way
+// must not call it any more. One merely reset meanwhile is still called, as Remove.
+TEST(Subscription, OneThatGoesDuringADispatchIsNotCalledByIt) {
+    const struct {
+        const char* what;
+        bool reset;    // the second subscriber's subscription is reset by the first...
+        bool destroy;  // ...and/or destroyed (its owner went)
+        std::vector<int> calls;
+    } cases[] = {{"reset", true, false, {1, 2}},
+                 {"destroyed", false, true, {1}},
+                 {"reset, then destroyed", true, true, {1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Event<> e;
+        std::vector<int> calls;
+        auto second = std::make_unique<engine::Subscription>();
+        engine::Subscription first = e.Subscribe([&] {
+            calls.push_back(1);
+            if (!second) return;
+            if (c.reset) second->Reset();
+            if (c.destroy) second.reset();
+        });
+        *second = e.Subscribe([&] { calls.push_back(2); });
+        e.Invoke();
+        EXPECT_EQ(calls, c.calls);
+        calls.clear();
+        e.Invoke();
+        EXPECT_EQ(calls, (std::vector<int>{1})) << "ended for every later dispatch";
+    }
+}
+
+TEST(Subscription, MayOutliveItsEvent) {
+    engine::Subscription kept, reset;
+    {
+        Event<int> e;
+        kept = e.Subscribe([](int) {});
+        reset = e.Subscribe([](int) {});
+    }
+    EXPECT_FALSE(kept.Active());
+    reset.Reset();  // nothing to reach, nothing to break
+}
+
+TEST(Subscription, MovesWithItsOwnerAndAnAssignedOneReplacesTheOld) {
+    Event<> e;
+    std::vector<int> calls;
+    engine::Subscription a = e.Subscribe([&] { calls.push_back(1); });
+    engine::Subscription moved = std::move(a);
+    EXPECT_FALSE(a.Active());
+    EXPECT_TRUE(moved.Active());
+    moved = e.Subscribe([&] { calls.push_back(2); });
+    e.Invoke();
+    EXPECT_EQ(calls, (std::vector<int>{2}));
+    EXPECT_EQ(e.Count(), 1u);
+}
+
+TEST(Hook, AnswersWhileItsBindingLivesAndFallsBackAfter) {
+    engine::Hook<int> spawned(-1);
+    EXPECT_EQ(spawned.Ask(), -1) << "nobody answers";
+    int count = 3;
+    {
+        engine::Subscription answer = spawned.Bind([&] { return count; });
+        EXPECT_EQ(spawned.Ask(), 3);
+        count = 4;
+        EXPECT_EQ(spawned.Ask(), 4);
+    }
+    EXPECT_FALSE(spawned.Bound());
+    EXPECT_EQ(spawned.Ask(), -1);
+}
+
+TEST(Hook, TheLastBindingAnswersAndTheReplacedOneGoesQuietly) {
+    engine::Hook<int, int> times;
+    engine::Subscription first = times.Bind([](int x) { return 2 * x; });
+    engine::Subscription second = times.Bind([](int x) { return 3 * x; });
+    EXPECT_EQ(times.Ask(5), 15);
+    first.Reset();  // the replaced one's end does not take the new one with it
+    EXPECT_EQ(times.Ask(5), 15);
+
+    engine::Hook<void> lowered;
+    int calls = 0;
+    lowered.Ask();  // a request nobody answers does nothing
+    engine::Subscription request = lowered.Bind([&] { ++calls; });
+    lowered.Ask();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(Hook, ABindingMayOutliveItsHook) {
+    engine::Subscription answer;
+    {
+        engine::Hook<bool> arrows;
+        answer = arrows.Bind([] { return true; });
+        EXPECT_TRUE(arrows.Ask());
+    }
+    EXPECT_FALSE(answer.Active());
 }

@@ -100,6 +100,7 @@ TEST_F(Multipliers, EnemyWeaponsHitAsTheModeSays) {
     high.PenetratingPowerModifierRange = {4.0f, 4.0f};
     Ctx().InfinityModeConfig->InfinityModeEnemyList = {low, high};
     int spawned = 0;
+    engine::Subscription spawnCount;  // this test answering for the infinity battle
 
     const struct {
         const char* name;
@@ -115,7 +116,7 @@ TEST_F(Multipliers, EnemyWeaponsHitAsTheModeSays) {
         {"infinity, 5 spawned",
          [&] {
              spawned = 5;
-             Ctx().EnemyManager->Queries.InfinitySpawnedEnemies = [&] { return spawned; };
+             spawnCount = Ctx().EnemyManager->Queries.InfinitySpawnedEnemies.Bind([&] { return spawned; });
          },
          Mode::Infinity, 1.5f, 1.5f, 0.5f},
         {"infinity, 15 spawned", [&] { spawned = 15; }, Mode::Infinity, 2.0f, 3.0f, 4.0f},

@@ -150,22 +150,5 @@ TEST_P(SampleRender, TextsAreTheLanguagesOwn) {
 INSTANTIATE_TEST_SUITE_P(ThreeScripts, SampleRender, ::testing::Values(Language::en, Language::ja, Language::hi),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
 
-TEST(FormatText, FillsEveryPlaceholderInOrder) {
-    struct Case {
-        const char* format;
-        std::vector<std::string> arguments;
-        const char* want;
-    };
-    const Case cases[] = {
-        {"Reach player level {0}", {"12"}, "Reach player level 12"},
-        {"{0} {1}{2}", {"Fight!", "<sprite index=2>", "5"}, "Fight! <sprite index=2>5"},
-        {"{1}Player {0}{2} wins!", {"1", "<b>", "</b>"}, "<b>Player 1</b> wins!"},
-        {"{0} and {0}", {"{0}x"}, "{0}x and {0}x"},
-        {"no placeholder", {"x"}, "no placeholder"},
-        {"{1} missing", {"a"}, "{1} missing"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(FormatText(c.format, c.arguments), c.want) << c.format;
-}
-
 }  // namespace
 }  // namespace l10n

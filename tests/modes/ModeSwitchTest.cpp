@@ -267,6 +267,7 @@ TEST_F(ModeSwitchTest, TheMainMenuReturnsToTheMenuOfTheModeThatWasLeft) {
         SCOPED_TRACE(std::string("from ") + std::string(ModeName(c.from)));
         world.PastGuard();
         world.Scenes().SetCampaignLevel(*world.Ctx().CampaignConfig->GetGameLevel(0, 0), 0);
+        world.Scenes().SelectedTwoPlayersScenario = TwoPlayerScenarioName::StoneAge;
         world.Scenes().ActivateGameMode(c.from);
         ASSERT_EQ(world.Scenes().CurrentMode, c.from);
         world.PastGuard();
@@ -297,6 +298,7 @@ TEST_F(ModeSwitchTest, EachModeSelectsItsStateAndCameraAndCountsItsOwnStarts) {
         SCOPED_TRACE(std::string(ModeName(c.mode)));
         world.PastGuard();
         world.Scenes().SetCampaignLevel(*world.Ctx().CampaignConfig->GetGameLevel(0, 0), 0);
+        world.Scenes().SelectedTwoPlayersScenario = TwoPlayerScenarioName::StoneAge;
         const int energy = world.Energy();
         world.Scenes().ActivateGameMode(c.mode);
         ASSERT_EQ(world.Scenes().CurrentMode, c.mode);
@@ -389,6 +391,7 @@ TEST_F(ModeSwitchTest, ThePauseScreenStopsGameTimeExceptInADuel) {
         SCOPED_TRACE(std::string(ModeName(c.mode)));
         world.PastGuard();
         world.Scenes().SetCampaignLevel(*world.Ctx().CampaignConfig->GetGameLevel(0, 0), 0);
+        world.Scenes().SelectedTwoPlayersScenario = TwoPlayerScenarioName::StoneAge;
         world.Scenes().ActivateGameMode(c.mode);
         ASSERT_EQ(world.Scenes().CurrentMode, c.mode);
         world.Ctx().StateMachine->SetState(State::BattlePause);

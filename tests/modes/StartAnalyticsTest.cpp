@@ -127,6 +127,7 @@ TEST_F(StartAnalyticsTest, TheOtherBattlesReportThemselvesAsLevelOne) {
         const std::string name(ModeName(c.mode));
         SCOPED_TRACE(name);
         world.PastGuard();
+        world.Scenes().SelectedTwoPlayersScenario = TwoPlayerScenarioName::StoneAge;
         world.Scenes().ActivateGameMode(c.mode);
         ASSERT_EQ(world.Scenes().CurrentMode, c.mode);
         const auto [match, level] = LastStart();

@@ -2,6 +2,8 @@
 #include "outside/web/HttpClient.h"
 #include "support/LocalHttpServer.h"
 
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -20,14 +22,8 @@ using outside::RemoteConfigAnswer;
 class FileRemoteConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("remote_config_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         cache = (dir / "cache.json").string();
     }
-    void TearDown() override { fs::remove_all(dir); }
-
     void Write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
 
     // One fetch, pumped until it answers (at most ten seconds for a download).
@@ -44,7 +40,8 @@ protected:
         return answer.value_or(RemoteConfigAnswer{});
     }
 
-    fs::path dir;
+    test_support::TempDir temp{"remote_config"};
+    const fs::path dir = temp.Path();
     std::string cache;
 };
 

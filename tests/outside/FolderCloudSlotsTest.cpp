@@ -1,5 +1,7 @@
 #include "outside/cloud/FolderCloudSlots.h"
 
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,13 +18,6 @@ using Status = outside::SavedGameRequestStatus;
 
 class FolderCloudSlotsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("cloud_slots_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     bool SignIn(FolderCloudSlots& slots) {
         std::optional<bool> answer;
         slots.SignIn([&](bool ok) { answer = ok; });
@@ -48,7 +43,8 @@ protected:
         return got;
     }
 
-    fs::path dir;
+    test_support::TempDir temp{"cloud_slots"};
+    const fs::path dir = temp.Path();
 };
 
 TEST_F(FolderCloudSlotsTest, ACommittedSlotReadsBackInALaterRunWithItsPlayTime) {

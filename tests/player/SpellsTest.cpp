@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
 #include "game/combat/ThrowObjectsConfig.h"
 #include "game/combat/player/Player.h"
 #include "game/combat/player/PlayerController.h"
@@ -217,18 +218,19 @@ TEST_F(Spells, TheTotemHealsUntilAnEnemyObjectBreaksIt) {
     RunSeconds(2.0f);
     EXPECT_NEAR(Model().Health(), 70.0f, 0.01f) << "10 % of 100 per second";
     ASSERT_NE(Model().Totem, nullptr);
-    engine::GameObject& totem = Model().Totem->Owner();
+    // By handle: the broken totem is freed at the end of the frame it breaks in.
+    const engine::Handle<engine::GameObject> totem(&Model().Totem->Owner());
 
     // An enemy stone dropped onto the totem's top.
     ThrowObjectBase& stone = w.world.Take(ThrowObjectName::Stone);
     stone.SetObjectSource(ObjectSource::Enemy);
-    const engine::Vec2 top = totem.GetTransform().Position() + engine::Vec2{0.0f, 2.6f};
+    const engine::Vec2 top = totem.Get()->GetTransform().Position() + engine::Vec2{0.0f, 2.6f};
     stone.SetPositionAndRotation(top + engine::Vec2{0.0f, 1.5f}, 0.0f);
     stone.Throw({0.0f, -8.0f}, 0.0f);
     stone.SetActiveStatus(ThrowObjectStatus::Active);
     for (int i = 0; i < 60 && Model().Totem; ++i) w.world.Frame();
     EXPECT_EQ(Model().Totem, nullptr) << "the hit broke the totem";
-    EXPECT_TRUE(totem.IsDestroyed());
+    EXPECT_TRUE(totem.IsGone());
     EXPECT_EQ(Model().TotemSpellMultiplier, 0.0f) << "healing ends at once";
     EXPECT_EQ(stone.Status(), ThrowObjectStatus::Pool);
     w.world.Frame();

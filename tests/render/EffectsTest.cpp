@@ -123,12 +123,12 @@ TEST_F(Effects, TrailKeepsPointsForItsTimeAndClears) {
     EXPECT_EQ(trail->Points().front().position, (Vec2{9, 0}));
 
     // Not emitting: no new points, the rest ages out.
-    trail->emitting = false;
+    trail->SetEmitting(false);
     obj->GetTransform().localPosition = {0, 0};
     for (int i = 0; i < 5; ++i) Renderer::Update(scene, 0.125f);
     EXPECT_TRUE(trail->Points().empty());
 
-    trail->emitting = true;
+    trail->SetEmitting(true);
     Renderer::Update(scene, 0.125f);
     obj->GetTransform().localPosition = {1, 0};
     Renderer::Update(scene, 0.125f);
@@ -145,6 +145,45 @@ TEST_F(Effects, TrailKeepsPointsForItsTimeAndClears) {
     EXPECT_TRUE(trail->Points().empty());
     Renderer::Update(scene, 0.125f);  // inactive objects are not ticked
     EXPECT_TRUE(trail->Points().empty());
+}
+
+// Renderer::Update ticks only the effects that have something to do: an idle trail
+// (a weapon's, parked or stuck) and a spent burst are skipped, and so is a subtree that
+// holds nothing else.
+TEST_F(Effects, IdleEffectsAskForNoTicks) {
+    GameObject* field = scene.CreateObject("field");
+    GameObject* weapon = field->CreateChild("weapon");
+    auto* trail = weapon->AddComponent<TrailRenderer>();
+    trail->time = 0.2f;
+    trail->minDistance = 0.01f;
+    auto ticked = [&] { return field->Holds(engine::ComponentKind::Ticking); };
+    EXPECT_TRUE(ticked()) << "emitting by default";
+    trail->SetEmitting(false);
+    EXPECT_FALSE(ticked());
+    trail->SetEmitting(true);
+    Renderer::Update(scene, 0.125f);
+    trail->SetEmitting(false);
+    EXPECT_TRUE(ticked()) << "its last point still has to age out";
+    Renderer::Update(scene, 0.125f);
+    Renderer::Update(scene, 0.125f);
+    EXPECT_TRUE(trail->Points().empty());
+    EXPECT_FALSE(ticked());
+
+    GameObject* dust = field->CreateChild("dust");
+    auto* ps = dust->AddComponent<ParticleSystem>();
+    ps->settings.lifetime = 0.25f;
+    EXPECT_TRUE(ticked()) << "waits for its first tick to play on start";
+    Renderer::Update(scene, 0.125f);
+    EXPECT_FALSE(ticked());
+    ps->Emit(3);
+    EXPECT_TRUE(ticked());
+    Renderer::Update(scene, 0.25f);
+    EXPECT_FALSE(ticked());
+    ps->settings.rate = 10;
+    ps->Play();
+    EXPECT_TRUE(ticked());
+    ps->Stop(true);
+    EXPECT_FALSE(ticked());
 }
 
 TEST_F(Effects, TrailStripFadesFromHeadToTail) {
@@ -168,7 +207,7 @@ TEST_F(Effects, TrailStripFadesFromHeadToTail) {
     ExpectPixel(190, 50, kBlack, 0);  // nothing past the head
 
     trail->Clear();
-    trail->emitting = false;
+    trail->SetEmitting(false);
     Frame();
     ExpectPixel(100, 50, kBlack, 0);
 }

@@ -61,7 +61,9 @@ TEST_F(SceneDraw, SortingOrderDecidesWhichSpriteIsOnTop) {
 // A drawable from another module (text, UI): drawn in the same ordered pass.
 class Recorder : public engine::Drawable {
 public:
-    Recorder(int order, std::vector<int>& log, int id) : _order(order), _log(log), _id(id) {}
+    Recorder(int order, std::vector<int>& log, int id) : _order(order), _log(log), _id(id) {
+        SetKind(engine::ComponentKind::Ticking);
+    }
     int SortingOrder() const override { return _order; }
     bool IsVisible() const override { return visible; }
     void Draw(engine::Renderer&, const engine::Camera& cam) override {
@@ -253,7 +255,7 @@ TEST_F(SceneDraw, TemplatesBuildRenderComponentsFromJson) {
     EXPECT_FLOAT_EQ(t->startWidth, 0.5f);
     EXPECT_FLOAT_EQ(t->endWidth, 0.1f);
     EXPECT_EQ(t->endColor, (Color{255, 255, 255, 0}));
-    EXPECT_FALSE(t->emitting);
+    EXPECT_FALSE(t->Emitting());
 
     auto* p = obj->GetComponent<engine::ParticleSystem>();
     ASSERT_NE(p, nullptr);

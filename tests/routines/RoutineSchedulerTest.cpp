@@ -1,5 +1,6 @@
 #include "engine/log/Log.h"
 #include "engine/routines/RoutineScheduler.h"
+#include "engine/routines/ScopedRoutine.h"
 
 #include <gtest/gtest.h>
 
@@ -481,3 +482,58 @@ TEST_F(Routines, CancelAllStopsEverything) {
 }
 
 }  // namespace
+
+namespace {
+
+// An object that owns a routine stepping on its own fields: once it is gone the
+// routine must not continue.
+struct Owner {
+    Trace& trace;
+    engine::ScopedRoutine routine;
+    Routine Count() {
+        for (int i = 0;; ++i) {
+            trace.push_back("step" + std::to_string(i));
+            co_await engine::NextFrame();
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(Routines, AScopedRoutineGoesWithItsOwner) {
+    const struct {
+        const char* what;
+        bool duringATick;  // another routine takes the owner down while the routines run
+    } cases[] = {{"between frames", false}, {"during a tick", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Trace trace;
+        auto owner = std::make_unique<Owner>(Owner{trace, {}});
+        owner->routine = scheduler.Start(owner->Count());
+        Frame();
+        EXPECT_EQ(trace, (Trace{"step0", "step1"}));
+        if (c.duringATick) {
+            scheduler.Start([](std::unique_ptr<Owner>& o) -> Routine {
+                co_await engine::NextFrame();
+                o.reset();
+            }(owner));
+            Frame();
+            EXPECT_EQ(owner, nullptr);
+        } else {
+            owner.reset();
+        }
+        const Trace before = trace;
+        Frames(3);
+        EXPECT_EQ(trace, before);
+        EXPECT_EQ(scheduler.Count(), 0u);
+    }
+}
+
+TEST_F(Routines, PuttingARoutineInAScopedOneCancelsTheOneBefore) {
+    Trace trace;
+    engine::ScopedRoutine slot = scheduler.Start(Steps(trace, "a", 5));
+    slot = scheduler.Start(Steps(trace, "b", 1));
+    Frames(3);
+    EXPECT_EQ(trace, (Trace{"a0", "b0", "b-end"}));
+    EXPECT_FALSE(slot.IsRunning());
+}

@@ -160,7 +160,7 @@ TEST_F(Interaction, ClickSoundHooksRingOnEveryClickOnly) {
     int own = 0, any = 0, clicks = 0;
     std::vector<std::string> order;
     b->OnClickSound.Add([&] { ++own; order.push_back("sound"); });
-    engine::ScopedSubscription<const Selectable&> all(Selectable::AnyClickSound(), [&](const Selectable& s) {
+    engine::Subscription all = Selectable::AnyClickSound().Subscribe([&](const Selectable& s) {
         EXPECT_EQ(&s, b);
         ++any;
     });

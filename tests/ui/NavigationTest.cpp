@@ -346,7 +346,7 @@ TEST_F(Navigation, ArrowsAndTheLeftStickGoToTheGameWhileItTakesThemButTheDpadSta
     MakeButton("Top", {150, 140, 100, 40}, screen);
     MakeButton("Bottom", {150, 40, 100, 40}, screen);
     bool aiming = true;
-    ui->Controls().gameTakesArrows = [&] { return aiming; };
+    engine::Subscription arrows = ui->Controls().gameTakesArrows.Bind([&] { return aiming; });
     Frame();
     Tap(PadButton::DpadDown);
     ASSERT_EQ(Focused(), "Top");

@@ -8,10 +8,11 @@
 namespace engine {
 namespace {
 
+// Subtrees without an animator (the UI, weapons, the backdrop) are skipped whole.
 void Gather(const GameObject& obj, std::vector<Animator*>& out) {
-    if (!obj.ActiveSelf() || obj.IsDestroyed()) return;
+    if (!obj.Holds(Animator::kKind) || !obj.ActiveSelf() || obj.IsDestroyed()) return;
     for (const auto& c : obj.Components())
-        if (auto* a = dynamic_cast<Animator*>(c.get()); a && a->Enabled()) out.push_back(a);
+        if (auto* a = KindCast<Animator>(c.get()); a && a->Enabled()) out.push_back(a);
     for (const auto& ch : obj.Children()) Gather(*ch, out);
 }
 

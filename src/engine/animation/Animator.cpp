@@ -126,12 +126,13 @@ const AnimationClip* Animator::CurrentClip() const {
 }
 
 void Animator::EnsureBound() {
-    bool stale = _boundFor != _controller.get() || (_skeleton && (_skeletonToken.expired() || _skeleton->Version() != _skeletonVersion));
-    if (stale || !_skeleton) Bind();
+    const Skeleton* sk = _skeleton.Reachable();
+    bool stale = _boundFor != _controller.get() || (_skeleton.IsSet() && (!sk || sk->Version() != _skeletonVersion));
+    if (stale || !sk) Bind();
 }
 
 void Animator::Bind() {
-    _skeleton = nullptr;
+    _skeleton.Reset();
     _bound.clear();
     _trackBinding.clear();
     _boundFor = _controller.get();
@@ -143,7 +144,6 @@ void Animator::Bind() {
         return;
     }
     _skeleton = sk;
-    _skeletonToken = sk->Token();
     _skeletonVersion = sk->Version();
     const auto& names = _controller->AnimatedBones();
     const auto& shown = _controller->VisibilityBones();
@@ -329,12 +329,13 @@ void Animator::EvaluatePose(Pose& out) {
 
 void Animator::CapturePose(Pose& out) const {
     out.assign(_bound.size(), BonePose{});
-    if (!_skeleton) return;
-    float sign = _skeleton->Mirrored() ? -1.0f : 1.0f;
+    const Skeleton* sk = _skeleton.Reachable();
+    if (!sk) return;
+    float sign = sk->Mirrored() ? -1.0f : 1.0f;
     for (size_t i = 0; i < _bound.size(); ++i) {
         const BoundBone& b = _bound[i];
         if (!b.object) continue;
-        const BoneData& rest = _skeleton->Data().bones[size_t(b.bone)];
+        const BoneData& rest = sk->Data().bones[size_t(b.bone)];
         const Transform& t = b.object->GetTransform();
         out[i].rotation = t.localRotation * sign - rest.angle;
         out[i].offset = {t.localPosition.x * sign - rest.joint.x, t.localPosition.y - rest.joint.y};
@@ -344,13 +345,14 @@ void Animator::CapturePose(Pose& out) const {
 }
 
 void Animator::ApplyPose() {
-    if (!_skeleton || _bound.empty()) return;
+    const Skeleton* sk = _skeleton.Reachable();
+    if (!sk || _bound.empty()) return;
     EvaluatePose(_final);
-    float sign = _skeleton->Mirrored() ? -1.0f : 1.0f;
+    float sign = sk->Mirrored() ? -1.0f : 1.0f;
     for (size_t i = 0; i < _bound.size(); ++i) {
         const BoundBone& b = _bound[i];
         if (!b.object) continue;
-        const BoneData& rest = _skeleton->Data().bones[size_t(b.bone)];
+        const BoneData& rest = sk->Data().bones[size_t(b.bone)];
         const BonePose& p = _final[i];
         Transform& t = b.object->GetTransform();
         t.localPosition = {(rest.joint.x + p.offset.x) * sign, rest.joint.y + p.offset.y};

@@ -18,6 +18,7 @@
 #include "engine/animation/Pose.h"
 #include "engine/events/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 #include <memory>
 #include <set>
@@ -33,8 +34,11 @@ class SpriteRenderer;
 
 class Animator : public Component {
 public:
-    Animator() = default;
-    explicit Animator(std::shared_ptr<const AnimatorController> controller) { SetController(std::move(controller)); }
+    static constexpr ComponentKind kKind = ComponentKind::Animator;
+    Animator() { SetKind(kKind); }
+    explicit Animator(std::shared_ptr<const AnimatorController> controller) : Animator() {
+        SetController(std::move(controller));
+    }
 
     // Replaces the controller: parameters take its defaults, the default state starts
     // on the next Update.
@@ -116,8 +120,7 @@ private:
     std::vector<ParameterValue> _values;
     bool _enabled = true;
 
-    Skeleton* _skeleton = nullptr;
-    std::weak_ptr<const int> _skeletonToken;
+    Handle<Skeleton> _skeleton;
     int _skeletonVersion = -1;
     const AnimatorController* _boundFor = nullptr;
     std::vector<BoundBone> _bound;                 // one per AnimatedBones() entry

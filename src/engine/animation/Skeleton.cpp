@@ -7,25 +7,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace engine {
-
-// Marks a bone or point object so the skeleton hears when it is destroyed and never
-// hands out a freed object.
-class SkeletonPart : public Component {
-public:
-    SkeletonPart(Skeleton* skeleton, int bone, int point)
-        : _skeleton(skeleton), _token(skeleton->Token()), _bone(bone), _point(point) {}
-    void OnDestroy() override {
-        if (!_token.expired()) _skeleton->Lost(_bone, _point);
-    }
-
-private:
-    Skeleton* _skeleton;
-    std::weak_ptr<const int> _token;
-    int _bone, _point;
-};
 
 namespace {
 
@@ -136,24 +121,29 @@ Skeleton::~Skeleton() = default;
 
 GameObject* Skeleton::Bone(std::string_view name) const {
     int i = _data->BoneIndex(name);
-    return i >= 0 ? _bones[size_t(i)] : nullptr;
+    return i >= 0 ? _bones[size_t(i)].Reachable() : nullptr;
 }
 
 GameObject* Skeleton::AttachmentPoint(std::string_view name) const {
     for (size_t i = 0; i < _data->points.size(); ++i)
-        if (_data->points[i].name == name) return _points[i];
+        if (_data->points[i].name == name) return _points[i].Reachable();
     return nullptr;
 }
 
+int Skeleton::Version() const {
+    auto gone = [](const Handle<GameObject>& h) { return h.IsSet() && !h.Reachable(); };
+    return int(std::count_if(_bones.begin(), _bones.end(), gone) + std::count_if(_points.begin(), _points.end(), gone));
+}
+
 void Skeleton::Dress(const std::string& label) {
-    for (GameObject* b : _bones)
-        if (b)
+    for (const Handle<GameObject>& h : _bones)
+        if (GameObject* b = h.Reachable())
             if (auto* r = b->GetComponent<SpriteResolver>()) r->SetLabel(label);
 }
 
 void Skeleton::DressPart(const std::string& category, const std::string& label) {
-    for (GameObject* b : _bones)
-        if (b)
+    for (const Handle<GameObject>& h : _bones)
+        if (GameObject* b = h.Reachable())
             if (auto* r = b->GetComponent<SpriteResolver>(); r && r->Category() == category) r->SetLabel(label);
 }
 
@@ -179,19 +169,14 @@ Vec2 Skeleton::PointDirection(const GameObject& point) const {
 void Skeleton::ResetPose() {
     float sign = _mirrored ? -1.0f : 1.0f;
     for (size_t i = 0; i < _bones.size(); ++i) {
-        if (!_bones[i]) continue;
+        GameObject* bone = _bones[i].Reachable();
+        if (!bone) continue;
         const BoneData& b = _data->bones[i];
-        Transform& t = _bones[i]->GetTransform();
+        Transform& t = bone->GetTransform();
         t.localPosition = {b.joint.x * sign, b.joint.y};
         t.localRotation = b.angle * sign;
         t.localScale = {1.0f, 1.0f};
     }
-}
-
-void Skeleton::Lost(int bone, int point) {
-    if (bone >= 0 && size_t(bone) < _bones.size()) _bones[size_t(bone)] = nullptr;
-    if (point >= 0 && size_t(point) < _points.size()) _points[size_t(point)] = nullptr;
-    ++*_token;
 }
 
 Skeleton* BuildSkeleton(Scene& scene, GameObject* parent, std::shared_ptr<const SkeletonData> data,
@@ -206,7 +191,7 @@ Skeleton* BuildSkeleton(Scene& scene, GameObject* parent, std::shared_ptr<const 
     }
     GameObject* holder = parent ? parent : scene.CreateObject(data->name.empty() ? "Skeleton" : data->name);
     auto* sk = holder->AddComponent<Skeleton>(data);
-    sk->_bones.assign(data->bones.size(), nullptr);
+    sk->_bones.assign(data->bones.size(), {});
     for (size_t i = 0; i < data->bones.size(); ++i) {
         const BoneData& b = data->bones[i];
         int p = b.parent.empty() ? -1 : data->BoneIndex(b.parent);
@@ -214,7 +199,7 @@ Skeleton* BuildSkeleton(Scene& scene, GameObject* parent, std::shared_ptr<const 
             Log::Error("skeleton '" + data->name + "': bone '" + b.name + "' comes before its parent '" + b.parent + "'");
             continue;
         }
-        GameObject* under = p >= 0 ? sk->_bones[size_t(p)] : holder;
+        GameObject* under = p >= 0 ? sk->_bones[size_t(p)].Reachable() : holder;
         if (!under) continue;  // below a bone that could not be built
         GameObject* obj = under->CreateChild(b.name);
         obj->GetTransform().localPosition = b.joint;
@@ -227,21 +212,20 @@ Skeleton* BuildSkeleton(Scene& scene, GameObject* parent, std::shared_ptr<const 
             auto label = options.labels.find(b.category);
             obj->AddComponent<SpriteResolver>(b.category, label != options.labels.end() ? label->second : options.set);
         }
-        obj->AddComponent<SkeletonPart>(sk, int(i), -1);
         sk->_bones[i] = obj;
     }
-    sk->_points.assign(data->points.size(), nullptr);
+    sk->_points.assign(data->points.size(), {});
     for (size_t i = 0; i < data->points.size(); ++i) {
         const AttachmentPointData& pt = data->points[i];
         int bone = data->BoneIndex(pt.bone);
-        if (bone < 0 || !sk->_bones[size_t(bone)]) {
+        GameObject* on = bone >= 0 ? sk->_bones[size_t(bone)].Reachable() : nullptr;
+        if (!on) {
             Log::Error("skeleton '" + data->name + "': point '" + pt.name + "' is on a missing bone '" + pt.bone + "'");
             continue;
         }
-        GameObject* obj = sk->_bones[size_t(bone)]->CreateChild(pt.name);
+        GameObject* obj = on->CreateChild(pt.name);
         obj->GetTransform().localPosition = pt.position;
         obj->GetTransform().localRotation = pt.rotation;
-        obj->AddComponent<SkeletonPart>(sk, -1, int(i));
         sk->_points[i] = obj;
     }
     if (options.mirrored) sk->SetMirrored(true);

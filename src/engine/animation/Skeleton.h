@@ -16,6 +16,7 @@
 // renderer flips sprites for it but does not turn their rotations round.
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 #include <nlohmann/json.hpp>
 
@@ -77,7 +78,7 @@ public:
     const SkeletonData& Data() const { return *_data; }
     size_t BoneCount() const { return _bones.size(); }
     // nullptr once that bone's object was destroyed.
-    GameObject* Bone(size_t index) const { return index < _bones.size() ? _bones[index] : nullptr; }
+    GameObject* Bone(size_t index) const { return index < _bones.size() ? _bones[index].Reachable() : nullptr; }
     GameObject* Bone(std::string_view name) const;
     int BoneIndex(std::string_view name) const { return _data->BoneIndex(name); }
     GameObject* RootBone() const { return Bone(0); }
@@ -98,19 +99,15 @@ public:
     // Every bone back to its rest placement.
     void ResetPose();
 
-    // Changes whenever bones are lost, so users rebind; expires with the skeleton.
-    std::weak_ptr<const int> Token() const { return _token; }
-    int Version() const { return *_token; }
+    // Changes whenever bones or points go (are freed), so users rebind.
+    int Version() const;
 
 private:
     friend Skeleton* BuildSkeleton(Scene&, GameObject*, std::shared_ptr<const SkeletonData>, const SkeletonOptions&);
-    friend class SkeletonPart;
-    void Lost(int bone, int point);
 
     std::shared_ptr<const SkeletonData> _data;
-    std::vector<GameObject*> _bones;   // by bone index
-    std::vector<GameObject*> _points;  // by point index
-    std::shared_ptr<int> _token = std::make_shared<int>(0);
+    std::vector<Handle<GameObject>> _bones;   // by bone index
+    std::vector<Handle<GameObject>> _points;  // by point index
     bool _mirrored = false;
 };
 

@@ -179,6 +179,7 @@ void App::DrawFrame() {
 
 bool App::Frame() {
     if (!_renderer) return false;
+    const uint64_t begin = SDL_GetPerformanceCounter();
     NoteFrameCore();  // background threads keep off this core
     PollEvents();
     _input.BeginFrame();
@@ -195,13 +196,18 @@ bool App::Frame() {
     _routines.Tick(_clock);
     OnUpdate.Invoke(_clock.deltaTime);
     Renderer::Update(_scene, _clock.deltaTime);
+    const uint64_t drawBegin = SDL_GetPerformanceCounter();
     if (DrawsOnDemand()) {
         _lastFrameDrawn = false;
         OnUndrawnFrame.Invoke();
     } else {
         DrawFrame();
     }
+    const uint64_t drawEnd = SDL_GetPerformanceCounter();
     _scene.FlushDestroyed();
+    const double tick = 1.0 / double(SDL_GetPerformanceFrequency());
+    _lastCost.drawSeconds = double(drawEnd - drawBegin) * tick;
+    _lastCost.updateSeconds = double(SDL_GetPerformanceCounter() - begin) * tick - _lastCost.drawSeconds;
     return !_quit;
 }
 

@@ -34,6 +34,12 @@ union SDL_Event;
 
 namespace engine {
 
+// What the last frame cost on the main thread, split where the drawing begins.
+struct FrameCost {
+    double updateSeconds = 0;  // events, input, clock, routines, OnUpdate, effects, frees
+    double drawSeconds = 0;    // the scene, the UI overlay, present
+};
+
 struct AppOptions {
     bool headless = false;
     int width = 1560;  // about 2.17 : 1, a common phone landscape shape
@@ -64,6 +70,7 @@ public:
     bool Frame();
     // Runs frames until a quit is requested.
     void Run();
+    const FrameCost& LastFrameCost() const { return _lastCost; }
     // Raises OnQuit once (the game saves there) and ends the loop after this frame.
     void RequestQuit();
     bool QuitRequested() const { return _quit; }
@@ -122,6 +129,7 @@ private:
     RoutineScheduler _routines;
     Color _clearColor{40, 44, 52, 255};
     uint64_t _lastCounter = 0;
+    FrameCost _lastCost;
     bool _sdlStarted = false;
     bool _quit = false;
     bool _quitRaised = false;

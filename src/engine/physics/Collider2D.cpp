@@ -189,6 +189,7 @@ void Collider2D::CreateShapes() {
         def.position = ToB2(t.Position());
         def.angle = t.Rotation() * kDegToRad;
         _ownBody = _world->Raw().CreateBody(&def);
+        _world->NoteStandaloneChanged();
         body = _ownBody;
         frame = &t;
     }
@@ -206,6 +207,7 @@ void Collider2D::ReleaseShapes() {
     if (_ownBody) {
         _fixtures.clear();
         b2Body* body = std::exchange(_ownBody, nullptr);
+        _world->NoteStandaloneChanged();
         _world->Raw().DestroyBody(body);
     } else if (_attached) {
         Rigidbody2D* rb = std::exchange(_attached, nullptr);

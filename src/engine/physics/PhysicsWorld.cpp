@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -134,6 +135,7 @@ int PhysicsWorld::ContactCount() const { return _b2->GetContactCount(); }
 
 void PhysicsWorld::Step(float scaledDelta) {
     _stepsLastCall = 0;
+    _b2SecondsLastCall = 0;
     if (_dispatching || _b2->IsLocked()) {
         Log::Error("PhysicsWorld::Step called from inside a physics step or contact handler; ignored");
         return;
@@ -164,17 +166,21 @@ void PhysicsWorld::FixedStepOnce() {
     if (_orderDirty) SortBodies();
     FollowTransforms();
     if (_jointsPending) ConnectPendingJoints();
-    for (Rigidbody2D* rb : _bodies) rb->BeginStep(_step);
+    for (Rigidbody2D* rb : SteppedBodies()) rb->BeginStep(_step);
     _b2->SetAllowSleeping(allowSleeping);
+    const auto begin = std::chrono::steady_clock::now();
     _b2->Step(_step, velocityIterations, positionIterations);
+    _b2SecondsLastCall += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     ++_stepCount;
-    for (Rigidbody2D* rb : _bodies) rb->EndStep();
+    for (Rigidbody2D* rb : SteppedBodies()) rb->EndStep();
     // Current poses first, so contact handlers see objects where the bodies are.
     WritePoses(1.0f);
     DispatchContacts();
 }
 
 void PhysicsWorld::PurgeDestroyed() {
+    if (_scene.DestroyCalls() == _purgedAt) return;
+    _purgedAt = _scene.DestroyCalls();
     for (Joint2D* j : _joints)
         if (j->_joint && j->Owner().IsDestroyed()) j->ReleaseJoint();
     for (Collider2D* c : _colliders)
@@ -185,14 +191,33 @@ void PhysicsWorld::PurgeDestroyed() {
 
 void PhysicsWorld::FollowTransforms() {
     if (_orderDirty) SortBodies();
-    for (Rigidbody2D* rb : _bodies) rb->FollowTransform();
-    for (Collider2D* c : _colliders)
-        if (c->_ownBody) c->FollowTransform();
+    for (Rigidbody2D* rb : SteppedBodies()) rb->FollowTransform();
+    for (Collider2D* c : StandaloneColliders()) c->FollowTransform();
 }
 
 void PhysicsWorld::WritePoses(float alpha) {
     if (_orderDirty) SortBodies();
-    for (Rigidbody2D* rb : _bodies) rb->WritePose(alpha);
+    for (Rigidbody2D* rb : SteppedBodies()) rb->WritePose(alpha);
+}
+
+const std::vector<Rigidbody2D*>& PhysicsWorld::SteppedBodies() {
+    if (_steppedDirty) {
+        _stepped.clear();
+        for (Rigidbody2D* rb : _bodies)
+            if (rb->Stepped()) _stepped.push_back(rb);
+        _steppedDirty = false;
+    }
+    return _stepped;
+}
+
+const std::vector<Collider2D*>& PhysicsWorld::StandaloneColliders() {
+    if (_standaloneDirty) {
+        _standalone.clear();
+        for (Collider2D* c : _colliders)
+            if (c->_ownBody) _standalone.push_back(c);
+        _standaloneDirty = false;
+    }
+    return _standalone;
 }
 
 // Parents write before children: a child's world pose is set through its parent's.
@@ -204,6 +229,7 @@ void PhysicsWorld::SortBodies() {
     }
     std::stable_sort(_bodies.begin(), _bodies.end(), [](auto* a, auto* b) { return a->_depth < b->_depth; });
     _orderDirty = false;
+    _steppedDirty = true;
 }
 
 void PhysicsWorld::ConnectPendingJoints() {
@@ -229,14 +255,22 @@ void PhysicsWorld::ForgetConnectedObject(GameObject* obj) {
 void PhysicsWorld::Add(Rigidbody2D* rb) {
     _bodies.push_back(rb);
     _orderDirty = true;
+    _steppedDirty = true;
 }
 
-void PhysicsWorld::Remove(Rigidbody2D* rb) { std::erase(_bodies, rb); }
+void PhysicsWorld::Remove(Rigidbody2D* rb) {
+    std::erase(_bodies, rb);
+    std::erase(_stepped, rb);
+}
 
-void PhysicsWorld::Add(Collider2D* c) { _colliders.push_back(c); }
+void PhysicsWorld::Add(Collider2D* c) {
+    _colliders.push_back(c);
+    _standaloneDirty = true;
+}
 
 void PhysicsWorld::Remove(Collider2D* c) {
     std::erase(_colliders, c);
+    std::erase(_standalone, c);
     for (PendingContact& p : _pending) {
         if (p.a == c) p.a = nullptr;
         if (p.b == c) p.b = nullptr;

@@ -116,6 +116,9 @@ public:
     void Step(float scaledDelta);
     int StepsLastCall() const { return _stepsLastCall; }
     uint64_t StepCount() const { return _stepCount; }
+    // Seconds spent inside b2World::Step during the last Step() call (all its fixed
+    // steps): what Box2D itself cost, against the rest of the frame.
+    double B2SecondsLastCall() const { return _b2SecondsLastCall; }
     float InterpolationAlpha() const;
     // True while Box2D steps (contacts are being gathered); nothing may change then.
     bool IsStepping() const;
@@ -177,6 +180,13 @@ private:
     void Remove(Joint2D* j);
     void MarkJointsPending() { _jointsPending = true; }
     void ForgetConnectedObject(GameObject* obj);
+    // A body came, went, was switched on or off, or got a kinematic move: the list of
+    // bodies that the steps work on is made again before the next use.
+    void NoteBodiesChanged() { _steppedDirty = true; }
+    // A collider got or lost a static body of its own.
+    void NoteStandaloneChanged() { _standaloneDirty = true; }
+    const std::vector<Rigidbody2D*>& SteppedBodies();
+    const std::vector<Collider2D*>& StandaloneColliders();
 
     void BeginContact(b2Contact* c);
     void EndContact(b2Contact* c);
@@ -192,6 +202,7 @@ private:
     double _accumulator = 0;
     int _stepsLastCall = 0;
     uint64_t _stepCount = 0;
+    double _b2SecondsLastCall = 0;
     bool _dispatching = false;
     bool _jointsPending = false;
     bool _orderDirty = false;
@@ -201,7 +212,16 @@ private:
     b2Body* _ground = nullptr;
 
     std::vector<Rigidbody2D*> _bodies;  // parents before children
+    // Of those, the ones with an enabled body or a kinematic move waiting, in the same
+    // order: a disabled body (a weapon parked in the pool or stuck in the floor) is
+    // skipped by every step.
+    std::vector<Rigidbody2D*> _stepped;
+    bool _steppedDirty = true;
     std::vector<Collider2D*> _colliders;
+    std::vector<Collider2D*> _standalone;  // colliders with a static body of their own, in order
+    bool _standaloneDirty = true;
+    // Scene::DestroyCalls() at the last purge: nothing destroyed since, nothing to purge.
+    uint64_t _purgedAt = UINT64_MAX;
     std::vector<Joint2D*> _joints;
     std::vector<PendingContact> _pending;
     // Touching fixture pairs per collider pair: a compound shape (capsule) touches with

@@ -67,6 +67,7 @@ void Rigidbody2D::CreateBody() {
     def.enabled = WantsEnabled();
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     _body = _world->Raw().CreateBody(&def);
+    _world->NoteBodiesChanged();
     ResetPoses();
     _writtenPos = t.Position();
     _writtenRot = t.Rotation();
@@ -92,6 +93,7 @@ void Rigidbody2D::ReleaseBody() {
     for (Collider2D* c : colliders) c->ForgetBody();
     b2Body* body = _body;
     _body = nullptr;
+    _world->NoteBodiesChanged();
     _world->Raw().DestroyBody(body);  // its fixtures and joints go with it
     _world->ForgetConnectedObject(&Owner());
     // A collider moved out from under this object without a Rebuild() still lives on.
@@ -117,6 +119,7 @@ void Rigidbody2D::UpdateEnabled() {
     if (want == _body->IsEnabled()) return;
     if (want) SyncFromTransform();
     _body->SetEnabled(want);
+    _world->NoteBodiesChanged();
 }
 
 void Rigidbody2D::ShapesChanged() { ApplyMass(); }
@@ -296,13 +299,15 @@ void Rigidbody2D::SetRotation(float worldDeg) {
 }
 
 void Rigidbody2D::MovePosition(Vec2 world) {
-    if (_body && _type == BodyType::Kinematic) _moveTo = world;
-    else SetPosition(world);
+    if (!_body || _type != BodyType::Kinematic) return SetPosition(world);
+    _moveTo = world;
+    if (!_body->IsEnabled()) _world->NoteBodiesChanged();
 }
 
 void Rigidbody2D::MoveRotation(float worldDeg) {
-    if (_body && _type == BodyType::Kinematic) _turnTo = worldDeg * kDegToRad;
-    else SetRotation(worldDeg);
+    if (!_body || _type != BodyType::Kinematic) return SetRotation(worldDeg);
+    _turnTo = worldDeg * kDegToRad;
+    if (!_body->IsEnabled()) _world->NoteBodiesChanged();
 }
 
 void Rigidbody2D::SyncFromTransform() {
@@ -324,6 +329,8 @@ Rigidbody2D::Pose Rigidbody2D::CurrentPose() const {
 void Rigidbody2D::ResetPoses() {
     if (_body) _prev = _curr = CurrentPose();
 }
+
+bool Rigidbody2D::Stepped() const { return _body && (_body->IsEnabled() || _moveTo || _turnTo); }
 
 bool Rigidbody2D::Moves() const {
     return _body && _body->IsEnabled() && _body->GetType() != b2_staticBody && !Owner().IsDestroyed();
@@ -357,6 +364,7 @@ void Rigidbody2D::EndStep() {
         _body->SetTransform(p, a);
         _movingTo.reset();
         _turningTo.reset();
+        if (!_body->IsEnabled()) _world->NoteBodiesChanged();  // done with it
     }
     _curr = CurrentPose();
 }

@@ -129,6 +129,8 @@ private:
     void FollowTransform();
     void EndStep();
     bool Moves() const;
+    // Whether the steps have anything to do with it (PhysicsWorld::SteppedBodies).
+    bool Stepped() const;
     void RebindColliders(GameObject& obj);
 
     BodyType _type;

@@ -14,6 +14,9 @@ class Renderer;
 
 class Drawable : public Component {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::Drawable;
+    Drawable() { SetKind(kKind); }
+
     // Higher draws later (on top); equal orders keep scene order.
     virtual int SortingOrder() const = 0;
     virtual void Draw(Renderer& renderer, const Camera& camera) = 0;
@@ -22,7 +25,8 @@ public:
     // World area it covers, used to skip what the camera cannot see. No value
     // means "always draw" (screen-space overlays, unknown extents).
     virtual std::optional<Rect> WorldBounds() const { return std::nullopt; }
-    // Per-frame time step, from Renderer::Update (trails, particles).
+    // Per-frame time step, from Renderer::Update, for drawables that mark themselves
+    // ComponentKind::Ticking while they have something to do (trails, particles).
     virtual void Tick(float dt) {}
 };
 

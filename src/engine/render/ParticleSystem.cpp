@@ -22,6 +22,7 @@ void ParticleSystem::Emit(int count) {
         float speed = Random(settings.speedMin, settings.speedMax);
         _particles.push_back({origin, Rotate({speed, 0.0f}, angle), 0.0f, std::max(settings.lifetime, 1e-3f)});
     }
+    NoteTicking();
 }
 
 void ParticleSystem::Play() {
@@ -29,12 +30,14 @@ void ParticleSystem::Play() {
     _emitCarry = 0;
     Emit(settings.burst);
     _playing = settings.rate > 0;
+    NoteTicking();
 }
 
 void ParticleSystem::Stop(bool clear) {
     _playing = false;
     _started = true;
     if (clear) _particles.clear();
+    NoteTicking();
 }
 
 void ParticleSystem::Tick(float dt) {
@@ -55,6 +58,7 @@ void ParticleSystem::Tick(float dt) {
         _emitCarry -= float(n);
         Emit(n);
     }
+    NoteTicking();
 }
 
 std::optional<Rect> ParticleSystem::WorldBounds() const {

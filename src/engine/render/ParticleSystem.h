@@ -2,7 +2,8 @@
 // Simple particle bursts (dust, sparks, debris): particles leave the object's world
 // position, fly in a cone, fall with gravity, and shrink and fade over their life.
 // Particles live in world space, so a moving emitter leaves them behind.
-// Ticked by Renderer::Update.
+// Ticked by Renderer::Update until its first tick, while it plays and while particles
+// are left; a spent effect costs nothing per frame.
 #include "engine/render/Drawable.h"
 #include "engine/render/Geometry.h"
 
@@ -43,6 +44,8 @@ public:
     int order = 0;
     bool visible = true;
 
+    ParticleSystem() { NoteTicking(); }
+
     // Emits count particles now (as many as maxParticles leaves room for).
     void Emit(int count);
     // Emits the burst and, with a rate, keeps emitting until Stop().
@@ -63,6 +66,7 @@ public:
 
 private:
     float Random(float lo, float hi);
+    void NoteTicking() { SetKind(ComponentKind::Ticking, !_started || _playing || !_particles.empty()); }
 
     std::vector<Particle> _particles;
     std::minstd_rand _rng{12345};

@@ -53,7 +53,9 @@ bool MakeTrail(GameObject& obj, const nlohmann::json& data, const std::string& f
     f.Opt("startColor", t->startColor);
     f.Opt("endColor", t->endColor);
     f.Opt("minDistance", t->minDistance);
-    f.Opt("emitting", t->emitting);
+    bool emitting = t->Emitting();
+    f.Opt("emitting", emitting);
+    t->SetEmitting(emitting);
     f.Opt("order", t->order);
     return f.Ok();
 }

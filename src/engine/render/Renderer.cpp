@@ -11,19 +11,20 @@
 namespace engine {
 namespace {
 
-// Depth first, parents before children, components in their order: the "scene
-// order" that breaks sorting ties. Inactive subtrees are pruned whole.
+// Drawables of that kind (Drawable, or Ticking) depth first, parents before children,
+// components in their order: the "scene order" that breaks sorting ties. Inactive
+// subtrees, and those holding none of the kind, are pruned whole.
 template <class Fn>
-void VisitActive(const GameObject& obj, Fn& fn) {
-    if (!obj.ActiveSelf() || obj.IsDestroyed()) return;
+void VisitActive(const GameObject& obj, ComponentKind kind, Fn& fn) {
+    if (!obj.Holds(kind) || !obj.ActiveSelf() || obj.IsDestroyed()) return;
     for (const auto& c : obj.Components())
-        if (auto* d = dynamic_cast<Drawable*>(c.get())) fn(*d);
-    for (const auto& ch : obj.Children()) VisitActive(*ch, fn);
+        if (c->Is(kind)) fn(*static_cast<Drawable*>(c.get()));
+    for (const auto& ch : obj.Children()) VisitActive(*ch, kind, fn);
 }
 
 template <class Fn>
-void VisitActive(const Scene& scene, Fn&& fn) {
-    for (const auto& root : scene.Roots()) VisitActive(*root, fn);
+void VisitActive(const Scene& scene, ComponentKind kind, Fn&& fn) {
+    for (const auto& root : scene.Roots()) VisitActive(*root, kind, fn);
 }
 
 }  // namespace
@@ -108,7 +109,7 @@ void Renderer::SetSettleAtOnce(bool on) {
 
 void Renderer::Update(const Scene& scene, float dt) {
     if (!(dt > 0)) return;
-    VisitActive(scene, [dt](Drawable& d) { d.Tick(dt); });
+    VisitActive(scene, ComponentKind::Ticking, [dt](Drawable& d) { d.Tick(dt); });
 }
 
 void Renderer::DrawScene(const Scene& scene, const Camera& camera) {
@@ -118,7 +119,7 @@ void Renderer::DrawScene(const Scene& scene, const Camera& camera) {
     Rect view = frame.VisibleWorldRect();
     _stats = {};
     _queue.clear();
-    VisitActive(scene, [&](Drawable& d) {
+    VisitActive(scene, ComponentKind::Drawable, [&](Drawable& d) {
         if (!d.IsVisible()) return;
         if (auto b = d.WorldBounds(); b && !Overlaps(*b, view)) {
             ++_stats.culled;

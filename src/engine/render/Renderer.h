@@ -71,7 +71,8 @@ public:
     void Present();
     const FrameStats& LastFrame() const { return _stats; }
 
-    // Advances every drawable on an active object by dt seconds (Drawable::Tick).
+    // Advances every drawable on an active object that asks for ticks by dt seconds
+    // (Drawable::Tick, ComponentKind::Ticking).
     // Static: trails and particles can run in headless logic without a renderer.
     static void Update(const Scene& scene, float dt);
 

@@ -8,12 +8,24 @@
 
 namespace engine {
 
+void TrailRenderer::SetEmitting(bool on) {
+    _emitting = on;
+    NoteTicking();
+}
+
+void TrailRenderer::Clear() {
+    _points.clear();
+    NoteTicking();
+}
+
 void TrailRenderer::Tick(float dt) {
     for (auto& p : _points) p.age += dt;
     while (!_points.empty() && _points.front().age > time) _points.pop_front();
-    if (!emitting) return;
-    Vec2 pos = Owner().GetTransform().Position();
-    if (_points.empty() || (pos - _points.back().position).Length() >= minDistance) _points.push_back({pos, 0.0f});
+    if (_emitting) {
+        Vec2 pos = Owner().GetTransform().Position();
+        if (_points.empty() || (pos - _points.back().position).Length() >= minDistance) _points.push_back({pos, 0.0f});
+    }
+    NoteTicking();
 }
 
 void TrailRenderer::OnActiveChanged(bool activeInHierarchy) {
@@ -29,7 +41,7 @@ std::optional<Rect> TrailRenderer::WorldBounds() const {
         minY = std::min(minY, p.position.y);
         maxY = std::max(maxY, p.position.y);
     }
-    if (emitting) {
+    if (_emitting) {
         Vec2 head = Owner().GetTransform().Position();
         minX = std::min(minX, head.x), maxX = std::max(maxX, head.x);
         minY = std::min(minY, head.y), maxY = std::max(maxY, head.y);
@@ -41,7 +53,7 @@ std::optional<Rect> TrailRenderer::WorldBounds() const {
 void TrailRenderer::Draw(Renderer& renderer, const Camera& camera) {
     _strip.assign(_points.begin(), _points.end());
     // The strip reaches the object even between recorded points.
-    if (emitting) {
+    if (_emitting) {
         Vec2 head = Owner().GetTransform().Position();
         if (_strip.empty() || (head - _strip.back().position).Length() > 1e-4f) _strip.push_back({head, 0.0f});
     }

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name, Scene* scene) : _name(std::move(name)), _scene(scene), _transform(*this) {}
+GameObject::GameObject(std::string name, Scene* scene)
+    : _name(std::move(name)), _scene(scene), _id(scene->Register(this)), _transform(*this) {}
 
 GameObject::~GameObject() {
     for (auto& c : _components) c->OnDestroy();
@@ -18,6 +19,8 @@ GameObject::~GameObject() {
         _children.clear();
         doomed.clear();
     }
+    // Gone for every handle before its components are, so none reaches a half-freed one.
+    _scene->Unregister(_id);
     _components.clear();
 }
 
@@ -55,7 +58,19 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
     auto owned = std::move(*it);
     _children.erase(it);
     owned->_parent = nullptr;
+    CountSubtree(owned->_held, -1);
     return owned;
+}
+
+void GameObject::CountKinds(ComponentKinds kinds, int delta) {
+    for (GameObject* o = this; o; o = o->_freeing ? nullptr : o->_parent)
+        for (size_t k = 0; k < kComponentKinds; ++k)
+            if (kinds & KindBit(static_cast<ComponentKind>(k))) o->_held[k] += static_cast<uint32_t>(delta);
+}
+
+void GameObject::CountSubtree(const KindCounts& counts, int sign) {
+    for (GameObject* o = this; o; o = o->_freeing ? nullptr : o->_parent)
+        for (size_t k = 0; k < kComponentKinds; ++k) o->_held[k] += static_cast<uint32_t>(sign) * counts[k];
 }
 
 void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
@@ -68,6 +83,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
     if (!self) return;
     if (newParent) {
         self->_parent = newParent;
+        newParent->CountSubtree(self->_held, 1);
         newParent->_children.push_back(std::move(self));
     } else {
         _scene->AdoptRoot(std::move(self));
@@ -76,6 +92,8 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
         _transform.SetPosition(worldPos);
         _transform.SetRotation(worldRot);
     }
+    // Destroyed along with a parent it has left: it still goes at the end of the frame.
+    if (_destroyed) _scene->NoteDestroyed(*this);
 }
 
 GameObject* GameObject::Find(std::string_view path) const {
@@ -107,17 +125,29 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     c->_owner = this;
     Component* raw = c.get();
     _components.push_back(std::move(c));
+    if (raw->_kinds) CountKinds(raw->_kinds, 1);
     raw->OnAttach();
 }
 
 void GameObject::Destroy() {
-    _destroyed = true;
-    for (auto& ch : _children) ch->Destroy();
+    if (!_destroyed) _scene->NoteDestroyed(*this);
+    ++_scene->_destroyCalls;
+    MarkDestroyed();
 }
 
-void GameObject::FreeDestroyedChildren() {
-    std::erase_if(_children, [](auto& c) { return c->_destroyed; });
-    for (auto& ch : _children) ch->FreeDestroyedChildren();
+void GameObject::MarkDestroyed() {
+    _destroyed = true;
+    for (auto& ch : _children) ch->MarkDestroyed();
+}
+
+void GameObject::FreeChild(GameObject* child) {
+    auto it = std::find_if(_children.begin(), _children.end(), [child](auto& c) { return c.get() == child; });
+    if (it == _children.end()) return;
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    _children.erase(it);
+    CountSubtree(owned->_held, -1);
+    owned->_freeing = true;
+    owned.reset();
 }
 
 }  // namespace engine

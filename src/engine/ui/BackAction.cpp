@@ -9,9 +9,9 @@ namespace engine::ui {
 BackAction* BackPresses(GameObject& screen, Selectable* button) {
     auto* back = screen.AddComponent<BackAction>();
     if (auto* scope = screen.GetComponent<FocusScope>()) scope->closeButton = button;
-    WidgetRef<Selectable> ref(button);
+    Handle<Selectable> ref(button);
     back->onBack = [ref] {
-        Selectable* b = ref.Get();
+        Selectable* b = ref.Reachable();
         if (!b || !b->Usable() || !b->IsInteractable()) return false;
         b->Activate();
         return true;

@@ -31,6 +31,8 @@ enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 class Canvas : public Component {
 public:
     static constexpr const char* kTypeName = "Canvas";
+    static constexpr ComponentKind kKind = ComponentKind::Canvas;
+    Canvas() { SetKind(kKind); }
 
     CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
     Vec2 referenceResolution{1560, 720};
@@ -75,6 +77,8 @@ private:
 class CanvasGroup : public Component {
 public:
     static constexpr const char* kTypeName = "CanvasGroup";
+    static constexpr ComponentKind kKind = ComponentKind::CanvasGroup;
+    CanvasGroup() { SetKind(kKind); }
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;
@@ -85,6 +89,8 @@ public:
 class RectMask : public Component {
 public:
     static constexpr const char* kTypeName = "RectMask";
+    static constexpr ComponentKind kKind = ComponentKind::RectMask;
+    RectMask() { SetKind(kKind); }
 };
 
 // A root object with a Canvas (and its RectTransform) for a screen of this size.

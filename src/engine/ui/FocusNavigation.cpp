@@ -77,10 +77,10 @@ const FocusNavigation::Candidate* FocusNavigation::Find(const std::vector<Candid
 
 Selectable* FocusNavigation::Enter(const FocusScope* front, const std::vector<Candidate>& all) {
     if (front)
-        if (const Candidate* c = Find(all, front->lastFocus.Get()); c && c->pressable) return c->widget;
+        if (const Candidate* c = Find(all, front->lastFocus.Reachable()); c && c->pressable) return c->widget;
     // Reading order: the highest first, then the leftmost of those level with it;
     // the close button only when there is nothing else.
-    const Selectable* close = front ? front->closeButton.Get() : nullptr;
+    const Selectable* close = front ? front->closeButton.Reachable() : nullptr;
     const bool onlyClose = std::none_of(all.begin(), all.end(), [&](const Candidate& c) {
         return c.pressable && c.scope == front && c.widget != close;
     });
@@ -134,9 +134,9 @@ Selectable* FocusNavigation::Step(const Candidate& from, MoveDirection d, const 
 }
 
 bool FocusNavigation::FrontChanged(const FocusScope* front) {
-    const bool same = front == _front && (front == nullptr || !_frontAlive.expired());
+    // By handle, so a closed screen is never mistaken for a new one at its address.
+    const bool same = front ? front == _front.Reachable() : !_front.IsSet();
     _front = front;
-    _frontAlive = front ? front->Alive() : std::weak_ptr<void>();
     return !same;
 }
 

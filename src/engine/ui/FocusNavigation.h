@@ -17,10 +17,10 @@
 // reading order that is not its close button); when the focused button goes (its panel closed), it returns to
 // where it was on the screen now in front.
 #include "engine/core/Math.h"
+#include "engine/scene/Handle.h"
 #include "engine/ui/MenuControls.h"
 #include "engine/ui/UiBehaviour.h"
 
-#include <memory>
 #include <vector>
 
 namespace engine {
@@ -44,7 +44,7 @@ public:
     float edgeWidth = 1.5f;
     float framePadding = 3.0f;
 
-    Selectable* Focused() const { return _focus.Get(); }
+    Selectable* Focused() const { return _focus.Reachable(); }
     // Whether the frame is drawn.
     bool Shown() const { return _shown && Focused(); }
     void Hide() { _shown = false; }
@@ -70,10 +70,9 @@ private:
     bool FrontChanged(const FocusScope* front);
     void Focus(Selectable* widget, UiInput& input);
 
-    WidgetRef<Selectable> _focus;
+    Handle<Selectable> _focus;
     bool _shown = false;
-    const FocusScope* _front = nullptr;
-    std::weak_ptr<void> _frontAlive;
+    Handle<const FocusScope> _front;
 };
 
 }  // namespace engine::ui

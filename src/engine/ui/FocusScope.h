@@ -5,9 +5,8 @@
 // where its focus was, so closing what covered it brings the focus back there.
 // Every game screen carries one.
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 #include "engine/ui/UiBehaviour.h"
-
-#include <memory>
 
 namespace engine {
 class GameObject;
@@ -22,17 +21,11 @@ public:
     static constexpr const char* kTypeName = "FocusScope";
 
     // The focus this screen had last (the navigation keeps it up to date).
-    WidgetRef<Selectable> lastFocus;
+    Handle<Selectable> lastFocus;
     // The screen's close button (BackPresses sets it): the focus does not start on
     // it while anything else on the screen can be pressed, so a first Enter does
     // not close what just opened.
-    WidgetRef<Selectable> closeButton;
-
-    // Expires with the component, so a closed screen is never mistaken for a new one.
-    std::weak_ptr<void> Alive() const { return _alive; }
-
-private:
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    Handle<Selectable> closeButton;
 };
 
 // The nearest scope at or above obj; nullptr when none.

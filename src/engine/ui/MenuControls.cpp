@@ -52,7 +52,7 @@ std::optional<MoveDirection> MenuControls::Repeat(std::optional<MoveDirection> h
 }
 
 MenuCommands MenuControls::Read(const KeyboardInput* keys, const GamepadInput* pads, float dt) {
-    const bool arrows = !(gameTakesArrows && gameTakesArrows());
+    const bool arrows = !gameTakesArrows.Ask();
     MenuCommands c;
     // An arrow that a text field took counts as used once it is let go.
     if (keys)

@@ -7,6 +7,7 @@
 // A key a text field took while it was being typed into (Enter ending the typing,
 // an arrow moving the caret) is not the menus' as well: the UI passes those on
 // with Swallow.
+#include "engine/events/Hook.h"
 #include "engine/input/Key.h"
 #include "engine/ui/UiBehaviour.h"
 
@@ -37,7 +38,7 @@ public:
 
     // While it answers true the arrow keys and the left stick steer the game (the
     // aim in a battle) and not the focus; the D-pad, Enter and back stay the menus'.
-    std::function<bool()> gameTakesArrows;
+    Hook<bool> gameTakesArrows{false};
 
     // Once per frame, after the keys and pads of the frame are built. Either may be null.
     MenuCommands Read(const KeyboardInput* keys, const GamepadInput* pads, float dt);

@@ -47,6 +47,8 @@ struct UiFrame {
 class RectTransform : public Component {
 public:
     static constexpr const char* kTypeName = "RectTransform";
+    static constexpr ComponentKind kKind = ComponentKind::RectTransform;
+    RectTransform() { SetKind(kKind); }
 
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};

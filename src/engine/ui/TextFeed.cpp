@@ -43,8 +43,8 @@ void TextFeed::Anticipate(Preview preview) {
 void TextFeed::Settle() {
     if (!_held) return;
     Prune();
-    const bool ready = std::all_of(_followers.begin(), _followers.end(), [this](const WidgetRef<Text>& f) {
-        const Text* text = f.Get();
+    const bool ready = std::all_of(_followers.begin(), _followers.end(), [this](const Handle<Text>& f) {
+        const Text* text = f.Reachable();
         return text->_drawnFrame != _frame || text->_preparedPreview == _previewId;
     });
     if (ready || ++_heldFor >= _holdFrames) LetThrough();
@@ -54,8 +54,8 @@ int TextFeed::PrepareAhead(WorkBudget& budget, TextRenderer& renderer) {
     if (!_preview) return 0;
     Prune();
     int done = 0;
-    for (const WidgetRef<Text>& f : _followers) {
-        Text* text = f.Get();
+    for (const Handle<Text>& f : _followers) {
+        Text* text = f.Reachable();
         if (text->_drawnFrame != _frame || text->_preparedPreview == _previewId) continue;
         const std::string markup = _preview(text->_source);
         // A step at a time: a long text goes on in the next frame where it stopped.
@@ -76,15 +76,15 @@ int TextFeed::PrepareAhead(WorkBudget& budget, TextRenderer& renderer) {
 
 void TextFeed::Add(Text& text) {
     Prune();
-    for (const WidgetRef<Text>& f : _followers)
-        if (f == &text) return;
+    for (const Handle<Text>& f : _followers)
+        if (f.Reachable() == &text) return;
     _followers.emplace_back(&text);
 }
 
 void TextFeed::Prune() {
     // A text that was destroyed, or that follows another feed now, is no follower.
-    auto gone = [this](const WidgetRef<Text>& f) {
-        Text* t = f.Get();
+    auto gone = [this](const Handle<Text>& f) {
+        Text* t = f.Reachable();
         return !t || t->_feed.lock().get() != this;
     };
     const size_t before = _followers.size();
@@ -97,8 +97,8 @@ void TextFeed::Prune() {
 
 size_t TextFeed::StaleCount() {
     Prune();
-    return size_t(std::count_if(_followers.begin(), _followers.end(), [](const WidgetRef<Text>& f) {
-        return f.Get()->Stale();
+    return size_t(std::count_if(_followers.begin(), _followers.end(), [](const Handle<Text>& f) {
+        return f.Reachable()->Stale();
     }));
 }
 
@@ -113,7 +113,7 @@ int TextFeed::RefreshStale(WorkBudget& budget, TextRenderer* renderer) {
     // The cursor only moves forward between changes: texts before it are fresh
     // (or were refilled on the way to the screen).
     while (_cursor < _followers.size() && budget.Allows()) {
-        Text* text = _followers[_cursor].Get();
+        Text* text = _followers[_cursor].Reachable();
         if (text->Stale()) text->Refill();
         else if (!_midPrepare) {
             ++_cursor;

@@ -24,6 +24,7 @@
 // nothing even when nobody saw it coming. The UI system that watches the feed lets
 // it through (Settle); a feed nobody watches must not hold.
 #include "engine/core/Math.h"
+#include "engine/scene/Handle.h"
 #include "engine/ui/UiBehaviour.h"
 
 #include <cstdint>
@@ -101,7 +102,7 @@ private:
     void LetThrough();
 
     uint64_t _version = 1;
-    std::vector<WidgetRef<Text>> _followers;
+    std::vector<Handle<Text>> _followers;  // held until freed, as Prune() decides
     size_t _cursor = 0;  // where the budgeted refresh goes on next time
     bool _midPrepare = false;  // the text at the cursor is refilled, its preparing unfinished
     int _drawRefills = 0;

@@ -11,8 +11,6 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
-#include <memory>
-
 union SDL_Event;
 
 namespace engine::ui {
@@ -32,6 +30,9 @@ struct PointerEvent {
 
 class UiBehaviour : public Component {
 public:
+    static constexpr ComponentKind kKind = ComponentKind::UiBehaviour;
+    UiBehaviour() { SetKind(kKind); }
+
     bool enabled = true;
 
     // Every widget has a rect; attaching one adds a RectTransform when missing.
@@ -80,28 +81,9 @@ public:
 
     // Enabled, on an active object that is not being destroyed.
     bool Usable() const;
-    // Expires with the component: lets the input router hold widgets across frames.
-    std::weak_ptr<void> Alive() const { return _alive; }
 
 private:
     RectTransform* _rect = nullptr;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
-};
-
-// A widget pointer that knows when its widget is gone.
-template <class T>
-class WidgetRef {
-public:
-    WidgetRef() = default;
-    WidgetRef(T* w) : _ptr(w), _alive(w ? w->Alive() : std::weak_ptr<void>{}) {}
-    T* Get() const { return _ptr && !_alive.expired() ? _ptr : nullptr; }
-    T* operator->() const { return Get(); }
-    explicit operator bool() const { return Get() != nullptr; }
-    bool operator==(const T* w) const { return Get() == w; }
-
-private:
-    T* _ptr = nullptr;
-    std::weak_ptr<void> _alive;
 };
 
 }  // namespace engine::ui

@@ -8,7 +8,8 @@
 namespace engine::ui {
 namespace {
 
-bool Alive(const WidgetRef<UiBehaviour>& w) { return w && w->Usable(); }
+// Widgets are held until their objects are freed, so a closing one still hears the end.
+bool Alive(const Handle<UiBehaviour>& w) { return w.Reachable() && w.Reachable()->Usable(); }
 
 }  // namespace
 
@@ -36,12 +37,12 @@ PointerEvent UiInput::EventFor(int finger, const Press& p, Vec2 pos) const {
 }
 
 void UiInput::SetFocus(UiBehaviour* widget) {
-    if (_focus.Get() == widget) {
+    if (_focus.Reachable() == widget) {
         // It may have let go by itself (a field ends editing on Enter); focus is idempotent.
         if (widget) widget->HandleFocus();
         return;
     }
-    UiBehaviour* old = _focus.Get();
+    UiBehaviour* old = _focus.Reachable();
     _focus = widget;
     if (old) old->HandleBlur();
     if (widget) widget->HandleFocus();
@@ -50,7 +51,7 @@ void UiInput::SetFocus(UiBehaviour* widget) {
 void UiInput::Route(const std::vector<Touch>& touches) {
     _consumed = false;
     _overThisFrame.clear();
-    if (_focus && !_focus->Usable()) SetFocus(nullptr);  // its screen closed
+    if (_focus.Reachable() && !_focus.Reachable()->Usable()) SetFocus(nullptr);  // its screen closed
     for (const Touch& t : touches) {
         switch (t.phase) {
             case TouchPhase::Began: Begin(t); break;
@@ -86,7 +87,7 @@ void UiInput::Begin(const Touch& t) {
     else if (!press || press != Focused()) SetFocus(nullptr);
 
     if (drag) drag->HandleInitializeDrag(e);
-    if (Alive(p.press)) p.press->HandlePointerDown(e);
+    if (Alive(p.press)) p.press.Reachable()->HandlePointerDown(e);
     UpdateHover(p, hit, e);
 }
 
@@ -105,16 +106,16 @@ void UiInput::Move(const Touch& t) {
         Vec2 moved = t.position - p.pressPos;
         // A widget that drags itself (a slider) follows at once; a drag that takes
         // over from something else (a list under a button) waits for a clear move.
-        if (p.drag.Get() == p.press.Get() || moved.Length() >= dragThresholdPx) {
+        if (p.drag.Reachable() == p.press.Reachable() || moved.Length() >= dragThresholdPx) {
             p.dragging = true;
-            if (Alive(p.press) && p.press.Get() != p.drag.Get()) {
-                p.press->HandlePointerUp(e, false);
+            if (Alive(p.press) && p.press.Reachable() != p.drag.Reachable()) {
+                p.press.Reachable()->HandlePointerUp(e, false);
                 p.press = nullptr;
             }
-            p.drag->HandleBeginDrag(e);
+            p.drag.Reachable()->HandleBeginDrag(e);
         }
     }
-    if (p.dragging && Alive(p.drag)) p.drag->HandleDrag(e);
+    if (p.dragging && Alive(p.drag)) p.drag.Reachable()->HandleDrag(e);
     UpdateHover(p, hit, e);
     p.lastPos = t.position;
 }
@@ -130,32 +131,32 @@ void UiInput::End(const Touch& t, bool canceled) {
 
     if (p.dragging) {
         if (Alive(p.drag)) {
-            if (!(t.position == p.lastPos) && !canceled) p.drag->HandleDrag(e);
-            p.drag->HandleEndDrag(e);
+            if (!(t.position == p.lastPos) && !canceled) p.drag.Reachable()->HandleDrag(e);
+            p.drag.Reachable()->HandleEndDrag(e);
         }
     } else if (Alive(p.press)) {
-        bool inside = !canceled && FindHandler(hit, [](UiBehaviour& w) { return w.AcceptsPress(); }) == p.press.Get();
-        p.press->HandlePointerUp(e, inside);
+        bool inside = !canceled && FindHandler(hit, [](UiBehaviour& w) { return w.AcceptsPress(); }) == p.press.Reachable();
+        p.press.Reachable()->HandlePointerUp(e, inside);
     }
     UpdateHover(p, nullptr, e);
 }
 
 void UiInput::UpdateHover(Press& p, GameObject* hit, const PointerEvent& e) {
-    std::vector<WidgetRef<UiBehaviour>> now;
+    std::vector<Handle<UiBehaviour>> now;
     for (GameObject* o = hit; o; o = o->Parent()) {
         for (const auto& c : o->Components())
-            if (auto* w = dynamic_cast<UiBehaviour*>(c.get()); w && w->enabled && w->AcceptsHover()) now.emplace_back(w);
+            if (auto* w = KindCast<UiBehaviour>(c.get()); w && w->enabled && w->AcceptsHover()) now.emplace_back(w);
         if (auto* cv = o->GetComponent<Canvas>(); cv && cv->IsRoot()) break;
     }
-    auto contains = [](const std::vector<WidgetRef<UiBehaviour>>& list, UiBehaviour* w) {
-        return std::any_of(list.begin(), list.end(), [w](const auto& r) { return r.Get() == w; });
+    auto contains = [](const std::vector<Handle<UiBehaviour>>& list, UiBehaviour* w) {
+        return std::any_of(list.begin(), list.end(), [w](const auto& r) { return r.Reachable() == w; });
     };
-    std::vector<WidgetRef<UiBehaviour>> before = std::move(p.hovered);
+    std::vector<Handle<UiBehaviour>> before = std::move(p.hovered);
     p.hovered = now;
     for (auto& old : before)
-        if (UiBehaviour* w = old.Get(); w && !contains(now, w)) w->HandlePointerExit(e);
+        if (UiBehaviour* w = old.Reachable(); w && !contains(now, w)) w->HandlePointerExit(e);
     for (auto& cur : now)
-        if (UiBehaviour* w = cur.Get(); w && !contains(before, w)) w->HandlePointerEnter(e);
+        if (UiBehaviour* w = cur.Reachable(); w && !contains(before, w)) w->HandlePointerEnter(e);
 }
 
 bool UiInput::DeliverKeyEvent(const SDL_Event& e) {

@@ -10,6 +10,7 @@
 // the UI's until its finger is released, wherever it slides.
 #include "engine/input/Touch.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiBehaviour.h"
 
@@ -43,7 +44,7 @@ public:
     // The topmost hit object at a point, or nullptr.
     GameObject* Raycast(Vec2 screenPx) const;
 
-    UiBehaviour* Focused() const { return _focus.Get(); }
+    UiBehaviour* Focused() const { return _focus.Reachable(); }
     void SetFocus(UiBehaviour* widget);
     // Key and text events go to the focused widget; returns whether one took it.
     bool DeliverKeyEvent(const SDL_Event& e);
@@ -57,12 +58,12 @@ public:
 
 private:
     struct Press {
-        WidgetRef<UiBehaviour> press;
-        WidgetRef<UiBehaviour> drag;
+        Handle<UiBehaviour> press;
+        Handle<UiBehaviour> drag;
         bool dragging = false;
         bool captured = false;
         Vec2 pressPos{}, lastPos{};
-        std::vector<WidgetRef<UiBehaviour>> hovered;
+        std::vector<Handle<UiBehaviour>> hovered;
     };
     void Begin(const Touch& t);
     void Move(const Touch& t);
@@ -74,7 +75,7 @@ private:
     std::map<int, Press> _presses;
     std::map<int, bool> _overThisFrame;
     bool _consumed = false;
-    WidgetRef<UiBehaviour> _focus;
+    Handle<UiBehaviour> _focus;
 };
 
 // The nearest enabled widget at or above obj (up to its canvas) that passes `accepts`.
@@ -85,7 +86,7 @@ template <class Pred>
 UiBehaviour* FindHandler(GameObject* obj, Pred accepts) {
     for (GameObject* o = obj; o; o = o->Parent()) {
         for (const auto& c : o->Components())
-            if (auto* w = dynamic_cast<UiBehaviour*>(c.get()); w && w->enabled && accepts(*w)) return w;
+            if (auto* w = KindCast<UiBehaviour>(c.get()); w && w->enabled && accepts(*w)) return w;
         if (auto* cv = o->GetComponent<Canvas>(); cv && cv->IsRoot()) break;
     }
     return nullptr;

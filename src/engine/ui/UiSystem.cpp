@@ -26,17 +26,17 @@ void UiSystem::Attach(App& app) {
     SetControls(&app.Keys(), &app.Pads());
     SetScreenSize(app.WidthPx(), app.HeightPx());
     _density = app.GetRenderer().PixelDensity();
-    _onTime = ScopedSubscription<const FrameClock&>(
-        app.OnTimeAdvanced, [this](const FrameClock& clock) { Update(_app->Input().Touches(), float(clock.unscaledDeltaTime)); });
-    _onDraw = ScopedSubscription<Renderer&>(app.OnDrawOverlay, [this](Renderer& r) { Draw(r); });
-    _onUndrawn = ScopedSubscription<>(app.OnUndrawnFrame, [this] { FrameUndrawn(); });
-    _onRaw = ScopedSubscription<const SDL_Event&>(app.OnRawEvent, [this](const SDL_Event& e) { HandleRawEvent(e); });
-    _onResize = ScopedSubscription<int, int>(app.OnResized, [this](int w, int h) {
+    _onTime = app.OnTimeAdvanced.Subscribe(
+        [this](const FrameClock& clock) { Update(_app->Input().Touches(), float(clock.unscaledDeltaTime)); });
+    _onDraw = app.OnDrawOverlay.Subscribe([this](Renderer& r) { Draw(r); });
+    _onUndrawn = app.OnUndrawnFrame.Subscribe([this] { FrameUndrawn(); });
+    _onRaw = app.OnRawEvent.Subscribe([this](const SDL_Event& e) { HandleRawEvent(e); });
+    _onResize = app.OnResized.Subscribe([this](int w, int h) {
         _density = _app->GetRenderer().PixelDensity();
         SetScreenSize(w, h);
     });
     // A finger that was down when the app lost focus will never come up.
-    _onFocusLost = ScopedSubscription<>(app.OnFocusLost, [this] { _input.CancelAll(); });
+    _onFocusLost = app.OnFocusLost.Subscribe([this] { _input.CancelAll(); });
 }
 
 void UiSystem::Detach() {

@@ -105,12 +105,12 @@ private:
     int _width = 0, _height = 0;
     float _density = 1.0f;
     App* _app = nullptr;
-    ScopedSubscription<const FrameClock&> _onTime;
-    ScopedSubscription<Renderer&> _onDraw;
-    ScopedSubscription<> _onUndrawn;
-    ScopedSubscription<const SDL_Event&> _onRaw;
-    ScopedSubscription<int, int> _onResize;
-    ScopedSubscription<> _onFocusLost;
+    Subscription _onTime;
+    Subscription _onDraw;
+    Subscription _onUndrawn;
+    Subscription _onRaw;
+    Subscription _onResize;
+    Subscription _onFocusLost;
     std::vector<UiBehaviour*> _widgets;
     void RefreshHiddenTexts(Renderer& renderer);
     void RefreshFeed(TextFeed& feed, WorkBudget* budget, Renderer& renderer);

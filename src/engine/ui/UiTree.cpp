@@ -22,15 +22,15 @@ Parts PartsOf(const GameObject& o) {
     Parts p;
     for (const auto& c : o.Components()) {
         Component* raw = c.get();
-        if (dynamic_cast<UiBehaviour*>(raw)) {
+        if (raw->Is(UiBehaviour::kKind)) {
             p.hasWidgets = true;
-        } else if (auto* r = dynamic_cast<RectTransform*>(raw)) {
+        } else if (auto* r = KindCast<RectTransform>(raw)) {
             p.rect = r;
-        } else if (auto* g = dynamic_cast<CanvasGroup*>(raw)) {
+        } else if (auto* g = KindCast<CanvasGroup>(raw)) {
             p.group = g;
-        } else if (auto* cv = dynamic_cast<Canvas*>(raw)) {
+        } else if (auto* cv = KindCast<Canvas>(raw)) {
             p.canvas = cv;
-        } else if (dynamic_cast<RectMask*>(raw)) {
+        } else if (raw->Is(RectMask::kKind)) {
             p.mask = true;
         }
     }
@@ -39,8 +39,10 @@ Parts PartsOf(const GameObject& o) {
 
 bool Live(const GameObject& o) { return o.ActiveSelf() && !o.IsDestroyed(); }
 
+// Only subtrees that hold a canvas are entered: the field, the fighters and the
+// weapons are skipped whole.
 void FindCanvases(GameObject& o, bool insideCanvas, std::vector<CanvasPass>& out) {
-    if (!Live(o)) return;
+    if (!o.Holds(Canvas::kKind) || !Live(o)) return;
     Canvas* c = o.GetComponent<Canvas>();
     if (c && (!insideCanvas || c->overrideSorting)) {
         CanvasPass pass;
@@ -113,7 +115,7 @@ void CollectTargets(const std::vector<CanvasPass>& passes, std::vector<HitTarget
                 if (!blocks) return false;  // a group that lets touches through does so for its subtree
                 if (!parts.hasWidgets) return true;
                 for (const auto& c : o.Components()) {
-                    auto* w = dynamic_cast<UiBehaviour*>(c.get());
+                    auto* w = KindCast<UiBehaviour>(c.get());
                     if (w && w->enabled && w->IsRaycastTarget()) {
                         Rect r = frame.Screen();
                         if (clip) r = Intersect(r, *clip);
@@ -135,7 +137,7 @@ void CollectWidgets(const std::vector<CanvasPass>& passes, std::vector<UiBehavio
             [&](GameObject& o, const Parts& parts, const UiFrame&, float, bool, const std::optional<Rect>&) {
                 if (parts.hasWidgets)
                     for (const auto& c : o.Components())
-                        if (auto* w = dynamic_cast<UiBehaviour*>(c.get()); w && w->enabled) out.push_back(w);
+                        if (auto* w = KindCast<UiBehaviour>(c.get()); w && w->enabled) out.push_back(w);
                 return true;
             },
             [](GameObject&, const Parts&, const UiFrame&, float, const std::optional<Rect>&) {});
@@ -153,7 +155,7 @@ void DrawPasses(const std::vector<CanvasPass>& passes, UiPainter& painter) {
                 if (parts.hasWidgets && painter.Visible(frame.Screen())) {
                     painter.SetCurrent(frame, alpha);
                     for (const auto& c : o.Components())
-                        if (auto* w = dynamic_cast<UiBehaviour*>(c.get()); w && w->enabled) w->Draw(painter);
+                        if (auto* w = KindCast<UiBehaviour>(c.get()); w && w->enabled) w->Draw(painter);
                 }
                 if (parts.mask) painter.PushClip(frame.Screen());
                 return true;
@@ -162,7 +164,7 @@ void DrawPasses(const std::vector<CanvasPass>& passes, UiPainter& painter) {
                 if (parts.hasWidgets) {
                     painter.SetCurrent(frame, alpha);
                     for (const auto& c : o.Components())
-                        if (auto* w = dynamic_cast<UiBehaviour*>(c.get()); w && w->enabled) w->DrawOverChildren(painter);
+                        if (auto* w = KindCast<UiBehaviour>(c.get()); w && w->enabled) w->DrawOverChildren(painter);
                 }
                 if (parts.mask) painter.PopClip();
             });

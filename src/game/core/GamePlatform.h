@@ -1,6 +1,6 @@
 #pragma once
 // The platform services the game uses, gathered in one place. The session fills it
-// with the real SDL/SQLite services (or the headless driver's stand-ins), the tests
+// with the real window, store and clock (or the headless driver's stand-ins), the tests
 // with stand-ins; the game's builder refuses to start without the first seven. Keys
 // and Pads come with a keyboard and gamepads, Ui and Texts with a window, and
 // Analytics, Cloud and RemoteConfig with their outside services.

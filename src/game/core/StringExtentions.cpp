@@ -40,3 +40,24 @@ std::string StringExtentions::ToTimeString(int num) {
     }
     return buf;
 }
+
+std::string FormatText(const std::string& format, const std::vector<std::string>& arguments) {
+    std::string out;
+    out.reserve(format.size());
+    for (size_t at = 0; at < format.size();) {
+        const size_t close = format[at] == '{' ? format.find('}', at) : std::string::npos;
+        size_t index = 0;
+        bool digits = close != std::string::npos && close > at + 1;
+        for (size_t k = at + 1; digits && k < close; ++k) {
+            digits = format[k] >= '0' && format[k] <= '9';
+            index = index * 10 + static_cast<size_t>(format[k] - '0');
+        }
+        if (digits && index < arguments.size()) {
+            out += arguments[index];
+            at = close + 1;
+        } else {
+            out += format[at++];
+        }
+    }
+    return out;
+}

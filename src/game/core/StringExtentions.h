@@ -5,6 +5,7 @@
 #include "game/core/TextColor.h"
 
 #include <string>
+#include <vector>
 
 class StringExtentions {
 public:
@@ -18,3 +19,8 @@ public:
     // from one day on "d.hh:mm:ss".
     static std::string ToTimeString(int num);
 };
+
+// "{0}", "{1}", ... in a localised format text replaced by the arguments, in one pass
+// (a placeholder inside an argument stays as it is); a placeholder without an
+// argument stays too.
+std::string FormatText(const std::string& format, const std::vector<std::string>& arguments);

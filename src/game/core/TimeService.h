@@ -17,10 +17,9 @@
 //
 // A subscriber that throws is caught and logged, and the others of that tick are still
 // called; the ticks go on. That per-subscriber guard covers everything subscribed
-// through OnTick.Add / TimeChanged_1second.Add. A callback that bypasses it (added
-// through a plain engine::Event reference, e.g. engine::ScopedSubscription) is caught
-// around the whole dispatch instead: logged, and the rest of that one dispatch is
-// skipped.
+// through OnTick.Add / Subscribe and TimeChanged_1second.Add / Subscribe. A callback
+// that bypasses it (added through a plain engine::Event reference) is caught around
+// the whole dispatch instead: logged, and the rest of that one dispatch is skipped.
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/Component.h"
 #include "engine/time/ClockSource.h"

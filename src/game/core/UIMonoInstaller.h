@@ -19,6 +19,8 @@ class EnterNamePanel;
 class NewItemPanel;
 class InfoDialogueWindow;
 class EnergyCostWindow;
+class TwoPlayersMenuView;
+class TwoPlayersBattleUI;
 class GiftWindowView;
 class InfoWindow;
 class SpellUsePanel;
@@ -40,6 +42,8 @@ public:
     ::NewItemPanel* NewItemPanel = nullptr;
     ::InfoDialogueWindow* InfoDialogueWindow = nullptr;
     ::EnergyCostWindow* EnergyCostWindow = nullptr;
+    ::TwoPlayersMenuView* TwoPlayersMenuView = nullptr;
+    ::TwoPlayersBattleUI* TwoPlayersBattleUI = nullptr;
     ::GiftWindowView* GiftWindowView = nullptr;
     // The message window over every screen (the "coming soon" notices among others).
     ::InfoWindow* InfoWindow = nullptr;

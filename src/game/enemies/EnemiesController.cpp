@@ -17,6 +17,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyBattleQueries.h"
 #include "game/enemies/EnemyController.h"
+#include "game/enemies/EnemyManager.h"
 #include "game/enemies/EnemyModel.h"
 #include "game/modes/CampaignConfig.h"
 #include "game/modes/InfinityModeConfig.h"
@@ -26,6 +27,19 @@
 #include <vector>
 
 namespace {
+
+// Taken before a call that may end the battle: the mode then drops the roster, this
+// spawner with it, and the enemy manager (there for the whole run) tells.
+class RosterWatch {
+public:
+    explicit RosterWatch(const GlobalContext& context)
+        : _manager(*context.EnemyManager), _generation(_manager.RosterGeneration()) {}
+    bool Dropped() const { return _manager.RosterGeneration() != _generation; }
+
+private:
+    const EnemyManager& _manager;
+    uint64_t _generation;
+};
 
 constexpr int kTutorialAngleChangeLastSpawn = 2;
 constexpr int kTutorialWeaponsQueueLastSpawn = 6;
@@ -50,40 +64,38 @@ std::vector<int> IdsOf(const std::map<int, std::unique_ptr<Enemy>>& roster) {
 EnemiesController::EnemiesController(GlobalContext& globalContext, EnemiesModel& model)
     : _globalContext(globalContext), _model(model), _builder(globalContext, model.CurrentLevel) {
     _model.IsActive = false;
-    _tickHandle = _globalContext.TimeService->OnTick.Add([this](float dt) { Tick(dt); });
+    _tick = _globalContext.TimeService->OnTick.Subscribe([this](float dt) { Tick(dt); });
     _spawnDelayTime = _model.CurrentSpawnDelay;
 }
 
 EnemiesController::~EnemiesController() { Dispose(); }
 
-void EnemiesController::Dispose() {
-    if (_tickHandle) _globalContext.TimeService->OnTick.Remove(_tickHandle);
-    _tickHandle = engine::kNoEventHandle;
-}
+void EnemiesController::Dispose() { _tick.Reset(); }
 
 void EnemiesController::Tick(float deltaTime) {
     if (!_model.IsActive) return;
-    const std::weak_ptr<const bool> alive = _alive;
+    const RosterWatch roster(_globalContext);
     TickSpawnTimer(deltaTime);
-    if (alive.expired()) return;
+    if (roster.Dropped()) return;
     for (int id : IdsOf(_model.Enemies)) {
         Enemy* enemy = _model.GetEnemy(id);
         if (!enemy || !enemy->Model || !enemy->Controller) continue;
         const bool goOn = TickEnemy(*enemy, deltaTime);
-        if (alive.expired() || !goOn) return;
+        if (roster.Dropped() || !goOn) return;
     }
     TickDeadBodies(deltaTime);
 }
 
 void EnemiesController::TickSpawnTimer(float deltaTime) {
     if (_spawnDelayTime > _model.CurrentSpawnDelay) {
+        // Restarted first: the spawn may end the battle, and this spawner with it.
+        _spawnDelayTime = 0.0f;
         switch (BattleQueriesOf(_globalContext).GetCurrentMode()) {
             case Mode::Campaign: SpawnCampaignMode(); break;
             case Mode::Tutorial: SpawnTutorial(); break;
             case Mode::Infinity: SpawnInfinityMode(); break;
             default: break;
         }
-        _spawnDelayTime = 0.0f;
     } else if (!_model.Enemies.empty()) {
         _spawnDelayTime += deltaTime;
     } else if (_spawnDelayTime < _model.CurrentSpawnDelay - 1.0f) {
@@ -139,11 +151,11 @@ bool EnemiesController::TickMelee(Enemy& enemy, float deltaTime) {
     if (m.AttackSpeedPrepareTmp > 0.0f) {
         m.AttackSpeedPrepareTmp -= deltaTime;
     } else if (!dome) {
-        const std::weak_ptr<const bool> alive = _alive;
+        const RosterWatch roster(_globalContext);
         const int id = m.ID();
         enemy.Controller->Attack();
         // The strike ends the battle; the mode may have taken the roster down.
-        if (alive.expired()) return false;
+        if (roster.Dropped()) return false;
         if (Enemy* still = _model.GetEnemy(id); still && still->Model) {
             still->Model->AttackSpeedPrepareTmp = still->Model->AttackSpeed;
             still->Model->PrepareActivated = false;

@@ -71,7 +71,5 @@ private:
     EnemiesModel& _model;
     EnemiesBuilder _builder;
     float _spawnDelayTime = 0.0f;
-    engine::EventHandle _tickHandle = engine::kNoEventHandle;
-    // Lets the tick notice that a callback it made tore the roster down.
-    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
+    engine::Subscription _tick;
 };

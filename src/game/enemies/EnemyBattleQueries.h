@@ -2,10 +2,13 @@
 // What the spawner, the builder and the enemy controllers ask of the pieces around a
 // battle: the mode controllers' spawn counts, the PvP league table, the player's aim
 // points and the seasonal theme. Those pieces set their hook when they are created;
-// a hook may stay unset, and then the answer is the one written next to it.
+// a hook may stay unset, and then the answer is the one written next to it. The modes'
+// count hooks are bound by their controllers, which the enemy manager may outlive and
+// which may outlive it: the answers end with the controllers' subscriptions.
 //
 // One instance lives in EnemyManager::Queries; EnemyQueriesOf(context) finds it.
 #include "engine/core/Math.h"
+#include "engine/events/Hook.h"
 #include "game/modes/PVPPlayersData.h"
 #include "game/services/Media.h"
 
@@ -17,13 +20,13 @@ class GlobalContext;
 struct EnemyBattleQueries {
     // Enemies spawned so far in the running campaign / infinity / tutorial battle.
     // Unset: 0.
-    std::function<int()> CampaignSpawnedEnemies;
-    std::function<int()> InfinitySpawnedEnemies;
-    std::function<int()> TutorialSpawnedEnemies;
+    engine::Hook<int> CampaignSpawnedEnemies;
+    engine::Hook<int> InfinitySpawnedEnemies;
+    engine::Hook<int> TutorialSpawnedEnemies;
     // A living campaign enemy was taken off the field by a restore: the campaign's
     // spawned count goes down by one, so the level's list resumes with it. Unset:
     // nothing.
-    std::function<void()> LowerCampaignSpawnedEnemies;
+    engine::Hook<void> LowerCampaignSpawnedEnemies;
     // The rows of the PvP league the player is in. Unset: none.
     std::function<std::vector<PVPPlayersData>()> CurrentLeaguePlayers;
     // Player one's aim points (at least six, numbered 0 to 5) in world space. Unset:
@@ -32,12 +35,10 @@ struct EnemyBattleQueries {
     // The remote seasonal theme. Unset: CurrentRemoteState().
     std::function<RemoteState()> SeasonalState;
 
-    int CampaignSpawned() const { return CampaignSpawnedEnemies ? CampaignSpawnedEnemies() : 0; }
-    int InfinitySpawned() const { return InfinitySpawnedEnemies ? InfinitySpawnedEnemies() : 0; }
-    int TutorialSpawned() const { return TutorialSpawnedEnemies ? TutorialSpawnedEnemies() : 0; }
-    void LowerCampaignSpawned() const {
-        if (LowerCampaignSpawnedEnemies) LowerCampaignSpawnedEnemies();
-    }
+    int CampaignSpawned() const { return CampaignSpawnedEnemies.Ask(); }
+    int InfinitySpawned() const { return InfinitySpawnedEnemies.Ask(); }
+    int TutorialSpawned() const { return TutorialSpawnedEnemies.Ask(); }
+    void LowerCampaignSpawned() const { LowerCampaignSpawnedEnemies.Ask(); }
     std::vector<PVPPlayersData> LeaguePlayers() const {
         return CurrentLeaguePlayers ? CurrentLeaguePlayers() : std::vector<PVPPlayersData>{};
     }

@@ -29,7 +29,7 @@ CharacterBase* EnemyController::View() const { return _viewRef.Get(); }
 
 void EnemyController::AddView(CharacterBase* view) {
     _view = view;
-    _viewRef = SceneRef<CharacterBase>(view);
+    _viewRef = engine::Handle<CharacterBase>(view);
 }
 
 void EnemyController::SetPosition(engine::Vec2 position) {

@@ -7,8 +7,8 @@
 // a sniper also shows its icon. Both go back to their pools in Dispose / Destroy.
 #include "engine/core/Math.h"
 #include "engine/events/Event.h"
+#include "engine/scene/Handle.h"
 #include "game/combat/ThrowObjectType.h"
-#include "game/combat/weapons/SceneRef.h"
 #include "game/core/Interfaces.h"
 
 class CharacterBase;
@@ -61,5 +61,5 @@ protected:
     engine::EventHandle _healthHandle = engine::kNoEventHandle;
 
 private:
-    SceneRef<CharacterBase> _viewRef;
+    engine::Handle<CharacterBase> _viewRef;
 };

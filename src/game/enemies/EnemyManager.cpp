@@ -37,6 +37,7 @@ EnemyManager::~EnemyManager() {
 
 void EnemyManager::StartRoster(std::unique_ptr<EnemiesModel> model) {
     if (Model || Controller) Disable();
+    ++_rosterGeneration;
     Model = std::move(model);
     Controller = std::make_unique<EnemiesController>(_globalContext, *Model);
 }
@@ -64,6 +65,7 @@ void EnemyManager::Disable() {
     }
     if (Controller) Controller->Dispose();
     Enabled = false;
+    ++_rosterGeneration;
     Controller.reset();
     Model.reset();
 }

@@ -5,6 +5,7 @@
 #include "game/enemies/EnemyBattleQueries.h"
 #include "game/modes/IModeControll.h"
 
+#include <cstdint>
 #include <memory>
 
 class EnemiesController;
@@ -38,9 +39,14 @@ public:
     void Activate() override { Enabled = true; }
     // Disposes every living and dead enemy and the spawner; drops the roster.
     void Disable() override;
+    // Moves on whenever a roster is made or dropped. The spawner's tick reads it before
+    // a call that may end the battle (the mode then drops the roster, the spawner with
+    // it) and after, to know whether it is still there.
+    uint64_t RosterGeneration() const { return _rosterGeneration; }
 
 private:
     void StartRoster(std::unique_ptr<EnemiesModel> model);
 
     GlobalContext& _globalContext;
+    uint64_t _rosterGeneration = 0;
 };

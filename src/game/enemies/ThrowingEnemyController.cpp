@@ -74,7 +74,7 @@ void ThrowingEnemyController::PrepareToAttack(float timeToAttackLeft) {
     object->Initialize(data, hand);
     object->SubscribeTick(_globalContext);
     _held = object;
-    _thrownObject = SceneRef<ThrowObjectBase>(object);
+    _thrownObject = engine::Handle<ThrowObjectBase>(object);
     _thrownHandle = object->OnThrown.Add([this] { OnThrown(); });
 
     if (view->CurrentAnimator) {

@@ -7,8 +7,8 @@
 #include "engine/core/Math.h"
 #include "engine/events/Event.h"
 #include "engine/routines/Routine.h"
+#include "engine/scene/Handle.h"
 #include "game/combat/ThrowObjectName.h"
-#include "game/combat/weapons/SceneRef.h"
 #include "game/enemies/EnemyController.h"
 
 class ThrowObjectBase;
@@ -50,7 +50,7 @@ private:
     engine::Routine AimRoutine(float stepSeconds, int scenarioId);
     engine::Routine ResetAfterThrow();
 
-    SceneRef<ThrowObjectBase> _thrownObject;
+    engine::Handle<ThrowObjectBase> _thrownObject;
     engine::EventHandle _thrownHandle = engine::kNoEventHandle;
     engine::RoutineHandle _afterThrow;
 };

@@ -119,16 +119,9 @@ void SafeAreaManager::HookPhysics() {
     if (_world || !HasFlag(updateTimming, AreaUpdateTiming::EveryPhysicsStep)) return;
     _world = engine::PhysicsWorld::Of(Owner().GetScene());
     if (!_world) return;
-    std::weak_ptr<void> alive = Alive();
-    _stepHandle = _world->OnFixedStep.Add([this, alive](float) {
-        if (!alive.expired() && Usable()) UpdateProperty();
+    _step = _world->OnFixedStep.Subscribe([this](float) {
+        if (Usable()) UpdateProperty();
     });
-}
-
-void SafeAreaManager::OnDestroy() {
-    // The world may be gone already (the game lets go of it before the scene).
-    if (_world && engine::PhysicsWorld::Of(Owner().GetScene()) == _world) _world->OnFixedStep.Remove(_stepHandle);
-    _world = nullptr;
 }
 
 // --- templates

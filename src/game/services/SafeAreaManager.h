@@ -100,7 +100,6 @@ public:
     void OnAttach() override;
     void OnActiveChanged(bool activeInHierarchy) override;
     void Tick(float dt) override;
-    void OnDestroy() override;
 
 private:
     // The size of the screen the rect is drawn on: its root canvas' output.
@@ -110,8 +109,8 @@ private:
     bool _started = false;
     bool _fitted = false;
     bool _warnedNoAxis = false;
-    engine::PhysicsWorld* _world = nullptr;
-    engine::EventHandle _stepHandle = engine::kNoEventHandle;
+    engine::PhysicsWorld* _world = nullptr;  // hooked to its steps
+    engine::Subscription _step;
 };
 
 // Registers "SafeAreaManager" and "SafeAreaOpposite" for UI templates.

@@ -13,7 +13,7 @@ void SafeAreaOpposite::OnAttach() {
 
 void SafeAreaOpposite::Tick(float dt) {
     // A manager named by path may come later in the template than this strip.
-    if (!_manager && !managerPath.empty()) FindManager();
+    if (!_manager.Reachable() && !managerPath.empty()) FindManager();
 }
 
 void SafeAreaOpposite::FindManager() {
@@ -24,19 +24,16 @@ void SafeAreaOpposite::FindManager() {
 }
 
 void SafeAreaOpposite::SetManager(SafeAreaManager* manager) {
-    if (_manager.Get() == manager) return;
+    if (_manager.Reachable() == manager) return;
     Unsubscribe();
     _manager = manager;
     if (!manager) return;
-    std::weak_ptr<void> alive = Alive();
-    _reactHandle = manager->React.Add([this, alive] {
-        if (!alive.expired()) Apply();
-    });
+    _react = manager->React.Subscribe([this] { Apply(); });
     if (manager->HasFitted()) Apply();
 }
 
 void SafeAreaOpposite::Apply() {
-    SafeAreaManager* m = _manager.Get();
+    SafeAreaManager* m = _manager.Reachable();
     if (!m) return;
     const bool x = HasFlag(safeTypes, SafeAreaType::X);
     const bool y = HasFlag(safeTypes, SafeAreaType::Y);
@@ -55,9 +52,7 @@ void SafeAreaOpposite::Apply() {
 }
 
 void SafeAreaOpposite::Unsubscribe() {
-    // A manager destroyed first took its event with it.
-    if (SafeAreaManager* m = _manager.Get()) m->React.Remove(_reactHandle);
-    _reactHandle = engine::kNoEventHandle;
+    _react.Reset();
     _manager = nullptr;
 }
 

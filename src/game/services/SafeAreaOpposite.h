@@ -6,6 +6,7 @@
 // SafeAreaManager, from this object's parent, so a sibling is just its name),
 // oppositeSafeArea ("Up" | "Down" | "Left" | "Right"), safeTypes (as the manager's).
 #include "engine/events/Event.h"
+#include "engine/scene/Handle.h"
 #include "engine/ui/UiBehaviour.h"
 #include "game/config/EnumNames.h"
 #include "game/services/SafeAreaManager.h"
@@ -46,7 +47,7 @@ public:
     // Where the manager is when it was named by path (templates); looked up until found.
     std::string managerPath;
 
-    SafeAreaManager* manager() const { return _manager.Get(); }
+    SafeAreaManager* manager() const { return _manager.Reachable(); }
     // Follows this manager from now on (nullptr: none). A manager that has already
     // fitted is applied at once, so the order in which the two were created does not matter.
     void SetManager(SafeAreaManager* manager);
@@ -61,7 +62,7 @@ private:
     void Unsubscribe();
     void FindManager();
 
-    engine::ui::WidgetRef<SafeAreaManager> _manager;
+    engine::Handle<SafeAreaManager> _manager;
     SafeAreaManager* _pending = nullptr;
-    engine::EventHandle _reactHandle = engine::kNoEventHandle;
+    engine::Subscription _react;
 };

@@ -13,14 +13,12 @@ void PoolableParticle::SetPosition(engine::Transform* point, bool isEnemy) {
     IsFree = false;
     _routine.Cancel();
     StopFollow();
-    _target = SceneRef<engine::Transform>(point);
+    _target = engine::Handle<engine::Transform>(point);
     engine::Transform& t = Owner().GetTransform();
     if (point) t.SetPosition(point->Position());
     t.localScale = isEnemy ? engine::Vec2{-1.0f, 1.0f} : engine::Vec2{1.0f, 1.0f};
     if (HasFollow && point && _globalContext)
-        _follow = _globalContext->TimeService->OnTick.Add([this, alive = std::weak_ptr<const bool>(_alive)](float) {
-            if (!alive.expired()) Follow();
-        });
+        _follow = _globalContext->TimeService->OnTick.Subscribe([this](float) { Follow(); });
     Owner().SetActive(true);
     std::vector<engine::ParticleSystem*> systems;
     Owner().GetComponentsInChildren(systems);
@@ -38,10 +36,7 @@ void PoolableParticle::Follow() {
     Owner().GetTransform().SetPosition(target->Position());
 }
 
-void PoolableParticle::StopFollow() {
-    if (_follow != engine::kNoEventHandle) _globalContext->TimeService->OnTick.Remove(_follow);
-    _follow = engine::kNoEventHandle;
-}
+void PoolableParticle::StopFollow() { _follow.Reset(); }
 
 engine::Routine PoolableParticle::HideRoutine() {
     co_await engine::WaitForSeconds(HideTime);
@@ -56,12 +51,6 @@ void PoolableParticle::Return() {
     _target.Reset();
     IsFree = true;
     Owner().SetActive(false);
-}
-
-void PoolableParticle::OnDestroy() {
-    // The tick's source may be gone already; the subscription checks _alive instead.
-    _routine.Cancel();
-    _alive.reset();
 }
 
 void RegisterPoolableParticleComponent() {

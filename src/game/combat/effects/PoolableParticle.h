@@ -12,10 +12,10 @@
 #include "engine/core/Math.h"
 #include "engine/events/Event.h"
 #include "engine/routines/Routine.h"
+#include "engine/routines/ScopedRoutine.h"
 #include "engine/scene/Component.h"
-#include "game/combat/weapons/SceneRef.h"
+#include "engine/scene/Handle.h"
 
-#include <memory>
 
 class GlobalContext;
 
@@ -32,9 +32,7 @@ public:
     void SetPosition(engine::Transform* point, bool isEnemy);
     // Free and hidden at once (the end of the routine; also a teardown).
     void Return();
-    bool IsFollowing() const { return _follow != engine::kNoEventHandle; }
-
-    void OnDestroy() override;
+    bool IsFollowing() const { return _follow.Active(); }
 
 private:
     engine::Routine HideRoutine();
@@ -42,11 +40,10 @@ private:
     void Follow();
 
     GlobalContext* _globalContext = nullptr;
-    SceneRef<engine::Transform> _target;
-    engine::EventHandle _follow = engine::kNoEventHandle;
-    engine::RoutineHandle _routine;
-    // Ticks check it: the time service may go before this object at teardown.
-    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
+    engine::Handle<engine::Transform> _target;
+    // The time service may go before this object at teardown, or after it.
+    engine::Subscription _follow;
+    engine::ScopedRoutine _routine;
 };
 
 void RegisterPoolableParticleComponent();

@@ -32,20 +32,14 @@ void PoolableWorldObject::SetVelocity(float vx, float vy) {
     RBody->WakeUp();
     _rotatePower = float(GameRandom(RandomConcern::LooseHelmets).Int(MIN_ROTATE_POWER, MAX_ROTATE_POWER + 1));
     StopSpin();
-    if (_globalContext)
-        _spin = _globalContext->TimeService->OnTick.Add([this, alive = std::weak_ptr<const bool>(_alive)](float dt) {
-            if (!alive.expired()) Spin(dt);
-        });
+    if (_globalContext) _spin = _globalContext->TimeService->OnTick.Subscribe([this](float dt) { Spin(dt); });
 }
 
 void PoolableWorldObject::Spin(float deltaTime) {
     if (RBody) RBody->SetRotation(RBody->Rotation() - _rotatePower * deltaTime);
 }
 
-void PoolableWorldObject::StopSpin() {
-    if (_spin != engine::kNoEventHandle) _globalContext->TimeService->OnTick.Remove(_spin);
-    _spin = engine::kNoEventHandle;
-}
+void PoolableWorldObject::StopSpin() { _spin.Reset(); }
 
 void PoolableWorldObject::Return() {
     StopSpin();
@@ -59,8 +53,6 @@ void PoolableWorldObject::Return() {
     }
     Owner().SetActive(false);
 }
-
-void PoolableWorldObject::OnDestroy() { _alive.reset(); }
 
 void RegisterPoolableWorldObjectComponent() {
     engine::PrefabLibrary::RegisterComponent("PoolableWorldObject", [](engine::GameObject& obj, const nlohmann::json& data,

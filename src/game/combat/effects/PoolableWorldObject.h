@@ -10,7 +10,6 @@
 #include "engine/events/Event.h"
 #include "engine/scene/Component.h"
 
-#include <memory>
 
 class GlobalContext;
 namespace engine { class Rigidbody2D; }
@@ -38,8 +37,7 @@ public:
     void Return();
 
     float RotatePower() const { return _rotatePower; }
-    bool IsSpinning() const { return _spin != engine::kNoEventHandle; }
-    void OnDestroy() override;
+    bool IsSpinning() const { return _spin.Active(); }
 
 private:
     void Spin(float deltaTime);
@@ -47,9 +45,8 @@ private:
 
     GlobalContext* _globalContext = nullptr;
     float _rotatePower = 0.0f;
-    engine::EventHandle _spin = engine::kNoEventHandle;
-    // The tick checks it: the time service may go before this object at teardown.
-    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
+    // The time service may go before this object at teardown, or after it.
+    engine::Subscription _spin;
 };
 
 void RegisterPoolableWorldObjectComponent();

@@ -14,6 +14,7 @@ public:
     float to = 1.0f;
     float fadeFrom = 0.5f;
 
+    SpritePop() { SetKind(engine::ComponentKind::Ticking); }
     // Back to the first moment (also done whenever the object is shown).
     void Restart();
     float Elapsed() const { return _elapsed; }

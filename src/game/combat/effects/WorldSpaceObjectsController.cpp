@@ -9,17 +9,12 @@
 #include "game/core/UIMonoInstaller.h"
 
 WorldSpaceObjectsController::WorldSpaceObjectsController(GlobalContext& globalContext) : _globalContext(globalContext) {
-    _secondHandle = _globalContext.TimeService->TimeChanged_1second.Add([this, alive = std::weak_ptr<const bool>(_alive)] {
-        if (!alive.expired()) OnSecond();
-    });
+    _second = _globalContext.TimeService->TimeChanged_1second.Subscribe([this] { OnSecond(); });
 }
 
 WorldSpaceObjectsController::~WorldSpaceObjectsController() = default;
 
-void WorldSpaceObjectsController::Dispose() {
-    if (_secondHandle != engine::kNoEventHandle) _globalContext.TimeService->TimeChanged_1second.Remove(_secondHandle);
-    _secondHandle = engine::kNoEventHandle;
-}
+void WorldSpaceObjectsController::Dispose() { _second.Reset(); }
 
 WorldSpaceObjectsPool* WorldSpaceObjectsController::CurrentPool() const {
     return Pool ? Pool : _globalContext.UIMonoInstaller->WorldSpaceObjectsPool;

@@ -9,7 +9,6 @@
 #include "engine/events/Event.h"
 #include "game/core/Controller.h"
 
-#include <memory>
 
 class GlobalContext;
 class WorldSpaceObjectsPool;
@@ -35,7 +34,6 @@ private:
     WorldSpaceObjectsPool* CurrentPool() const;
 
     GlobalContext& _globalContext;
-    engine::EventHandle _secondHandle = engine::kNoEventHandle;
-    // The tick checks it: at teardown the time service may go first.
-    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
+    // At teardown the time service may go first.
+    engine::Subscription _second;
 };

@@ -18,18 +18,11 @@ constexpr engine::Vec2 kSpawnPosition{9999.0f, 9999.0f};
 
 void WorldSpaceUIPool::OnInstall() {
     _screenY_dist = 2.0f;
-    std::weak_ptr<const bool> alive = _alive;
     StateMachine& states = *_globalContext->StateMachine;
-    states.OnStateChanged.Add([this, alive] {
-        if (!alive.expired()) OnStateChanged();
-    });
+    _stateChanged = states.OnStateChanged.Subscribe([this] { OnStateChanged(); });
     _state = states.IsActiveBattleScene();
-    _globalContext->TimeService->OnTick.Add([this, alive](float dt) {
-        if (!alive.expired()) OnTick(dt);
-    });
+    _tick = _globalContext->TimeService->OnTick.Subscribe([this](float dt) { OnTick(dt); });
 }
-
-void WorldSpaceUIPool::OnDestroy() { _alive.reset(); }
 
 template <class T>
 T* WorldSpaceUIPool::Spawn(const std::string& templateName) {

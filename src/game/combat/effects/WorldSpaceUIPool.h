@@ -15,7 +15,6 @@
 #include "engine/events/Event.h"
 #include "game/core/UIView.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,7 +38,6 @@ public:
     float TOOLTIP_LIVE_TIME = 1.2f;
 
     void OnInstall() override;
-    void OnDestroy() override;
 
     // A damage number rising from position; nullptr when its template cannot be made.
     TooltipView* GetTooltip(engine::Vec2 position, const std::string& text);
@@ -62,7 +60,7 @@ private:
 
     float _screenY_dist = 2.0f;
     bool _state = true;
-    // The subscriptions live as long as the run and check this: the state machine and
-    // the time service may go before this object at teardown.
-    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
+    // The state machine and the time service may go before this object at teardown.
+    engine::Subscription _stateChanged;
+    engine::Subscription _tick;
 };

@@ -64,14 +64,9 @@ float OneWhenZero(float value) { return value == 0.0f ? 1.0f : value; }
 }  // namespace
 
 ActiveThrowObjectsController::ActiveThrowObjectsController(GlobalContext& globalContext) : _globalContext(globalContext) {
-    std::weak_ptr<const bool> alive = _alive;
-    _tickHandle = globalContext.TimeService->OnTick.Add([this, alive](float dt) {
-        if (!alive.expired()) Tick(dt);
-    });
+    _tick = globalContext.TimeService->OnTick.Subscribe([this](float dt) { Tick(dt); });
     ThrowObjectsPoolModel& pool = *globalContext.ThrowObjectsPoolManager->Model;
-    _addedHandle = pool.OnAdded.Add([this, alive](ThrowObjectBase& object) {
-        if (!alive.expired()) OnNewObjectAdded(object);
-    });
+    _added = pool.OnAdded.Subscribe([this](ThrowObjectBase& object) { OnNewObjectAdded(object); });
     for (ThrowObjectBase* object : pool.AllObjects()) Subscribe(*object);
 }
 
@@ -80,25 +75,18 @@ ActiveThrowObjectsController::~ActiveThrowObjectsController() { Dispose(); }
 void ActiveThrowObjectsController::Dispose() {
     if (_disposed) return;
     _disposed = true;
-    if (_tickHandle) _globalContext.TimeService->OnTick.Remove(_tickHandle);
-    _tickHandle = engine::kNoEventHandle;
-    if (_addedHandle) _globalContext.ThrowObjectsPoolManager->Model->OnAdded.Remove(_addedHandle);
-    _addedHandle = engine::kNoEventHandle;
+    _tick.Reset();
+    _added.Reset();
     // A disposed resolution must not go on hearing contacts: the next fighter's one
     // takes over, and this one may be freed.
-    for (auto& [object, handle] : _contacts)
-        if (ThrowObjectBase* live = object.Get()) live->OnColliderEnter.Remove(handle);
     _contacts.clear();
 }
 
 void ActiveThrowObjectsController::OnNewObjectAdded(ThrowObjectBase& object) { Subscribe(object); }
 
 void ActiveThrowObjectsController::Subscribe(ThrowObjectBase& object) {
-    std::weak_ptr<const bool> alive = _alive;
-    engine::EventHandle handle = object.OnColliderEnter.Add([this, alive](ThrowObjectBase& o, engine::Transform& other) {
-        if (!alive.expired()) OnCollide(o, other);
-    });
-    _contacts.emplace_back(SceneRef<ThrowObjectBase>(&object), handle);
+    _contacts.push_back(
+        object.OnColliderEnter.Subscribe([this](ThrowObjectBase& o, engine::Transform& other) { OnCollide(o, other); }));
 }
 
 ActiveThrowObjectsController* ActiveThrowObjectsController::Of(const ThrowObjectsManager& manager) {
@@ -376,7 +364,7 @@ void ActiveThrowObjectsController::DestroyPlayer(Player& player, ThrowObjectBase
 void ActiveThrowObjectsController::Tick(float deltaTime) {
     if (_disposed) return;
     std::unordered_map<const ThrowObjectBase*, Settling> settling;
-    for (ThrowObjectBase* object : _globalContext.ThrowObjectsPoolManager->Model->AllObjects()) {
+    for (ThrowObjectBase* object : _globalContext.ThrowObjectsPoolManager->Model->FlyingObjects()) {
         if (object->Status() != ThrowObjectStatus::Active) continue;
         if (IsOutOfPlayArea(BodyPosition(*object))) {
             object->SetActiveStatus(ThrowObjectStatus::Pool);

@@ -26,7 +26,6 @@
 #include "game/combat/ThrowObjectHeavyType.h"
 #include "game/combat/hits/DamageCalculateType.h"
 #include "game/combat/queue/ThrowObjectsManager.h"
-#include "game/combat/weapons/SceneRef.h"
 #include "game/core/GuardedEvent.h"
 #include "game/economy/ArmorName.h"
 
@@ -120,19 +119,17 @@ private:
     void DeathSoundAndVibration();
 
     GlobalContext& _globalContext;
-    engine::EventHandle _tickHandle = engine::kNoEventHandle;
-    engine::EventHandle _addedHandle = engine::kNoEventHandle;
     bool _disposed = false;
-    // Each weapon's contact subscription, to let go of it at Dispose.
-    std::vector<std::pair<SceneRef<ThrowObjectBase>, engine::EventHandle>> _contacts;
     // How long each flying object has been still and how long slow, rebuilt every frame.
     struct Settling {
         float still = 0.0f;
         float crawling = 0.0f;
     };
     std::unordered_map<const ThrowObjectBase*, Settling> _settling;
-    // The subscriptions check it: the time service and the pool may outlive this.
-    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
+    // The time service, the pool and its weapons may go before this or after it.
+    engine::Subscription _tick;
+    engine::Subscription _added;
+    std::vector<engine::Subscription> _contacts;  // each weapon's, let go of at Dispose
 };
 
 // The factory the fighters' weapon managers use by default.

@@ -31,7 +31,7 @@ float Multiplier(const GlobalContext& context, Stat stat) {
         case Mode::Infinity: {
             // Without the infinity battle's spawn count there is no band to read.
             const EnemyBattleQueries& enemies = EnemyQueriesOf(context);
-            if (!enemies.InfinitySpawnedEnemies) return 1.0f;
+            if (!enemies.InfinitySpawnedEnemies.Bound()) return 1.0f;
             const int spawned = enemies.InfinitySpawned();
             return stat == Stat::Damage ? context.InfinityModeConfig->GetDamageMultiplierBySpawns(spawned)
                                         : context.InfinityModeConfig->GetpenetrationPowerMultiplierBySpawns(spawned);

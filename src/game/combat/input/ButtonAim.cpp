@@ -33,7 +33,8 @@ bool ButtonAim::ChargeHeld(const engine::KeyboardInput* keys, const engine::Game
 }
 
 std::optional<engine::Touch> ButtonAim::Next(const engine::KeyboardInput* keys, const engine::GamepadInput* pads,
-                                             float dt, engine::Vec2 anchor, float angleMin, float angleMax) {
+                                             float dt, engine::Vec2 anchor, float angleMin, float angleMax,
+                                             bool pullsRight) {
     Turn(keys, pads, dt);
     if (angleMin < angleMax) _angle = std::clamp(_angle, angleMin, angleMax);
     const bool held = ChargeHeld(keys, pads);
@@ -46,7 +47,8 @@ std::optional<engine::Touch> ButtonAim::Next(const engine::KeyboardInput* keys, 
     } else if (held) {
         // Behind the anchor (the pull side) and below it to aim up: atan2(-dy, |dx|) is the angle.
         const float a = _angle / kDegrees;
-        _position = anchor + engine::Vec2{-std::cos(a), -std::sin(a)} * PULL_PX;
+        const float behind = pullsRight ? 1.0f : -1.0f;
+        _position = anchor + engine::Vec2{behind * std::cos(a), -std::sin(a)} * PULL_PX;
         t.phase = engine::TouchPhase::Moved;
     } else {
         _charging = false;

@@ -6,7 +6,8 @@
 // for a finger held on the pull side; letting go throws.
 //
 // Each frame gives the touch for that: Began at the anchor when the charge starts,
-// Moved to the point behind the anchor whose drag gives the angle while it is held,
+// Moved to the point behind the anchor whose drag gives the angle while it is held
+// (to its right for a fighter who pulls right: player two on the shared screen),
 // Ended where it was when it is let go; nothing while nothing is held.
 #include "engine/core/Math.h"
 #include "engine/input/Touch.h"
@@ -33,7 +34,7 @@ public:
     // This frame's touch; keys or pads may be null (not read: a charge held ends).
     // The angle stays within [angleMin, angleMax] when that range is not empty.
     std::optional<engine::Touch> Next(const engine::KeyboardInput* keys, const engine::GamepadInput* pads, float dt,
-                                      engine::Vec2 anchor, float angleMin, float angleMax);
+                                      engine::Vec2 anchor, float angleMin, float angleMax, bool pullsRight = false);
 
 private:
     void Turn(const engine::KeyboardInput* keys, const engine::GamepadInput* pads, float dt);

@@ -41,25 +41,23 @@ bool IsBattleState(State state) {
 }  // namespace
 
 InputManager::InputManager(GlobalContext& globalContext) : _globalContext(globalContext) {
-    std::weak_ptr<const bool> alive = _alive;
-    _globalContext.TimeService->OnTick.Add([this, alive](float dt) {
-        if (!alive.expired()) OnTick(dt);
-    });
+    _tick = _globalContext.TimeService->OnTick.Subscribe([this](float dt) { OnTick(dt); });
     _screenWidth = static_cast<float>(InputOf(_globalContext).ScreenWidth());
     if (engine::ui::UiSystem* ui = _globalContext.Platform->Ui)
-        ui->Controls().gameTakesArrows = [this, alive] { return !alive.expired() && IsButtonAimActive(); };
+        _arrows = ui->Controls().gameTakesArrows.Bind([this] { return IsButtonAimActive(); });
 }
 
 bool InputManager::IsButtonAimActive() const { return IsBattleState(_globalContext.StateMachine->CurrentState); }
 
-std::optional<engine::Touch> InputManager::ButtonAimTouch(float deltaTime) {
+std::optional<engine::Touch> InputManager::ButtonAimTouch(float deltaTime, Side side) {
     const GamePlatform& platform = *_globalContext.Platform;
     const engine::TouchInput& input = InputOf(_globalContext);
     const bool active = IsButtonAimActive();
     const PlayerConfig& config = *_globalContext.PlayerConfig;
-    const engine::Vec2 anchor{input.ScreenWidth() / 2.0f, input.ScreenHeight() / 2.0f};
+    const bool two = side == Side::Two;
+    const engine::Vec2 anchor{input.ScreenWidth() * (two ? 0.75f : 0.5f), input.ScreenHeight() / 2.0f};
     return _buttonAim.Next(active ? platform.Keys : nullptr, active ? platform.Pads : nullptr, deltaTime, anchor,
-                           config.AngleMin, config.AngleMax);
+                           config.AngleMin, config.AngleMax, two);
 }
 
 void InputManager::Initialize() { _isInitialized = true; }
@@ -70,17 +68,19 @@ void InputManager::OnTick(float deltaTime) {
     // current width instead of the one seen at start.
     _screenWidth = static_cast<float>(input->ScreenWidth());
 
-    const std::optional<engine::Touch> keyAim = ButtonAimTouch(deltaTime);
+    const bool twoPlayers = BattleQueriesOf(_globalContext).GetCurrentMode() == Mode::TwoPlayers;
+    const Side keySide = twoPlayers ? Side::Two : Side::One;
+    const std::optional<engine::Touch> keyAim = ButtonAimTouch(deltaTime, keySide);
     const auto& touches = input->Touches();
     if (touches.empty()) {
         _touch1_active = _touch1_end = false;
         _touch2_active = _touch2_end = false;
         _touchOnePos = _touchTwoPos = {};
         // A finger on the screen aims in place of the keys.
-        if (keyAim) Apply(Side::One, keyAim->phase, keyAim->position);
+        if (keyAim) Apply(keySide, keyAim->phase, keyAim->position);
         return;
     }
-    if (BattleQueriesOf(_globalContext).GetCurrentMode() == Mode::TwoPlayers) {
+    if (twoPlayers) {
         bool oneUsed = false, twoUsed = false;
         for (const engine::Touch& t : touches) {
             const bool right = t.position.x > _screenWidth / 2.0f;
@@ -89,6 +89,8 @@ void InputManager::OnTick(float deltaTime) {
             used = true;
             Apply(right ? Side::Two : Side::One, t.phase, t.position);
         }
+        // Player two's keys or pad, while the mouse or a finger plays the left half.
+        if (keyAim && !twoUsed) Apply(Side::Two, keyAim->phase, keyAim->position);
     } else {
         Apply(Side::One, touches.front().phase, touches.front().position);
     }

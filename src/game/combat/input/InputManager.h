@@ -16,15 +16,16 @@
 // every controller created after it.
 //
 // In a battle the keyboard and the gamepads aim for player one too (ButtonAim: Space
-// or a trigger charges, Up / Down or the left stick aim) when no finger is down;
-// the arrow keys and the left stick are then the aim's, not the menus' focus.
+// or a trigger charges, Up / Down or the left stick aim) when no finger is down; in
+// the two-players mode they aim for player two instead, when no finger is on the
+// right half, so a second player can use them while the first uses the mouse. The
+// arrow keys and the left stick are then the aim's, not the menus' focus.
 #include "engine/core/Math.h"
 #include "engine/events/Event.h"
 #include "engine/input/Touch.h"
 #include "game/combat/input/BattleQueries.h"
 #include "game/combat/input/ButtonAim.h"
 
-#include <memory>
 #include <optional>
 
 class GlobalContext;
@@ -64,8 +65,9 @@ public:
 private:
     enum class Side { One, Two };
     void Apply(Side side, engine::TouchPhase phase, engine::Vec2 position);
-    // The touch the keys and pads make this frame, if any.
-    std::optional<engine::Touch> ButtonAimTouch(float deltaTime);
+    // The touch the keys and pads make this frame, if any: in the middle of the screen
+    // for player one, in the middle of the right half for player two.
+    std::optional<engine::Touch> ButtonAimTouch(float deltaTime, Side side);
 
     GlobalContext& _globalContext;
     bool _isInitialized = false;
@@ -75,6 +77,7 @@ private:
     bool _touch1_begin = false, _touch1_active = false, _touch1_end = false;
     bool _touch2_begin = false, _touch2_active = false, _touch2_end = false;
     ButtonAim _buttonAim;
-    // Lives for the run; the tick checks this, so the time service may be torn down first.
-    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
+    // Lives for the run; the time service and the UI may be torn down first.
+    engine::Subscription _tick;
+    engine::Subscription _arrows;
 };

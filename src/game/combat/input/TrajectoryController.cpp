@@ -26,36 +26,26 @@ float ClampAngle(float v, float lo, float hi) { return std::max(lo, std::min(v, 
 
 TrajectoryController::TrajectoryController(TrajectoryModel& model, GlobalContext& globalContext)
     : _model(&model), _globalContext(globalContext) {
-    std::weak_ptr<const bool> alive = _alive;
     const bool tutorial = BattleQueriesOf(_globalContext).GetCurrentMode() == Mode::Tutorial;
-    _tickHandle = _globalContext.TimeService->OnTick.Add([this, alive, tutorial](float dt) {
-        if (alive.expired()) return;
+    _tick = _globalContext.TimeService->OnTick.Subscribe([this, tutorial](float dt) {
         if (tutorial) OnTickTutorial(dt);
         else Tick(dt);
     });
-    _forceHandle = _model->OnForceChanged.Add([this, alive] {
-        if (!alive.expired()) OnChangeVelocity();
-    });
-    _angleHandle = _model->OnAngleChanged.Add([this, alive] {
-        if (!alive.expired()) OnChangeVelocity();
-    });
+    _force = _model->OnForceChanged.Subscribe([this] { OnChangeVelocity(); });
+    _angle = _model->OnAngleChanged.Subscribe([this] { OnChangeVelocity(); });
 }
 
 void TrajectoryController::AddView(IView* view) {
     Controller::AddView(view);
-    if (auto* trajectoryView = dynamic_cast<TrajectoryView*>(view)) _view = SceneRef<TrajectoryView>(trajectoryView);
+    if (auto* trajectoryView = dynamic_cast<TrajectoryView*>(view)) _view = engine::Handle<TrajectoryView>(trajectoryView);
 }
 
 TrajectoryView* TrajectoryController::View() const { return _view.Get(); }
 
 void TrajectoryController::Dispose() {
-    if (_tickHandle) _globalContext.TimeService->OnTick.Remove(_tickHandle);
-    _tickHandle = engine::kNoEventHandle;
-    if (_model) {
-        if (_forceHandle) _model->OnForceChanged.Remove(_forceHandle);
-        if (_angleHandle) _model->OnAngleChanged.Remove(_angleHandle);
-    }
-    _forceHandle = _angleHandle = engine::kNoEventHandle;
+    _tick.Reset();
+    _force.Reset();
+    _angle.Reset();
 }
 
 void TrajectoryController::ResetInput() {

@@ -12,10 +12,9 @@
 // the press point, and while the step is SwingOnly the angle is fixed at 20 degrees.
 #include "engine/core/Math.h"
 #include "engine/events/Event.h"
-#include "game/combat/weapons/SceneRef.h"
+#include "engine/scene/Handle.h"
 #include "game/core/Controller.h"
 
-#include <memory>
 
 class GlobalContext;
 class TrajectoryModel;
@@ -57,16 +56,15 @@ private:
     void ApplyDragAngle(engine::Vec2 position);
 
     TrajectoryModel* _model;
-    SceneRef<TrajectoryView> _view;
+    engine::Handle<TrajectoryView> _view;
     GlobalContext& _globalContext;
     float _XLimit = 0.0f;
     engine::Vec2 _lastMousePos{};
     bool _isBlocked = false;
 
-    engine::EventHandle _tickHandle = engine::kNoEventHandle;
-    engine::EventHandle _forceHandle = engine::kNoEventHandle;
-    engine::EventHandle _angleHandle = engine::kNoEventHandle;
-    // The callbacks check this: a controller dropped without Dispose() (the game shutting
+    // They end with the controller: one dropped without Dispose() (the game shutting
     // down) leaves nothing that can call into it.
-    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
+    engine::Subscription _tick;
+    engine::Subscription _force;
+    engine::Subscription _angle;
 };

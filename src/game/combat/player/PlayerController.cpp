@@ -37,21 +37,17 @@ PlayerController::PlayerController(PlayerModel& model, GlobalContext& globalCont
     : _model(model), _globalContext(globalContext) {}
 
 // Without Dispose() (the game shutting down) the event owners may already be gone: the
-// callbacks see _alive expire instead of being removed.
-PlayerController::~PlayerController() { _reloadRoutine.Cancel(); }
+// subscriptions end by themselves, whichever goes first.
+PlayerController::~PlayerController() = default;
 
 void PlayerController::AddView(IView* view) {
     Controller::AddView(view);
-    if (auto* playerView = dynamic_cast<PlayerView*>(view)) _view = SceneRef<PlayerView>(playerView);
+    if (auto* playerView = dynamic_cast<PlayerView*>(view)) _view = engine::Handle<PlayerView>(playerView);
 }
 
 template <class... Args, class F>
 void PlayerController::Subscribe(GuardedEvent<Args...>& event, F onEvent) {
-    std::weak_ptr<const bool> alive = _alive;
-    const engine::EventHandle handle = event.Add([alive, onEvent](Args... args) {
-        if (!alive.expired()) onEvent(args...);
-    });
-    _unsubscribers.push_back([&event, handle] { event.Remove(handle); });
+    _subscriptions.push_back(event.Subscribe(std::move(onEvent)));
 }
 
 GlobalDataModel& PlayerController::Progress() const { return _globalContext.GlobalDataManager->Model; }
@@ -96,8 +92,9 @@ void PlayerController::Initialize(TrajectoryManager& trajectoryManager, ThrowObj
 }
 
 void PlayerController::Dispose() {
-    for (const auto& unsubscribe : _unsubscribers) unsubscribe();
-    _unsubscribers.clear();
+    // Ended, but kept until the controller goes: a tick under way still calls them, as
+    // it calls whatever was removed during it, unless the controller is gone by then.
+    for (engine::Subscription& s : _subscriptions) s.Reset();
     UnsubscribeThrown();
     // A reload still waiting would hand a weapon to a fighter that is being removed.
     _reloadRoutine.Cancel();
@@ -160,9 +157,8 @@ void PlayerController::SetBowShown(bool shown) const {
 }
 
 void PlayerController::UnsubscribeThrown() {
-    if (ThrowObjectBase* source = _thrownSource.Get(); source && _thrownHandle) source->OnThrown.Remove(_thrownHandle);
+    _thrown.Reset();
     _thrownSource.Reset();
-    _thrownHandle = engine::kNoEventHandle;
 }
 
 bool PlayerController::IsFallen() const {
@@ -211,11 +207,8 @@ void PlayerController::TakeWeapon(ThrowObjectName name) {
     object->SubscribeTick(_globalContext);
     _model.SetCurrentObject(object);
     UnsubscribeThrown();
-    _thrownSource = SceneRef<ThrowObjectBase>(object);
-    std::weak_ptr<const bool> alive = _alive;
-    _thrownHandle = object->OnThrown.Add([this, alive] {
-        if (!alive.expired()) OnThrown();
-    });
+    _thrownSource = engine::Handle<ThrowObjectBase>(object);
+    _thrown = object->OnThrown.Subscribe([this] { OnThrown(); });
 }
 
 void PlayerController::Tick(float) {
@@ -274,12 +267,12 @@ void PlayerController::OnThrown() {
 
     const float seconds = ReloadSeconds(Progress().Level(), _model.BerserkSpellMultiplier);
     _reloadRoutine.Cancel();
-    _reloadRoutine = _globalContext.Platform->Routines->Start(ReloadAfter(seconds, _alive));
+    _reloadRoutine = _globalContext.Platform->Routines->Start(ReloadAfter(seconds));
 }
 
-engine::Routine PlayerController::ReloadAfter(float seconds, std::weak_ptr<const bool> alive) {
+engine::Routine PlayerController::ReloadAfter(float seconds) {
     co_await engine::WaitForSecondsRealtime(seconds);
-    if (alive.expired() || !View()) co_return;
+    if (!View()) co_return;
     if (TrajectoryModel* trajectory = Trajectory()) trajectory->Reset();
     PrepareThrow();
 }

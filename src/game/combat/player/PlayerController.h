@@ -16,10 +16,11 @@
 // held weapon's throw event, takes the totem down and hands the power bar back.
 #include "engine/events/Event.h"
 #include "engine/routines/RoutineScheduler.h"
+#include "engine/routines/ScopedRoutine.h"
+#include "engine/scene/Handle.h"
 #include "game/combat/ThrowObjectName.h"
 #include "game/combat/ThrowObjectType.h"
 #include "game/combat/player/PlayerView.h"
-#include "game/combat/weapons/SceneRef.h"
 #include "game/core/Controller.h"
 #include "game/core/GuardedEvent.h"
 #include "game/economy/ArmorSetName.h"
@@ -27,7 +28,6 @@
 #include "game/economy/SpellName.h"
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -150,19 +150,18 @@ private:
     void SetTimeScale(double scale) const;
     // Revival: every active slot switched off, to cool down from the next tick.
     void SwitchOffActiveSpells();
-    engine::Routine ReloadAfter(float seconds, std::weak_ptr<const bool> alive);
+    engine::Routine ReloadAfter(float seconds);
 
     PlayerModel& _model;
-    SceneRef<PlayerView> _view;
+    engine::Handle<PlayerView> _view;
     GlobalContext& _globalContext;
     TrajectoryManager* _trajectoryManager = nullptr;
     ThrowObjectsManager* _throwObjectsManager = nullptr;
 
-    std::vector<std::function<void()>> _unsubscribers;
-    SceneRef<ThrowObjectBase> _thrownSource;
-    engine::EventHandle _thrownHandle = engine::kNoEventHandle;
-    engine::RoutineHandle _reloadRoutine;
-    // The callbacks and the reload routine check this: a controller dropped without
-    // Dispose() (the game shutting down) leaves nothing that can call into it.
-    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
+    engine::Handle<ThrowObjectBase> _thrownSource;
+    // They end with the controller, so a controller dropped without Dispose() (the
+    // game shutting down) leaves nothing that can call into it.
+    std::vector<engine::Subscription> _subscriptions;
+    engine::Subscription _thrown;
+    engine::ScopedRoutine _reloadRoutine;
 };

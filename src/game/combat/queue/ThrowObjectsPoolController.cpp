@@ -10,11 +10,8 @@
 
 ThrowObjectsPoolController::ThrowObjectsPoolController(ThrowObjectsPoolModel& model, GlobalContext& globalContext)
     : _model(model), _globalContext(globalContext) {
-    // Lives for the run; the callback checks _alive, so the time service may go first.
-    std::weak_ptr<const bool> alive = _alive;
-    globalContext.TimeService->OnTick.Add([this, alive](float dt) {
-        if (!alive.expired()) Tick(dt);
-    });
+    // Lives for the run; the time service may go first.
+    _tick = globalContext.TimeService->OnTick.Subscribe([this](float dt) { Tick(dt); });
 }
 
 void ThrowObjectsPoolController::OnModeChanging() {
@@ -26,7 +23,7 @@ void ThrowObjectsPoolController::Dispose() {
 }
 
 void ThrowObjectsPoolController::Tick(float) {
-    for (ThrowObjectBase* object : _model.AllObjects()) {
+    for (ThrowObjectBase* object : _model.FlyingObjects()) {
         if (object->Status() != ThrowObjectStatus::Active) continue;
         const engine::Vec2 p = object->ThrowRigidbody ? object->ThrowRigidbody->Position()
                                                       : object->Owner().GetTransform().Position();

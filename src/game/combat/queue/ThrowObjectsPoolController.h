@@ -5,8 +5,6 @@
 #include "engine/events/Event.h"
 #include "game/core/Controller.h"
 
-#include <memory>
-
 class GlobalContext;
 class ThrowObjectsPoolModel;
 
@@ -26,5 +24,5 @@ public:
 private:
     ThrowObjectsPoolModel& _model;
     GlobalContext& _globalContext;
-    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
+    engine::Subscription _tick;
 };

@@ -7,6 +7,8 @@
 #include "game/core/GamePlatform.h"
 #include "game/core/GlobalContext.h"
 
+#include <algorithm>
+
 ThrowObjectsPoolModel::ThrowObjectsPoolModel(GlobalContext& globalContext, int capacity) : _globalContext(globalContext) {
     for (const auto& [name, entry] : globalContext.ThrowObjectsConfig->ThrowObjectsByName) {
         auto& list = ThrowObjectsPool[name];
@@ -15,6 +17,7 @@ ThrowObjectsPoolModel::ThrowObjectsPoolModel(GlobalContext& globalContext, int c
             if (!object) break;  // logged; the name grows on demand if its template comes good
             object->SetActiveStatus(ThrowObjectStatus::Pool);
             list.emplace_back(object);
+            PutAt(name, list.size() - 1, *object);
         }
     }
 }
@@ -37,6 +40,7 @@ ThrowObjectBase* ThrowObjectsPoolModel::GetNewObject(ThrowObjectName name) {
         return nullptr;
     }
     object->SetContext(_globalContext);
+    _statusWatch.push_back(object->OnStatusSet.Subscribe([this](ThrowObjectBase& o) { NoteStatus(o); }));
     OnAdded.Raise(*object);
     return object;
 }
@@ -48,16 +52,17 @@ ThrowObjectBase* ThrowObjectsPoolModel::GetObject(ThrowObjectName name) {
             engine::Log::Error("ThrowObjectsPoolModel: no pool for " + std::string(EnumName(name)));
             return nullptr;
         }
-        it = ThrowObjectsPool.emplace(name, std::vector<SceneRef<ThrowObjectBase>>{}).first;
+        it = ThrowObjectsPool.emplace(name, std::vector<engine::Handle<ThrowObjectBase>>{}).first;
     }
     auto& list = it->second;
     for (;;) {
-        for (SceneRef<ThrowObjectBase>& entry : list) {
+        for (engine::Handle<ThrowObjectBase>& entry : list) {
             ThrowObjectBase* object = entry.Get();
             if (!object) {
                 ThrowObjectBase* fresh = GetNewObject(name);
                 if (!fresh) return nullptr;
-                entry = SceneRef<ThrowObjectBase>(fresh);
+                entry = engine::Handle<ThrowObjectBase>(fresh);
+                PutAt(name, size_t(&entry - list.data()), *fresh);
                 fresh->SetActiveStatus(ThrowObjectStatus::Prepare);
                 return fresh;
             }
@@ -70,13 +75,48 @@ ThrowObjectBase* ThrowObjectsPoolModel::GetObject(ThrowObjectName name) {
         if (!added) return nullptr;
         added->SetActiveStatus(ThrowObjectStatus::Pool);
         list.emplace_back(added);
+        PutAt(name, list.size() - 1, *added);
     }
+}
+
+void ThrowObjectsPoolModel::PutAt(ThrowObjectName name, size_t index, ThrowObjectBase& object) {
+    _places[&object] = {name, index};
+}
+
+bool ThrowObjectsPoolModel::InPlace(const Place& place, const ThrowObjectBase& object) const {
+    auto list = ThrowObjectsPool.find(place.first);
+    return list != ThrowObjectsPool.end() && place.second < list->second.size() &&
+           list->second[place.second].Get() == &object;
+}
+
+void ThrowObjectsPoolModel::NoteStatus(ThrowObjectBase& object) {
+    // Gone first: a new object may sit where a freed one was.
+    std::erase_if(_flying, [](const engine::Handle<ThrowObjectBase>& h) { return !h.Reachable(); });
+    auto it = std::find_if(_flying.begin(), _flying.end(), [&](const auto& h) { return h.Address() == &object; });
+    const bool flying = object.Status() == ThrowObjectStatus::Active;
+    if (flying && it == _flying.end()) _flying.emplace_back(&object);
+    if (!flying && it != _flying.end()) _flying.erase(it);
+}
+
+std::vector<ThrowObjectBase*> ThrowObjectsPoolModel::FlyingObjects() const {
+    std::vector<std::pair<Place, ThrowObjectBase*>> placed;
+    for (const engine::Handle<ThrowObjectBase>& h : _flying) {
+        ThrowObjectBase* object = h.Get();
+        if (!object || object->Status() != ThrowObjectStatus::Active) continue;
+        auto place = _places.find(object);
+        if (place != _places.end() && InPlace(place->second, *object)) placed.emplace_back(place->second, object);
+    }
+    std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<ThrowObjectBase*> out;
+    out.reserve(placed.size());
+    for (const auto& [place, object] : placed) out.push_back(object);
+    return out;
 }
 
 std::vector<ThrowObjectBase*> ThrowObjectsPoolModel::AllObjects() const {
     std::vector<ThrowObjectBase*> all;
     for (const auto& [name, list] : ThrowObjectsPool)
-        for (const SceneRef<ThrowObjectBase>& entry : list)
+        for (const engine::Handle<ThrowObjectBase>& entry : list)
             if (ThrowObjectBase* object = entry.Get()) all.push_back(object);
     return all;
 }

@@ -24,7 +24,7 @@ int ClampSlot(int slot) { return std::clamp(slot, 0, WeaponsQueueItem::SLOT_COUN
 
 }  // namespace
 
-WeaponsQueueItem::~WeaponsQueueItem() = default;  // the slide callback checks _alive
+WeaponsQueueItem::~WeaponsQueueItem() = default;
 
 void WeaponsQueueItem::OnInstall() {
     engine::GameObject& obj = Owner();
@@ -91,11 +91,8 @@ void WeaponsQueueItem::SetPosition(int slot, bool instant) {
         return;
     }
     _lerpTmp = 0.0f;
-    if (_slideHandle || !_globalContext) return;
-    std::weak_ptr<const bool> alive = _alive;
-    _slideHandle = _globalContext->TimeService->OnTick.Add([this, alive](float dt) {
-        if (!alive.expired()) SlideTick(dt);
-    });
+    if (_slide.Active() || !_globalContext) return;
+    _slide = _globalContext->TimeService->OnTick.Subscribe([this](float dt) { SlideTick(dt); });
 }
 
 void WeaponsQueueItem::SlideTick(float deltaTime) {
@@ -108,9 +105,6 @@ void WeaponsQueueItem::SlideTick(float deltaTime) {
     if ((target - position).Length() < ARRIVED) StopSlide();
 }
 
-void WeaponsQueueItem::StopSlide() {
-    if (_slideHandle) _globalContext->TimeService->OnTick.Remove(_slideHandle);
-    _slideHandle = engine::kNoEventHandle;
-}
+void WeaponsQueueItem::StopSlide() { _slide.Reset(); }
 
 void WeaponsQueueItem::Dispose() { StopSlide(); }

@@ -9,7 +9,6 @@
 #include "game/economy/Rank.h"
 
 #include <array>
-#include <memory>
 #include <string>
 
 namespace engine::ui {
@@ -62,7 +61,7 @@ public:
     void SetWeapon(const std::string& icon, Rank rank);
     const std::string& ShownIcon() const { return _shownIcon; }
     Rank ShownRank() const { return _shownRank; }
-    bool IsSliding() const { return _slideHandle != engine::kNoEventHandle; }
+    bool IsSliding() const { return _slide.Active(); }
     // Stops the slide.
     void Dispose();
 
@@ -77,6 +76,5 @@ private:
     std::string _shownIcon;
     Rank _shownRank = Rank::Common;
     engine::Color _currentColor{};
-    engine::EventHandle _slideHandle = engine::kNoEventHandle;
-    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
+    engine::Subscription _slide;
 };

@@ -17,7 +17,7 @@
 #include "game/core/GlobalContext.h"
 #include "game/economy/inventory/InventoryManager.h"
 
-WeaponsScrollView::~WeaponsScrollView() { _refresh.Cancel(); }
+WeaponsScrollView::~WeaponsScrollView() = default;
 
 void WeaponsScrollView::OnInstall() {
     engine::GameObject& obj = Owner();
@@ -46,19 +46,15 @@ void WeaponsScrollView::OnInstall() {
 }
 
 void WeaponsScrollView::InstallPlayer(PlayerModel& player, ThrowObjectsManager& throwObjectsManager) {
-    if (_currentPlayer && _weaponHandle) _currentPlayer->OnWeaponChanged.Remove(_weaponHandle);
+    _weaponChanged.Reset();
     _currentPlayer = &player;
     _throwObjectsManager = &throwObjectsManager;
-    std::weak_ptr<const bool> alive = _alive;
-    _weaponHandle = player.OnWeaponChanged.Add([this, alive] {
-        if (!alive.expired()) OnPlayerWeaponChanged();
-    });
+    _weaponChanged = player.OnWeaponChanged.Subscribe([this] { OnPlayerWeaponChanged(); });
     SetDefaultInstant(true);
 }
 
 void WeaponsScrollView::Dispose() {
-    if (_currentPlayer && _weaponHandle) _currentPlayer->OnWeaponChanged.Remove(_weaponHandle);
-    _weaponHandle = engine::kNoEventHandle;
+    _weaponChanged.Reset();
     _refresh.Cancel();
     for (WeaponsQueueItem* card : Items)
         if (card) card->Dispose();
@@ -91,15 +87,15 @@ void WeaponsScrollView::MarkersToHand() {
 void WeaponsScrollView::SetDefaultInstant(bool withDelay) {
     _refresh.Cancel();
     if (withDelay && _globalContext) {
-        _refresh = _globalContext->Platform->Routines->Start(DefaultAfterDelay(_alive));
+        _refresh = _globalContext->Platform->Routines->Start(DefaultAfterDelay());
         return;
     }
     ApplyDefault();
 }
 
-engine::Routine WeaponsScrollView::DefaultAfterDelay(std::weak_ptr<const bool> alive) {
+engine::Routine WeaponsScrollView::DefaultAfterDelay() {
     co_await engine::WaitForSeconds(REFRESH_DELAY);
-    if (!alive.expired()) ApplyDefault();
+    ApplyDefault();
 }
 
 void WeaponsScrollView::ApplyDefault() {
@@ -154,9 +150,11 @@ engine::ui::RectTransform* Box(engine::GameObject& obj, engine::Vec2 position, e
 
 }  // namespace
 
-WeaponsScrollView* CreateWeaponsScrollView(engine::GameObject& parent) {
+WeaponsScrollView* CreateWeaponsScrollView(engine::GameObject& parent, bool nextOnTheLeft) {
     constexpr float kCard = 120.0f;
-    const engine::Vec2 slots[WeaponsQueueItem::SLOT_COUNT] = {{0, 0}, {150, 0}, {270, 0}, {375, 0}, {470, 0}};
+    const float side = nextOnTheLeft ? -1.0f : 1.0f;
+    const engine::Vec2 slots[WeaponsQueueItem::SLOT_COUNT] = {
+        {0, 0}, {side * 150, 0}, {side * 270, 0}, {side * 375, 0}, {side * 470, 0}};
     const float scales[WeaponsQueueItem::SLOT_COUNT] = {1.0f, 0.85f, 0.75f, 0.65f, 0.5f};
     const engine::Color colors[WeaponsQueueItem::SLOT_COUNT] = {
         {255, 255, 255, 255}, {235, 235, 235, 235}, {215, 215, 215, 200}, {195, 195, 195, 160}, {180, 180, 180, 0}};

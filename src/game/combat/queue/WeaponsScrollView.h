@@ -9,10 +9,10 @@
 // CreateWeaponsScrollView); OnInstall ties the cards to the strip.
 #include "engine/events/Event.h"
 #include "engine/routines/Routine.h"
+#include "engine/routines/ScopedRoutine.h"
 #include "game/combat/ThrowObjectName.h"
 #include "game/core/UIView.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,21 +52,22 @@ public:
     void OnPlayerWeaponChanged();
 
 private:
-    engine::Routine DefaultAfterDelay(std::weak_ptr<const bool> alive);
+    engine::Routine DefaultAfterDelay();
     void ApplyDefault();
     void MarkersToHand();
     // Shows the weapon on the card when the inventory knows it; false otherwise.
     bool ShowWeapon(WeaponsQueueItem& card, ThrowObjectName name) const;
     const std::vector<ThrowObjectName>* Queue() const;
 
-    engine::EventHandle _weaponHandle = engine::kNoEventHandle;
-    engine::RoutineHandle _refresh;
-    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
+    engine::Subscription _weaponChanged;
+    engine::ScopedRoutine _refresh;
 };
 
 // A plain strip under `parent` (a canvas or a panel): five slots in a row, four
-// cards, both markers. Not installed.
-WeaponsScrollView* CreateWeaponsScrollView(engine::GameObject& parent);
+// cards, both markers; the next weapons to the right of the one in hand, or to its
+// left (the first fighter's strip on a shared screen runs out towards it). Not
+// installed.
+WeaponsScrollView* CreateWeaponsScrollView(engine::GameObject& parent, bool nextOnTheLeft = false);
 
 // Registers "WeaponsScrollView" and "WeaponsQueueItem" for the battle screens' templates:
 //   { "type": "WeaponsScrollView", "slots": [5 paths], "cards": [4 paths],

@@ -35,7 +35,7 @@ TrajectoryManager::TrajectoryManager(GlobalContext& globalContext, PlayerModel* 
         object->AddComponent<engine::LineRenderer>();
         view = object->AddComponent<TrajectoryView>();
     }
-    _view = SceneRef<TrajectoryView>(view);
+    _view = engine::Handle<TrajectoryView>(view);
     view->Initialize(Model.get(), Controller.get());
     Controller->AddView(view);
 }

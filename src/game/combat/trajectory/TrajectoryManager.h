@@ -3,7 +3,7 @@
 // config; the arc shown only in the tutorial), the aiming controller and the arc view
 // (from the template "throw/TrajectoryView", placed at the main menu's fighter
 // position until the fighter is activated).
-#include "game/combat/weapons/SceneRef.h"
+#include "engine/scene/Handle.h"
 
 #include <memory>
 
@@ -37,6 +37,6 @@ public:
     void Disable();
 
 private:
-    SceneRef<TrajectoryView> _view;
+    engine::Handle<TrajectoryView> _view;
     GlobalContext& _globalContext;
 };

@@ -23,30 +23,19 @@ void TrajectoryView::OnInitialized() {
     LineVisual->dotted = true;
     LineVisual->worldSpace = true;
     if (!_model) return;
-    std::weak_ptr<const bool> alive = _alive;
-    _velocityHandle = _model->OnVelocityChanged.Add([this, alive] {
-        if (!alive.expired()) OnRedrawLine();
-    });
-    _forceHandle = _model->OnForceChanged.Add([this, alive] {
-        if (!alive.expired()) OnRedrawLine();
-    });
+    _velocity = _model->OnVelocityChanged.Subscribe([this] { OnRedrawLine(); });
+    _force = _model->OnForceChanged.Subscribe([this] { OnRedrawLine(); });
 }
 
 void TrajectoryView::Initialize(GlobalContext& globalContext) {
     _globalContext = &globalContext;
-    if (_tickHandle) return;
-    std::weak_ptr<const bool> alive = _alive;
-    _tickHandle = globalContext.TimeService->OnTick.Add([this, alive](float dt) {
-        if (!alive.expired()) Tick(dt);
-    });
+    if (_tick.Active()) return;
+    _tick = globalContext.TimeService->OnTick.Subscribe([this](float dt) { Tick(dt); });
 }
 
 void TrajectoryView::Detach() {
-    if (_model) {
-        if (_velocityHandle) _model->OnVelocityChanged.Remove(_velocityHandle);
-        if (_forceHandle) _model->OnForceChanged.Remove(_forceHandle);
-    }
-    _velocityHandle = _forceHandle = engine::kNoEventHandle;
+    _velocity.Reset();
+    _force.Reset();
     _model = nullptr;
     _controller = nullptr;
     ClearLine();
@@ -54,8 +43,7 @@ void TrajectoryView::Detach() {
 
 void TrajectoryView::Dispose() {
     Detach();
-    if (_tickHandle) _globalContext->TimeService->OnTick.Remove(_tickHandle);
-    _tickHandle = engine::kNoEventHandle;
+    _tick.Reset();
 }
 
 void TrajectoryView::OnRedrawLine() { RenderArc(); }

@@ -14,7 +14,6 @@
 #include "engine/events/Event.h"
 #include "game/core/View.h"
 
-#include <memory>
 #include <vector>
 
 namespace engine {
@@ -60,10 +59,9 @@ private:
     TrajectoryModel* _model = nullptr;
     TrajectoryController* _controller = nullptr;
     GlobalContext* _globalContext = nullptr;
-    engine::EventHandle _velocityHandle = engine::kNoEventHandle;
-    engine::EventHandle _forceHandle = engine::kNoEventHandle;
-    engine::EventHandle _tickHandle = engine::kNoEventHandle;
-    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
+    engine::Subscription _velocity;
+    engine::Subscription _force;
+    engine::Subscription _tick;
 };
 
 // Registers the "TrajectoryView" template component.

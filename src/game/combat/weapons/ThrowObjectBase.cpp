@@ -14,9 +14,7 @@
 
 ThrowObjectBase::ThrowObjectBase() = default;
 
-// The per-frame callbacks check _alive, so nothing here has to reach the time service,
-// which may already be gone when the scene is torn down.
-ThrowObjectBase::~ThrowObjectBase() { _trailRoutine.Cancel(); }
+ThrowObjectBase::~ThrowObjectBase() = default;
 
 void ThrowObjectBase::OnAttach() { Bind(); }
 
@@ -47,27 +45,19 @@ void ThrowObjectBase::Bind() {
 
 void ThrowObjectBase::Initialize(const ThrowObjectData& model, engine::Transform* master) {
     Data = &model;
-    MasterObject = SceneRef<engine::Transform>(master);
+    MasterObject = engine::Handle<engine::Transform>(master);
     Weight = model.Weight;
 }
 
-engine::EventHandle ThrowObjectBase::SubscribeFrame(std::function<void(float)> onFrame) {
-    if (!_globalContext) return engine::kNoEventHandle;
-    std::weak_ptr<const bool> alive = _alive;
-    return _globalContext->TimeService->OnTick.Add([alive, onFrame = std::move(onFrame)](float dt) {
-        if (!alive.expired()) onFrame(dt);
-    });
-}
-
-void ThrowObjectBase::UnsubscribeFrame(engine::EventHandle& handle) {
-    if (handle) _globalContext->TimeService->OnTick.Remove(handle);
-    handle = engine::kNoEventHandle;
+engine::Subscription ThrowObjectBase::SubscribeFrame(std::function<void(float)> onFrame) {
+    if (!_globalContext) return {};
+    return _globalContext->TimeService->OnTick.Subscribe(std::move(onFrame));
 }
 
 void ThrowObjectBase::SubscribeTick(GlobalContext& globalContext) {
     UnsubscribeFollow();
     _globalContext = &globalContext;
-    _followHandle = SubscribeFrame([this](float dt) { Follow(dt); });
+    _follow = SubscribeFrame([this](float dt) { Follow(dt); });
 }
 
 void ThrowObjectBase::SetPositionAndRotation(engine::Vec2 position, float rotationDeg) {
@@ -99,18 +89,17 @@ void ThrowObjectBase::Follow(float) {
     SetPositionAndRotation(hand->Position(), 0.0f);
 }
 
-bool ThrowObjectBase::IsTrailShown() const { return TrailSystem && TrailSystem->emitting && TrailSystem->visible; }
+bool ThrowObjectBase::IsTrailShown() const { return TrailSystem && TrailSystem->Emitting() && TrailSystem->visible; }
 
 void ThrowObjectBase::SetTrailShown(bool shown) {
     if (!TrailSystem) return;
     TrailSystem->Clear();
-    TrailSystem->emitting = shown;
+    TrailSystem->SetEmitting(shown);
     TrailSystem->visible = shown;
 }
 
-engine::Routine ThrowObjectBase::TrailAfterDelay(std::weak_ptr<const bool> alive) {
+engine::Routine ThrowObjectBase::TrailAfterDelay() {
     co_await engine::WaitForSeconds(TRAIL_DELAY);
-    if (alive.expired()) co_return;
     // Only a flight gets a trail: a weapon that stuck or went back meanwhile stays plain.
     if (_status == ThrowObjectStatus::Active) SetTrailShown(true);
 }
@@ -128,7 +117,7 @@ void ThrowObjectBase::SetActiveStatus(ThrowObjectStatus status) {
         case ThrowObjectStatus::Active:
             if (TrailSystem) {
                 // An object not yet ticking has no clock to wait on.
-                if (_globalContext) _trailRoutine = _globalContext->Platform->Routines->Start(TrailAfterDelay(_alive));
+                if (_globalContext) _trailRoutine = _globalContext->Platform->Routines->Start(TrailAfterDelay());
                 else SetTrailShown(true);
             }
             break;
@@ -160,6 +149,7 @@ void ThrowObjectBase::SetActiveStatus(ThrowObjectStatus status) {
         UnsubscribeFollow();
         SetTrailShown(false);
     }
+    OnStatusSet.Raise(*this);
 }
 
 void ThrowObjectBase::Land() {

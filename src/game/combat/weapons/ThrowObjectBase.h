@@ -25,15 +25,15 @@
 #include "engine/core/Math.h"
 #include "engine/events/Event.h"
 #include "engine/routines/Routine.h"
+#include "engine/routines/ScopedRoutine.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 #include "game/combat/IPoolReturnable.h"
 #include "game/combat/ObjectSource.h"
 #include "game/combat/ThrowObjectStatus.h"
-#include "game/combat/weapons/SceneRef.h"
 #include "game/core/GuardedEvent.h"
 
 #include <functional>
-#include <memory>
 #include <set>
 
 namespace engine {
@@ -57,6 +57,8 @@ public:
     GuardedEvent<ThrowObjectBase&, engine::Transform&> OnColliderEnter{"ThrowObjectBase.OnColliderEnter"};
     // Right after the launch; the thrower subscribes.
     GuardedEvent<> OnThrown{"ThrowObjectBase.OnThrown"};
+    // After every SetActiveStatus; the pool keeps its list of flying weapons by it.
+    GuardedEvent<ThrowObjectBase&> OnStatusSet{"ThrowObjectBase.OnStatusSet"};
 
     bool IsCollided = false;
     bool IsDamagedPlayer = false;
@@ -68,7 +70,7 @@ public:
     std::set<int> HitsIds;
     engine::Rigidbody2D* ThrowRigidbody = nullptr;
     engine::Collider2D* _throwCollider = nullptr;
-    SceneRef<engine::Transform> MasterObject;
+    engine::Handle<engine::Transform> MasterObject;
     float _rotation = 0.0f;
     GlobalContext* _globalContext = nullptr;
 
@@ -112,31 +114,31 @@ public:
     // The engine's trigger callback.
     void OnTriggerContact(engine::Collider2D& other);
 
-    bool IsFollowing() const { return _followHandle != engine::kNoEventHandle; }
+    bool IsFollowing() const { return _follow.Active(); }
     bool IsTrailShown() const;
 
 protected:
-    // Per-frame subscriptions on the context's tick that end with this object.
-    engine::EventHandle SubscribeFrame(std::function<void(float)> onFrame);
-    void UnsubscribeFrame(engine::EventHandle& handle);
-    void UnsubscribeFollow() { UnsubscribeFrame(_followHandle); }
+    // A per-frame subscription on the context's tick (it ends with this object; empty
+    // without a time service).
+    engine::Subscription SubscribeFrame(std::function<void(float)> onFrame);
+    void UnsubscribeFollow() { _follow.Reset(); }
     // The hand point, or nullptr after it went away (then the object is back in Pool).
     engine::Transform* HandOrReturn();
     void SetWorldRotation(float degrees);
 
 private:
     void SetTrailShown(bool shown);
-    engine::Routine TrailAfterDelay(std::weak_ptr<const bool> alive);
+    engine::Routine TrailAfterDelay();
 
     ThrowObjectStatus _status = ThrowObjectStatus::Pool;
-    engine::EventHandle _followHandle = engine::kNoEventHandle;
     engine::EventHandle _triggerHandle = engine::kNoEventHandle;
     engine::Collider2D* _triggerSource = nullptr;
-    engine::RoutineHandle _trailRoutine;
     // The template's drag, for the air.
     float _airLinearDrag = 0.0f;
     float _airAngularDrag = 0.0f;
-    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
+    // Last, so they end first when the weapon goes.
+    engine::Subscription _follow;
+    engine::ScopedRoutine _trailRoutine;
 };
 
 // Registers "ThrowObjectBase" and the four variants as template components.

@@ -26,8 +26,8 @@ void ArrowObject::OnAfterThrow() {
 }
 
 void ArrowObject::StartFlight() {
-    if (_flightHandle) return;
-    _flightHandle = SubscribeFrame([this](float dt) { FlightTick(dt); });
+    if (_flight.Active()) return;
+    _flight = SubscribeFrame([this](float dt) { FlightTick(dt); });
 }
 
 void ArrowObject::OnStatusChanged() {

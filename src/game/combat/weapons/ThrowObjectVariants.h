@@ -37,10 +37,10 @@ protected:
     virtual void FlightTick(float deltaTime);
     // The per-frame flight motion, once.
     void StartFlight();
-    void StopFlight() { UnsubscribeFrame(_flightHandle); }
+    void StopFlight() { _flight.Reset(); }
 
 private:
-    engine::EventHandle _flightHandle = engine::kNoEventHandle;
+    engine::Subscription _flight;
 };
 
 class RotateTowardsObject : public ArrowObject {

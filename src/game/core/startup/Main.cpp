@@ -60,6 +60,8 @@
 #include "game/ui/settings/SettingsMenu.h"
 #include "game/ui/pvp/PvPMenu.h"
 #include "game/ui/pvp/PVPBattleSceneUI.h"
+#include "game/ui/two_players/TwoPlayersBattleUI.h"
+#include "game/ui/two_players/TwoPlayersMenuView.h"
 #include "game/ui/StateMachine.h"
 #include "game/ui/states/CreateStates.h"
 
@@ -224,7 +226,8 @@ void Main::InstallScreens() {
     for (UIView* screen : std::initializer_list<UIView*>{
              screens.TopLeftPanel, screens.TopRightPanel, screens.MainMenuUI, screens.SettingsMenu, screens.PvPMenu,
              screens.PVPBattleSceneUI, screens.EnergyShopView, screens.EnterNamePanel, screens.NewItemPanel,
-             screens.InfoDialogueWindow, screens.EnergyCostWindow, screens.GiftWindowView, screens.InfoWindow})
+             screens.InfoDialogueWindow, screens.EnergyCostWindow, screens.TwoPlayersMenuView,
+             screens.TwoPlayersBattleUI, screens.GiftWindowView, screens.InfoWindow})
         if (screen) screen->Install(ctx);
 }
 

@@ -32,10 +32,7 @@ void EnergyManager::OnLoad() {
     SetEnergy(c.Energy);
     if (!_isInitialized) {
         _isInitialized = true;
-        std::weak_ptr<bool> alive = _alive;
-        _globalContext.TimeService->TimeChanged_1second.Add([this, alive] {
-            if (!alive.expired()) EnergyTick();
-        });
+        _second = _globalContext.TimeService->TimeChanged_1second.Subscribe([this] { EnergyTick(); });
     }
     // The time spent away is credited at once.
     EnergyTick();

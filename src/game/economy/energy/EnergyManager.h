@@ -11,7 +11,6 @@
 #include "game/modes/Mode.h"
 #include "game/progress/ILoaderZelvans.h"
 
-#include <memory>
 
 class GlobalContext;
 
@@ -57,7 +56,7 @@ private:
     GlobalContext& _globalContext;
     int _energy = 0;
     bool _isInitialized = false;
-    // The tick subscription outlives nothing: the time service belongs to the scene,
-    // which may be torn down before or after the context.
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    // The time service belongs to the scene, which may be torn down before or after the
+    // context.
+    engine::Subscription _second;
 };

@@ -35,22 +35,18 @@ CampaignModeGameController::CampaignModeGameController(GlobalContext& globalCont
                                                        CampaignModeGameModel& model)
     : _globalContext(globalContext), _currentPlayer(currentPlayer), _model(model) {}
 
-// The events this controller listens to are usually gone by now (see the header), so
-// only the token is dropped; the spawner's hooks then answer as if no battle ran.
+// The events this controller listens to are usually gone by now (see the header); the
+// subscriptions end either way, and the spawner's hooks then answer as if no battle ran.
 CampaignModeGameController::~CampaignModeGameController() = default;
 
 void CampaignModeGameController::Activate() {
-    std::weak_ptr<const bool> alive = _alive;
-    _events.Subscribe(_globalContext, _currentPlayer, alive, [this] { OnKillEnemy(); }, [this] { OnEnemySpawned(); },
+    _events.Subscribe(_globalContext, _currentPlayer, [this] { OnKillEnemy(); }, [this] { OnEnemySpawned(); },
                       "CampaignModeGameController");
     // The spawner walks the level's list by this battle's spawn count, and a restore
     // that clears the field gives the cleared enemies back to the list.
     EnemyManager& enemies = *_globalContext.EnemyManager;
-    CampaignModeGameModel* model = &_model;
-    enemies.Queries.CampaignSpawnedEnemies = [model, alive] { return alive.expired() ? 0 : model->SpawnedEnemies; };
-    enemies.Queries.LowerCampaignSpawnedEnemies = [model, alive] {
-        if (!alive.expired()) model->SpawnedEnemies -= 1;
-    };
+    _spawnedHook = enemies.Queries.CampaignSpawnedEnemies.Bind([this] { return _model.SpawnedEnemies; });
+    _loweredHook = enemies.Queries.LowerCampaignSpawnedEnemies.Bind([this] { _model.SpawnedEnemies -= 1; });
     CheckOpenWeapons();
 }
 

@@ -6,15 +6,15 @@
 //
 // The kill and spawn events belong to the first player's hit resolution and to the
 // enemy spawner of this battle, which the next mode switch tears down; the controller
-// is dropped later, when the next campaign battle replaces it. So dropping it never
-// reaches back into those events: a token tells its callbacks it is gone. Dispose()
-// removes the subscriptions while their owners still live.
+// is dropped later, when the next campaign battle replaces it. Its subscriptions, and
+// its answers to the spawner's count hooks (EnemyBattleQueries), end whichever side
+// goes first.
+#include "engine/events/Event.h"
 #include "game/modes/switching/BattleCountEvents.h"
 #include "game/progress/CurrecyAddData.h"
 #include "game/progress/ExpAddData.h"
 #include "game/ui/State.h"
 
-#include <memory>
 
 class CampaignModeGameModel;
 class GlobalContext;
@@ -66,5 +66,6 @@ private:
     ExpAddData _expData;
     CurrecyAddData _currencyData;
     int _lastRunStars = 0;
-    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
+    engine::Subscription _spawnedHook;
+    engine::Subscription _loweredHook;
 };

@@ -23,17 +23,14 @@ InfinityModeGameController::InfinityModeGameController(GlobalContext& globalCont
                                                        InfinityModeGameModel& model)
     : _globalContext(globalContext), _currentPlayer(currentPlayer), _model(model) {}
 
-// The events listened to are usually gone by now (see the header): only the token goes.
+// The events listened to are usually gone by now (see the header); the subscriptions
+// end either way.
 InfinityModeGameController::~InfinityModeGameController() = default;
 
 void InfinityModeGameController::Activate() {
-    std::weak_ptr<const bool> alive = _alive;
-    _events.Subscribe(_globalContext, _currentPlayer, alive, [this] { OnKillEnemy(); }, [this] { OnEnemySpawned(); },
+    _events.Subscribe(_globalContext, _currentPlayer, [this] { OnKillEnemy(); }, [this] { OnEnemySpawned(); },
                       "InfinityModeGameController");
-    InfinityModeGameModel* model = &_model;
-    _globalContext.EnemyManager->Queries.InfinitySpawnedEnemies = [model, alive] {
-        return alive.expired() ? 0 : model->SpawnedEnemies;
-    };
+    _spawnedHook = _globalContext.EnemyManager->Queries.InfinitySpawnedEnemies.Bind([this] { return _model.SpawnedEnemies; });
 }
 
 void InfinityModeGameController::Dispose() { _events.Dispose(); }

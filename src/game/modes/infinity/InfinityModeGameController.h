@@ -7,14 +7,13 @@
 //
 // As in the campaign battle, the kill and spawn events belong to this battle's hit
 // resolution and spawner, which the next mode switch tears down before this
-// controller is dropped: a token tells the callbacks it is gone, and Dispose()
-// removes the subscriptions while their owners still live.
+// controller is dropped: its subscriptions, and its answer to the spawner's count
+// hook, end whichever side goes first.
+#include "engine/events/Event.h"
 #include "game/modes/switching/BattleCountEvents.h"
 #include "game/progress/CurrecyAddData.h"
 #include "game/progress/ExpAddData.h"
 #include "game/ui/State.h"
-
-#include <memory>
 
 class GlobalContext;
 class InfinityModeGameModel;
@@ -58,5 +57,5 @@ private:
     BattleCountEvents _events;
     ExpAddData _expData;
     CurrecyAddData _currencyData;
-    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
+    engine::Subscription _spawnedHook;
 };

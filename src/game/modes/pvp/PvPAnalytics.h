@@ -1,6 +1,6 @@
 #pragma once
-// The parameters of the two events a finished PvP battle sends, built from plain
-// values so the key tables can be checked without a battle.
+// The parameters of "pvp_battle_end", built from plain values so the key table can
+// be checked without a battle ("levelfinish" is ModeLevelFinishParams).
 #include "game/services/IAnalytics.h"
 
 #include <string>
@@ -8,7 +8,6 @@
 namespace PvPAnalytics {
 
 inline constexpr const char* BattleEndEvent = "pvp_battle_end";
-inline constexpr const char* LevelFinishEvent = "levelfinish";
 
 enum class EndStatus { Win, Defeat, Leave };
 
@@ -25,7 +24,5 @@ struct BattleEndReport {
 // "new_rating", "old_rating", "status" ("win", "defeat", "leave"), "armors",
 // "weapons", "league", "pvp_matches_played".
 AnalyticsParams BattleEndParams(const BattleEndReport& report);
-// The ten keys of a finished duel, in their order; every duel is level "1".
-AnalyticsParams LevelFinishParams(int pvpStartCount, bool isWin, double seconds);
 
 }  // namespace PvPAnalytics

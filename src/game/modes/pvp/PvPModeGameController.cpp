@@ -16,7 +16,6 @@
 #include "game/config/ScenesConfig.h"
 #include "game/core/GamePlatform.h"
 #include "game/core/GlobalContext.h"
-#include "game/core/TimeService.h"
 #include "game/core/UIMonoInstaller.h"
 #include "game/enemies/EnemiesController.h"
 #include "game/enemies/EnemiesModel.h"
@@ -25,6 +24,7 @@
 #include "game/enemies/EnemyModel.h"
 #include "game/enemies/PVPEnemyController.h"
 #include "game/modes/league/PvPManager.h"
+#include "game/modes/ModeLevelFinish.h"
 #include "game/modes/pvp/PvPAnalytics.h"
 #include "game/modes/pvp/PvPModeGameModel.h"
 #include "game/modes/rounds/RoundCountdown.h"
@@ -41,10 +41,8 @@
 
 namespace {
 
-// The round word and the winner's ribbon.
-constexpr int kRoundTextId = 508;
+// The winner's ribbon.
 constexpr int kWinnerTextId = 81;
-constexpr int kFightTextId = 513;
 
 AMAnalatics* Analytics() { return Media::Instance ? Media::Instance->AMAnalytics() : nullptr; }
 
@@ -55,7 +53,7 @@ std::string Word(const GlobalContext& ctx, int id) { return ctx.LM->Word(id); }
 PvPModeGameController::PvPModeGameController(GlobalContext& globalContext, PvPModeGameModel& model)
     : _globalContext(globalContext), _model(model) {}
 
-PvPModeGameController::~PvPModeGameController() { _startingCts.Cancel(); }
+PvPModeGameController::~PvPModeGameController() = default;
 
 void PvPModeGameController::StartPvP() {
     SpawnPvPEnemy();
@@ -88,20 +86,16 @@ void PvPModeGameController::SpawnPvPEnemy() {
 
 void PvPModeGameController::StartTimer() {
     _startingCts.Cancel();
-    _startingCts = _globalContext.Platform->Routines->Start(RoundStart(_alive));
+    _startingCts = _globalContext.Platform->Routines->Start(RoundStart());
 }
 
-engine::Routine PvPModeGameController::RoundStart(std::weak_ptr<const bool> alive) {
+engine::Routine PvPModeGameController::RoundStart() {
     if (!Restore()) {
         engine::Log::Error("Start pvp error");
         StartFightAnyway();
         co_return;
     }
-    const std::string title = Word(_globalContext, kRoundTextId) + " " + std::to_string(_model.RoundsEnded + 1);
-    PvPModeGameModel* model = &_model;
-    co_await RunRoundCountdown(*_globalContext.Platform->Clock, title, Word(_globalContext, kFightTextId),
-                               [model](const CountdownFrame& frame) { model->SetStartTimer(frame.Text, frame.Scale); });
-    if (alive.expired()) co_return;
+    co_await CountRoundDown(_globalContext, _model);
     BeginFight();
 }
 
@@ -267,9 +261,8 @@ void PvPModeGameController::SendBattleEnd(const PvPBattleResult& result, bool by
     sink->LogAppEvent(PvPAnalytics::BattleEndEvent, PvPAnalytics::BattleEndParams(report));
 
     const int starts = _globalContext.GlobalDataManager->SettingsModel.PVPStartCount();
-    const double seconds =
-        _globalContext.TimeService->GetDateTimeNow().SecondsSince(_globalContext.ScenesManager->StartTime);
-    sink->LogAppEvent(PvPAnalytics::LevelFinishEvent, PvPAnalytics::LevelFinishParams(starts, result.IsWin, seconds));
+    const double seconds = _globalContext.ScenesManager->SecondsSinceStart();
+    sink->LogAppEvent(ModeLevelFinishEvent, ModeLevelFinishParams(Mode::PvP, starts, result.IsWin ? "win" : "lose", seconds));
     sink->BufferSave();
 }
 

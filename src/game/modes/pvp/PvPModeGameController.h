@@ -12,11 +12,11 @@
 // controller never reaches into a roster or a fighter that is gone.
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineScheduler.h"
+#include "engine/routines/ScopedRoutine.h"
 #include "game/progress/CurrecyAddData.h"
 #include "game/progress/ExpAddData.h"
 #include "game/ui/State.h"
 
-#include <memory>
 #include <optional>
 
 class GlobalContext;
@@ -67,7 +67,7 @@ public:
     const std::optional<PvPBattleResult>& Result() const { return _result; }
 
 private:
-    engine::Routine RoundStart(std::weak_ptr<const bool> alive);
+    engine::Routine RoundStart();
     // What a failed round start still does, so the duel never hangs in a countdown.
     void StartFightAnyway();
     void BeginFight();
@@ -83,7 +83,6 @@ private:
     GlobalContext& _globalContext;
     PvPModeGameModel& _model;
     PVPEnemyController* _enemyController = nullptr;
-    engine::RoutineHandle _startingCts;
     std::optional<PvPBattleResult> _result;
-    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
+    engine::ScopedRoutine _startingCts;  // the countdown ends with the controller
 };

@@ -1,6 +1,10 @@
 #include "game/modes/rounds/RoundCountdown.h"
 
 #include "engine/time/FrameClock.h"
+#include "game/core/GamePlatform.h"
+#include "game/core/GlobalContext.h"
+#include "game/modes/rounds/RoundBattleModel.h"
+#include "game/services/LM.h"
 
 #include <cmath>
 
@@ -13,6 +17,9 @@ constexpr float kNumberGrowth = 0.05f;
 constexpr float kFightGrowth = 0.1f;
 constexpr float kTitleScale = 2.0f;
 const char* const kNumbers[] = {"3", "2", "1"};
+// The round word and the fight word.
+constexpr int kRoundTextId = 508;
+constexpr int kFightTextId = 513;
 
 // The scale after the whole steps of `seconds` (a tiny margin so that 0.05 s, a sum
 // of frames, counts as the two steps it is).
@@ -40,4 +47,10 @@ engine::Routine RunRoundCountdown(const engine::FrameClock& clock, std::string r
         if (show) show(*frame);
         co_await engine::NextFrame();
     }
+}
+
+engine::Routine CountRoundDown(const GlobalContext& context, RoundBattleModel& model) {
+    const std::string title = context.LM->Word(kRoundTextId) + " " + std::to_string(model.RoundsEnded + 1);
+    co_await RunRoundCountdown(*context.Platform->Clock, title, context.LM->Word(kFightTextId),
+                               [&model](const CountdownFrame& frame) { model.SetStartTimer(frame.Text, frame.Scale); });
 }

@@ -10,6 +10,8 @@
 #include <string>
 
 namespace engine { class FrameClock; }
+class GlobalContext;
+class RoundBattleModel;
 
 struct CountdownFrame {
     std::string Text;
@@ -23,3 +25,8 @@ std::optional<CountdownFrame> CountdownAt(double seconds, const std::string& rou
 // the clock's unscaled time) and ends when it is over, without clearing the text.
 engine::Routine RunRoundCountdown(const engine::FrameClock& clock, std::string roundTitle, std::string fightWord,
                                   std::function<void(const CountdownFrame&)> show);
+
+// The countdown of the model's next round (the round word with RoundsEnded + 1, then
+// the numbers and the fight word, in the game's language) shown through the model's
+// countdown text.
+engine::Routine CountRoundDown(const GlobalContext& context, RoundBattleModel& model);

@@ -23,7 +23,7 @@ Vector3 Scaled(const Vector3& v, float k) { return {v.x * k, v.y * k, v.z * k}; 
 
 }  // namespace
 
-BackgroundController::~BackgroundController() { _self.reset(); }
+BackgroundController::~BackgroundController() = default;
 
 float BackgroundController::ScreenAspect() const {
     const engine::Camera& camera = *_globalContext->MainCamera;
@@ -48,13 +48,9 @@ void BackgroundController::FindNamedObjects() {
 void BackgroundController::Install(GlobalContext& globalContext) {
     _globalContext = &globalContext;
     FindNamedObjects();
-    std::weak_ptr<BackgroundController*> self = _self;
-    globalContext.StateMachine->OnStateChanged.Add([self] {
-        if (auto backdrop = self.lock()) (*backdrop)->OnStateChanged();
-    });
-    globalContext.GlobalDataManager->SettingsModel.OnBackgroundColorChanged.Add([self] {
-        if (auto backdrop = self.lock()) (*backdrop)->OnBackgroundColorChanged();
-    });
+    _stateChanged = globalContext.StateMachine->OnStateChanged.Subscribe([this] { OnStateChanged(); });
+    _colorChanged = globalContext.GlobalDataManager->SettingsModel.OnBackgroundColorChanged.Subscribe(
+        [this] { OnBackgroundColorChanged(); });
 
     const float aspect = ScreenAspect();
     const float base = aspect < NARROW_SCREEN_ASPECT ? NARROW_SCREEN_SCALE : 1.0f;

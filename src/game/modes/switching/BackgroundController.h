@@ -5,10 +5,10 @@
 // every other mode (their cameras show five times more); the shine and the shadow
 // appear only on the main menu screen. The base scale is larger on narrow screens,
 // which show more height than the picture has.
+#include "engine/events/Event.h"
 #include "engine/scene/Component.h"
 #include "game/config/Vector3.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,10 +54,9 @@ private:
 
     GlobalContext* _globalContext = nullptr;
     Vector3 _baseScale{1.0f, 1.0f, 1.0f};
-    // The subscriptions hold this, not the component: the scene may free the backdrop
-    // before or after the state machine and the settings, and a late event then finds
-    // it empty.
-    std::shared_ptr<BackgroundController*> _self = std::make_shared<BackgroundController*>(this);
+    // The scene may free the backdrop before or after the state machine and the settings.
+    engine::Subscription _stateChanged;
+    engine::Subscription _colorChanged;
 };
 
 // Lets scene templates carry a BackgroundController: "BackSprites" (sprite names),

@@ -17,6 +17,8 @@
 #include "game/modes/pvp/PvPModeGameController.h"
 #include "game/modes/pvp/PvPModeGameModel.h"
 #include "game/modes/switching/ScenesManager.h"
+#include "game/modes/two_players/TwoPlayersGameModeController.h"
+#include "game/modes/two_players/TwoPlayersGameModeModel.h"
 #include "game/services/audio/AudioManager.h"
 
 namespace {
@@ -31,6 +33,7 @@ GameplayManager::GameplayManager(GlobalContext& globalContext) : _globalContext(
         DestroyPlayer(player, throwObject, byMeele);
     };
     ProvidePvPQueries();
+    ProvideTwoPlayersQueries();
 }
 
 GameplayManager::~GameplayManager() {
@@ -38,6 +41,7 @@ GameplayManager::~GameplayManager() {
     queries.DestroyPlayer = nullptr;
     queries.IsPvPBattleStarted = nullptr;
     queries.PvPEnemyMortallyWounded = nullptr;
+    queries.IsTwoPlayersBattleStarted = nullptr;
     _globalContext.EnemyManager->Queries.CurrentLeaguePlayers = nullptr;
 }
 
@@ -55,6 +59,12 @@ void GameplayManager::ProvidePvPQueries() {
     };
 }
 
+void GameplayManager::ProvideTwoPlayersQueries() {
+    _globalContext.InputManager->Queries.IsTwoPlayersBattleStarted = [this] {
+        return !TwoPlayerModel || TwoPlayerModel->BattleStarted();
+    };
+}
+
 Mode GameplayManager::CurrentMode() const {
     return _globalContext.ScenesManager->CurrentMode;
 }
@@ -63,7 +73,8 @@ bool GameplayManager::HasController(Mode mode) {
     switch (mode) {
         case Mode::Campaign: return true;
         case Mode::Infinity: return true;
-        case Mode::PvP: return true;
+        case Mode::PvP:
+        case Mode::TwoPlayers: return true;
         default: return false;
     }
 }
@@ -98,6 +109,7 @@ void GameplayManager::ActivateMode(Mode mode) {
             return;
         }
         case Mode::PvP: return ActivatePvP();
+        case Mode::TwoPlayers: return ActivateTwoPlayers();
         default:
             return;
     }
@@ -111,6 +123,12 @@ void GameplayManager::ActivatePvP() {
     PvPController = std::make_shared<PvPModeGameController>(_globalContext, *PvPModel);
 }
 
+void GameplayManager::ActivateTwoPlayers() {
+    TwoPlayerController.reset();
+    TwoPlayerModel = std::make_shared<TwoPlayersGameModeModel>();
+    TwoPlayerController = std::make_shared<TwoPlayersGameModeController>(_globalContext, *TwoPlayerModel);
+}
+
 void GameplayManager::TryRestorePlayer(bool byAds) {
     if (CurrentMode() == Mode::Campaign && CampaignController) CampaignController->TryRestorePlayer(byAds);
     if (CurrentMode() == Mode::Infinity && InfinityController) InfinityController->TryRestorePlayer(byAds);
@@ -121,7 +139,7 @@ void GameplayManager::RestoreByAds() {
     if (CurrentMode() == Mode::Infinity && InfinityController) InfinityController->ExecuteRestore();
 }
 
-// The two-players battle and the tutorial have no such end.
+// The two-players battle ends on a fall; the tutorial has no such end.
 void GameplayManager::TryEndBattle(bool byLeave, bool byMelee) {
     if (CurrentMode() == Mode::Campaign && CampaignController) CampaignController->TryEndBattle(byMelee, byLeave);
     if (CurrentMode() == Mode::Infinity && InfinityController) InfinityController->TryEndBattle();
@@ -140,11 +158,13 @@ void GameplayManager::DestroyPlayer(Player& player, ThrowObjectBase* throwObject
         const engine::Rigidbody2D* body = throwObject ? throwObject->ThrowRigidbody : nullptr;
         player.View->SetVelocityOnDestroy(body ? body->Velocity() : kFallWithoutObject);
     }
-    // A PvP duel takes the fall as a lost life and ends there.
+    // A PvP duel takes the fall as a lost life and ends there; the two-players battle
+    // takes it as a lost life and goes on to the death sound.
     if (CurrentMode() == Mode::PvP) {
         if (PvPController) PvPController->PlayerIsMortallyWounded();
         return;
     }
+    if (CurrentMode() == Mode::TwoPlayers && TwoPlayerController) TwoPlayerController->PlayerDestroyed(player);
     _globalContext.AudioManager->PlayRandomDeadSound();
     TryEndBattle(false, byMeele);
 }

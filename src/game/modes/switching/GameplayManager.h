@@ -16,6 +16,8 @@ class InfinityModeGameModel;
 class InfinityModeGameController;
 class PvPModeGameModel;
 class PvPModeGameController;
+class TwoPlayersGameModeModel;
+class TwoPlayersGameModeController;
 
 class GameplayManager {
 public:
@@ -30,8 +32,11 @@ public:
     std::shared_ptr<InfinityModeGameController> InfinityController;
     std::shared_ptr<PvPModeGameModel> PvPModel;
     std::shared_ptr<PvPModeGameController> PvPController;
+    std::shared_ptr<TwoPlayersGameModeModel> TwoPlayerModel;
+    std::shared_ptr<TwoPlayersGameModeController> TwoPlayerController;
 
-    // Whether `mode` has a controller (the campaign battle, the infinity run and the PvP duel).
+    // Whether `mode` has a controller (the campaign battle, the infinity run, the PvP duel
+    // and the two-players battle).
     static bool HasController(Mode mode);
 
     void ActivateMode(Mode mode);
@@ -48,9 +53,12 @@ public:
 private:
     Mode CurrentMode() const;
     void ActivatePvP();
+    void ActivateTwoPlayers();
     // The duel's hooks in the battle pieces below: the countdown gates the aim, the
     // opponent's fall costs it a life, and its name comes from the league.
     void ProvidePvPQueries();
+    // The two-players countdown gates both fighters' aim.
+    void ProvideTwoPlayersQueries();
 
     GlobalContext& _globalContext;
 };

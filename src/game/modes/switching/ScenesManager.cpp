@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
 #include "engine/time/ClockSource.h"
 #include "engine/time/FrameClock.h"
 #include "game/combat/effects/WorldSpaceObjectsManager.h"
@@ -25,6 +26,8 @@
 #include "game/modes/switching/CameraSizeController.h"
 #include "game/modes/switching/GameplayManager.h"
 #include "game/modes/switching/ModeStartAnalytics.h"
+#include "game/modes/two_players/TwoPlayersGameModeController.h"
+#include "game/modes/TwoPlayersScenariosConfig.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/services/analytics/AnalyticsManager.h"
 #include "game/services/Media.h"
@@ -50,7 +53,7 @@ constexpr float kBattleCameraScale = 5.0f;
 
 }  // namespace
 
-ScenesManager::~ScenesManager() { _self.reset(); }
+ScenesManager::~ScenesManager() = default;
 
 void ScenesManager::Initialize(GlobalContext& globalContext) {
     _globalContext = &globalContext;
@@ -58,24 +61,31 @@ void ScenesManager::Initialize(GlobalContext& globalContext) {
 }
 
 std::function<Mode()> ScenesManager::CurrentModeQuery() const {
-    std::weak_ptr<ScenesManager*> self = _self;
-    return [self] {
-        auto scenes = self.lock();
-        return scenes ? (*scenes)->CurrentMode : Mode::None;
+    // The scene may free this before the input service goes: the handle then says None.
+    return [self = engine::Handle<const ScenesManager>(this)] {
+        const ScenesManager* scenes = self.Reachable();
+        return scenes ? scenes->CurrentMode : Mode::None;
     };
 }
 
 void ScenesManager::ProvideQueries(BattleQueries& queries) {
     queries.CurrentMode = CurrentModeQuery();
-    std::weak_ptr<ScenesManager*> self = _self;
-    queries.CampaignLevel = [self]() -> const GameLevelModel* {
-        auto scenes = self.lock();
-        return scenes ? (*scenes)->CurrentCampaignLevel : nullptr;
+    queries.CampaignLevel = [self = engine::Handle<const ScenesManager>(this)]() -> const GameLevelModel* {
+        const ScenesManager* scenes = self.Reachable();
+        return scenes ? scenes->CurrentCampaignLevel : nullptr;
+    };
+    queries.SelectedTwoPlayersScenario = [self = engine::Handle<const ScenesManager>(this)] {
+        const ScenesManager* scenes = self.Reachable();
+        return scenes ? scenes->SelectedTwoPlayersScenario : TwoPlayerScenarioName::None;
     };
 }
 
 bool ScenesManager::IsBattleMode(Mode mode) {
     return mode == Mode::Campaign || mode == Mode::Infinity || mode == Mode::TwoPlayers || mode == Mode::PvP;
+}
+
+double ScenesManager::SecondsSinceStart() const {
+    return _globalContext->TimeService->GetDateTimeNow().SecondsSince(StartTime);
 }
 
 void ScenesManager::Restart() { ActivateGameMode(CurrentMode, true); }
@@ -95,6 +105,7 @@ void ScenesManager::ActivateGameMode(Mode mode, bool isForceUpdate) {
     GlobalContext& ctx = *_globalContext;
     if (!ctx.StateMachine->CanIAnimate()) return;
     if (mode == CurrentMode && !isForceUpdate) return;
+    if (mode == Mode::TwoPlayers && !IsScenarioPicked()) return;
     if (IsBattleMode(mode) && !TryChargeEntry(mode)) return;
     if (!IsBattleMode(mode) && IsBattleMode(CurrentMode)) ctx.AnalyticsManager->ShowInterstellar();
     // A sample scene has no backdrop.
@@ -108,6 +119,13 @@ void ScenesManager::ActivateGameMode(Mode mode, bool isForceUpdate) {
     if (IsBattleMode(mode)) CountBattlePlayed();
     ctx.AnalyticsManager->HideBanner();
     OnModeChanged.Raise();
+}
+
+bool ScenesManager::IsScenarioPicked() const {
+    if (_globalContext->TwoPlayersScenariosConfig->FindScenario(SelectedTwoPlayersScenario)) return true;
+    engine::Log::Warning("ScenesManager: no two-players scenario is picked (" +
+                         std::string(EnumName(SelectedTwoPlayersScenario)) + "); the battle is not entered");
+    return false;
 }
 
 bool ScenesManager::TryChargeEntry(Mode mode) {
@@ -127,6 +145,7 @@ void ScenesManager::DisableAll() {
     ctx.PlayerManager->Disable();
     ctx.EnemyManager->Disable();
     if (PvPModeGameController* duel = ctx.GameplayManager->PvPController.get()) duel->Dispose();
+    if (TwoPlayersGameModeController* battle = ctx.GameplayManager->TwoPlayerController.get()) battle->Dispose();
 }
 
 void ScenesManager::SetCameraSize() {
@@ -203,6 +222,7 @@ void ScenesManager::SetUpTwoPlayers() {
     PrepareFighters();
     ctx.GameplayManager->ActivateMode(Mode::TwoPlayers);
     SetState(State::TwoPlayersBattle);
+    ctx.GameplayManager->TwoPlayerController->StartBattle();
     SendStartAnalytics(settings.TwoPlayersStartCount());
 }
 

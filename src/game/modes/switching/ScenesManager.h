@@ -8,14 +8,15 @@
 // A request is dropped while the UI guard refuses timed transitions, when it asks for
 // the running mode without forcing, and (for a battle) when the player has less than
 // the entry energy: then the energy shop opens for that mode and nothing else changes.
+// A two-players battle is not entered without a picked scenario (logged).
 #include "engine/scene/Component.h"
 #include "engine/time/DateTime.h"
 #include "game/core/GuardedEvent.h"
 #include "game/modes/Mode.h"
+#include "game/modes/TwoPlayerScenarioName.h"
 #include "game/ui/State.h"
 
 #include <functional>
-#include <memory>
 
 class GlobalContext;
 struct BattleQueries;
@@ -36,10 +37,14 @@ public:
     // The level picked on the map for the next campaign battle (the config's own record).
     const GameLevelModel* CurrentCampaignLevel = nullptr;
     int CurrentCampaignLevelId = 0;
+    // The scenario picked in the two-players menu for the next two-players battle.
+    TwoPlayerScenarioName SelectedTwoPlayersScenario = TwoPlayerScenarioName::None;
     // Set after a first win of a level, so the map plays its move to the next one.
     bool IsMapTransitionActivated = false;
     // When the running battle's energy was charged; battle durations count from here.
     engine::DateTime StartTime;
+    // Seconds from StartTime to now (the battle's length in its end reports).
+    double SecondsSinceStart() const;
 
     void Initialize(GlobalContext& globalContext);
     // The aiming and weapon code asks the running mode through these queries.
@@ -56,6 +61,8 @@ public:
     static bool IsBattleMode(Mode mode);
 
 private:
+    // A two-players battle needs the scenario picked in its menu (logged when none is).
+    bool IsScenarioPicked() const;
     bool TryChargeEntry(Mode mode);
     void DisableAll();
     void SetCameraSize();
@@ -76,7 +83,4 @@ private:
     void SendStartAnalytics(int startCount);
 
     GlobalContext* _globalContext = nullptr;
-    // The queries hold this, not the component: the scene may free it before the
-    // input service goes.
-    std::shared_ptr<ScenesManager*> _self = std::make_shared<ScenesManager*>(this);
 };

@@ -10,10 +10,10 @@
 
 #include <random>
 
-AudioManager::AudioManager() : _self(std::make_shared<AudioManager*>(this)) {}
+AudioManager::AudioManager() = default;
 
 AudioManager::AudioManager(engine::IAudioOutput& output, engine::IVibration& vibration)
-    : _output(&output), _vibration(&vibration), _self(std::make_shared<AudioManager*>(this)) {}
+    : _output(&output), _vibration(&vibration) {}
 
 AudioManager::~AudioManager() = default;
 
@@ -32,20 +32,14 @@ void AudioManager::Install(GlobalContext& globalContext) {
         _ownedVibration = std::make_unique<engine::GamepadRumble>();
         _vibration = _ownedVibration.get();
     }
-    std::weak_ptr<AudioManager*> self = _self;
-    globalContext.SaveLoadManager->OnLoad.Add([self] {
-        if (auto manager = self.lock()) (*manager)->OnLoad();
-    });
+    _load = globalContext.SaveLoadManager->OnLoad.Subscribe([this] { OnLoad(); });
 }
 
 void AudioManager::OnLoad() {
     _musicFile = AudioClipPath(Config().MusicMain);
     if (!_followsMusicSwitch) {
         _followsMusicSwitch = true;
-        std::weak_ptr<AudioManager*> self = _self;
-        Settings().OnMusicStateChanged.Add([self] {
-            if (auto manager = self.lock()) (*manager)->SetPlayMusic();
-        });
+        _musicSwitch = Settings().OnMusicStateChanged.Subscribe([this] { SetPlayMusic(); });
     }
     SetPlayMusic();
 }

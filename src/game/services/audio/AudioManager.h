@@ -8,6 +8,7 @@
 //
 // Vibration lives here too: two short taps, requested only once the start-up has
 // switched the service on and only while the player's vibration switch is on.
+#include "engine/events/Event.h"
 #include "engine/scene/Component.h"
 #include "game/combat/ThrowObjectName.h"
 #include "game/economy/SpellName.h"
@@ -90,7 +91,7 @@ private:
     bool _followsMusicSwitch = false;
     bool _vibrationActive = false;
     std::string _musicFile;
-    // Subscriptions hold this, not the manager: whichever of the manager and the
-    // models goes first at shutdown, a late event finds it empty and does nothing.
-    std::shared_ptr<AudioManager*> _self;
+    // Whichever of the manager and the models goes first at shutdown.
+    engine::Subscription _load;
+    engine::Subscription _musicSwitch;
 };

@@ -7,11 +7,21 @@
 
 #include <algorithm>
 
-void LivesBarPvp::SetLiveState(int liveId, bool state) {
+void LivesBarPvp::FindImages() {
     // The images come later in the template than this component: found on first use.
     if (LivesImages.empty())
         for (const std::string& path : ImagePaths)
             if (engine::GameObject* obj = Owner().Find(path)) LivesImages.push_back(obj->GetComponent<engine::ui::Image>());
+}
+
+void LivesBarPvp::SetSlots(int count) {
+    FindImages();
+    for (size_t i = 0; i < LivesImages.size(); ++i)
+        if (LivesImages[i]) LivesImages[i]->Owner().SetActive(static_cast<int>(i) < count);
+}
+
+void LivesBarPvp::SetLiveState(int liveId, bool state) {
+    FindImages();
     if (liveId < 0 || liveId >= static_cast<int>(LivesImages.size()) || !LivesImages[static_cast<size_t>(liveId)]) return;
     LivesImages[static_cast<size_t>(liveId)]->sprite = LivesSprites[state ? 0 : 1];
 }
@@ -23,7 +33,13 @@ void LivesBarPvp::ShowLives(int lives) {
 
 int LivesBarPvp::FullLives() const {
     return static_cast<int>(std::count_if(LivesImages.begin(), LivesImages.end(), [this](const engine::ui::Image* image) {
-        return image && image->sprite == LivesSprites[0];
+        return image && image->Owner().ActiveSelf() && image->sprite == LivesSprites[0];
+    }));
+}
+
+int LivesBarPvp::ShownSlots() const {
+    return static_cast<int>(std::count_if(LivesImages.begin(), LivesImages.end(), [](const engine::ui::Image* image) {
+        return image && image->Owner().ActiveSelf();
     }));
 }
 

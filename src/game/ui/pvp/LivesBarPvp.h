@@ -1,7 +1,7 @@
 #pragma once
 // The lives of one side of a duel: a heart per life, full while that life is left.
 //
-// Template: { "type": "LivesBarPvp", "images": [paths of the three Images below it],
+// Template: { "type": "LivesBarPvp", "images": [paths of the Images below it, a heart each],
 // "sprites": [full, empty] }.
 #include "engine/scene/Component.h"
 
@@ -20,10 +20,18 @@ public:
     std::vector<std::string> ImagePaths;
 
     void SetLiveState(int liveId, bool state);
+    // Shows the first `count` hearts of the template's and hides the others (a battle
+    // with fewer lives than the bar has hearts).
+    void SetSlots(int count);
     // Slot i is full when i < lives.
     void ShowLives(int lives);
-    // How many hearts are full.
+    // How many of the shown hearts are full.
     int FullLives() const;
+    // How many hearts are shown.
+    int ShownSlots() const;
+
+private:
+    void FindImages();
 };
 
 void RegisterLivesBarPvpComponent();

@@ -1,7 +1,6 @@
 #include "game/ui/pvp/PVPBattleSceneUI.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/BackAction.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Slider.h"
@@ -15,30 +14,16 @@
 #include "game/enemies/EnemyModel.h"
 #include "game/modes/pvp/PvPModeGameModel.h"
 #include "game/modes/switching/GameplayManager.h"
-#include "game/modes/switching/ScenesManager.h"
 #include "game/progress/GlobalDataManager.h"
-#include "game/services/audio/ButtonClick.h"
 #include "game/services/LM.h"
 #include "game/ui/pvp/LivesBarPvp.h"
-#include "game/ui/State.h"
-#include "game/ui/StateMachine.h"
 
 #include <nlohmann/json.hpp>
-
-#include <cmath>
 
 namespace {
 
 Player* PlayerOne(GlobalContext* ctx) {
     return ctx ? ctx->PlayerManager->PlayerOne.get() : nullptr;
-}
-
-// "63" for 62.6: the bars show whole health.
-std::string WholeHealth(float health) { return std::to_string(std::lround(health)); }
-
-void ShowHealth(engine::ui::Text* text, engine::ui::Slider* slider, float health, float fullHealth) {
-    if (text) text->text = WholeHealth(health);
-    if (slider) slider->SetValue(fullHealth > 0.0f ? health / fullHealth : 0.0f, false);
 }
 
 }  // namespace
@@ -52,7 +37,7 @@ PVPBattleSceneUI* PVPBattleSceneUI::Create(engine::GameObject& parent) {
 }
 
 void PVPBattleSceneUI::OnAttach() {
-    UIView::OnAttach();
+    RoundHudScreen::OnAttach();
     engine::ui::ScreenBinder bind(Owner(), TemplateName);
     bind.Bind("SafeArea/Player/Health/Text", &healthBarPlayerOneText);
     bind.Bind("SafeArea/Player/Health", &healthBarPlayerOneSlider);
@@ -68,39 +53,12 @@ void PVPBattleSceneUI::OnAttach() {
 }
 
 void PVPBattleSceneUI::OnInstall() {
-    GlobalContext& ctx = *_globalContext;
-    if (WeaponsScrollView) WeaponsScrollView->Install(ctx);
-    BindClicked(pauseButton, ctx, [&ctx] { ctx.StateMachine->SetState(State::BattlePause); });
-    engine::ui::BackPresses(Owner(), pauseButton);
-    // The duel's fighters and model go with the mode; the screen lets go of them first.
-    std::weak_ptr<int> alive = _alive;
-    ctx.ScenesManager->OnModeChanging.Add([this, alive] {
-        if (!alive.expired()) Unbind();
-    });
+    if (WeaponsScrollView) WeaponsScrollView->Install(*_globalContext);
+    InstallRoundHud();
 }
 
 PvPModeGameModel* PVPBattleSceneUI::Duel() const {
     return _globalContext ? _globalContext->GameplayManager->PvPModel.get() : nullptr;
-}
-
-void PVPBattleSceneUI::SetActive(bool isActive) {
-    if (isActive) {
-        Bind();
-    } else {
-        Unbind();
-        if (startTimerText) startTimerText->text.clear();
-        if (StartTimer) StartTimer->GetTransform().localScale = {1.0f, 1.0f};
-    }
-    UIView::SetActive(isActive);
-}
-
-void PVPBattleSceneUI::Watch(engine::Event<>& event, std::function<void()> onEvent,
-                             std::vector<std::function<void()>>& into) {
-    std::weak_ptr<int> alive = _alive;
-    const engine::EventHandle handle = event.Add([alive, onEvent = std::move(onEvent)] {
-        if (!alive.expired()) onEvent();
-    });
-    into.push_back([&event, handle] { event.Remove(handle); });
 }
 
 void PVPBattleSceneUI::Bind() {
@@ -108,7 +66,7 @@ void PVPBattleSceneUI::Bind() {
     _bound = true;
     Player* player = PlayerOne(_globalContext);
     if (player && player->Model) {
-        Watch(player->Model->OnHPChanged, [this] { DrawPlayerHealth(); }, _unwatch);
+        _watches.Watch(player->Model->OnHPChanged, [this] { DrawPlayerHealth(); });
         if (WeaponsScrollView && player->ThrowObjectsManager)
             WeaponsScrollView->InstallPlayer(*player->Model, *player->ThrowObjectsManager);
     }
@@ -116,11 +74,11 @@ void PVPBattleSceneUI::Bind() {
         playerNickname->text =
             _globalContext->LM->Decorate(engine::ui::EscapeMarkup(_globalContext->GlobalDataManager->Model.Nickname()));
     if (PvPModeGameModel* duel = Duel()) {
-        Watch(duel->OnPlayerLivesCountChanged, [this] { DrawLives(); }, _unwatch);
-        Watch(duel->OnEnemyLivesCountChanged, [this] { DrawLives(); }, _unwatch);
-        Watch(duel->OnStartTimerChanged, [this] { DrawStartTimer(); }, _unwatch);
-        Watch(duel->OnPVPEnemyChanged, [this] { InstallEnemy(); }, _unwatch);
-        Watch(duel->OnRoundRestored, [this] { ForceUpdate(); }, _unwatch);
+        _watches.Watch(duel->OnPlayerLivesCountChanged, [this] { DrawLives(); });
+        _watches.Watch(duel->OnEnemyLivesCountChanged, [this] { DrawLives(); });
+        _watches.Watch(duel->OnStartTimerChanged, [this] { DrawStartTimer(); });
+        _watches.Watch(duel->OnPVPEnemyChanged, [this] { InstallEnemy(); });
+        _watches.Watch(duel->OnRoundRestored, [this] { ForceUpdate(); });
         if (duel->PVPEnemy) InstallEnemy();
     }
     DrawPlayerHealth();
@@ -131,10 +89,8 @@ void PVPBattleSceneUI::Bind() {
 void PVPBattleSceneUI::Unbind() {
     if (!_bound) return;
     _bound = false;
-    for (auto& unwatch : _unwatchEnemy) unwatch();
-    for (auto& unwatch : _unwatch) unwatch();
-    _unwatchEnemy.clear();
-    _unwatch.clear();
+    _enemyWatches.Clear();
+    _watches.Clear();
     if (WeaponsScrollView) WeaponsScrollView->Dispose();
 }
 
@@ -143,12 +99,11 @@ void PVPBattleSceneUI::ForceUpdate() {
 }
 
 void PVPBattleSceneUI::InstallEnemy() {
-    for (auto& unwatch : _unwatchEnemy) unwatch();
-    _unwatchEnemy.clear();
+    _enemyWatches.Clear();
     PvPModeGameModel* duel = Duel();
     Enemy* enemy = duel ? duel->PVPEnemy : nullptr;
     if (!enemy || !enemy->Model) return;
-    Watch(enemy->Model->OnHealthChanged, [this] { DrawEnemyHealth(); }, _unwatchEnemy);
+    _enemyWatches.Watch(enemy->Model->OnHealthChanged, [this] { DrawEnemyHealth(); });
     const auto* opponent = dynamic_cast<const PVPEnemyModel*>(enemy->Model.get());
     SetEnemyNickname(opponent ? opponent->EnemyNickname : std::string());
     DrawEnemyHealth();
@@ -162,14 +117,15 @@ void PVPBattleSceneUI::SetEnemyNickname(const std::string& nickname) {
 void PVPBattleSceneUI::DrawPlayerHealth() {
     const Player* player = PlayerOne(_globalContext);
     if (player && player->Model)
-        ShowHealth(healthBarPlayerOneText, healthBarPlayerOneSlider, player->Model->Health(), player->Model->FullHealth());
+        RoundHud::ShowHealth(healthBarPlayerOneText, healthBarPlayerOneSlider, player->Model->Health(),
+                             player->Model->FullHealth());
 }
 
 void PVPBattleSceneUI::DrawEnemyHealth() {
     const PvPModeGameModel* duel = Duel();
     const Enemy* enemy = duel ? duel->PVPEnemy : nullptr;
     if (enemy && enemy->Model)
-        ShowHealth(enemyHealthText, healthBarEnemySlider, enemy->Model->Health(), enemy->Model->FullHealth());
+        RoundHud::ShowHealth(enemyHealthText, healthBarEnemySlider, enemy->Model->Health(), enemy->Model->FullHealth());
 }
 
 void PVPBattleSceneUI::DrawLives() {
@@ -188,12 +144,4 @@ void PVPBattleSceneUI::DescribeState(nlohmann::ordered_json& facts) const {
     facts["Countdown"] = StartTimer && StartTimer->ActiveSelf() ? shown(startTimerText) : std::string();
 }
 
-void PVPBattleSceneUI::DrawStartTimer() {
-    const PvPModeGameModel* duel = Duel();
-    const std::string shown = duel ? duel->StartTimerText() : std::string();
-    if (startTimerText) startTimerText->text = shown;
-    if (!StartTimer) return;
-    StartTimer->SetActive(!shown.empty());
-    const float scale = duel ? duel->StartTimerScale() : 1.0f;
-    StartTimer->GetTransform().localScale = {scale, scale};
-}
+void PVPBattleSceneUI::DrawStartTimer() { RoundHud::ShowCountdown(Duel(), startTimerText, StartTimer); }

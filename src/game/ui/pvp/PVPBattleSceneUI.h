@@ -10,13 +10,10 @@
 //
 // Built from templates/ui/PVPBattleSceneUI.json; the weapon strip is made into its
 // "WeaponBar" slot.
-#include "engine/events/Event.h"
-#include "game/core/UIView.h"
+#include "game/ui/battle/RoundHud.h"
+#include "game/ui/battle/RoundHudScreen.h"
 
-#include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace engine {
 class GameObject;
@@ -30,7 +27,7 @@ class LivesBarPvp;
 class PvPModeGameModel;
 class WeaponsScrollView;
 
-class PVPBattleSceneUI : public UIView {
+class PVPBattleSceneUI : public RoundHudScreen {
 public:
     static constexpr const char* TemplateName = "ui/PVPBattleSceneUI";
 
@@ -41,19 +38,14 @@ public:
     engine::ui::Text* enemyHealthText = nullptr;
     engine::ui::Text* playerNickname = nullptr;
     engine::ui::Text* enemyNickname = nullptr;
-    engine::ui::Text* startTimerText = nullptr;
     engine::ui::Slider* healthBarPlayerOneSlider = nullptr;
     engine::ui::Slider* healthBarEnemySlider = nullptr;
-    engine::ui::Button* pauseButton = nullptr;
     LivesBarPvp* playerLives = nullptr;
     LivesBarPvp* enemyLives = nullptr;
     ::WeaponsScrollView* WeaponsScrollView = nullptr;
-    // The countdown's burst and text, scaled together.
-    engine::GameObject* StartTimer = nullptr;
 
     void OnAttach() override;
     void OnInstall() override;
-    void SetActive(bool isActive) override;
     // The weapon strip laid out again (both fighters stand anew for a round).
     void ForceUpdate();
     // Follows the opponent's health and shows its name.
@@ -64,17 +56,14 @@ public:
 
 private:
     PvPModeGameModel* Duel() const;
-    void Bind();
-    void Unbind();
-    // Subscribes, and keeps in `into` what drops the subscription again.
-    void Watch(engine::Event<>& event, std::function<void()> onEvent, std::vector<std::function<void()>>& into);
+    void Bind() override;
+    void Unbind() override;
     void DrawPlayerHealth();
     void DrawEnemyHealth();
     void DrawLives();
     void DrawStartTimer();
 
-    std::vector<std::function<void()>> _unwatch;
-    std::vector<std::function<void()>> _unwatchEnemy;
+    HudWatches _watches;
+    HudWatches _enemyWatches;
     bool _bound = false;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

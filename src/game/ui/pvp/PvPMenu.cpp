@@ -2,7 +2,6 @@
 
 #include "engine/log/Log.h"
 #include "engine/platform/Network.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/BackAction.h"
@@ -29,6 +28,7 @@
 #include "game/services/AudioConfig.h"
 #include "game/services/LM.h"
 #include "game/ui/dialogs/InfoDialogueWindow.h"
+#include "game/ui/ModeMenus.h"
 #include "game/ui/State.h"
 #include "game/ui/StateMachine.h"
 
@@ -52,13 +52,6 @@ constexpr float kRadarPulse = 0.06f;
 constexpr float kRadarPulsesPerSecond = 1.2f;
 
 }  // namespace
-
-std::string PvPMenu::GoBattleText(const LM& lm) {
-    return lm.Word(GoBattleId) + " " + StringExtentions::GetCurrencyTextSprite(Icons::Energy) +
-           std::to_string(GlobalConstants::ENERGY_PVP_MODE_COST);
-}
-
-std::string PvPMenu::BackText(const LM& lm) { return engine::ui::EscapeMarkup("<") + lm.Word(BackId); }
 
 std::string PvPMenu::LeagueTitle(const LM& lm, int nameAdjective, int name) {
     return lm.Word(LeagueId) + " " + lm.Word(nameAdjective) + " " + lm.Word(name);
@@ -114,13 +107,7 @@ void PvPMenu::Bind(engine::ui::Button* button, std::function<void()> action) {
 }
 
 void PvPMenu::FixAspect() {
-    const engine::Camera* camera = _globalContext ? _globalContext->MainCamera : nullptr;
-    if (!camera || camera->ViewportHeight() <= 0) return;
-    const float aspect = static_cast<float>(camera->ViewportWidth()) / static_cast<float>(camera->ViewportHeight());
-    const auto mode = aspect > WIDE_SCREEN_ASPECT ? engine::ui::AspectMode::HeightControlsWidth
-                                                  : engine::ui::AspectMode::WidthControlsHeight;
-    for (engine::ui::AspectRatioFitter* fitter : {_aspectRatioLeft, _aspectRatioRight})
-        if (fitter) fitter->mode = mode;
+    ModeMenus::FixAspect(_globalContext ? _globalContext->MainCamera : nullptr, {_aspectRatioLeft, _aspectRatioRight});
 }
 
 void PvPMenu::SetActive(bool isActive) {
@@ -136,8 +123,8 @@ void PvPMenu::Fill() {
     if (_playersRatingTitleText) _playersRatingTitleText->text = lm.Word(PlayersRatingTitleId);
     if (_yourRatingTitleText) _yourRatingTitleText->text = lm.Word(YourRatingTitleId);
     if (_rewardsTitleText) _rewardsTitleText->text = lm.Word(RewardsTitleId);
-    if (_goBattleButtonText) _goBattleButtonText->text = GoBattleText(lm);
-    if (_backButtonText) _backButtonText->text = BackText(lm);
+    if (_goBattleButtonText) _goBattleButtonText->text = ModeMenus::GoBattleText(lm, GlobalConstants::ENERGY_PVP_MODE_COST);
+    if (_backButtonText) _backButtonText->text = ModeMenus::BackText(lm);
     const PvPModel& pvp = _globalContext->PvPManager->Model;
     if (_yourRatingCountText) _yourRatingCountText->text = std::to_string(pvp.Rating);
     if (_leaderBoardLeagueTitleText)
@@ -198,8 +185,7 @@ void PvPMenu::OnGoBattle() {
 }
 
 void PvPMenu::SetActiveSearching(bool searching) {
-    if (_searchTick && _globalContext) _globalContext->TimeService->OnTick.Remove(_searchTick);
-    _searchTick = engine::kNoEventHandle;
+    _searchTick.Reset();
     const bool wasSearching = IsSearching();
     _searchingTimeTmp = 0.0f;
     AnalyticsManager* ads = _globalContext ? _globalContext->AnalyticsManager : nullptr;
@@ -213,12 +199,8 @@ void PvPMenu::SetActiveSearching(bool searching) {
         if (_searchingPvpTitleText) _searchingPvpTitleText->text = _globalContext->LM->Word(SearchingTitleId);
     }
     _searchingTimeTmp = GameRandom(RandomConcern::Leagues).Float(SEARCH_SECONDS_MIN, SEARCH_SECONDS_MAX);
-    if (_globalContext) {
-        std::weak_ptr<int> alive = _alive;
-        _searchTick = _globalContext->TimeService->OnTick.Add([this, alive](float dt) {
-            if (!alive.expired()) OnSearchTick(dt);
-        });
-    }
+    if (_globalContext)
+        _searchTick = _globalContext->TimeService->OnTick.Subscribe([this](float dt) { OnSearchTick(dt); });
     if (ads) ads->ShowBanner();
     if (_searchingPvpPanel) _searchingPvpPanel->SetActive(true);
 }
@@ -243,4 +225,6 @@ void PvPMenu::ShowInfo(const std::string& info) {
 void PvPMenu::DescribeState(nlohmann::ordered_json& facts) const {
     facts["Searching"] = IsSearching();
     facts["SearchSecondsLeft"] = _searchingTimeTmp;
+    const int own = LeaderBoardAdapter.PlayerIndex();
+    facts["PlayerRowShown"] = own >= 0 && _leaderBoardList && _leaderBoardList->RowFor(own) != nullptr;
 }

@@ -15,7 +15,6 @@
 #include "game/ui/pvp/PvPLeaderBoardAdapter.h"
 
 #include <functional>
-#include <memory>
 #include <string>
 
 namespace engine {
@@ -35,14 +34,10 @@ public:
     static constexpr const char* TemplateName = "ui/PvPMenu";
     static constexpr float SEARCH_SECONDS_MIN = 4.0f;
     static constexpr float SEARCH_SECONDS_MAX = 10.0f;
-    // Wider than this (width / height), the side panels take their size from the height.
-    static constexpr float WIDE_SCREEN_ASPECT = 1.77f;
 
     static constexpr int PlayersRatingTitleId = 381;
     static constexpr int YourRatingTitleId = 382;
     static constexpr int RewardsTitleId = 383;
-    static constexpr int GoBattleId = 384;
-    static constexpr int BackId = 92;
     static constexpr int LeagueId = 500;
     static constexpr int CancelSearchId = 386;
     static constexpr int SearchingTitleId = 387;
@@ -88,12 +83,10 @@ public:
     // The fight button: the network, then the energy, then the search.
     void OnGoBattle();
     bool IsSearching() const { return _searchingTimeTmp > 0.0f; }
-    // Whether a search runs and its seconds left.
+    // Whether a search runs and its seconds left; whether the table shows the player's row.
     void DescribeState(nlohmann::ordered_json& facts) const override;
 
-    // The texts, in the current language.
-    static std::string GoBattleText(const LM& lm);
-    static std::string BackText(const LM& lm);
+    // The league's title, in the current language.
     static std::string LeagueTitle(const LM& lm, int nameAdjective, int name);
 
 private:
@@ -104,6 +97,5 @@ private:
     void OnSearchTick(float deltaTime);
     void ShowInfo(const std::string& info);
 
-    engine::EventHandle _searchTick = engine::kNoEventHandle;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    engine::Subscription _searchTick;  // the time service may outlive the menu, or go first
 };

@@ -122,9 +122,8 @@ void LanguageSelectPanel::OnInstall() {
         _followingLanguage = true;
         FollowLanguage(*lm);
         // A switch made elsewhere (another panel, the start) moves the tick of an open panel too.
-        std::weak_ptr<int> alive = _alive;
-        _globalContext->LM->OnChangeLanguage.Add([this, alive] {
-            if (!alive.expired()) RefreshStates(_globalContext->LM->CurrentLanguage);
+        _languageChanged = _globalContext->LM->OnChangeLanguage.Subscribe([this] {
+            RefreshStates(_globalContext->LM->CurrentLanguage);
         });
     }
     if (ExitButton && !_exitHandle) {

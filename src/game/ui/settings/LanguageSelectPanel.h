@@ -19,7 +19,6 @@
 #include "game/services/Language.h"
 
 #include <functional>
-#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -152,7 +151,7 @@ private:
     engine::EventHandle _exitHandle = 0;
     engine::EventHandle _okHandle = 0;
     bool _followingLanguage = false;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    engine::Subscription _languageChanged;  // the language manager may outlive the panel
 };
 
 // The font family that the language's texts are set in (what LM's prefix selects):

@@ -204,23 +204,17 @@ void SettingsMenu::FollowLanguage(const LM& lm) {
 void SettingsMenu::FollowSettings() {
     SettingsDataModel* s = &Settings(_globalContext);
     // The model outlives the menu in the game, not always in tests.
-    std::weak_ptr<int> alive = _alive;
-    auto whileAlive = [alive](std::function<void()> f) {
-        return [alive, f = std::move(f)] {
-            if (!alive.expired()) f();
-        };
-    };
     auto refill = [](engine::ui::Text* text) {
         return [text] {
             if (text) text->Refill();
         };
     };
-    s->OnMusicStateChanged.Add(whileAlive([this] { RefreshMusic(); }));
-    s->OnSoundStateChanged.Add(whileAlive([this] { RefreshSound(); }));
-    s->OnVibrationsStateChanged.Add(whileAlive([this] { RefreshVibration(); }));
-    s->OnNotificationsStateChanged.Add(whileAlive(refill(NotificationsButtonText)));
-    s->OnBackgroundColorChanged.Add(whileAlive(refill(BackgroundColorButtonText)));
-    s->OnHighGraphicsEnabledChanged.Add(whileAlive(refill(GraphicsButtonText)));
+    _settingsChanged.push_back(s->OnMusicStateChanged.Subscribe([this] { RefreshMusic(); }));
+    _settingsChanged.push_back(s->OnSoundStateChanged.Subscribe([this] { RefreshSound(); }));
+    _settingsChanged.push_back(s->OnVibrationsStateChanged.Subscribe([this] { RefreshVibration(); }));
+    _settingsChanged.push_back(s->OnNotificationsStateChanged.Subscribe(refill(NotificationsButtonText)));
+    _settingsChanged.push_back(s->OnBackgroundColorChanged.Subscribe(refill(BackgroundColorButtonText)));
+    _settingsChanged.push_back(s->OnHighGraphicsEnabledChanged.Subscribe(refill(GraphicsButtonText)));
 }
 
 void SettingsMenu::Bind(engine::ui::Button* button, std::function<void()> action) {

@@ -12,12 +12,12 @@
 // Built from templates/ui/SettingsMenu.json; the language panel is built into its
 // "PanelSlot".
 #include "engine/core/Math.h"
+#include "engine/events/Event.h"
 #include "game/core/UIView.h"
 #include "game/services/Language.h"
 
 #include <array>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -158,5 +158,5 @@ private:
 
     std::vector<engine::ui::Text*> _followers;
     bool _installed = false;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    std::vector<engine::Subscription> _settingsChanged;
 };

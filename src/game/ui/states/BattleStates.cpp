@@ -8,6 +8,7 @@
 #include "game/modes/switching/ScenesManager.h"
 #include "game/ui/battle/SpellUsePanel.h"
 #include "game/ui/pvp/PVPBattleSceneUI.h"
+#include "game/ui/two_players/TwoPlayersBattleUI.h"
 #include "game/ui/states/StateScreens.h"
 
 namespace {
@@ -48,3 +49,7 @@ void StateUI_CampaignBattle::Off() { ShowSpellPanel(_globalContext, false); }
 void StateUI_PvPBattle::On() { SetShown(Screens().PVPBattleSceneUI, true); }
 
 void StateUI_PvPBattle::Off() { SetShown(Screens().PVPBattleSceneUI, false); }
+
+void StateUI_TwoPlayersBattle::On() { SetShown(Screens().TwoPlayersBattleUI, true); }
+
+void StateUI_TwoPlayersBattle::Off() { SetShown(Screens().TwoPlayersBattleUI, false); }

@@ -88,8 +88,8 @@ public:
 class StateUI_TwoPlayersBattle final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
-    void On() override {}
-    void Off() override {}
+    void On() override;
+    void Off() override;
 };
 
 class StateUI_TwoPlayersBattleEnd final : public StateUI_Base {

@@ -32,25 +32,21 @@ CameraGlide::CameraGlide(GlobalContext& globalContext, StateMachine& machine, St
     : _globalContext(globalContext),
       _machine(machine),
       _ownState(ownState),
-      _places(places),
-      _self(std::make_shared<CameraGlide*>(this)) {}
+      _places(places) {}
 
 CameraGlide::~CameraGlide() = default;
 
 void CameraGlide::Start() {
     _progress = 0.0f;
     if (_running) return;  // one subscription, whatever the number of starts
-    std::weak_ptr<CameraGlide*> self = _self;
-    _tickHandle = _globalContext.TimeService->OnTick.Add([self](float deltaTime) {
-        if (auto glide = self.lock()) (*glide)->Tick(deltaTime);
-    });
+    _tick = _globalContext.TimeService->OnTick.Subscribe([this](float deltaTime) { Tick(deltaTime); });
     _running = true;
 }
 
 void CameraGlide::Stop() {
     if (!_running) return;
     _running = false;
-    _globalContext.TimeService->OnTick.Remove(_tickHandle);
+    _tick.Reset();
 }
 
 void CameraGlide::JumpToDefault() {

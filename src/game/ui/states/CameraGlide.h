@@ -6,7 +6,6 @@
 #include "game/config/Vector3.h"
 #include "game/ui/State.h"
 
-#include <memory>
 
 class GlobalContext;
 class StateMachine;
@@ -46,10 +45,8 @@ private:
     GlidePlaces _places;
     float _progress = 0.0f;
     bool _running = false;
-    engine::EventHandle _tickHandle = engine::kNoEventHandle;
-    // The tick holds this, not the glide: at shutdown the time service may go before
-    // or after the glide, and a late tick then finds it empty.
-    std::shared_ptr<CameraGlide*> _self;
+    // At shutdown the time service may go before or after the glide.
+    engine::Subscription _tick;
 };
 
 // The integer quotient of the screen's width by its height (2 for 2340 x 1080); 0

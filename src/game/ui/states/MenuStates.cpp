@@ -13,8 +13,16 @@
 #include "game/ui/pvp/PvPMenu.h"
 #include "game/ui/settings/SettingsMenu.h"
 #include "game/ui/states/StateScreens.h"
+#include "game/ui/two_players/TwoPlayersMenuView.h"
 
 namespace {
+
+// Back to the menus the camera glides home; straight into the mode's battle the field
+// must already stand where the battle is fought.
+void LeaveModeMenu(CameraGlide& glide, State next, State battle) {
+    if (next == battle) glide.JumpToDefault();
+    else glide.Start();
+}
 
 // The main menu shares the field with the PvP, two-players and inventory screens;
 // each of them sets its layout (a sample scene has no main menu).
@@ -27,6 +35,21 @@ void ShowMenu(const UIMonoInstaller& screens, bool shown) {
     SetShown(screens.TopLeftPanel, shown);
     SetShown(screens.TopRightPanel, shown);
     SetShown(screens.MainMenuUI, shown);
+}
+
+// A mode's menu over the main menu: the top-left panel and the menu in the mode's
+// layout; straight into the mode's battle nothing of the menus stays over the field.
+void ShowBesideModeMenu(const UIMonoInstaller& screens, MainMenuState layout) {
+    SetShown(screens.TopLeftPanel, true);
+    SetShown(screens.MainMenuUI, true);
+    SetMainMenuState(screens, layout);
+}
+
+void HideForModeBattle(const UIMonoInstaller& screens, State next, State battle) {
+    if (next != battle) return;
+    SetMainMenuState(screens, MainMenuState::Full);
+    SetShown(screens.TopLeftPanel, false);
+    SetShown(screens.MainMenuUI, false);
 }
 
 }  // namespace
@@ -82,39 +105,34 @@ StateUI_PvPMenu::StateUI_PvPMenu(GlobalContext& globalContext, StateMachine& mac
 void StateUI_PvPMenu::On() {
     _glide.Start();
     _globalContext.PvPManager->Controller.UpdateLeagueRatings();
-    SetShown(Screens().TopLeftPanel, true);
-    SetShown(Screens().MainMenuUI, true);
-    SetMainMenuState(Screens(), MainMenuState::PVP);
+    ShowBesideModeMenu(Screens(), MainMenuState::PVP);
     // The sample scenes have no PvP menu.
     if (PvPMenu* menu = Screens().PvPMenu) menu->PlayAnimationToPvPMenu(true);
 }
 
 void StateUI_PvPMenu::Off() {
     if (PvPMenu* menu = Screens().PvPMenu) menu->PlayAnimationToPvPMenu(false);
-    if (_machine.NextState != State::PvPBattle) {
-        _glide.Start();
-        return;
-    }
-    // Straight into a battle: the field must already stand where the battle is fought,
-    // and nothing of the menus stays over it.
-    _glide.JumpToDefault();
-    SetShown(Screens().TopLeftPanel, false);
-    SetShown(Screens().MainMenuUI, false);
+    LeaveModeMenu(_glide, _machine.NextState, State::PvPBattle);
+    HideForModeBattle(Screens(), _machine.NextState, State::PvPBattle);
+}
+
+StateUI_TwoPlayersMenu::StateUI_TwoPlayersMenu(GlobalContext& globalContext, StateMachine& machine)
+    : StateUI_Base(globalContext, machine),
+      _glide(globalContext, machine, State::TwoPlayersMenu, PvPMenuGlidePlaces(ScreenAspectQuotient(globalContext))) {}
+
+void StateUI_TwoPlayersMenu::On() {
+    _glide.Start();
+    ShowBesideModeMenu(Screens(), MainMenuState::TwoPlayers);
+    // The sample scenes have no two-players menu.
+    if (TwoPlayersMenuView* menu = Screens().TwoPlayersMenuView) menu->PlayAnimation(true);
+}
+
+void StateUI_TwoPlayersMenu::Off() {
+    if (TwoPlayersMenuView* menu = Screens().TwoPlayersMenuView) menu->PlayAnimation(false);
+    LeaveModeMenu(_glide, _machine.NextState, State::TwoPlayersBattle);
+    HideForModeBattle(Screens(), _machine.NextState, State::TwoPlayersBattle);
 }
 
 void StateUI_EnterName::On() { SetShown(Screens().EnterNamePanel, true); }
 
 void StateUI_EnterName::Off() { SetShown(Screens().EnterNamePanel, false); }
-
-void StateUI_TwoPlayersMenu::On() {
-    SetShown(Screens().TopLeftPanel, true);
-    SetShown(Screens().MainMenuUI, true);
-    SetMainMenuState(Screens(), MainMenuState::TwoPlayers);
-}
-
-void StateUI_TwoPlayersMenu::Off() {
-    if (_machine.NextState != State::TwoPlayersBattle) return;
-    SetMainMenuState(Screens(), MainMenuState::Full);
-    SetShown(Screens().TopLeftPanel, false);
-    SetShown(Screens().MainMenuUI, false);
-}

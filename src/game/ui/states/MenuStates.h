@@ -88,14 +88,19 @@ public:
     void Off() override;
 };
 
+// The two-players menu stands where the PvP menu does.
 class StateUI_TwoPlayersMenu final : public StateUI_Base {
 public:
-    using StateUI_Base::StateUI_Base;
+    StateUI_TwoPlayersMenu(GlobalContext& globalContext, StateMachine& machine);
     void On() override;
     void Off() override;
+    CameraGlide& Glide() { return _glide; }
+
+private:
+    CameraGlide _glide;
 };
 
-// The camera and backdrop places of the inventory and of the PvP menu, with q the
-// integer quotient of screen width by height.
+// The camera and backdrop places of the inventory and of the PvP and two-players
+// menus, with q the integer quotient of screen width by height.
 GlidePlaces InventoryGlidePlaces(int q);
 GlidePlaces PvPMenuGlidePlaces(int q);
