@@ -6,9 +6,9 @@
 # jewels on without spending); the seasonal gift; and every text of these screens
 # fitting its box in every language at three phone sizes and with a cut-out.
 #
-# The campaign map, the two-players menu, the inventory, the chests and the shops
-# come with their own screens; until then their buttons show the "coming soon"
-# window, which is what these checks expect of them.
+# The campaign map, the inventory, the chests and the shops come with their own
+# screens; until then their buttons show the "coming soon" window, which is what these
+# checks expect of them.
 #
 # Usage: tests/e2e/shell.sh PATH/TO/anvilarc [OUT_DIR]
 # With OUT_DIR, screenshots of every screen at every size in en, de, ru, ja, th and hi
@@ -37,7 +37,7 @@ steps=(
   "$menu/Modes/Campaign|Canvas/InfoWindow/Window/Accept"
   "$menu/Modes/Infinity|Canvas/EnergyCostWindow/Window/Exit"
   "$menu/Modes/PvP|Canvas/PvPMenu/SafeArea/Left/Back"
-  "$menu/Modes/TwoPlayers|Canvas/InfoWindow/Window/Exit"
+  "$menu/Modes/TwoPlayers|Canvas/TwoPlayersMenuView/SafeArea/Left/Back"
   "$menu/Left/Inventory|Canvas/InfoWindow/Window/Accept"
   "$menu/Left/Chests|Canvas/InfoWindow/Window/Accept"
   "$menu/EnergyShop|Canvas/EnergyShopView/Window/Exit"
@@ -70,7 +70,7 @@ shown = {v["View"]: v for v in menu["Screens"]["Views"]}
 assert len(shown["MainMenuUI"]["Buttons"]) == 8 and len(shown["TopRightPanel"]["Buttons"]) == 3, shown
 # What each step opened: the state and the screen in front.
 want = [("MainMenu", "InfoWindow"), ("MainMenu", "EnergyCostWindow"), ("PvPMenu", "PvPMenu"),
-        ("MainMenu", "InfoWindow"), ("MainMenu", "InfoWindow"), ("MainMenu", "InfoWindow"),
+        ("TwoPlayersMenu", "TwoPlayersMenuView"), ("MainMenu", "InfoWindow"), ("MainMenu", "InfoWindow"),
         ("MainMenu", "EnergyShopView"), ("MainMenu", "InfoDialogueWindow"), ("MainMenu", "InfoDialogueWindow"),
         ("MainMenu", "InfoWindow"), ("Settings", "SettingsMenu")]
 for i, (state, front) in enumerate(want):
@@ -132,8 +132,8 @@ check "keys: Enter past the card, the arrows to each button, Enter opens, Escape
   "key:down>$m/Left/Inventory>InfoWindow" \
   "key:right>$m/Modes/Campaign>InfoWindow" \
   "key:down>$m/Modes/Infinity>EnergyCostWindow" \
-  "key:down key:down>$m/Modes/TwoPlayers>InfoWindow" \
-  "key:up>$m/Modes/PvP>PvPMenu>$m/EnergyShop" \
+  "key:down>$m/Modes/PvP>PvPMenu>$m/EnergyShop" \
+  "key:down key:down key:right key:down key:down key:down>$m/Modes/TwoPlayers>TwoPlayersMenuView>$m/EnergyShop" \
   "key:right key:right key:right>TopRightPanel/SafeArea/Currencies/Honor>InfoDialogueWindow>$m/Modes/Campaign" \
   "key:right key:left>TopRightPanel/SafeArea/Currencies/Jewels>InfoWindow>$m/Modes/Campaign"
 check "pad: A past the card, the D-pad to each button, A opens, B leads back" \

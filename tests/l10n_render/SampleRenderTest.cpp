@@ -7,7 +7,6 @@
 #include "engine/text/RichText.h"
 #include "engine/ui/Text.h"
 #include "game/core/Icons.h"
-#include "game/core/TextFormat.h"
 #include "game/ui/samples/LocalizedSampleScreen.h"
 #include "game/ui/samples/UiSampleScene.h"
 #include "game/ui/settings/LanguageSelectPanel.h"

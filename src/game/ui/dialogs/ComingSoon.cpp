@@ -1,7 +1,7 @@
 #include "game/ui/dialogs/ComingSoon.h"
 
 #include "game/core/GlobalContext.h"
-#include "game/core/TextFormat.h"
+#include "game/core/StringExtentions.h"
 #include "game/core/UIMonoInstaller.h"
 #include "game/services/LM.h"
 #include "game/ui/dialogs/InfoWindow.h"

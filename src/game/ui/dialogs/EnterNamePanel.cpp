@@ -11,10 +11,10 @@
 #include "game/core/GlobalContext.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/progress/NicknameRules.h"
-#include "game/services/LM.h"
 #include "game/services/audio/ButtonClick.h"
-#include "game/ui/State.h"
+#include "game/services/LM.h"
 #include "game/ui/dialogs/NicknameField.h"
+#include "game/ui/State.h"
 #include "game/ui/StateMachine.h"
 
 #include <nlohmann/json.hpp>

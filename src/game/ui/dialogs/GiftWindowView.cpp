@@ -10,8 +10,8 @@
 #include "engine/ui/Text.h"
 #include "game/core/GlobalContext.h"
 #include "game/progress/GlobalDataManager.h"
-#include "game/services/LM.h"
 #include "game/services/audio/ButtonClick.h"
+#include "game/services/LM.h"
 #include "game/ui/inventory/InventoryItem.h"
 
 #include <nlohmann/json.hpp>
@@ -40,8 +40,7 @@ void GiftWindowView::OnAttach() {
 
 void GiftWindowView::OnInstall() {
     GlobalContext& ctx = *_globalContext;
-    ctx.GlobalDataManager->Controller.OnGiftGiven.Add(
-        _life.Guard([this](const std::vector<NewItemData>& list) { SetNewItem(list); }));
+    _subscriptions.push_back(ctx.GlobalDataManager->Controller.OnGiftGiven.Subscribe([this](const std::vector<NewItemData>& list) { SetNewItem(list); }));
     BindClicked(OkButton, ctx, [this] { SetActive(false); });
     engine::ui::BackPresses(Owner(), OkButton);
 }

@@ -4,9 +4,9 @@
 //
 // Built from templates/ui/GiftWindowView.json; the cells are built into
 // "Window/Cells/Cell0" and on.
+#include "engine/events/Event.h"
 #include "game/core/UIView.h"
 #include "game/ui/NewItemData.h"
-#include "game/ui/ScreenLife.h"
 
 #include <vector>
 
@@ -42,5 +42,5 @@ public:
 
 private:
     engine::ui::PanelAnimator* _animator = nullptr;
-    ScreenLife _life;
+    std::vector<engine::Subscription> _subscriptions;
 };

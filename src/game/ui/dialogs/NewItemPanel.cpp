@@ -1,6 +1,7 @@
 #include "game/ui/dialogs/NewItemPanel.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
 #include "engine/ui/BackAction.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PanelAnimator.h"
@@ -9,8 +10,8 @@
 #include "game/combat/input/InputManager.h"
 #include "game/core/GlobalContext.h"
 #include "game/progress/GlobalDataManager.h"
-#include "game/services/LM.h"
 #include "game/services/audio/ButtonClick.h"
+#include "game/services/LM.h"
 #include "game/ui/inventory/InventoryItem.h"
 
 #include <nlohmann/json.hpp>
@@ -36,14 +37,12 @@ void NewItemPanel::OnAttach() {
 
 void NewItemPanel::OnInstall() {
     GlobalContext& ctx = *_globalContext;
-    ctx.GlobalDataManager->Controller.OnNewItemOpened.Add(
-        _life.Guard([this](const NewItemData& data) { SetNewItem(data); }));
+    _subscriptions.push_back(ctx.GlobalDataManager->Controller.OnNewItemOpened.Subscribe([this](const NewItemData& data) { SetNewItem(data); }));
     BindClicked(OkButton, ctx, [this] { Confirm(); });
     engine::ui::BackPresses(Owner(), OkButton);
-    std::weak_ptr<bool> shown = _shown;
-    ctx.InputManager->Queries.IsNewItemPanelShown = [shown] {
-        const std::shared_ptr<bool> s = shown.lock();
-        return s && *s;
+    ctx.InputManager->Queries.IsNewItemPanelShown = [self = engine::Handle<const NewItemPanel>(this)] {
+        const NewItemPanel* panel = self.Reachable();
+        return panel && panel->IsOpen();
     };
 }
 
@@ -61,13 +60,11 @@ void NewItemPanel::SetNewItem(const NewItemData& data) {
     if (TitleText) TitleText->text = lm.Word(TitleId);
     if (ItemNameText) ItemNameText->text = data.ItemName;
     if (OkButtonText) OkButtonText->text = lm.Word(OkId);
-    *_shown = true;
     SetActive(true);
     if (_animator) _animator->Play("open");
 }
 
 void NewItemPanel::Confirm() {
-    *_shown = false;
     SetActive(false);
     if (itemsQueue.empty()) return;
     const NewItemData next = itemsQueue.front();

@@ -6,11 +6,11 @@
 // confirm.
 //
 // Built from templates/ui/NewItemPanel.json; the cell is built into "Window/Cell".
+#include "engine/events/Event.h"
 #include "game/core/UIView.h"
 #include "game/ui/NewItemData.h"
-#include "game/ui/ScreenLife.h"
 
-#include <memory>
+#include <vector>
 #include <queue>
 
 namespace engine::ui {
@@ -51,7 +51,5 @@ private:
     void Confirm();
 
     engine::ui::PanelAnimator* _animator = nullptr;
-    // Shared with the fighter's input gate, which may outlive the panel.
-    std::shared_ptr<bool> _shown = std::make_shared<bool>(false);
-    ScreenLife _life;
+    std::vector<engine::Subscription> _subscriptions;
 };

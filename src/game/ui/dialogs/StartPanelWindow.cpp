@@ -1,17 +1,17 @@
 #include "game/ui/dialogs/StartPanelWindow.h"
 
+#include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/BackAction.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PanelAnimator.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
-#include "engine/routines/RoutineScheduler.h"
 #include "game/core/GamePlatform.h"
 #include "game/core/GlobalContext.h"
 #include "game/modes/switching/ScenesManager.h"
-#include "game/services/LM.h"
 #include "game/services/audio/ButtonClick.h"
+#include "game/services/LM.h"
 
 StartPanelWindow* StartPanelWindow::Create(engine::GameObject& parent) {
     engine::GameObject* root = engine::ui::InstantiateScreen(parent, TemplateName);
@@ -40,12 +40,10 @@ engine::Routine StartPanelWindow::StepAsideOnModeSwitch() {
     co_await engine::NextFrame();
     // The first mode was entered behind the card; a later switch means the player is
     // past it (a script that switches modes, a screen behind that was reached).
-    _globalContext->ScenesManager->OnModeChanged.Add(_life.Guard([this] {
+    _subscriptions.push_back(_globalContext->ScenesManager->OnModeChanged.Subscribe([this] {
         if (IsOpen()) SetActive(false);
     }));
 }
-
-void StartPanelWindow::OnDestroy() { _watch.Cancel(); }
 
 void StartPanelWindow::Enter() {
     if (_animator && _animator->Play("close")) return;

@@ -5,9 +5,12 @@
 // once a mode other than the first one is entered, since then the player is in.
 //
 // Built from templates/ui/StartPanelWindow.json.
+#include "engine/events/Event.h"
 #include "engine/routines/Routine.h"
+#include "engine/routines/ScopedRoutine.h"
 #include "game/core/UIView.h"
-#include "game/ui/ScreenLife.h"
+
+#include <vector>
 
 namespace engine::ui {
 class Button;
@@ -29,7 +32,6 @@ public:
 
     void OnAttach() override;
     void OnInstall() override;
-    void OnDestroy() override;
     bool IsOpen() const;
 
 private:
@@ -39,6 +41,6 @@ private:
     engine::Routine StepAsideOnModeSwitch();
 
     engine::ui::PanelAnimator* _animator = nullptr;
-    engine::RoutineHandle _watch;
-    ScreenLife _life;
+    engine::ScopedRoutine _watch;
+    std::vector<engine::Subscription> _subscriptions;
 };

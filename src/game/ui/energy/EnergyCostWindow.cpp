@@ -11,9 +11,9 @@
 #include "game/core/Icons.h"
 #include "game/core/StringExtentions.h"
 #include "game/modes/switching/ScenesManager.h"
-#include "game/services/LM.h"
 #include "game/services/audio/AudioManager.h"
 #include "game/services/audio/ButtonClick.h"
+#include "game/services/LM.h"
 
 #include <nlohmann/json.hpp>
 

@@ -13,10 +13,10 @@
 #include "game/economy/energy/EnergyManager.h"
 #include "game/modes/switching/ScenesManager.h"
 #include "game/progress/GlobalDataManager.h"
+#include "game/services/audio/AudioManager.h"
 #include "game/services/AudioConfig.h"
 #include "game/services/LM.h"
 #include "game/services/Media.h"
-#include "game/services/audio/AudioManager.h"
 #include "game/ui/dialogs/ComingSoon.h"
 
 #include <nlohmann/json.hpp>
@@ -43,8 +43,7 @@ void EnergyShopView::OnAttach() {
 
 void EnergyShopView::OnInstall() {
     GlobalContext& ctx = *_globalContext;
-    ctx.EnergyManager->OnEnergyShopRequested.Add(
-        _life.Guard([this](Mode mode) { SetActiveEnergyShop(true, mode); }));
+    _subscriptions.push_back(ctx.EnergyManager->OnEnergyShopRequested.Subscribe([this](Mode mode) { SetActiveEnergyShop(true, mode); }));
     auto bind = [this](engine::ui::Button* button, std::function<void()> action) {
         if (button) button->OnClick.Add([action = std::move(action)] { action(); });
     };

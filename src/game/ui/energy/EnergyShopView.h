@@ -8,10 +8,11 @@
 // never pays out for nothing.
 //
 // Built from templates/ui/EnergyShopView.json.
+#include "engine/events/Event.h"
 #include "game/core/UIView.h"
 #include "game/modes/Mode.h"
-#include "game/ui/ScreenLife.h"
 
+#include <vector>
 #include <functional>
 #include <string>
 
@@ -61,5 +62,5 @@ private:
     bool IsVideoAvailable() const;
 
     engine::ui::PanelAnimator* _animator = nullptr;
-    ScreenLife _life;
+    std::vector<engine::Subscription> _subscriptions;
 };

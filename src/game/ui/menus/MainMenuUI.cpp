@@ -1,30 +1,31 @@
 #include "game/ui/menus/MainMenuUI.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PanelAnimator.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "game/combat/input/InputManager.h"
+#include "game/config/RemoteConfig.h"
 #include "game/config/ScenesConfig.h"
 #include "game/core/GlobalContext.h"
 #include "game/core/UIMonoInstaller.h"
 #include "game/economy/chests/ChestsManager.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/modes/Mode.h"
-#include "game/config/RemoteConfig.h"
 #include "game/progress/GlobalDataManager.h"
+#include "game/services/audio/ButtonClick.h"
 #include "game/services/LM.h"
 #include "game/services/Media.h"
-#include "game/services/audio/ButtonClick.h"
-#include "game/ui/State.h"
-#include "game/ui/StateMachine.h"
 #include "game/ui/dialogs/ComingSoon.h"
 #include "game/ui/dialogs/InfoDialogueWindow.h"
 #include "game/ui/energy/EnergyCostWindow.h"
 #include "game/ui/energy/EnergyShopView.h"
 #include "game/ui/panels/TopLeftPanel.h"
 #include "game/ui/panels/TopRightPanel.h"
+#include "game/ui/State.h"
+#include "game/ui/StateMachine.h"
 
 #include <nlohmann/json.hpp>
 
@@ -74,10 +75,9 @@ void MainMenuUI::OnInstall() {
     BindButtons();
     FollowTexts();
     Follow();
-    std::weak_ptr<bool> hovered = _isHovered;
-    _globalContext->InputManager->Queries.IsMainMenuHovered = [hovered] {
-        const std::shared_ptr<bool> h = hovered.lock();
-        return h && *h;
+    _globalContext->InputManager->Queries.IsMainMenuHovered = [self = engine::Handle<const MainMenuUI>(this)] {
+        const MainMenuUI* menu = self.Reachable();
+        return menu && menu->IsHovered();
     };
 }
 
@@ -86,6 +86,7 @@ void MainMenuUI::BindButtons() {
     UIMonoInstaller& screens = *ctx.UIMonoInstaller;
     BindClicked(_infinityModeButton, ctx, [&screens] { screens.EnergyCostWindow->SetActiveByMode(Mode::Infinity); });
     BindClicked(_pvPModeButton, ctx, [&ctx] { ctx.StateMachine->SetState(State::PvPMenu); });
+    BindClicked(_2pModeButton, ctx, [&ctx] { ctx.StateMachine->SetState(State::TwoPlayersMenu); });
     BindClicked(_energyShopButton, ctx, [&screens] { screens.EnergyShopView->SetActiveEnergyShop(true, Mode::None); });
     BindClicked(_playerLevelTextButton, ctx,
                 [&ctx, &screens] { screens.InfoDialogueWindow->SetInfo(ctx.LM->Word(LevelInfoId)); });
@@ -93,10 +94,10 @@ void MainMenuUI::BindButtons() {
         ctx.GlobalDataManager->Controller.GiveTheSquidGift();
         if (_giftButton) _giftButton->Owner().SetActive(false);
     });
-    // The campaign map, the two-players menu, the inventory and the chests come with
-    // their own screens; until then their buttons say so.
-    for (auto [button, nameId] : {std::pair{_campaignModeButton, CampaignId}, std::pair{_2pModeButton, TwoPlayersId},
-                                  std::pair{_inventoryButton, InventoryId}, std::pair{_chestsButton, ChestsId}})
+    // The campaign map, the inventory and the chests come with their own screens;
+    // until then their buttons say so.
+    for (auto [button, nameId] : {std::pair{_campaignModeButton, CampaignId}, std::pair{_inventoryButton, InventoryId},
+                                  std::pair{_chestsButton, ChestsId}})
         BindClicked(button, ctx, [&ctx, id = nameId] { ShowComingSoon(ctx, id); });
 
     for (engine::ui::Selectable* b :
@@ -114,8 +115,8 @@ void MainMenuUI::BindButtons() {
 
 void MainMenuUI::FollowHover(engine::ui::Selectable* button) {
     if (!button) return;
-    button->PointerEntered.Add(_life.Guard([this] { OnPointerButtonEnter(); }));
-    button->PointerExited.Add(_life.Guard([this] { OnPointerButtonExit(); }));
+    _subscriptions.push_back(button->PointerEntered.Subscribe([this] { OnPointerButtonEnter(); }));
+    _subscriptions.push_back(button->PointerExited.Subscribe([this] { OnPointerButtonExit(); }));
 }
 
 void MainMenuUI::FollowTexts() {
@@ -137,14 +138,14 @@ void MainMenuUI::FollowTexts() {
 void MainMenuUI::Follow() {
     GlobalContext& ctx = *_globalContext;
     GlobalDataModel& progress = ctx.GlobalDataManager->Model;
-    progress.OnLevelChanged.Add(_life.Guard([this] { OnLevelChanged(); }));
-    progress.OnNicknameChanged.Add(_life.Guard([this] { OnNicknameChanged(); }));
-    ctx.ChestsManager->Model.OnUncheckedChestCountChanged.Add(_life.Guard([this] { OnUncheckedChestCountChanged(); }));
-    ctx.InventoryManager->Model.OnItemsUncheckedChanged.Add(_life.Guard([this] { OnItemsUncheckedChanged(); }));
-    ctx.LM->OnChangeLanguage.Add(_life.Guard([this] { OnLevelChanged(); }));
+    _subscriptions.push_back(progress.OnLevelChanged.Subscribe([this] { OnLevelChanged(); }));
+    _subscriptions.push_back(progress.OnNicknameChanged.Subscribe([this] { OnNicknameChanged(); }));
+    _subscriptions.push_back(ctx.ChestsManager->Model.OnUncheckedChestCountChanged.Subscribe([this] { OnUncheckedChestCountChanged(); }));
+    _subscriptions.push_back(ctx.InventoryManager->Model.OnItemsUncheckedChanged.Subscribe([this] { OnItemsUncheckedChanged(); }));
+    _subscriptions.push_back(ctx.LM->OnChangeLanguage.Subscribe([this] { OnLevelChanged(); }));
     // The season arrives with the remote settings, often after the menu is shown.
     if (Media::Instance)
-        Media::Instance->RemoteConfig()->OnRemoteStateChanged.Add(_life.Guard([this] { RefreshGift(); }));
+        _subscriptions.push_back(Media::Instance->RemoteConfig()->OnRemoteStateChanged.Subscribe([this] { RefreshGift(); }));
 }
 
 void MainMenuUI::RefreshGift() {
@@ -164,7 +165,7 @@ void MainMenuUI::SetActive(bool isActive) {
 }
 
 void MainMenuUI::SetIsHovered(bool isHovered) {
-    *_isHovered = isHovered;
+    _isHovered = isHovered;
     OnButtonHovered.Raise();
 }
 

@@ -11,12 +11,11 @@
 // not take that press as the start of a throw.
 //
 // Built from templates/ui/MainMenuUI.json.
+#include "engine/events/Event.h"
 #include "game/core/GuardedEvent.h"
 #include "game/core/UIView.h"
-#include "game/ui/ScreenLife.h"
 #include "game/ui/menus/MainMenuState.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,7 +46,7 @@ public:
     static MainMenuUI* Create(engine::GameObject& parent);
 
     GuardedEvent<> OnButtonHovered{"MainMenuUI.OnButtonHovered"};
-    bool IsHovered() const { return *_isHovered; }
+    bool IsHovered() const { return _isHovered; }
     void SetIsHovered(bool isHovered);
     MainMenuState CurrentState = MainMenuState::Full;
 
@@ -106,7 +105,6 @@ private:
     // The layout's animations: the side buttons' column and the modes' column.
     std::vector<engine::ui::PanelAnimator*> _animator;
 
-    // Shared with the fighter's input gate, which may outlive the screen.
-    std::shared_ptr<bool> _isHovered = std::make_shared<bool>(false);
-    ScreenLife _life;
+    bool _isHovered = false;
+    std::vector<engine::Subscription> _subscriptions;
 };

@@ -43,8 +43,8 @@ void TopLeftPanel::OnInstall() {
     GlobalContext& ctx = *_globalContext;
     BindClicked(SettingsButton, ctx, [&ctx] { ctx.StateMachine->SetState(State::Settings); });
     EnergyManager& energy = *ctx.EnergyManager;
-    energy.OnEnergyChanged.Add(_life.Guard([this] { OnEnergyChanged(); }));
-    energy.OnTimeChanged.Add(_life.Guard([this] { OnTimeChanged(); }));
+    _subscriptions.push_back(energy.OnEnergyChanged.Subscribe([this] { OnEnergyChanged(); }));
+    _subscriptions.push_back(energy.OnTimeChanged.Subscribe([this] { OnTimeChanged(); }));
     OnEnergyChanged();
     OnTimeChanged();
 }

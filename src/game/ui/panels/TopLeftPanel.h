@@ -5,9 +5,10 @@
 // the moment it shows.
 //
 // Built from templates/ui/TopLeftPanel.json.
+#include "engine/events/Event.h"
 #include "game/core/UIView.h"
-#include "game/ui/ScreenLife.h"
 
+#include <vector>
 #include <string>
 
 namespace engine::ui {
@@ -43,5 +44,5 @@ private:
     void OnTimeChanged();
 
     engine::GameObject* _timerPlate = nullptr;
-    ScreenLife _life;
+    std::vector<engine::Subscription> _subscriptions;
 };

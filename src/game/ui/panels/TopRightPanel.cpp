@@ -7,8 +7,8 @@
 #include "game/core/GlobalContext.h"
 #include "game/core/UIMonoInstaller.h"
 #include "game/progress/GlobalDataManager.h"
-#include "game/services/LM.h"
 #include "game/services/audio/ButtonClick.h"
+#include "game/services/LM.h"
 #include "game/ui/dialogs/ComingSoon.h"
 #include "game/ui/dialogs/InfoDialogueWindow.h"
 
@@ -45,7 +45,7 @@ void TopRightPanel::OnInstall() {
 void TopRightPanel::Subscribe() {
     GlobalDataModel& model = _globalContext->GlobalDataManager->Model;
     for (auto* changed : {&model.OnGoldChanged, &model.OnJewelsChanged, &model.OnHonorChanged})
-        changed->Add(_life.Guard([this] { Refresh(); }));
+        _subscriptions.push_back(changed->Subscribe([this] { Refresh(); }));
     Refresh();
 }
 

@@ -5,8 +5,10 @@
 // installation on.
 //
 // Built from templates/ui/TopRightPanel.json.
+#include "engine/events/Event.h"
 #include "game/core/UIView.h"
-#include "game/ui/ScreenLife.h"
+
+#include <vector>
 
 namespace engine::ui {
 class Button;
@@ -38,5 +40,5 @@ private:
     void Subscribe();
     void Refresh();
 
-    ScreenLife _life;
+    std::vector<engine::Subscription> _subscriptions;
 };

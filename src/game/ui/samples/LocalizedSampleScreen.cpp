@@ -1,7 +1,5 @@
 #include "game/ui/samples/LocalizedSampleScreen.h"
 
-#include "game/core/TextFormat.h"
-
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Screen.h"
