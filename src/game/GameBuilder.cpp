@@ -69,7 +69,7 @@ engine::GameObject* BuildStage(GamePlatform& platform) {
 
 // The game's screens on one canvas of the screen's size over the field, hidden until
 // their UI state shows them; the start-up installs them.
-void AddScreens(GamePlatform& platform, UIMonoInstaller& screens) {
+void AddScreens(GamePlatform& platform, UIMonoInstaller& screens, bool titleCard) {
     const engine::Camera& camera = *platform.MainCamera;
     engine::ui::Canvas* canvas =
         engine::ui::CreateCanvas(*platform.Scene, "Canvas", camera.ViewportWidth(), camera.ViewportHeight());
@@ -98,8 +98,10 @@ void AddScreens(GamePlatform& platform, UIMonoInstaller& screens) {
     // The messages stand in front of every screen and window.
     screens.InfoWindow = hidden(InfoWindow::Create(root));
     screens.InfoDialogueWindow = hidden(InfoDialogueWindow::Create(root));
-    // The title card covers everything until the player goes in.
+    // The title card covers everything until the player goes in; a showcase that
+    // enters no mode has nothing behind it to go into.
     screens.StartWindow = StartPanelWindow::Create(root);
+    if (!titleCard) hidden(screens.StartWindow);
 }
 
 AudioManager* AddAudioManager(engine::GameObject& mainObject, const GameParts& parts) {
@@ -140,6 +142,7 @@ Main* BuildGame(GamePlatform& platform, GameParts parts) {
 
     engine::GameObject* mainObject = scene.CreateObject("Main");
     mainObject->AddComponent<TimeService>(*platform.Routines, *platform.Clock, *platform.ClockSource);
+    const bool titleCard = parts.StartUp.EnterFirstMode;
     Main* main = mainObject->AddComponent<Main>(platform, std::move(parts.StartUp));
     ScenesManager* scenes = mainObject->AddComponent<ScenesManager>();
     UIMonoInstaller* screens = mainObject->AddComponent<UIMonoInstaller>();
@@ -153,6 +156,6 @@ Main* BuildGame(GamePlatform& platform, GameParts parts) {
     // The pooled world-space effects and world UI, installed by the start-up.
     screens->WorldSpaceObjectsPool = scene.CreateObject("WorldSpaceObjectsPool")->AddComponent<WorldSpaceObjectsPool>();
     screens->WorldSpaceUIPool = scene.CreateObject("WorldSpaceUIPool")->AddComponent<WorldSpaceUIPool>();
-    if (stage) AddScreens(platform, *screens);
+    if (stage) AddScreens(platform, *screens, titleCard);
     return main->Start() ? main : nullptr;
 }

@@ -52,6 +52,14 @@ TEST(TitleCard, StepsAsideWhenTheModeChangesBehindIt) {
     EXPECT_FALSE(world.Screens().StartWindow->IsOpen());
 }
 
+TEST(TitleCard, AShowcaseThatEntersNoModeHasNone) {
+    GameParts parts;
+    parts.StartUp.EnterFirstMode = false;
+    ShellWorld world(1560, 720, {}, std::move(parts));
+    ASSERT_NE(world.Screens().StartWindow, nullptr);
+    EXPECT_FALSE(world.Screens().StartWindow->IsOpen()) << "nothing behind it to go into";
+}
+
 class NameEntry : public ::testing::Test {
 protected:
     void SetUp() override {

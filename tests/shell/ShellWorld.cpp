@@ -12,7 +12,7 @@
 
 namespace shell_test {
 
-ShellWorld::ShellWorld(int w, int h, const std::function<void(engine::PreferenceStore&)>& seed)
+ShellWorld::ShellWorld(int w, int h, const std::function<void(engine::PreferenceStore&)>& seed, GameParts parts)
     : game(test_support::OnScreen(w, h)), renderer(engine::Renderer::CreateOffscreen(w, h)), width(w), height(h) {
     engine::PrefabLibrary::ClearCache();
     engine::text::TextOptions options;
@@ -23,7 +23,7 @@ ShellWorld::ShellWorld(int w, int h, const std::function<void(engine::Preference
     game.platform.Texts = texts.get();
     game.platform.Ui = ui.get();
     if (seed) seed(game.Prefs());
-    game.Start();
+    game.Start(std::move(parts));
     Frame();
 }
 

@@ -24,7 +24,7 @@ class ShellWorld {
 public:
     // `seed` runs before the start-up, on the store it will read (saved values).
     explicit ShellWorld(int width = 1560, int height = 720,
-                        const std::function<void(engine::PreferenceStore&)>& seed = {});
+                        const std::function<void(engine::PreferenceStore&)>& seed = {}, GameParts parts = {});
     ~ShellWorld();
 
     GlobalContext& Ctx() { return game.Ctx(); }
