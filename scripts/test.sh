@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, checks the shipped assets and runs every test
-# (the end-to-end driver checks of tests/e2e among them).
+# Installs what is missing, builds, checks the shipped assets, runs every test (the
+# end-to-end driver checks of tests/e2e among them) and each libFuzzer target of fuzz/
+# for a few seconds (scripts/fuzz.sh; longer runs by hand).
 #
 # SANITIZE=1 adds a second build under AddressSanitizer + UndefinedBehaviorSanitizer
 # and runs the unit tests in it. It doubles the time (about an hour of CPU), so CI,
@@ -20,6 +21,8 @@ echo "== shipped assets"
 "$root/build/anvilarc" validate-assets
 echo "== tests"
 ctest --test-dir "$root/build" -j "$jobs" --output-on-failure
+echo "== fuzz targets, a few seconds each"
+"$root/scripts/fuzz.sh" 5 "$root/build-fuzz"
 
 if [ "${SANITIZE:-0}" = 1 ]; then
   echo "== sanitizer build"

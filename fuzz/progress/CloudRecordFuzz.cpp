@@ -21,8 +21,13 @@ void CheckRecord(const std::string& text) {
     for (size_t i = 0; i < record->Items.size(); ++i) {
         if (again->Items[i].Key != record->Items[i].Key || !(again->Items[i].Value == record->Items[i].Value))
             std::abort();
+        // A key's first value stays: a repeat adds nothing (and may be the last one added).
+        const size_t before = dictionary.Size();
         const bool added = dictionary.Add(record->Items[i].Key, record->Items[i].Value);
-        if (added != (dictionary.Find(record->Items[i].Key) == &dictionary.Items().back().Value)) std::abort();
+        const SaveDataValue* found = dictionary.Find(record->Items[i].Key);
+        if (!found || added != (dictionary.Size() == before + 1) ||
+            (added && found != &dictionary.Items().back().Value))
+            std::abort();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "driver/Options.h"
 
+#include "game/Game.h"
 #include "outside/cloud/FolderCloudSlots.h"
 
 #include <charconv>
@@ -106,7 +107,11 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--screenshot") {
             if (auto v = value(a)) o.screenshot = *v;
         } else if (a == "--scene") {
-            if (auto v = value(a)) o.scene = *v;
+            if (auto v = value(a)) {
+                o.scene = *v;
+                if (!Game::IsKnownScene(o.scene))
+                    r.error = "--scene: no scene '" + o.scene + "' (ui-sample, gallery, sandbox, sandbox:WEAPON)";
+            }
         } else if (a == "--safe-area") {
             if (auto v = value(a)) {
                 size_t comma = v->find(',');

@@ -8,6 +8,7 @@
 #include "driver/StateDump.h"
 #include "engine/app/App.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/core/StopSignal.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Network.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -227,14 +228,19 @@ int RunGame(const Options& o) {
         ++frames;
         if (interactive && o.frames && frames >= *o.frames && player.Finished()) break;
     }
+    // A stop by signal has saved already; the run did not get to its outputs.
+    if (const int signal = engine::PendingStopSignal()) return 128 + signal;
     if (player.Failed()) return 3;
 
     if (!o.screenshot.empty()) {
         if (!app.SaveScreenshot(o.screenshot)) return 1;
         if (!app.Headless()) app.Frame();  // a window saves while it draws
     }
+    if (app.ScreenshotFailed()) return 1;  // also a script's, in a window (written late)
     if (!o.dumpState.empty() && !WriteStateDump(o.dumpState, app, session.Context())) return 1;
     app.RequestQuit();
+    if (const int signal = engine::PendingStopSignal()) return 128 + signal;  // came while writing them
+    if (session.AnalyticsFailed()) return 1;
     return 0;
 }
 

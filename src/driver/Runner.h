@@ -5,8 +5,11 @@
 
 namespace driver {
 
-// Returns the process exit code: 0 success, 1 the game could not start, 3 a script
-// line failed (its number is logged).
+// Returns the process exit code: 0 success; 1 the game could not start or could not
+// write an output (the screenshot, the state dump, an analytics record); 2 a bad
+// command line (a --clock or --scene the game does not know); 3 a script line failed
+// (its number is logged); 128 + N after signal N (SIGTERM, SIGINT) stopped the run,
+// which saved as a quit does.
 int RunGame(const Options& options);
 
 }  // namespace driver

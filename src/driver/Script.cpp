@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 namespace driver {
@@ -94,7 +95,10 @@ std::optional<std::string> ParseLine(const std::string& raw, int lineNo, std::ve
     auto point = [&]() -> std::optional<std::string> {
         if (auto e = need(2)) return e;
         double x, y;
-        if (!ParseDouble(w[1], x) || !ParseDouble(w[2], y) || x < 0 || y < 0) return "bad coordinates '" + w[1] + " " + w[2] + "'";
+        // Pixels on the screen: past a float's range they would be infinite.
+        constexpr double kFarthest = std::numeric_limits<float>::max();
+        if (!ParseDouble(w[1], x) || !ParseDouble(w[2], y) || x < 0 || y < 0 || x > kFarthest || y > kFarthest)
+            return "bad coordinates '" + w[1] + " " + w[2] + "'";
         c.x = static_cast<float>(x);
         c.y = static_cast<float>(y);
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "driver/Session.h"
 
 #include "engine/log/Log.h"
+#include "engine/prefs/DataDirLock.h"
 #include "game/core/startup/Main.h"
 
 #include <SDL.h>
@@ -38,6 +39,21 @@ Session::~Session() {
 GlobalContext& Session::Context() { return _game->GetMain()->Context(); }
 
 int Session::Start(const Options& o) {
+    // The data folder first: a second game on it stops before it opens a window or
+    // touches the saves.
+    _dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(_dataDir, ec);
+    std::string why;
+    bool taken = false;
+    _lock = engine::DataDirLock::Acquire(_dataDir, why, &taken);
+    if (taken) {
+        engine::Log::Error("driver: " + why + "; this one stops without touching its saves");
+        return 1;
+    }
+    // A folder that cannot even be opened holds no saves to guard: the store says what it does instead.
+    if (!_lock) engine::Log::Warning("driver: " + why);
+
     engine::AppOptions ao;
     ao.headless = o.headless;
     ao.width = o.width;
@@ -54,9 +70,6 @@ int Session::Start(const Options& o) {
     }
     if (!_app.Init(ao)) return 1;
 
-    _dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
-    std::error_code ec;
-    std::filesystem::create_directories(_dataDir, ec);
     engine::Log::SetFile(_dataDir + "/game.log");
     // Rasterized sprites are kept here, so later starts read them instead of rasterizing.
     _app.GetRenderer().Sprites().SetDiskCache(_dataDir + "/cache/sprites");
@@ -116,7 +129,12 @@ int Session::Start(const Options& o) {
     _platform.SafeAreaRight = o.safeAreaRight;
 
     _game = std::make_unique<Game>(_app, _platform);
-    return _game->Start() ? 0 : 1;
+    if (!_game->Start()) return 1;
+    // This start read the saves without a fault: what a damaged store goes back to.
+    if (_prefs->OpenedCleanly()) _prefs->KeepLastGoodCopy();
+    return 0;
 }
+
+bool Session::AnalyticsFailed() const { return _analytics && _analytics->WriteFailed(); }
 
 }  // namespace driver

@@ -4,6 +4,7 @@
 // end-to-end tests all start the game through this, so they run the same code.
 #include "driver/Options.h"
 #include "engine/app/App.h"
+#include "engine/prefs/DataDirLock.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/time/ClockSource.h"
 #include "game/Game.h"
@@ -26,10 +27,11 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    // Opens the window (or the offscreen target), the data directory and the
-    // services, then runs the game's start-up. Returns the exit code to use when it
-    // fails (1 no display/renderer or the start-up stopped, 2 bad clock), 0 when the
-    // game is running.
+    // Takes the data directory (one game at a time), opens the window (or the
+    // offscreen target) and the services, then runs the game's start-up; after a
+    // start that read the saves cleanly, keeps their last good copy. Returns the exit
+    // code to use when it fails (1 another game holds the data directory, no
+    // display/renderer or the start-up stopped; 2 bad clock), 0 when the game runs.
     int Start(const Options& options);
 
     engine::App& App() { return _app; }
@@ -39,10 +41,13 @@ public:
     // The driver's clock, or nullptr when the game runs on the machine's clock.
     engine::ManualClockSource* ManualClock() { return _manualClock; }
     const std::string& DataDir() const { return _dataDir; }
+    // An analytics record of the run could not be written (logged).
+    bool AnalyticsFailed() const;
 
 private:
-    engine::App _app;
     std::string _dataDir;
+    std::unique_ptr<engine::DataDirLock> _lock;
+    engine::App _app;
     std::unique_ptr<engine::IClockSource> _clockSource;
     engine::ManualClockSource* _manualClock = nullptr;
     std::unique_ptr<engine::PreferenceStore> _prefs;

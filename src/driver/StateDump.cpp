@@ -9,6 +9,7 @@
 #include "driver/TwoPlayersDump.h"
 
 #include "engine/app/App.h"
+#include "engine/core/WholeFile.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Camera.h"
@@ -30,7 +31,6 @@
 #include "game/ui/State.h"
 #include "game/ui/StateMachine.h"
 
-#include <fstream>
 
 namespace driver {
 namespace {
@@ -199,13 +199,10 @@ nlohmann::ordered_json BuildStateDump(const engine::App& app, GlobalContext& con
 }
 
 bool WriteStateDump(const std::string& path, const engine::App& app, GlobalContext& context) {
-    std::ofstream out(path, std::ios::trunc);
-    if (!out) {
-        engine::Log::Error("driver: cannot write the state dump to " + path);
-        return false;
-    }
-    out << BuildStateDump(app, context).dump(2) << "\n";
-    return static_cast<bool>(out);
+    std::string why;
+    if (engine::WriteWholeFile(path, BuildStateDump(app, context).dump(2) + "\n", &why)) return true;
+    engine::Log::Error("driver: cannot write the state dump to " + path + ": " + why);
+    return false;
 }
 
 }  // namespace driver

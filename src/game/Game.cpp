@@ -54,6 +54,10 @@ std::vector<std::string> Game::TextIconNames() {
     return names;
 }
 
+bool Game::IsKnownScene(const std::string& name) {
+    return name == UiSampleScene::SceneName || name == "gallery" || Sandbox::IsKnownSandboxScene(name);
+}
+
 Game::~Game() {
     if (_quitHandle) _app.OnQuit.Remove(_quitHandle);
     if (_updateHandle) _app.OnUpdate.Remove(_updateHandle);

@@ -28,6 +28,10 @@ public:
     // stopped early and the game cannot run.
     bool Start();
 
+    // A scene the driver's --scene may ask for: "ui-sample", "gallery", "sandbox" or
+    // "sandbox:WEAPON" with a weapon's member name (e.g. "sandbox:Anvil").
+    static bool IsKnownScene(const std::string& name);
+
     // The inline text icons' files in the order of the Icons enum (the text system's table).
     static std::vector<std::string> TextIconNames();
 

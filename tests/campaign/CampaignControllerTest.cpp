@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 using progress_test::CapturedEvent;
@@ -242,6 +244,23 @@ TEST_F(CampaignBattle, AWinIsSavedAndTheMapMovesOnOnlyAfterTheFirstWin) {
     StartBattle(0);
     Win(1, 1);
     EXPECT_FALSE(scenes->IsMapTransitionActivated);
+}
+
+TEST_F(CampaignBattle, AWinOnCurrenciesNearTheirLimitLeavesThemAtTheLimit) {
+    world.Progress().SetGold(INT_MAX - 20);
+    world.Progress().SetJewels(INT_MAX - 1);
+    world.Progress().SetHonor(INT_MAX);
+    world.Progress().SaveCurrentData();
+    StartBattle(2);  // the boss level pays honour as well
+    Win(3, 3);
+    EXPECT_EQ(world.Progress().Gold(), INT_MAX);
+    EXPECT_EQ(world.Progress().Jewels(), INT_MAX - 1) << "the boss level pays no jewels";
+    EXPECT_EQ(world.Progress().Honor(), INT_MAX);
+    Reopen();
+    EXPECT_EQ(world.Progress().Gold(), INT_MAX) << "saved at the limit";
+    StartBattle(0);  // pays jewels
+    Win(3, 3);
+    EXPECT_EQ(world.Progress().Jewels(), INT_MAX);
 }
 
 TEST_F(CampaignBattle, ABossLevelRewardAddsHonourAndItsChestWhichSurvivesACrash) {

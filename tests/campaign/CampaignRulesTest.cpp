@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 using namespace CampaignBattleRules;
@@ -118,6 +120,22 @@ TEST(CampaignStarRewardsShortList, MissingEntriesPayNothing) {
     EXPECT_EQ(gain.Exp, 30);
     EXPECT_EQ(gain.Gold, 20);
     EXPECT_EQ(NewStarRewards({}, 0, 2).Gold, 0);
+}
+
+TEST(CampaignStarRewardsAtTheLimit, SumsStopAtTheTopOfTheInt) {
+    const std::vector<CampaignStarReward> huge{{INT_MAX, INT_MAX}, {INT_MAX, 1}, {5, INT_MAX}};
+    const StarRewardGain gain = NewStarRewards(huge, 0, 3);
+    EXPECT_EQ(gain.Gold, INT_MAX);
+    EXPECT_EQ(gain.Exp, INT_MAX);
+
+    CurrecyAddData currency;
+    currency.Gold = INT_MAX - 3;
+    AddLevelRewards({{10, RewardType::Gold}, {INT_MAX, RewardType::Jewels}, {INT_MAX, RewardType::Jewels},
+                     {INT_MAX, RewardType::DiamondChest}, {1, RewardType::DiamondChest}},
+                    currency);
+    EXPECT_EQ(currency.Gold, INT_MAX);
+    EXPECT_EQ(currency.Jewels, INT_MAX);
+    EXPECT_EQ(currency.DiamondChest, INT_MAX);
 }
 
 TEST(CampaignLevelReward, EveryTypeGoesToItsAmount) {

@@ -34,12 +34,9 @@ json& FindBy(json& list, const char* key, const char* value) {
 
 }  // namespace
 
-// The merged translation (Translations/en.json) is another engineer's file and takes
-// the catalogue's ids when it is merged; until then the shipped data is judged
-// against the catalogue itself, which is what the copies below do.
+// The shipped data as shipped, the merged translation (Translations/en.json) with it.
 TEST(AssetValidator, ShippedDataIsConsistent) {
     AssetCopy assets;
-    assets.Remove("Translations/en.json");
     const Result r = Validate();
     EXPECT_EQ(r.code, 0) << r.text;
     EXPECT_EQ(r.text, "validate-assets: all assets are consistent\n");
@@ -55,6 +52,8 @@ void PrintTo(const Breakage& b, std::ostream* os) { *os << b.what; }
 
 class AssetValidatorBroken : public ::testing::TestWithParam<Breakage> {};
 
+// These judge the text ids against the catalogue itself, with en.json out of the way
+// (which the file checks report too: one more line).
 TEST_P(AssetValidatorBroken, ReportsTheProblem) {
     AssetCopy assets;
     assets.Remove("Translations/en.json");

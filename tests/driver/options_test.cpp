@@ -55,3 +55,16 @@ TEST(Options, SeedIsOptionalAndTakesTheWholeUnsignedRange) {
         EXPECT_EQ(r.options.seed, value) << text;
     }
 }
+
+TEST(Options, SceneNamesTheGameKnowsAreTakenOthersRefused) {
+    for (const char* known : {"ui-sample", "gallery", "sandbox", "sandbox:Anvil", "sandbox:WashingMachine"}) {
+        auto r = ParseOptions({"--headless", "--scene", known});
+        EXPECT_FALSE(r.error) << known << ": " << *r.error;
+        EXPECT_EQ(r.options.scene, known);
+    }
+    for (const char* unknown : {"nowhere", "sandbox:", "sandbox:anvil", "sandbox:Teapot", "Sandbox", "ui-sample "}) {
+        auto r = ParseOptions({"--headless", "--scene", unknown});
+        ASSERT_TRUE(r.error) << unknown;
+        EXPECT_EQ(*r.error, std::string("--scene: no scene '") + unknown + "' (ui-sample, gallery, sandbox, sandbox:WEAPON)");
+    }
+}

@@ -75,6 +75,8 @@ TEST(Script, ABadLineIsReportedWithItsNumber) {
         {"wait 1 2\n", "line 1: 'wait' takes 1 argument"},
         {"\n\ntap 1\n", "line 3: 'tap' takes 2 argument"},
         {"down x 3\n", "line 1: bad coordinates"},
+        {"down 100 1e300\n", "line 1: bad coordinates '100 1e300'"},  // found by fuzz_script: an infinite float
+        {"tap 4e38 1\n", "line 1: bad coordinates"},
         {"clock 5\n", "line 1: clock takes +SECONDS"},
         {"focus away\n", "line 1: focus takes"},
         {"network maybe\n", "line 1: network takes 'on' or 'off'"},

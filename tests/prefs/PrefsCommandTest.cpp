@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "PrefsTestUtil.h"
+#include "engine/prefs/DataDirLock.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/PrefsCommand.h"
 
@@ -70,6 +72,45 @@ TEST(PrefsCommand, SetThenDumpRoundTrip) {
 TEST(PrefsCommand, DumpOfAnEmptyStoreIsAnEmptyArray) {
     TempDir dir;
     EXPECT_EQ(Dump(dir.Path()), json::array());
+    EXPECT_TRUE(fs::is_empty(dir.Path())) << "neither a store nor a key is made to show nothing";
+}
+
+TEST(PrefsCommand, DumpOfADamagedStoreFailsWithExitCode1AndMovesNothing) {
+    TempDir dir;
+    {
+        auto s = PreferenceStore::Open(dir.Path());
+        ASSERT_NE(s, nullptr);
+        ASSERT_TRUE(s->SetInt("coins", 5, PrefVariant::Protected));
+    }
+    std::string bytes = prefs_test::ReadFileBytes(dir.File("prefs.db"));
+    for (int i = 0; i < 16; ++i) bytes[size_t(i)] = 'X';
+    WriteFileBytes(dir.File("prefs.db"), bytes);
+    std::vector<std::string> before;
+    for (const auto& e : fs::directory_iterator(dir.Path())) before.push_back(e.path().filename().string());
+
+    std::ostringstream out, err;
+    EXPECT_EQ(RunPrefsDump(dir.Path(), out, err), 1);
+    EXPECT_NE(err.str().find("nothing was changed"), std::string::npos) << err.str();
+    EXPECT_EQ(out.str(), "");
+    std::vector<std::string> after;
+    for (const auto& e : fs::directory_iterator(dir.Path())) after.push_back(e.path().filename().string());
+    std::sort(before.begin(), before.end());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(prefs_test::ReadFileBytes(dir.File("prefs.db")), bytes);
+}
+
+TEST(PrefsCommand, SetRefusesWhileAGameHoldsTheDataFolder) {
+    TempDir dir;
+    std::string why;
+    auto game = engine::DataDirLock::Acquire(dir.Path(), why);
+    ASSERT_NE(game, nullptr) << why;
+    std::string err;
+    EXPECT_EQ(Set(dir.Path(), false, "k", "int", "1", &err), 1);
+    EXPECT_NE(err.find("another game is running on " + dir.Path()), std::string::npos) << err;
+    EXPECT_TRUE(fs::is_empty(dir.Path()));
+    game.reset();
+    EXPECT_EQ(Set(dir.Path(), false, "k", "int", "1", &err), 0) << err;
 }
 
 TEST(PrefsCommand, DumpShowsEntriesWrittenByTheGame) {

@@ -60,9 +60,11 @@ Catalogue::Catalogue(std::vector<int> levelsPerWorld) {
         d.Icon = std::string("spell_") + std::string(EnumName(name));
         d.OpenType = OpenType::PlayerLevel;
         d.CountForComplete = name == SpellName::TimeLord ? 3 : 99;
-        SpellStatPerLevel row;
-        row.Level = 1;
-        d.Stats.push_back(row);
+        for (int level = 1; level <= kSpellLevels; ++level) {
+            SpellStatPerLevel row;
+            row.Level = level;
+            d.Stats.push_back(row);
+        }
         SpellsConfig->SpellDatas.push_back(d);
     }
     SpellsConfig->Load();
@@ -116,6 +118,7 @@ Catalogue::Catalogue(std::vector<int> levelsPerWorld) {
 }
 
 Catalogue::~Catalogue() = default;
+Catalogue::Catalogue(Catalogue&&) noexcept = default;
 
 ConfigOverrides Catalogue::Copies() const {
     ConfigOverrides copies;

@@ -37,7 +37,9 @@ namespace progress_test {
 //  default; default ranks Common except Piano (Rare) and Bow (Mythic). Unlocks: Anvil
 //  by campaign world 0 level index 2, Piano by 3 PvP wins, Vase by 50 infinity kills,
 //  Fireball by player level 5, the rest by player level 99.
-//  Spells: all five; TimeLord opens at player level 3, the others at level 99.
+//  Spells: all five, of kSpellLevels levels; TimeLord opens at player level 3, the
+//  others at level 99.
+//  Armour: every piece, no rank table (so no level caps).
 //  Campaign: worlds of `levelsPerWorld` levels (default 5, 3, 0).
 //  PvP: default rating 500, 9 computer players per league, two ranges:
 //    [0, 1000) ExpWin 30, ExpLose 10, GoldForLose 7, win: Gold 40, Jewels 2, Gold 55, Honor 5
@@ -45,8 +47,10 @@ namespace progress_test {
 //  Player: nickname "Rookie", experience 100 x 1.15 ^ level.
 //  Scenes: three background colours.
 struct Catalogue {
+    static constexpr int kSpellLevels = 5;
     explicit Catalogue(std::vector<int> levelsPerWorld = {5, 3, 0});
     ~Catalogue();
+    Catalogue(Catalogue&&) noexcept;
     std::unique_ptr<::PlayerConfig> PlayerConfig;
     std::unique_ptr<::ThrowObjectsConfig> ThrowObjectsConfig;
     std::unique_ptr<::SpellsConfig> SpellsConfig;

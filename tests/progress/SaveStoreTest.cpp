@@ -164,7 +164,7 @@ TEST(SaveStoreFixUps, OnlyAMissingRankEntryFallsBackToTheCatalogueRank) {
     prefs.SetInt(SaveKeys::WeaponLevel(ThrowObjectName::Piano), 4, P);
     prefs.SetInt(SaveKeys::WeaponLevel(ThrowObjectName::Bow), 2, P);
     prefs.SetInt(SaveKeys::WeaponRank(ThrowObjectName::Bow), static_cast<int>(Rank::Common), P);
-    prefs.SetInt(SaveKeys::WeaponRank(ThrowObjectName::Vase), 17, P);  // not a rank: passed on as read
+    prefs.SetInt(SaveKeys::WeaponRank(ThrowObjectName::Vase), 17, P);  // not a rank: the catalogue's instead
     w.Start();
     const ThrowObjectModel* piano = w.Inventory().GetWeapon(ThrowObjectName::Piano);
     const ThrowObjectModel* bow = w.Inventory().GetWeapon(ThrowObjectName::Bow);
@@ -173,7 +173,7 @@ TEST(SaveStoreFixUps, OnlyAMissingRankEntryFallsBackToTheCatalogueRank) {
     EXPECT_EQ(piano->Level, 4);
     EXPECT_EQ(piano->Rank, Rank::Rare);
     EXPECT_EQ(bow->Rank, Rank::Common) << "a stored rank wins over the catalogue's Mythic";
-    EXPECT_EQ(static_cast<int>(vase->Rank), 17);
+    EXPECT_EQ(vase->Rank, Rank::Common);
 }
 
 TEST(SaveStoreConditionalReads, PvPWinsAndDefeatsCountOnlyWithAStoredRating) {

@@ -20,6 +20,8 @@ namespace {
 
 constexpr auto P = engine::PrefVariant::Protected;
 constexpr ArmorType kWornSlots[] = {ArmorType::Helmet, ArmorType::Ring};
+constexpr int kLevelsPerWorld = 10;
+constexpr int kLeagueRanges = 2;  // the catalogue's PvP bands
 
 // One stored entry as generation g writes it. A date without a value only has to be there.
 using Value = std::variant<int, std::string, engine::DateTime, std::monostate>;
@@ -50,12 +52,12 @@ Table Expected(const progress_test::Catalogue& c, int group, int g) {
                 const int world = static_cast<int>(wi);
                 for (size_t li = 0; li < c.CampaignConfig->CampaignWorlds[wi].Levels.size(); ++li) {
                     const int level = static_cast<int>(li);
-                    add(SaveKeys::CampaignStarsReceived(world, level), g);
+                    add(SaveKeys::CampaignStarsReceived(world, level), g % 4);
                     add(SaveKeys::CampaignLevelPlayedCount(world, level), g);
                     add(SaveKeys::CampaignIsCompleted(world, level), Parity(g));
                     add(SaveKeys::CampaignIsRewardRecieved(world, level), Odd(g));
                 }
-                add(SaveKeys::CurrentActiveLevel(world), g);
+                add(SaveKeys::CurrentActiveLevel(world), g % kLevelsPerWorld);
             }
             for (ArmorType slot : kWornSlots) {
                 add(SaveKeys::ArmorWearedItemId(slot), g);
@@ -77,7 +79,7 @@ Table Expected(const progress_test::Catalogue& c, int group, int g) {
             add(SaveKeys::PlayerPvPRating, g);
             add(SaveKeys::PlayerPvPWins, g);
             add(SaveKeys::PlayerPvPDefeats, g);
-            add(SaveKeys::PvPLeagueRangeId, g);
+            add(SaveKeys::PvPLeagueRangeId, g % kLeagueRanges);
             add(SaveKeys::PvPLeagueName, g);
             add(SaveKeys::PvPLeagueNameAdjective, g);
             for (int i = 0; i < 10; ++i) {
@@ -156,7 +158,13 @@ const char* GroupName(int group) {
     return group >= 0 && group < GroupCount ? names[group] : "?";
 }
 
-progress_test::Catalogue MakeCatalogue() { return progress_test::Catalogue({10, 10, 10}); }
+progress_test::Catalogue MakeCatalogue() {
+    progress_test::Catalogue c({kLevelsPerWorld, kLevelsPerWorld, kLevelsPerWorld});
+    // Spells without level rows have no level cap, so their levels can carry a generation.
+    for (SpellData& spell : c.SpellsConfig->SpellDatas) spell.Stats.clear();
+    c.SpellsConfig->Load();
+    return c;
+}
 
 engine::DateTime DateOf(int g) {
     return engine::DateTime::FromCivil(2030, 1, 1, 0, 0, 0, engine::DateTimeKind::Utc).AddSeconds(g);
@@ -209,8 +217,8 @@ void SetGeneration(GlobalContext& ctx, int group, int g) {
             progress.InfinityModeMaxKills = g;
             progress.SetNickname("gen" + std::to_string(g));
             for (auto& [world, levels] : progress.CampaignWorldLevels)
-                for (CampaignLevel& l : levels) l = CampaignLevel{g, Parity(g) != 0, Odd(g) != 0, g};
-            for (int& active : progress.ActiveLevelByWorld) active = g;
+                for (CampaignLevel& l : levels) l = CampaignLevel{g % 4, Parity(g) != 0, Odd(g) != 0, g};
+            for (int& active : progress.ActiveLevelByWorld) active = g % kLevelsPerWorld;
             for (ArmorType slot : kWornSlots)
                 progress.WearedArmor[slot] = ArmorModel{static_cast<ArmorName>(g % 31), slot, static_cast<Rank>(g % 6), g, g};
             break;
@@ -227,7 +235,8 @@ void SetGeneration(GlobalContext& ctx, int group, int g) {
             PvPModel& pvp = ctx.PvPManager->Model;
             pvp.Rating = pvp.PvPWins = pvp.PvPDefeats = g;
             PvPLeague league;
-            league.RangeId = league.Name = league.NameAdjective = g;
+            league.Name = league.NameAdjective = g;
+            league.RangeId = g % kLeagueRanges;
             for (int i = 0; i < 10; ++i) league.LeaguePlayers.push_back({g, g, "p" + std::to_string(g), i == g % 10});
             pvp.CurrentLeague = league;
             break;
@@ -286,8 +295,7 @@ std::optional<int> LoadedGeneration(GlobalContext& ctx, int group) {
             const GlobalDataContainer& c = s.GlobalDataContainer;
             values = {c.Gold, c.Jewels, c.Honor, c.PvPScore, c.Level, c.InfinityModeMaxKills};
             for (const auto& [world, levels] : c.CampaignWorlds)
-                for (const CampaignLevel& l : levels) values.push_back(l.StarsReceived);
-            for (int a : c.ActiveLevelByWorld) values.push_back(a);
+                for (const CampaignLevel& l : levels) values.push_back(l.LevelPlayedCount);
             for (const auto& [slot, piece] : c.WearedArmor) values.push_back(piece.Level);
             if (c.WearedArmor.size() != 2) return std::nullopt;
             break;
@@ -299,7 +307,6 @@ std::optional<int> LoadedGeneration(GlobalContext& ctx, int group) {
             const PVPDataContainer& c = s.PVPDataContainer;
             values = {c.Rating, c.PvPWins, c.PvPDefeats};
             if (!c.PvPLeague) return std::nullopt;
-            values.push_back(c.PvPLeague->RangeId);
             for (const auto& p : c.PvPLeague->LeaguePlayers) values.push_back(p.Rating);
             break;
         }

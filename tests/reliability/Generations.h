@@ -1,8 +1,8 @@
 #pragma once
 // The crash harness's data: every save writes one "generation" g into every entry of
-// the group it saves (ints take g itself, flags its parity, enumerations g modulo
-// their size, texts and dates a form of g), so a group whose entries do not all name
-// one generation was torn by a crash.
+// the group it saves (ints take g itself, flags its parity, enumerations and indexes
+// g modulo their size, texts and dates a form of g), so a group whose entries do not
+// all name one generation was torn by a crash.
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/time/DateTime.h"
 

@@ -172,4 +172,36 @@ TEST(ParseColorValue, NamesAndHex) {
     for (const auto& c : cases) EXPECT_EQ(ParseColor(c.value), c.expected) << c.value;
 }
 
+struct MarkupCase {
+    const char* name;
+    std::string markup;
+    std::vector<std::string> problems;
+};
+void PrintTo(const MarkupCase& c, std::ostream* os) { *os << '"' << c.markup << '"'; }
+
+class Markup : public ::testing::TestWithParam<MarkupCase> {};
+
+TEST_P(Markup, ProblemsAnAuthorWouldFix) { EXPECT_EQ(MarkupProblems(GetParam().markup), GetParam().problems); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Markup,
+    ::testing::Values(
+        MarkupCase{"Plain", "Gold: 5", {}},
+        MarkupCase{"EveryTagClosed",
+                   "<b>A</b> <color=#F7CF10>B <size=80%>c</size></color><br><s>d</s><sprite index=3>", {}},
+        MarkupCase{"FontRunsToTheEnd", "<font=\"NotoSansSC\"><b>x</b>", {}},
+        MarkupCase{"FontClosedUnderAnother", "<b><font=NotoSans>x</font></b>", {}},
+        MarkupCase{"LeftOpen", "<color=red>red to the end", {"<color> is not closed"}},
+        MarkupCase{"TwoLeftOpen", "<b><size=+4>x", {"<b> is not closed", "<size> is not closed"}},
+        MarkupCase{"ClosesNothing", "x</b>", {"'</b>' closes nothing that is open (it shows as typed)"}},
+        MarkupCase{"OutOfOrder", "<b><s>x</b></s>", {"</b> closes it before <s>"}},
+        MarkupCase{"UnknownTag", "<blink>x", {"'<blink>' is not a tag (it shows as typed)"}},
+        MarkupCase{"BadValue", "<color=reddish>x</color>",
+                   {"'<color=reddish>' is not a tag (it shows as typed)",
+                    "'</color>' closes nothing that is open (it shows as typed)"}},
+        MarkupCase{"IconPastTheTable", "<sprite index=99>", {"'<sprite index=99>' is not a tag (it shows as typed)"}},
+        MarkupCase{"NoClosingBracket", "5 <b ok", {"'<b ok' is not a tag (it shows as typed)"}},
+        MarkupCase{"LessThan", "a < b", {"'< b' is not a tag (it shows as typed)"}}),
+    [](const ::testing::TestParamInfo<MarkupCase>& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/app/App.h"
 
 #include "engine/core/BackgroundThread.h"
+#include "engine/core/StopSignal.h"
 #include "engine/log/Log.h"
 #include "engine/render/Screenshot.h"
 
@@ -35,6 +36,10 @@ bool App::Init(const AppOptions& options) {
     // would count each finger twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // SIGTERM and SIGINT stop the run through the quit handler at any time, also while
+    // no events are read (SDL's own handlers would only queue an event).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    InstallStopSignalHandlers();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         Log::Error(std::string("app: SDL could not start: ") + SDL_GetError());
         return false;
@@ -170,7 +175,7 @@ void App::DrawFrame() {
     _renderer->DrawScene(_scene, _camera);
     OnDrawOverlay.Invoke(*_renderer);
     if (!_pendingScreenshot.empty()) {
-        engine::SaveScreenshot(_renderer->Native(), _pendingScreenshot);
+        if (!engine::SaveScreenshot(_renderer->Native(), _pendingScreenshot)) _screenshotFailed = true;
         _pendingScreenshot.clear();
     }
     _renderer->Present();
@@ -179,6 +184,11 @@ void App::DrawFrame() {
 
 bool App::Frame() {
     if (!_renderer) return false;
+    if (const int signal = PendingStopSignal(); signal && !_quit) {
+        Log::Warning("app: stopped by signal " + std::to_string(signal) + "; quitting (the quit handler saves)");
+        RequestQuit();
+    }
+    if (_quit) return false;
     const uint64_t begin = SDL_GetPerformanceCounter();
     NoteFrameCore();  // background threads keep off this core
     PollEvents();
@@ -222,7 +232,9 @@ bool App::SaveScreenshot(const std::string& path) {
     // undefined after presenting, so a window saves during the next frame's draw.
     if (_renderer->OffscreenSurface()) {
         if (!_lastFrameDrawn) DrawFrame();
-        return engine::SaveScreenshot(_renderer->Native(), path);
+        if (engine::SaveScreenshot(_renderer->Native(), path)) return true;
+        _screenshotFailed = true;
+        return false;
     }
     _pendingScreenshot = path;
     return true;

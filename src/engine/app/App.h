@@ -66,7 +66,8 @@ public:
     // false when that is impossible (no display, no renderer).
     bool Init(const AppOptions& options);
 
-    // Runs one frame; false once a quit was requested.
+    // Runs one frame; false once a quit was requested (then no frame runs). A SIGTERM
+    // or SIGINT requests the quit.
     bool Frame();
     // Runs frames until a quit is requested.
     void Run();
@@ -92,9 +93,12 @@ public:
     int HeightPx() const;
 
     void SetClearColor(Color c) { _clearColor = c; }
-    // Writes the last frame as a PNG (a window: the next drawn frame). With
+    // Writes the last frame as a PNG (a window: the next drawn frame, so false only
+    // says that it failed at once; ScreenshotFailed tells the rest). With
     // drawOnDemand the last frame is drawn for it, unless it already was.
     bool SaveScreenshot(const std::string& path);
+    // True once any screenshot of this run could not be written (logged).
+    bool ScreenshotFailed() const { return _screenshotFailed; }
     // Draws the state the last frame left, without advancing anything.
     void DrawFrame();
     bool DrawsOnDemand() const { return _options.drawOnDemand && _renderer && _renderer->OffscreenSurface(); }
@@ -136,6 +140,7 @@ private:
     bool _focused = true;
     bool _lastFrameDrawn = false;
     std::string _pendingScreenshot;
+    bool _screenshotFailed = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,10 @@
 #include "engine/prefs/PreferenceStore.h"
 
 #include "engine/log/Log.h"
+#include "engine/prefs/DataDirLock.h"
+#include "engine/prefs/KeyFile.h"
+#include "engine/prefs/LastGoodCopy.h"
+#include "engine/prefs/StoreFiles.h"
 
 #include <sodium.h>
 #include <sqlite3.h>
@@ -21,6 +25,7 @@
 
 namespace engine {
 namespace fs = std::filesystem;
+using namespace prefs_files;
 
 namespace {
 
@@ -34,7 +39,6 @@ constexpr const char* kInMemoryPath = ":memory:";
 constexpr char kKdfContext[crypto_kdf_CONTEXTBYTES + 1] = "AnvPrefs";
 constexpr uint64_t kSubkeyLookup = 1;
 constexpr uint64_t kSubkeySeal = 2;
-constexpr size_t kKeyBytes = crypto_kdf_KEYBYTES;  // 32
 constexpr size_t kIdBytes = 32;                     // crypto_generichash output
 constexpr unsigned char kBlobFormat = 1;
 constexpr size_t kNonceBytes = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
@@ -69,8 +73,6 @@ bool FirstTimeInProcess(const std::string& token) {
     return seen.insert(token).second;
 }
 
-std::string ErrnoText(int e) { return std::string(std::strerror(e)) + " (errno " + std::to_string(e) + ")"; }
-
 void PutU32(std::string& s, uint32_t v) {
     for (int b = 0; b < 4; ++b) s += char((v >> (8 * b)) & 0xff);
 }
@@ -84,112 +86,62 @@ uint64_t GetLE(const unsigned char* p, int bytes) {
     return v;
 }
 
-bool WriteAll(int fd, const unsigned char* p, size_t n) {
-    while (n > 0) {
-        ssize_t w = ::write(fd, p, n);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += w;
-        n -= size_t(w);
-    }
-    return true;
-}
-
-void SyncDirectory(const std::string& dir) {
-    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-enum class KeyFileState { Loaded, Missing, Unusable };
-
-KeyFileState ReadKeyFile(const std::string& path, unsigned char out[kKeyBytes], std::string& why) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) return KeyFileState::Missing;
-        why = ErrnoText(errno);
-        return KeyFileState::Unusable;
-    }
-    unsigned char buf[kKeyBytes + 1];
-    size_t got = 0;
-    while (got < sizeof buf) {
-        ssize_t r = ::read(fd, buf + got, sizeof buf - got);
-        if (r < 0 && errno == EINTR) continue;
-        if (r < 0) {
-            why = "read: " + ErrnoText(errno);
-            ::close(fd);
-            sodium_memzero(buf, sizeof buf);
-            return KeyFileState::Unusable;
-        }
-        if (r == 0) break;
-        got += size_t(r);
-    }
-    ::close(fd);
-    if (got != kKeyBytes) {
-        why = "it is not a " + std::to_string(kKeyBytes) + "-byte key";
-        sodium_memzero(buf, sizeof buf);
-        return KeyFileState::Unusable;
-    }
-    std::memcpy(out, buf, kKeyBytes);
-    sodium_memzero(buf, sizeof buf);
-    return KeyFileState::Loaded;
-}
-
-// Writes a fresh random key as a new file (O_CREAT|O_EXCL, mode 0600): into a
-// temporary file first, then hard-linked into place, so no crash can leave a
-// partial prefs.key and an existing key file is never replaced.
-bool WriteNewKeyFile(const std::string& path, const std::string& dir, const unsigned char key[kKeyBytes],
-                     std::string& why) {
-    auto writeFile = [&](const std::string& p) -> bool {
-        int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd < 0) {
-            why = "create " + p + ": " + ErrnoText(errno);
-            return false;
-        }
-        ::fchmod(fd, 0600);  // whatever the umask
-        bool ok = WriteAll(fd, key, kKeyBytes) && ::fsync(fd) == 0;
-        if (!ok) why = "write " + p + ": " + ErrnoText(errno);
-        ok = (::close(fd) == 0) && ok;
-        if (!ok) ::unlink(p.c_str());
-        return ok;
-    };
-    std::string tmp = path + ".tmp-" + std::to_string(::getpid());
-    ::unlink(tmp.c_str());  // a leftover of this pid's crashed predecessor
-    if (!writeFile(tmp)) return false;
-    if (::link(tmp.c_str(), path.c_str()) == 0) {
-        ::unlink(tmp.c_str());
-        SyncDirectory(dir);
-        return true;
-    }
-    int e = errno;
-    ::unlink(tmp.c_str());
-    if (e == EEXIST) {
-        why = "it appeared meanwhile";
-        return false;
-    }
-    // No hard links on this file system: create the key file itself.
-    if (!writeFile(path)) return false;
-    SyncDirectory(dir);
-    return true;
-}
-
-std::string TimestampForFileName() {
-    std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
-    return buf;
-}
-
 bool IsCorruption(int rc) {
     int primary = rc & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
+
+// A path as an SQLite URI ("file:" + the path with '%', '?' and '#' escaped).
+std::string FileUri(const std::string& path) {
+    static const char* digits = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7f) {
+            uri += '%';
+            uri += digits[c >> 4];
+            uri += digits[c & 15];
+        } else {
+            uri += char(c);
+        }
+    }
+    return uri;
+}
+
+// When a file was last written, as UTC "2026-05-01 10:00:00" (or "?").
+std::string FileTime(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return "?";
+    std::tm tm{};
+    gmtime_r(&st.st_mtime, &tm);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S UTC", &tm);
+    return text;
+}
+
+// A database and its -wal copied into a private temporary folder, removed with the
+// object: a read of a store that SQLite could only read by making files beside it.
+class PrivateCopy {
+public:
+    explicit PrivateCopy(const std::string& dbPath) {
+        std::string tmpl = (fs::temp_directory_path() / "anvilarc-prefs-XXXXXX").string();
+        if (!::mkdtemp(tmpl.data())) return;
+        _dir = tmpl;
+        _db = (fs::path(_dir) / "prefs.db").string();
+        std::error_code ec;
+        fs::copy_file(dbPath, _db, ec);
+        fs::copy_file(dbPath + "-wal", _db + "-wal", ec);
+    }
+    ~PrivateCopy() {
+        std::error_code ec;
+        if (!_dir.empty()) fs::remove_all(_dir, ec);
+    }
+    PrivateCopy(const PrivateCopy&) = delete;
+    PrivateCopy& operator=(const PrivateCopy&) = delete;
+    const std::string& DatabasePath() const { return _db; }
+
+private:
+    std::string _dir, _db;
+};
 
 // A row as it is on disk, kept when a damaged database is salvaged.
 struct RawPlainRow {
@@ -237,6 +189,10 @@ struct PreferenceStore::Impl {
     unsigned char sealKey[crypto_aead_xchacha20poly1305_ietf_KEYBYTES];
     bool loggedNoKeyWrite = false;
 
+    bool readOnly = false;       // opened with OpenReadOnly, or fell back to it
+    bool openedCleanly = false;  // no damage found and every protected entry authenticated
+    bool loggedReadOnlyWrite = false;
+
     Cache plain, prot;
     mutable std::set<std::string> mismatchLogged;
 
@@ -251,7 +207,21 @@ struct PreferenceStore::Impl {
     bool loggedRefusedWrite = false;
     std::vector<Undo> undo;
 
+    std::unique_ptr<LastGoodCopy> lastGood;  // a copy under way
+
+    // Waits for the copy under way; false when there is none or it did not get into
+    // place (logged).
+    bool FinishLastGoodCopy() {
+        if (!lastGood) return false;
+        std::string why;
+        const bool ok = lastGood->Wait(why);
+        if (!ok) Log::Error("prefs: cannot keep a last good copy of " + dbPath + ": " + why);
+        lastGood.reset();
+        return ok;
+    }
+
     ~Impl() {
+        if (lastGood) FinishLastGoodCopy();
         if (depth > 0) {
             Log::Warning("prefs: store closed with an open group; rolling it back (" + dbPath + ")");
             RollbackTx();
@@ -282,6 +252,11 @@ struct PreferenceStore::Impl {
         if (rc != SQLITE_OK) {
             failedOp = "open";
             return rc;
+        }
+        // SQLite quietly opens a write-protected file for reading only.
+        if (sqlite3_db_readonly(db, "main") == 1) {
+            failedOp = "open for writing";
+            return SQLITE_READONLY;
         }
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
@@ -422,8 +397,187 @@ struct PreferenceStore::Impl {
             std::error_code e2;
             if (fs::exists(dbPath + suffix, e2)) fs::rename(dbPath + suffix, target + suffix, e2);
         }
-        Log::Error("prefs: " + dbPath + " is damaged; moved it to " + target + " and started a fresh store");
+        Log::Error("prefs: " + dbPath + " is damaged; moved it to " + target);
         return true;
+    }
+
+    // --- opening -----------------------------------------------------------
+
+    // prefs.db cut to nothing while its key exists: saves that are gone, not a first start.
+    bool EmptyBesideKey() const {
+        std::error_code ec;
+        const bool empty = fs::is_regular_file(dbPath, ec) && fs::file_size(dbPath, ec) == 0 && !ec;
+        if (!empty || !fs::exists(keyPath, ec)) return false;
+        Log::Error("prefs: " + dbPath + " is empty (0 bytes) while its key file " + keyPath +
+                   " exists: the saved progress was cut to nothing");
+        return true;
+    }
+
+    // Opens the database for writing and reads every row. A damaged one is moved aside
+    // and replaced by its last good copy, else by a fresh store holding the rows that
+    // could still be read. False when there is no store to use; *readOnly then says
+    // that the file or the folder cannot be written (so it may be read instead).
+    bool LoadForWriting(std::vector<RawPlainRow>& plainRows, std::vector<RawProtectedRow>& protRows,
+                        bool& damaged, bool& readOnly) {
+        std::string failedOp;
+        int rc = SQLITE_OK;
+        damaged = EmptyBesideKey();
+        if (!damaged) {
+            rc = OpenAndSetUp(failedOp);
+            if (rc == SQLITE_OK) rc = LoadRaw(plainRows, protRows, failedOp);
+            if (rc == SQLITE_OK) return true;
+            CloseDb();
+            readOnly = (rc & 0xff) == SQLITE_READONLY;
+            if (readOnly) return false;
+            LogDbError(failedOp, rc);
+            if (!IsCorruption(rc)) return false;
+            damaged = true;
+        }
+        if (!MoveAside()) return false;
+        if (RestoreFromLastGood(plainRows, protRows)) return true;
+        rc = OpenAndSetUp(failedOp);
+        if (rc != SQLITE_OK) {
+            LogDbError(failedOp + " (fresh store)", rc);
+            CloseDb();
+            return false;
+        }
+        Log::Error("prefs: started a fresh store in " + dbPath + " with the " +
+                   std::to_string(plainRows.size() + protRows.size()) + " rows that could still be read");
+        Reinsert(plainRows, protRows);
+        return true;
+    }
+
+    // The last good copy in place of a damaged database (already moved aside), read.
+    bool RestoreFromLastGood(std::vector<RawPlainRow>& plainRows, std::vector<RawProtectedRow>& protRows) {
+        const std::string copy = LastGoodCopy::PathFor(dbPath);
+        const std::string saved = FileTime(copy);
+        std::string why;
+        if (!RestoreLastGood(dbPath, dataDir, why)) {
+            Log::Warning("prefs: no last good copy to restore " + dbPath + " from: " + why);
+            return false;
+        }
+        std::vector<RawPlainRow> restoredPlain;
+        std::vector<RawProtectedRow> restoredProt;
+        std::string failedOp;
+        int rc = OpenAndSetUp(failedOp);
+        if (rc == SQLITE_OK) rc = LoadRaw(restoredPlain, restoredProt, failedOp);
+        if (rc != SQLITE_OK) {
+            LogDbError(failedOp + " (the last good copy)", rc);
+            CloseDb();
+            MoveAside();  // the copy is damaged too
+            return false;
+        }
+        Log::Warning("prefs: restored " + dbPath + " from its last good copy " + copy + " (made " + saved +
+                     "); what was saved after that start is lost");
+        plainRows = std::move(restoredPlain);
+        protRows = std::move(restoredProt);
+        return true;
+    }
+
+    // Reads the database as it is and closes it again (the caches keep every entry):
+    // nothing in the data folder is created, moved or written. Committed entries may
+    // still sit in the -wal: while a game runs (othersMayWrite) they are read as SQLite
+    // shares them between processes, through the game's -shm; otherwise (a game that
+    // was killed) from a private copy of the two files, since reading them in place
+    // would make or rewrite the -shm.
+    bool LoadReadOnly(std::vector<RawPlainRow>& plainRows, std::vector<RawProtectedRow>& protRows,
+                      bool othersMayWrite) {
+        std::error_code ec;
+        if (!fs::is_regular_file(dbPath, ec)) {
+            Log::Error("prefs: there is no preference store in " + dataDir + " (no " + dbPath + ")");
+            return false;
+        }
+        if (EmptyBesideKey()) return false;
+        std::optional<PrivateCopy> copy;
+        std::string uri = FileUri(dbPath) + "?mode=ro";
+        if (!fs::exists(dbPath + "-wal", ec)) uri += "&immutable=1";
+        else if (!othersMayWrite) uri = FileUri(copy.emplace(dbPath).DatabasePath()) + "?mode=ro";
+        std::string failedOp = "open (read-only)";
+        int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_extended_result_codes(db, 1);
+            sqlite3_busy_timeout(db, kBusyTimeoutMs);
+            rc = LoadRaw(plainRows, protRows, failedOp);
+        }
+        if (rc != SQLITE_OK) LogDbError(failedOp + "; nothing was changed", rc);
+        CloseDb();
+        return rc == SQLITE_OK;
+    }
+
+    // Decodes the rows into the caches, with the installation key (made here only for
+    // a writable store without protected rows). Returns how many protected rows failed
+    // authentication.
+    int TakeRows(std::vector<RawPlainRow>& plainRows, const std::vector<RawProtectedRow>& protRows, bool writable) {
+        TakePlainRows(plainRows);
+        LoadKey(protRows.size(), writable);
+        return haveKey ? TakeProtectedRows(protRows) : 0;
+    }
+
+    void TakePlainRows(std::vector<RawPlainRow>& rows) {
+        for (auto& r : rows) {
+            bool kindOk = r.kind >= 0 && r.kind <= int(PrefKind::Date) && (r.isInt == (r.kind == int(PrefKind::Int)));
+            if (!kindOk) {
+                Log::Warning("prefs: plain entry '" + r.key + "' has an unknown kind or value type; ignored (" +
+                             dbPath + ")");
+                continue;
+            }
+            CachedValue v;
+            v.kind = PrefKind(r.kind);
+            v.i = r.i;
+            v.text = std::move(r.text);
+            plain[r.key] = std::move(v);
+        }
+    }
+
+    // The installation key: created only while no protected rows exist, never replaced.
+    void LoadKey(size_t protectedRows, bool writable) {
+        unsigned char master[kKeyBytes];
+        std::string why;
+        KeyFileState ks = ReadKeyFile(keyPath, master, writable, why);
+        if (ks == KeyFileState::Missing && protectedRows == 0 && writable) {
+            randombytes_buf(master, sizeof master);
+            if (WriteNewKeyFile(keyPath, dataDir, master, why)) {
+                ks = KeyFileState::Loaded;
+            } else {
+                // Lost a race with another process, most likely: read what it wrote.
+                ks = ReadKeyFile(keyPath, master, writable, why);
+                if (ks == KeyFileState::Missing) {
+                    ks = KeyFileState::Unusable;
+                    why = "cannot create it";
+                }
+            }
+        }
+        if (ks == KeyFileState::Loaded) {
+            SetMasterKey(master);
+        } else if (ks == KeyFileState::Missing && protectedRows > 0) {
+            Log::Error("prefs: key file " + keyPath + " is missing while " + std::to_string(protectedRows) +
+                       " protected entries exist; they are treated as missing and no new key is made");
+        } else if (ks == KeyFileState::Unusable) {
+            Log::Error("prefs: key file " + keyPath + " is unusable (" + why + "); protected entries (" +
+                       std::to_string(protectedRows) + " stored) are unavailable and the key file is left as it is");
+        }
+        sodium_memzero(master, sizeof master);
+    }
+
+    int TakeProtectedRows(const std::vector<RawProtectedRow>& rows) {
+        int failures = 0, logged = 0;
+        for (const auto& r : rows) {
+            auto decoded = Unseal(r.id, r.blob);
+            if (decoded) {
+                prot[decoded->first] = std::move(decoded->second);
+                continue;
+            }
+            ++failures;
+            std::string idHex = Hex(reinterpret_cast<const unsigned char*>(r.id.data()), r.id.size());
+            if (!FirstTimeInProcess(dbPath + "#" + idHex)) continue;
+            if (++logged <= kMaxAuthLogsPerOpen)
+                Log::Error("prefs: protected entry failed authentication; treated as missing (" + dbPath + ", entry " +
+                           idHex.substr(0, 16) + ")");
+        }
+        if (logged > kMaxAuthLogsPerOpen)
+            Log::Error("prefs: protected entry failed authentication; treated as missing: " +
+                       std::to_string(logged - kMaxAuthLogsPerOpen) + " more entries (" + dbPath + ")");
+        return failures;
     }
 
     void Reinsert(const std::vector<RawPlainRow>& plainRows, const std::vector<RawProtectedRow>& protRows) {
@@ -620,6 +774,14 @@ struct PreferenceStore::Impl {
     // value == nullptr deletes.
     bool Write(PrefVariant v, const std::string& key, const CachedValue* value) {
         const char* op = value ? "write" : "delete";
+        if (readOnly) {
+            if (!loggedReadOnlyWrite) {
+                loggedReadOnlyWrite = true;
+                Log::Warning("prefs: " + std::string(op) + " refused: the store in " + dataDir +
+                             " is open read-only; nothing is saved");
+            }
+            return false;
+        }
         if (depth > 0 && doomed) {
             if (!loggedRefusedWrite) {
                 loggedRefusedWrite = true;
@@ -679,7 +841,7 @@ struct PreferenceStore::Impl {
         doomed = false;
         loggedRefusedWrite = false;
         undo.clear();
-        if (!Run(beginStmt, "begin group")) doomed = true;
+        if (readOnly || !Run(beginStmt, "begin group")) doomed = true;  // nothing of it can be written
     }
 
     bool End(bool commit) {
@@ -732,7 +894,7 @@ struct PreferenceStore::Impl {
 PreferenceStore::PreferenceStore(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
 PreferenceStore::~PreferenceStore() = default;
 
-std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& dataDir) {
+std::unique_ptr<PreferenceStore::Impl> PreferenceStore::NewImpl(const std::string& dataDir) {
     if (sodium_init() < 0) {
         Log::Error("prefs: libsodium failed to initialise; cannot open the store in " + dataDir);
         return nullptr;
@@ -741,7 +903,12 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& dataDi
     impl->dataDir = dataDir.empty() ? std::string(".") : dataDir;
     impl->dbPath = (fs::path(impl->dataDir) / "prefs.db").string();
     impl->keyPath = (fs::path(impl->dataDir) / "prefs.key").string();
+    return impl;
+}
 
+std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& dataDir) {
+    auto impl = NewImpl(dataDir);
+    if (!impl) return nullptr;
     std::error_code ec;
     fs::create_directories(impl->dataDir, ec);
     if (ec || !fs::is_directory(impl->dataDir, ec)) {
@@ -749,93 +916,39 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& dataDi
                    (ec ? ec.message() : std::string("not a directory")));
         return nullptr;
     }
-
+    // A folder (or a database file) that cannot be written still holds the player's
+    // saves: they are read, not replaced by a fresh profile.
+    bool readOnly = ::access(impl->dataDir.c_str(), W_OK) != 0 && fs::exists(impl->dbPath, ec);
     std::vector<RawPlainRow> plainRows;
     std::vector<RawProtectedRow> protRows;
-    std::string failedOp;
-    int rc = impl->OpenAndSetUp(failedOp);
-    if (rc == SQLITE_OK) rc = impl->LoadRaw(plainRows, protRows, failedOp);
-    if (rc != SQLITE_OK) {
-        impl->LogDbError(failedOp, rc);
-        if (!IsCorruption(rc)) {
-            impl->CloseDb();
-            return nullptr;
-        }
-        impl->CloseDb();
-        if (!impl->MoveAside()) return nullptr;
-        rc = impl->OpenAndSetUp(failedOp);
-        if (rc != SQLITE_OK) {
-            impl->LogDbError(failedOp + " (fresh store)", rc);
-            impl->CloseDb();
-            return nullptr;
-        }
-        impl->Reinsert(plainRows, protRows);
+    bool damaged = false;
+    if (!readOnly && impl->LoadForWriting(plainRows, protRows, damaged, readOnly)) {
+        if (!impl->PrepareAll()) return nullptr;
+        const int failures = impl->TakeRows(plainRows, protRows, true);
+        impl->openedCleanly = !damaged && failures == 0 && impl->haveKey;
+        return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(impl)));
     }
-    if (!impl->PrepareAll()) return nullptr;
+    if (!readOnly) return nullptr;
+    Log::Warning("prefs: " + impl->dbPath + " cannot be written; the saved progress is used read-only and " +
+                 "nothing is saved this run");
+    return OpenReadOnly(dataDir, false);  // this process is the one that would write
+}
 
-    // Plain rows.
-    for (auto& r : plainRows) {
-        bool kindOk = r.kind >= 0 && r.kind <= int(PrefKind::Date) && (r.isInt == (r.kind == int(PrefKind::Int)));
-        if (!kindOk) {
-            Log::Warning("prefs: plain entry '" + r.key + "' has an unknown kind or value type; ignored (" +
-                         impl->dbPath + ")");
-            continue;
-        }
-        CachedValue v;
-        v.kind = PrefKind(r.kind);
-        v.i = r.i;
-        v.text = std::move(r.text);
-        impl->plain[r.key] = std::move(v);
-    }
-
-    // The installation key: created only while no protected rows exist, never replaced.
-    unsigned char master[kKeyBytes];
+std::unique_ptr<PreferenceStore> PreferenceStore::OpenReadOnly(const std::string& dataDir) {
     std::string why;
-    KeyFileState ks = ReadKeyFile(impl->keyPath, master, why);
-    if (ks == KeyFileState::Missing && protRows.empty()) {
-        randombytes_buf(master, sizeof master);
-        if (WriteNewKeyFile(impl->keyPath, impl->dataDir, master, why)) {
-            ks = KeyFileState::Loaded;
-        } else {
-            // Lost a race with another process, most likely: read what it wrote.
-            ks = ReadKeyFile(impl->keyPath, master, why);
-            if (ks == KeyFileState::Missing) {
-                ks = KeyFileState::Unusable;
-                why = "cannot create it";
-            }
-        }
-    }
-    if (ks == KeyFileState::Loaded) {
-        impl->SetMasterKey(master);
-    } else if (ks == KeyFileState::Missing) {
-        Log::Error("prefs: key file " + impl->keyPath + " is missing while " + std::to_string(protRows.size()) +
-                   " protected entries exist; they are treated as missing and no new key is made");
-    } else {
-        Log::Error("prefs: key file " + impl->keyPath + " is unusable (" + why + "); protected entries (" +
-                   std::to_string(protRows.size()) + " stored) are unavailable and the key file is left as it is");
-    }
-    sodium_memzero(master, sizeof master);
+    bool held = false;
+    auto lock = DataDirLock::Acquire(dataDir, why, &held);
+    return OpenReadOnly(dataDir, held);
+}
 
-    // Protected rows.
-    if (impl->haveKey) {
-        int failures = 0;
-        for (auto& r : protRows) {
-            auto decoded = impl->Unseal(r.id, r.blob);
-            if (decoded) {
-                impl->prot[decoded->first] = std::move(decoded->second);
-                continue;
-            }
-            std::string idHex = Hex(reinterpret_cast<const unsigned char*>(r.id.data()), r.id.size());
-            if (!FirstTimeInProcess(impl->dbPath + "#" + idHex)) continue;
-            if (++failures <= kMaxAuthLogsPerOpen)
-                Log::Error("prefs: protected entry failed authentication; treated as missing (" + impl->dbPath +
-                           ", entry " + idHex.substr(0, 16) + ")");
-        }
-        if (failures > kMaxAuthLogsPerOpen)
-            Log::Error("prefs: protected entry failed authentication; treated as missing: " +
-                       std::to_string(failures - kMaxAuthLogsPerOpen) + " more entries (" + impl->dbPath + ")");
-    }
-
+std::unique_ptr<PreferenceStore> PreferenceStore::OpenReadOnly(const std::string& dataDir, bool othersMayWrite) {
+    auto impl = NewImpl(dataDir);
+    if (!impl) return nullptr;
+    std::vector<RawPlainRow> plainRows;
+    std::vector<RawProtectedRow> protRows;
+    if (!impl->LoadReadOnly(plainRows, protRows, othersMayWrite)) return nullptr;
+    impl->readOnly = true;
+    impl->TakeRows(plainRows, protRows, false);
     return std::unique_ptr<PreferenceStore>(new PreferenceStore(std::move(impl)));
 }
 
@@ -951,6 +1064,14 @@ std::vector<PrefEntry> PreferenceStore::AllEntries() const {
     return out;
 }
 
+std::vector<std::string> PreferenceStore::KeysWithPrefix(std::string_view prefix, PrefVariant v) const {
+    std::vector<std::string> keys;
+    const Cache& cache = _impl->CacheOf(v);
+    for (auto it = cache.lower_bound(prefix); it != cache.end() && it->first.starts_with(prefix); ++it)
+        keys.push_back(it->first);
+    return keys;
+}
+
 PreferenceStore::Group PreferenceStore::BeginGroup() {
     _impl->Begin();
     return Group(this);
@@ -969,7 +1090,23 @@ bool PreferenceStore::Group::Commit() {
     return s->_impl->End(true);
 }
 
+bool PreferenceStore::KeepLastGoodCopy() {
+    if (_impl->readOnly || !_impl->db || _impl->depth > 0) return false;
+    _impl->FinishLastGoodCopy();
+    std::string why;
+    _impl->lastGood = LastGoodCopy::Begin(_impl->dbPath, _impl->dataDir, why);
+    if (_impl->lastGood) return true;
+    Log::Error("prefs: cannot keep a last good copy of " + _impl->dbPath + ": " + why);
+    return false;
+}
+
+bool PreferenceStore::LastGoodCopyWritten() { return _impl->FinishLastGoodCopy(); }
+
+bool PreferenceStore::OpenedCleanly() const { return _impl->openedCleanly; }
+bool PreferenceStore::ReadOnly() const { return _impl->readOnly; }
+
 bool PreferenceStore::IntegrityCheck() {
+    if (!_impl->db) return false;  // read-only: the file was closed after reading
     sqlite3_stmt* s = nullptr;
     int rc = sqlite3_prepare_v2(_impl->db, "PRAGMA integrity_check", -1, &s, nullptr);
     if (rc != SQLITE_OK) {

@@ -16,12 +16,16 @@
 //   Group makes many writes one transaction (all-or-nothing).
 // - Failures (cannot open, disk full, corrupt file, lock held by another
 //   process) are logged with the file and the operation; the call returns false
-//   or the caller's default and the game goes on. A prefs.db that is not a
-//   database is moved aside (prefs.db.corrupt-<timestamp>) and a fresh one is
-//   started.
+//   or the caller's default and the game goes on.
+// - A damaged prefs.db (not a database, a corrupt page, or cut to 0 bytes while
+//   its key file exists) is moved aside (prefs.db.corrupt-<timestamp>) and the
+//   last good copy (prefs.db.last-good, kept by KeepLastGoodCopy) takes its place;
+//   without one, a fresh store starts with the entries that could still be read.
+// - A data folder or database that cannot be written is opened read-only: the
+//   saved entries read as usual and every write fails (logged once).
 //
-// Files in the data directory: prefs.db (+ prefs.db-wal, prefs.db-shm while open)
-// and prefs.key. Schema (version 1, PRAGMA user_version), for tools and tests:
+// Files in the data directory: prefs.db (+ prefs.db-wal, prefs.db-shm while open),
+// prefs.db.last-good and prefs.key. Schema (version 1, PRAGMA user_version), for tools and tests:
 //   plain(key TEXT PRIMARY KEY, kind INTEGER, value)   -- value INTEGER or TEXT
 //   protected(id BLOB PRIMARY KEY, blob BLOB)          -- id: 32-byte keyed hash
 //
@@ -32,6 +36,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -56,6 +61,10 @@ public:
     // nullptr, after logging why, when the store cannot be opened at all (the
     // directory cannot be made, the database cannot be created...).
     static std::unique_ptr<PreferenceStore> Open(const std::string& dataDir);
+    // Reads what is there and never creates, moves or writes anything in dataDir (no
+    // directory, key file, -wal or -shm): for looking at a store. nullptr, after
+    // logging why, when there is no prefs.db or it is damaged. Every write fails.
+    static std::unique_ptr<PreferenceStore> OpenReadOnly(const std::string& dataDir);
     // A store that lives in memory only, gone with the object: for a run whose data
     // directory is unusable, and for tests. Its protected entries are sealed under a
     // key made for it. nullptr (logged) only when SQLite or libsodium fail.
@@ -89,6 +98,9 @@ public:
 
     // Every readable entry, decoded, sorted by variant then key (byte order).
     std::vector<PrefEntry> AllEntries() const;
+    // The keys of one variant that begin with prefix, in byte order (a walk over what
+    // is stored, however large the numbers in the keys).
+    std::vector<std::string> KeysWithPrefix(std::string_view prefix, PrefVariant v = PrefVariant::Plain) const;
 
     // A group of writes made one transaction:
     //     auto tx = store.BeginGroup();  ...sets / deletes...;  bool ok = tx.Commit();
@@ -119,6 +131,19 @@ public:
     // PRAGMA integrity_check says "ok" (for the reliability harness).
     bool IntegrityCheck();
 
+    // Open found no damage and every protected entry authenticated.
+    bool OpenedCleanly() const;
+    // Saves the database as it is now as prefs.db.last-good (SQLite's online backup,
+    // through a temporary file and a rename), on a thread of its own; the store goes
+    // on meanwhile and waits for it when it closes. Called after a start-up that loaded
+    // cleanly; false (logged) when the copy cannot begin.
+    bool KeepLastGoodCopy();
+    // Waits for the copy under way: true when it is in place; false when none was
+    // begun since the last wait, or it failed (logged).
+    bool LastGoodCopyWritten();
+    // Writes are refused (OpenReadOnly, or a folder that cannot be written).
+    bool ReadOnly() const;
+
     const std::string& DatabasePath() const;
     const std::string& KeyFilePath() const;
     // False when protected entries are unavailable (key file missing while
@@ -128,6 +153,8 @@ public:
 private:
     struct Impl;
     explicit PreferenceStore(std::unique_ptr<Impl> impl);
+    static std::unique_ptr<Impl> NewImpl(const std::string& dataDir);
+    static std::unique_ptr<PreferenceStore> OpenReadOnly(const std::string& dataDir, bool othersMayWrite);
     std::unique_ptr<Impl> _impl;
 };
 

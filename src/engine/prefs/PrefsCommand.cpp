@@ -1,5 +1,6 @@
 #include "engine/prefs/PrefsCommand.h"
 
+#include "engine/prefs/DataDirLock.h"
 #include "engine/prefs/PreferenceStore.h"
 
 #include <nlohmann/json.hpp>
@@ -16,12 +17,17 @@ int RunPrefsDump(const std::string& dataDir, std::ostream& out, std::ostream& er
         err << "prefs dump: " << dataDir << " is not a data directory\n";
         return 1;
     }
-    auto store = PreferenceStore::Open(dataDir);
+    nlohmann::json list = nlohmann::json::array();
+    // Nothing saved yet: nothing to show, and nothing is made to show it.
+    if (!std::filesystem::exists(std::filesystem::path(dataDir) / "prefs.db", ec)) {
+        out << list.dump(2) << "\n";
+        return 0;
+    }
+    auto store = PreferenceStore::OpenReadOnly(dataDir);
     if (!store) {
-        err << "prefs dump: cannot open the preference store in " << dataDir << "\n";
+        err << "prefs dump: cannot open the preference store in " << dataDir << " (see the log; nothing was changed)\n";
         return 1;
     }
-    nlohmann::json list = nlohmann::json::array();
     for (const PrefEntry& e : store->AllEntries()) {
         nlohmann::json o;
         o["variant"] = PrefVariantName(e.variant);
@@ -60,6 +66,17 @@ int RunPrefsSet(const std::string& dataDir, bool isProtected, const std::string&
         return 2;
     }
 
+    // A running game would overwrite the entry with its own copy when it saves.
+    std::error_code ec;
+    std::unique_ptr<DataDirLock> lock;
+    if (std::filesystem::is_directory(dataDir, ec)) {
+        std::string why;
+        lock = DataDirLock::Acquire(dataDir, why);
+        if (!lock) {
+            err << "prefs set: " << why << "; quit it first\n";
+            return 1;
+        }
+    }
     auto store = PreferenceStore::Open(dataDir);
     if (!store) {
         err << "prefs set: cannot open the preference store in " << dataDir << "\n";

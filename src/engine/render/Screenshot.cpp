@@ -1,10 +1,37 @@
 #include "engine/render/Screenshot.h"
 
+#include "engine/core/WholeFile.h"
 #include "engine/log/Log.h"
 
 #include <SDL_image.h>
 
 namespace engine {
+namespace {
+
+// An SDL stream that appends to a string: the PNG is made in memory, then written
+// with every write checked (SDL's file streams do not report a failed close).
+SDL_RWops* StringSink(std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* ctx) -> Sint64 {
+        return Sint64(static_cast<std::string*>(ctx->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* ctx, const void* p, size_t size, size_t n) -> size_t {
+        static_cast<std::string*>(ctx->hidden.unknown.data1)->append(static_cast<const char*>(p), size * n);
+        return n;
+    };
+    rw->close = [](SDL_RWops* ctx) -> int {
+        SDL_FreeRW(ctx);
+        return 0;
+    };
+    return rw;
+}
+
+}  // namespace
 
 bool SaveScreenshot(SDL_Renderer* renderer, const std::string& pngPath) {
     auto fail = [&](const std::string& why) {
@@ -22,9 +49,13 @@ bool SaveScreenshot(SDL_Renderer* renderer, const std::string& pngPath) {
         SDL_FreeSurface(s);
         return fail(std::string("cannot read pixels: ") + SDL_GetError());
     }
-    ok = IMG_SavePNG(s, pngPath.c_str()) == 0;
+    std::string png;
+    SDL_RWops* sink = StringSink(png);
+    ok = sink && IMG_SavePNG_RW(s, sink, 1) == 0;
     SDL_FreeSurface(s);
-    if (!ok) return fail(std::string("cannot write: ") + IMG_GetError());
+    if (!ok) return fail(std::string("cannot encode: ") + IMG_GetError());
+    std::string why;
+    if (!WriteWholeFile(pngPath, png, &why)) return fail("cannot write: " + why);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/SpriteCache.h"
 
 #include "engine/assets/AssetStore.h"
+#include "engine/core/StopSignal.h"
 #include "engine/log/Log.h"
 #include "engine/render/SpriteJob.h"
 #include "engine/render/WorkerPool.h"
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <charconv>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +33,13 @@ uint32_t PreferredFormat(SDL_Renderer* renderer) {
     return SDL_PIXELFORMAT_ARGB8888;
 }
 
+// 10, 0.5: the shortest text that reads back as the number.
+std::string SecondsText(double seconds) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, seconds).ptr;
+    return std::string(text, end);
+}
+
 }  // namespace
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer)
@@ -37,7 +47,7 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer)
       _workers(WorkerPool::DefaultSize()), _inbox(std::make_shared<SpriteJobInbox>()) {}
 
 SpriteCache::~SpriteCache() {
-    _pool.reset();  // running jobs finish; nothing writes into the inbox after this
+    DropPool();  // running jobs finish (or, given up on, run on alone); none settles after this
     Release();
 }
 
@@ -243,12 +253,14 @@ SpriteCache::Jobs SpriteCache::Queue(const std::vector<SpriteRequest>& sprites, 
 
 void SpriteCache::Dispatch(const Jobs& jobs) {
     if (!_pool) _pool = std::make_unique<WorkerPool>(_workers);
-    for (const auto& job : jobs)
+    for (const auto& job : jobs) {
+        job->dispatched = true;
         _pool->Submit([job, inbox = _inbox] {
             if (!job->TryClaim()) return;  // the main thread took it, or it was cancelled
             job->Run();
             inbox->Push(job);
         });
+    }
 }
 
 SDL_Texture* SpriteCache::GetSettled(std::string_view name, float widthPx, float heightPx) {
@@ -290,19 +302,75 @@ void SpriteCache::ForgetExact(Entry& e) {
 }
 
 void SpriteCache::WaitFor(const Jobs& jobs) {
+    using Clock = std::chrono::steady_clock;
+    const auto limit = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(_waitLimit));
+    auto deadline = Clock::now() + limit;  // moves on whenever a sprite is done
     size_t next = jobs.size();  // the workers start at the big end; this thread takes the small one
     for (;;) {
-        for (auto& job : _inbox->TakeAll()) Settle(*job);
-        while (next > 0 && !jobs[next - 1]->TryClaim()) --next;
-        if (next > 0) {
-            SpriteJob& job = *jobs[--next];
-            job.Run();
-            Settle(job);
+        const Jobs done = _inbox->TakeAll();
+        for (const auto& job : done) Settle(*job);
+        if (!done.empty()) deadline = Clock::now() + limit;
+        if (SpriteJob* job = TakeHere(jobs, next)) {
+            job->Run();
+            Settle(*job);
+            deadline = Clock::now() + limit;
             continue;
         }
-        if (std::all_of(jobs.begin(), jobs.end(), [](const auto& j) { return j->settled; })) return;
-        _inbox->WaitForAny();  // the rest are running on workers
+        // Another size of a sprite given up on would be as slow: it is not waited for.
+        for (const auto& job : jobs)
+            if (!job->settled && !job->overdue && SlowSprite(job->name)) MarkOverdue(*job);
+        if (std::all_of(jobs.begin(), jobs.end(), [](const auto& j) { return j->settled || j->overdue; })) return;
+        if (PendingStopSignal() || Clock::now() >= deadline) return GiveUp(jobs);
+        // The rest are running on workers; a stop signal is looked at now and then.
+        _inbox->WaitForAny(std::min(deadline, Clock::now() + std::chrono::milliseconds(50)));
     }
+}
+
+SpriteJob* SpriteCache::TakeHere(const Jobs& jobs, size_t& next) {
+    while (next > 0) {
+        const std::shared_ptr<SpriteJob>& job = jobs[--next];
+        // One rasterization here must not outlast the wait's limit: big ones (and sprites
+        // found slow) go to the workers.
+        if (_workers > 0 && ((job->svg && job->svg->size() > kMainThreadSvgBytes) || SlowSprite(job->name))) {
+            if (!job->dispatched) Dispatch({job});
+            continue;
+        }
+        if (job->TryClaim()) return job.get();
+    }
+    return nullptr;
+}
+
+void SpriteCache::MarkOverdue(SpriteJob& job) {
+    job.overdue = true;
+    ++_overdueCount;
+    if (auto it = _entries.find(job.name); it != _entries.end()) it->second.slow = true;
+}
+
+bool SpriteCache::SlowSprite(const std::string& name) const {
+    auto it = _entries.find(name);
+    return it != _entries.end() && it->second.slow;
+}
+
+void SpriteCache::GiveUp(const Jobs& jobs) {
+    const int signal = PendingStopSignal();
+    for (const auto& job : jobs) {
+        if (job->settled || job->overdue) continue;
+        MarkOverdue(*job);
+        const std::string path = AssetStore::PathOf("sprites/" + job->name, ".svg");
+        if (signal)
+            Log::Warning("sprite " + path + ": not waited for, the run is stopping");
+        else
+            Log::Warning("sprite " + path + ": not ready after " + SecondsText(_waitLimit) +
+                         " s; drawn as a placeholder until it is");
+    }
+}
+
+void SpriteCache::SetWaitLimit(double seconds) { _waitLimit = std::max(0.0, seconds); }
+
+void SpriteCache::DropPool() {
+    // A rasterization given up on may run for minutes: nobody waits for it.
+    if (_pool && _overdueCount > 0) _pool->Abandon();
+    _pool.reset();
 }
 
 SDL_Texture* SpriteCache::Settle(SpriteJob& job) {
@@ -387,7 +455,7 @@ void SpriteCache::SetWorkerCount(int workers) {
     if (!OnOwnerThread("SetWorkerCount")) return;
     FinishPreloads();  // the old pool's queue is dropped with it
     _workers = std::max(0, workers);
-    _pool.reset();
+    DropPool();
 }
 
 void SpriteCache::SetDiskCache(std::string dir) {

@@ -8,6 +8,13 @@
 // does not rasterize is logged once and reported as nullptr from then on; the
 // caller draws a placeholder.
 //
+// A wait for sprites (Get, Preload, FinishPreloads) gives up after the wait limit
+// passes with no sprite finished, or at a stop signal: what is not done by then is
+// logged and reported as nullptr (a placeholder is drawn) until it arrives through
+// Pump; the other sizes of such a sprite are made on the workers, never waited for.
+// With workers, this thread rasterizes only SVGs of kMainThreadSvgBytes or less
+// itself, so one it took cannot outlast the limit.
+//
 // Rasterizing is slow, so Preload and PreloadAsync hand it to worker threads;
 // textures are only ever made on the thread that created the cache (the
 // renderer's), because SDL renderers are single-threaded. With a disk cache set,
@@ -107,6 +114,10 @@ public:
     // Worker threads for preloads (WorkerPool::DefaultSize() unless set); 0 runs
     // them all on the calling thread. Takes effect for the next preload.
     void SetWorkerCount(int workers);
+    // How long a wait goes on without a sprite finishing (kWaitLimitSeconds unless set).
+    void SetWaitLimit(double seconds);
+    static constexpr double kWaitLimitSeconds = 10.0;
+    static constexpr size_t kMainThreadSvgBytes = 64 * 1024;  // the shipped ones are a third of it
     // Keeps rasterized pixels in this folder (made when needed); empty turns it off.
     void SetDiskCache(std::string dir);
     std::string DiskCacheDir() const { return _disk ? _disk->Dir() : std::string(); }
@@ -141,6 +152,7 @@ private:
         int settleBox = 0, settleCount = 0;  // GetSettled: the size asked for, how many times in a row
         int exactBox = 0;                    // the settled texture handed out (0: none)
         std::map<std::pair<int, int>, ExactSize> exact;  // GetExact's, by width and height
+        bool slow = false;  // a wait gave up on one of its sizes: the others are not waited for
     };
     using Jobs = std::vector<std::shared_ptr<SpriteJob>>;
 
@@ -154,8 +166,15 @@ private:
     void ForgetUnusedExact();
     // Jobs for the requests' buckets, new ones handed to the workers.
     Jobs Queue(const std::vector<SpriteRequest>& sprites, float pixelsPerUnit);
-    // Runs unclaimed ones here, collects the rest, until all are settled.
+    // Runs unclaimed ones here, collects the rest, until all are settled or the wait
+    // gives up on them (GiveUp).
     void WaitFor(const Jobs& jobs);
+    // The next job, from the small end, this thread rasterizes itself (claimed).
+    SpriteJob* TakeHere(const Jobs& jobs, size_t& next);
+    void GiveUp(const Jobs& jobs);
+    void MarkOverdue(SpriteJob& job);
+    bool SlowSprite(const std::string& name) const;
+    void DropPool();
     void Dispatch(const Jobs& jobs);  // to the workers
     void ForgetExact(Entry& e);
     SDL_Texture* Settle(SpriteJob& job);
@@ -176,6 +195,8 @@ private:
     uint64_t _frame = 1;
     bool _settleAtOnce = false;
     int _workers;
+    double _waitLimit = kWaitLimitSeconds;
+    int _overdueCount = 0;  // jobs a wait gave up on
     std::shared_ptr<SpriteJobInbox> _inbox;
     std::unique_ptr<WorkerPool> _pool;  // made at the first preload
 };

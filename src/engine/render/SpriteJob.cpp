@@ -42,9 +42,9 @@ std::vector<std::shared_ptr<SpriteJob>> SpriteJobInbox::TakeAll() {
     return std::exchange(_done, {});
 }
 
-void SpriteJobInbox::WaitForAny() {
+bool SpriteJobInbox::WaitForAny(std::chrono::steady_clock::time_point until) {
     std::unique_lock lock(_mutex);
-    _arrived.wait(lock, [this] { return !_done.empty(); });
+    return _arrived.wait_until(lock, until, [this] { return !_done.empty(); });
 }
 
 }  // namespace engine

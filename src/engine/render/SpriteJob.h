@@ -8,6 +8,7 @@
 #include "engine/render/SvgRaster.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -37,7 +38,10 @@ struct SpriteJob {
     bool TryClaim() { return !_claimed.exchange(true); }
     void Run();
 
-    bool settled = false;  // main thread only: turned into a texture, or dropped
+    // Main thread only.
+    bool settled = false;     // turned into a texture, or dropped
+    bool dispatched = false;  // handed to the workers
+    bool overdue = false;     // a wait gave up on it (logged); it settles when it is done
 
 private:
     void Make();
@@ -50,8 +54,9 @@ class SpriteJobInbox {
 public:
     void Push(std::shared_ptr<SpriteJob> job);
     std::vector<std::shared_ptr<SpriteJob>> TakeAll();
-    // Blocks until something is there (returns at once when it already is).
-    void WaitForAny();
+    // Blocks until something is there (returns at once when it already is), or until
+    // the time given; false when that time came first.
+    bool WaitForAny(std::chrono::steady_clock::time_point until);
 
 private:
     std::mutex _mutex;

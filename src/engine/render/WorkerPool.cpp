@@ -21,41 +21,59 @@ int WorkerPool::DefaultSize() {
     return std::max(1, cores - 1);
 }
 
-WorkerPool::WorkerPool(int threads) {
-    for (int i = 0; i < std::max(1, threads); ++i) _threads.emplace_back([this] {
+struct WorkerPool::Queue {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<std::function<void()>> tasks;
+    bool stop = false;
+};
+
+WorkerPool::WorkerPool(int threads) : _queue(std::make_shared<Queue>()) {
+    for (int i = 0; i < std::max(1, threads); ++i) _threads.emplace_back([queue = _queue] {
         MarkBackgroundThread();
-        Work();
+        Work(queue);
         SDL_TLSCleanup();  // SDL keeps an error buffer per thread; std::threads must free it
     });
 }
 
 WorkerPool::~WorkerPool() {
     {
-        std::lock_guard lock(_mutex);
-        _stop = true;
-        _queue.clear();
+        std::lock_guard lock(_queue->mutex);
+        _queue->stop = true;
+        _queue->tasks.clear();
     }
-    _wake.notify_all();
-    for (auto& t : _threads) t.join();
+    _queue->wake.notify_all();
+    for (auto& t : _threads)
+        if (t.joinable()) t.join();
+}
+
+void WorkerPool::Abandon() {
+    {
+        std::lock_guard lock(_queue->mutex);
+        _queue->stop = true;
+        _queue->tasks.clear();
+    }
+    _queue->wake.notify_all();
+    for (auto& t : _threads) t.detach();
 }
 
 void WorkerPool::Submit(std::function<void()> task) {
     {
-        std::lock_guard lock(_mutex);
-        _queue.push_back(std::move(task));
+        std::lock_guard lock(_queue->mutex);
+        _queue->tasks.push_back(std::move(task));
     }
-    _wake.notify_one();
+    _queue->wake.notify_one();
 }
 
-void WorkerPool::Work() {
+void WorkerPool::Work(const std::shared_ptr<Queue>& queue) {
     for (;;) {
         std::function<void()> task;
         {
-            std::unique_lock lock(_mutex);
-            _wake.wait(lock, [this] { return _stop || !_queue.empty(); });
-            if (_stop) return;
-            task = std::move(_queue.front());
-            _queue.pop_front();
+            std::unique_lock lock(queue->mutex);
+            queue->wake.wait(lock, [&] { return queue->stop || !queue->tasks.empty(); });
+            if (queue->stop) return;
+            task = std::move(queue->tasks.front());
+            queue->tasks.pop_front();
         }
         MakeWayForFrame();
         task();

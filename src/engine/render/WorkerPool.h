@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -17,21 +18,24 @@ public:
     static int DefaultSize();
 
     explicit WorkerPool(int threads);
-    // Tasks that have not started are dropped; running ones finish first.
+    // Tasks that have not started are dropped; running ones finish first (unless the
+    // pool was abandoned).
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
 
     void Submit(std::function<void()> task);
     int Size() const { return int(_threads.size()); }
+    // Drops the tasks that have not started and lets the threads go: a running task
+    // finishes on its own while the pool (and its owner) are already gone, so nothing
+    // waits for one that may take minutes. Such a task must own what it touches.
+    void Abandon();
 
 private:
-    void Work();
+    struct Queue;  // shared with the threads, so it outlives an abandoned pool
+    static void Work(const std::shared_ptr<Queue>& queue);
 
-    std::mutex _mutex;
-    std::condition_variable _wake;
-    std::deque<std::function<void()>> _queue;
-    bool _stop = false;
+    std::shared_ptr<Queue> _queue;
     std::vector<std::thread> _threads;
 };
 

@@ -77,7 +77,10 @@ bool SplitAttributes(std::string_view s, std::vector<Attribute>& out) {
 
 class Parser {
 public:
-    Parser(const TextStyle& base, int iconCount) : _base(base), _iconCount(iconCount) {
+    // problems: when given, what a careful author would fix is noted there (a '<' that
+    // opens no tag, a close of nothing open or out of order, a tag left open).
+    Parser(const TextStyle& base, int iconCount, std::vector<std::string>* problems = nullptr)
+        : _base(base), _iconCount(iconCount), _problems(problems) {
         _colors.push_back(base.color);
         _scales.push_back(1.0f);
         _fonts.push_back(base.font);
@@ -95,6 +98,12 @@ public:
                     i = close + 1;
                     continue;
                 }
+                const size_t shown = close == std::string_view::npos ? std::min<size_t>(markup.size() - i, 24)
+                                                                     : close - i + 1;
+                const std::string typed = SanitizeUtf8(markup.substr(i, shown));
+                Note("'" + typed + (typed.size() > 1 && typed[1] == '/' ? "' closes nothing that is open"
+                                                                        : "' is not a tag") +
+                     " (it shows as typed)");
             }
             // Plain text, including a '<' that did not open a tag.
             size_t next = markup.find('<', i + 1);
@@ -103,6 +112,8 @@ public:
             i = next;
         }
         Flush();
+        for (char kind : _open)
+            if (kind != 'f') Note(std::string("<") + KindName(kind) + "> is not closed");
         return std::move(_spans);
     }
 
@@ -155,13 +166,13 @@ private:
             _text += '\n';
             return true;
         }
-        if (lower == "b") return Change([&] { ++_bold; });
-        if (lower == "s") return Change([&] { ++_strike; });
-        if (lower == "/b") return _bold > 0 && Change([&] { --_bold; });
-        if (lower == "/s") return _strike > 0 && Change([&] { --_strike; });
-        if (lower == "/size") return _scales.size() > 1 && Change([&] { _scales.pop_back(); });
-        if (lower == "/color") return _colors.size() > 1 && Change([&] { _colors.pop_back(); });
-        if (lower == "/font") return _fonts.size() > 1 && Change([&] { _fonts.pop_back(); });
+        if (lower == "b") return Opened('b') && Change([&] { ++_bold; });
+        if (lower == "s") return Opened('s') && Change([&] { ++_strike; });
+        if (lower == "/b") return _bold > 0 && Closed('b') && Change([&] { --_bold; });
+        if (lower == "/s") return _strike > 0 && Closed('s') && Change([&] { --_strike; });
+        if (lower == "/size") return _scales.size() > 1 && Closed('z') && Change([&] { _scales.pop_back(); });
+        if (lower == "/color") return _colors.size() > 1 && Closed('c') && Change([&] { _colors.pop_back(); });
+        if (lower == "/font") return _fonts.size() > 1 && Closed('f') && Change([&] { _fonts.pop_back(); });
 
         if (lower.rfind("sprite", 0) == 0 && (lower.size() == 6 || lower[6] == ' ' || lower[6] == '='))
             return Sprite(tag);
@@ -170,18 +181,46 @@ private:
         const Attribute& a = attrs.front();
         if (a.name == "size") {
             auto scale = SizeScale(a.value);
-            return scale && Change([&] { _scales.push_back(*scale); });
+            return scale && Opened('z') && Change([&] { _scales.push_back(*scale); });
         }
         if (a.name == "color") {
             auto c = ParseColor(a.value);
-            return c && Change([&] { _colors.push_back(*c); });
+            return c && Opened('c') && Change([&] { _colors.push_back(*c); });
         }
         if (a.name == "font") {
             std::string name(a.value);
             bool ok = !name.empty() && std::none_of(name.begin(), name.end(), [](char c) { return c == ' '; });
-            return ok && Change([&] { _fonts.push_back(name); });
+            return ok && Opened('f') && Change([&] { _fonts.push_back(name); });
         }
         return false;
+    }
+
+    // The order tags were opened in ('b', 's', 'z' size, 'c' colour, 'f' font), for the
+    // problems only: a close must match the innermost open tag. <font> may stay open
+    // (it sets the family for the rest of the text) and be closed under others.
+    bool Opened(char kind) {
+        _open.push_back(kind);
+        return true;
+    }
+    bool Closed(char kind) {
+        auto it = std::find(_open.rbegin(), _open.rend(), kind);
+        if (it == _open.rend()) return true;  // only the stacks' sizes count for the text
+        if (it != _open.rbegin() && std::any_of(_open.rbegin(), it, [](char k) { return k != 'f'; }))
+            Note(std::string("</") + KindName(kind) + "> closes it before <" + KindName(_open.back()) + ">");
+        _open.erase(std::next(it).base());
+        return true;
+    }
+    static const char* KindName(char kind) {
+        switch (kind) {
+            case 'b': return "b";
+            case 's': return "s";
+            case 'z': return "size";
+            case 'c': return "color";
+            default: return "font";
+        }
+    }
+    void Note(std::string problem) {
+        if (_problems) _problems->push_back(std::move(problem));
     }
 
     template <class Fn>
@@ -243,6 +282,8 @@ private:
     int _bold = 0;
     int _strike = 0;
     bool _afterCr = false;
+    std::vector<std::string>* _problems;
+    std::vector<char> _open;
 };
 
 }  // namespace
@@ -282,6 +323,12 @@ std::optional<Color> ParseColor(std::string_view value) {
 
 std::vector<Span> ParseRichText(std::string_view markup, const TextStyle& base, int iconCount) {
     return Parser(base, iconCount).Run(markup);
+}
+
+std::vector<std::string> MarkupProblems(std::string_view markup, int iconCount) {
+    std::vector<std::string> problems;
+    Parser(TextStyle{}, iconCount, &problems).Run(markup);
+    return problems;
 }
 
 }  // namespace engine::text

@@ -46,6 +46,12 @@ struct Span {
 // that look the same are merged into one span; a text of only tags gives no spans.
 std::vector<Span> ParseRichText(std::string_view markup, const TextStyle& base, int iconCount = kDefaultIconCount);
 
+// What an author would fix in a text's markup, one line each: a '<' that opens no tag
+// (it shows as typed), a closing tag with nothing of its kind open, tags closed out of
+// order, a tag other than <font> left open. Empty for sound markup. For checking
+// translations; the game draws any markup as ParseRichText says.
+std::vector<std::string> MarkupProblems(std::string_view markup, int iconCount = kDefaultIconCount);
+
 // A colour by name or #hex as the <color> tag accepts it.
 std::optional<Color> ParseColor(std::string_view value);
 

@@ -6,6 +6,7 @@
 #include "game/combat/CharacterCategory.h"
 #include "game/combat/PlayerConfig.h"
 #include "game/combat/ThrowObjectsConfig.h"
+#include "game/config/AssetFileChecks.h"
 #include "game/config/ConfigLoader.h"
 #include "game/config/ConfigMath.h"
 #include "game/config/ScenesConfig.h"
@@ -742,11 +743,12 @@ int ValidateAssets(std::ostream& out) {
     CheckShop(c, a);
     CheckTwoPlayers(c, a);
     c.CheckReferences();
+    const int problems = c.Count() + CheckAssetFiles(out);
 
-    if (c.Count() == 0) {
+    if (problems == 0) {
         out << "validate-assets: all assets are consistent\n";
         return 0;
     }
-    out << "validate-assets: " << c.Count() << (c.Count() == 1 ? " problem" : " problems") << "\n";
+    out << "validate-assets: " << problems << (problems == 1 ? " problem" : " problems") << "\n";
     return 1;
 }

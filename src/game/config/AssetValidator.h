@@ -5,7 +5,8 @@
 // template, sound and text id the data names is there, and that the numbers make
 // sense (weights above 0, contiguous bands, non-empty level tables, an experience
 // curve that stays positive ...). Reader complaints (missing fields, wrong types,
-// unknown keys) count as problems too.
+// unknown keys) count as problems too, and so do the whole-file checks of
+// AssetFileChecks (translations, templates, animations, SVGs).
 //
 // Writes one line per problem to `out`, then a summary line. Returns 0 when the
 // assets are consistent, 1 otherwise (the process exit code).

@@ -1,5 +1,6 @@
 #include "game/progress/GlobalDataController.h"
 
+#include "engine/core/Saturating.h"
 #include "engine/log/Log.h"
 #include "game/combat/PlayerConfig.h"
 #include "game/combat/ThrowObjectsConfig.h"
@@ -23,8 +24,8 @@
 
 namespace {
 
-// Experience sums stay inside the int range instead of wrapping.
-int ClampToInt(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); }
+using engine::ClampToInt;
+using engine::SaturatingAdd;
 
 float Ratio(int exp, int needed) { return needed > 0 ? static_cast<float>(exp) / static_cast<float>(needed) : 0.0f; }
 
@@ -49,7 +50,8 @@ ExpAddData GlobalDataController::CalculateTargetExp(int addedExp) const {
     const int oldLevel = _model.Level();
     int64_t total = static_cast<int64_t>(oldExp) + addedExp;
     int level = oldLevel;
-    while (true) {
+    // A player at the top level (a saved INT_MAX) stays there: the next level does not exist.
+    while (level < INT_MAX) {
         const int needed = GetExpByLevel(level + 1);
         if (needed <= 0) {
             // A curve of 0 or less would raise levels forever.
@@ -69,8 +71,8 @@ ExpAddData GlobalDataController::CalculateTargetExp(int addedExp) const {
     d.ResultLevel = level;
     d.ResultExp = ClampToInt(total);
     d.AddedExp = addedExp;
-    d.PreviousNormalizedExp = Ratio(oldExp, GetExpByLevel(oldLevel + 1));
-    d.ResultNormalizedExp = Ratio(d.ResultExp, GetExpByLevel(level + 1));
+    d.PreviousNormalizedExp = Ratio(oldExp, GetExpByLevel(SaturatingAdd(oldLevel, 1)));
+    d.ResultNormalizedExp = Ratio(d.ResultExp, GetExpByLevel(SaturatingAdd(level, 1)));
     return d;
 }
 
@@ -89,7 +91,7 @@ ExpAddData GlobalDataController::CalculateExpCampaign(int kills, int worldId, in
 CurrecyAddData GlobalDataController::CalculateCurrencyCampaign(int kills, int worldId, int level,
                                                               int additionalGold) const {
     CurrecyAddData d;
-    d.Gold = additionalGold + 10 * std::clamp(level / 10, 1, 10);
+    d.Gold = SaturatingAdd(additionalGold, 10 * std::clamp(level / 10, 1, 10));
     return d;
 }
 
@@ -99,7 +101,8 @@ ExpAddData GlobalDataController::CalculateExpInfinity(int kills) {
         ExpAddData d;
         d.PreviousLevel = d.ResultLevel = _model.Level();
         d.ResultExp = _model.Exp();
-        d.PreviousNormalizedExp = d.ResultNormalizedExp = Ratio(_model.Exp(), GetExpByLevel(_model.Level() + 1));
+        const int needed = GetExpByLevel(SaturatingAdd(_model.Level(), 1));
+        d.PreviousNormalizedExp = d.ResultNormalizedExp = Ratio(_model.Exp(), needed);
         return d;
     }
     return ApplyGrant(ClampToInt(10LL * kills + 40));

@@ -47,7 +47,7 @@ std::string PvPLeaguePlayerIsPlayer(int index) { return LeaguePlayer(index, "IsP
 std::string ChestsCount(ChestItem item) { return "ChestsCount" + Name(item); }
 std::string ChestsTimers(ChestItem item) { return "ChestsTimers" + Name(item); }
 
-std::string ArmorInventoryItemId(int id) { return "ArmorInventoryItemId" + std::to_string(id); }
+std::string ArmorInventoryItemId(int id) { return ArmorInventoryItemIdPrefix + std::to_string(id); }
 std::string ArmorInventoryItemLevel(int id) { return "ArmorInventoryItemLevel" + std::to_string(id); }
 std::string ArmorInventoryItemName(int id) { return "ArmorInventoryItemName" + std::to_string(id); }
 std::string ArmorInventoryItemType(int id) { return "ArmorInventoryItemType" + std::to_string(id); }

@@ -56,6 +56,7 @@ std::string ChestsTimers(ChestItem item);  // "ChestsTimersGoldChest"
 // Armour inventory.
 inline const std::string UncheckedArmorItemsCount = "UncheckedArmorItemsCount";
 inline const std::string ArmorIdCounterInventory = "ArmorIdCounterInventory";
+inline const std::string ArmorInventoryItemIdPrefix = "ArmorInventoryItemId";
 std::string ArmorInventoryItemId(int id);  // "ArmorInventoryItemId{0}"
 std::string ArmorInventoryItemLevel(int id);
 std::string ArmorInventoryItemName(int id);

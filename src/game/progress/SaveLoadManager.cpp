@@ -28,8 +28,8 @@ namespace {
 
 constexpr auto kProtected = engine::PrefVariant::Protected;
 
-// A weapon's or a piece's level goes up to the cap of its rank (checked in a cloud
-// record); a rank table without rows caps nothing.
+// A weapon's or a piece's level goes up to the cap of its rank; a rank table without
+// rows caps nothing.
 template <class Model>
 int LevelCap(const ArmorConfig& ranks, const Model& model) {
     if (ranks.RankData.empty()) return INT_MAX;
@@ -39,10 +39,6 @@ int LevelCap(const ArmorConfig& ranks, const Model& model) {
 
 // A campaign level keeps its best result: none to three stars.
 constexpr int kMostStars = 3;
-
-// A cloud record lists at most this many armour ids; a bigger counter is damage
-// (and trying every id up to it would stall the frame).
-constexpr int kMostArmorIds = 1 << 20;
 
 // One group written as one transaction. A save made inside a caller's own group
 // joins it (the outermost commit writes).
@@ -121,7 +117,7 @@ std::vector<std::shared_ptr<ThrowObjectModel>> SaveLoadManager::ReadWeapons(cons
         auto w = std::make_shared<ThrowObjectModel>();
         w->Name = data.Name;
         w->IsBought = r.Flag(SaveKeys::WeaponIsBought(data.Name), data.IsBuyedByDefault);
-        // Only a missing rank entry falls back to the catalogue rank.
+        // Only a missing (or, in the store, unknown) rank falls back to the catalogue rank.
         w->Rank = r.Enum(SaveKeys::WeaponRank(data.Name), data.DefaultRank);
         w->Level = r.Int(SaveKeys::WeaponLevel(data.Name), 1, 1, LevelCap(*_globalContext.ArmorConfig, *w));
         w->IsShowNewItem = r.Flag(SaveKeys::WeaponIsShown(data.Name), data.IsBuyedByDefault);
@@ -136,8 +132,8 @@ GlobalDataContainer SaveLoadManager::ReadGlobalData(const SaveReader& r) const {
     c.Jewels = r.Count(GlobalConstants::JEWELS_SAVE_KEY, 0);
     c.Honor = r.Count(GlobalConstants::HONOR_SAVE_KEY, 0);
     c.PvPScore = r.Int(GlobalConstants::PVPSCORE_SAVE_KEY, 0);
+    // A stored level of 0 or less reads as 1.
     c.Level = r.Int(GlobalConstants::LEVEL_SAVE_KEY, 1, 1, INT_MAX);
-    if (c.Level <= 0) c.Level = 1;
     c.InfinityModeMaxKills = r.Count(GlobalConstants::INFINITY_MODE_MAX_KILLS_SAVE_KEY, 0);
     c.Nickname = r.Text(GlobalConstants::NICKNAME_SAVE_KEY, _globalContext.PlayerConfig->DefaultPlayerNickname);
 
@@ -203,7 +199,7 @@ PVPDataContainer SaveLoadManager::ReadPvP(const SaveReader& r) const {
     const PvPConfig& config = *_globalContext.PvPConfig;
     if (r.Has(SaveKeys::PlayerPvPRating)) {
         const auto needed = r.NeedAll();
-        c.Rating = r.Int(SaveKeys::PlayerPvPRating, 0);
+        c.Rating = r.Count(SaveKeys::PlayerPvPRating, 0);  // the rating rule never takes it below 0
         c.PvPWins = r.Count(SaveKeys::PlayerPvPWins, 0);
         c.PvPDefeats = r.Count(SaveKeys::PlayerPvPDefeats, 0);
     } else {
@@ -222,7 +218,7 @@ PVPDataContainer SaveLoadManager::ReadPvP(const SaveReader& r) const {
         for (int i = 0; i < players; ++i) {
             PVPPlayersData p;
             p.IconId = r.Count(SaveKeys::PvPLeaguePlayerIconId(i), 0);
-            p.Rating = r.Int(SaveKeys::PvPLeaguePlayerRating(i), 0);
+            p.Rating = r.Count(SaveKeys::PvPLeaguePlayerRating(i), 0);
             p.Name = r.Text(SaveKeys::PvPLeaguePlayerName(i), "");
             p.IsPlayer = r.Flag(SaveKeys::PvPLeaguePlayerIsPlayer(i), false);
             league.LeaguePlayers.push_back(std::move(p));
@@ -245,11 +241,12 @@ ChestsDataContainer SaveLoadManager::ReadChests(const SaveReader& r) const {
 ArmorDataContainer SaveLoadManager::ReadArmor(const SaveReader& r) const {
     ::ArmorDataContainer c;
     c.UncheckedItemsCount = r.Count(SaveKeys::UncheckedArmorItemsCount, 0);
-    c.ArmorIdCounter = r.Int(SaveKeys::ArmorIdCounterInventory, 0, 0, kMostArmorIds);
-    // Ids of pieces that left the bag have no entries: gaps are skipped.
-    for (int64_t next = 0; next <= c.ArmorIdCounter && !r.Failed(); ++next) {
-        const int id = static_cast<int>(next);
-        if (!r.Has(SaveKeys::ArmorInventoryItemId(id))) continue;
+    c.ArmorIdCounter = r.Count(SaveKeys::ArmorIdCounterInventory, 0);
+    // The pieces are the ids 0 to the counter that have an entry (pieces that left the
+    // bag have none); found among the entries there are, not by trying every id up to
+    // a counter that may be near INT_MAX.
+    for (int id : r.Ids(SaveKeys::ArmorInventoryItemIdPrefix, c.ArmorIdCounter)) {
+        if (r.Failed()) break;
         const auto needed = r.NeedAll();
         ArmorModel a;
         a.ID = id;

@@ -4,7 +4,10 @@
 // At start-up LoadData() reads every entry at once into eight groups (weapons,
 // progress, spells, PvP, chests, armour inventory, energy, settings), applying the
 // defaults of missing entries and two fix-ups (a stored player level of 0 or less
-// reads as 1; a weapon without a stored rank takes its catalogue rank). ExecuteLoad()
+// reads as 1; a weapon without a stored rank takes its catalogue rank). Every number
+// is checked against what it can be (SaveReader): currencies and counters 0 or more,
+// levels up to their rank's cap, stars up to three, enumerations their members; a
+// value outside is logged with its key and clamped (or replaced by the default). ExecuteLoad()
 // then raises OnLoad: each model copies its container. Later every model asks for
 // its own group to be written.
 //

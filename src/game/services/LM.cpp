@@ -10,6 +10,7 @@
 #include "game/config/ScenesConfig.h"
 #include "game/core/GamePlatform.h"
 #include "game/core/GlobalContext.h"
+#include "game/services/TranslationFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,20 +24,6 @@ std::string Lower(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
-}
-
-// A decimal integer as text: an optional minus and digits, nothing else.
-std::optional<int> ParseId(std::string_view text) {
-    if (text.empty()) return std::nullopt;
-    int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-std::string Quoted(const nlohmann::json& value) {
-    std::string text = value.dump();
-    return text.size() > 40 ? text.substr(0, 37) + "..." : text;
 }
 
 }  // namespace
@@ -146,61 +133,8 @@ void LM::ReadTranslation(Language language, std::map<int, std::string>& into) co
     }
     std::optional<std::string> text = engine::AssetStore::ReadText(name, ".json");
     if (!text) return;  // logged by the asset store
-    nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
-    if (root.is_discarded()) {
-        engine::Log::Error("LM: " + file + " is not valid JSON; " + std::string(EnumName(language)) + " has no texts");
-        return;
-    }
-    if (!root.is_object() || !root.contains("items")) {
-        engine::Log::Error("LM: " + file + ": field 'items' is missing; " + std::string(EnumName(language)) +
-                           " has no texts");
-        return;
-    }
-    const nlohmann::json& items = root["items"];
-    if (!items.is_array()) {
-        engine::Log::Error("LM: " + file + ": field 'items' is not an array; " + std::string(EnumName(language)) +
-                           " has no texts");
-        return;
-    }
-    std::map<int, size_t> firstIndex;
-    for (size_t i = 0; i < items.size(); ++i) {
-        const nlohmann::json& item = items[i];
-        const std::string at = file + ": items[" + std::to_string(i) + "]";
-        if (!item.is_object()) {
-            engine::Log::Error("LM: " + at + " is not an object; skipped");
-            continue;
-        }
-        auto key = item.find("key");
-        auto value = item.find("value");
-        if (key == item.end()) {
-            engine::Log::Error("LM: " + at + ".key is missing; skipped");
-            continue;
-        }
-        if (value == item.end()) {
-            engine::Log::Error("LM: " + at + ".value is missing; skipped");
-            continue;
-        }
-        if (!key->is_string()) {
-            engine::Log::Error("LM: " + at + ".key " + Quoted(*key) + " is not a text; skipped");
-            continue;
-        }
-        if (!value->is_string()) {
-            engine::Log::Error("LM: " + at + ".value " + Quoted(*value) + " is not a text; skipped");
-            continue;
-        }
-        std::optional<int> id = ParseId(key->get_ref<const std::string&>());
-        if (!id) {
-            engine::Log::Error("LM: " + at + ".key " + Quoted(*key) + " is not a decimal integer; skipped");
-            continue;
-        }
-        auto [it, added] = firstIndex.try_emplace(*id, i);
-        if (!added) {
-            engine::Log::Error("LM: " + at + ".key " + std::to_string(*id) + " repeats items[" +
-                               std::to_string(it->second) + "]; the first text is kept");
-            continue;
-        }
-        into.emplace(*id, value->get<std::string>());
-    }
+    if (!ParseTranslation(*text, file, into))
+        engine::Log::Error("LM: " + std::string(EnumName(language)) + " has no texts");
 }
 
 std::string LM::Word(int id) const {

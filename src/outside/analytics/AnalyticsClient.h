@@ -20,6 +20,8 @@ public:
 
 // Appends one JSON object per event to a file: {"name":..., "parameters":{...}, "time":"...Z"}.
 // Each line is written and flushed whole, so a crash loses at most the event being written.
+// A file that cannot be opened or written (a full disk) is logged once; WriteFailed()
+// then tells the driver that its record of the run is not whole.
 class JsonlAnalyticsClient : public AnalyticsClient {
 public:
     // nowIso returns the event time as ISO-8601 text (the game's clock, so the driver's clock shows).
@@ -28,11 +30,15 @@ public:
     void ReportEvent(const std::string& name, const AnalyticsParams* params) override;
     void Flush() override;
     const std::string& Path() const { return _path; }
+    bool WriteFailed() const { return _failed; }
 
 private:
+    void Fail(const std::string& why);
+
     std::string _path;
     std::function<std::string()> _nowIso;
     FILE* _file = nullptr;
+    bool _failed = false;
 };
 
 }  // namespace outside

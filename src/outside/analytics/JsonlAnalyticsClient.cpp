@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 
 namespace outside {
 namespace {
@@ -53,11 +55,16 @@ nlohmann::ordered_json ToJson(const AnalyticsValue& v) {
 JsonlAnalyticsClient::JsonlAnalyticsClient(std::string path, std::function<std::string()> nowIso)
     : _path(std::move(path)), _nowIso(std::move(nowIso)) {
     _file = std::fopen(_path.c_str(), "a");
-    if (!_file) engine::Log::Error("analytics: cannot open " + _path + " for appending; events are dropped");
+    if (!_file) Fail("cannot open it for appending: " + std::string(std::strerror(errno)));
 }
 
 JsonlAnalyticsClient::~JsonlAnalyticsClient() {
-    if (_file) std::fclose(_file);
+    if (_file && std::fclose(_file) != 0) Fail("cannot close it: " + std::string(std::strerror(errno)));
+}
+
+void JsonlAnalyticsClient::Fail(const std::string& why) {
+    if (!_failed) engine::Log::Error("analytics: " + _path + ": " + why + "; events are dropped");
+    _failed = true;
 }
 
 void JsonlAnalyticsClient::ReportEvent(const std::string& name, const AnalyticsParams* params) {
@@ -70,12 +77,12 @@ void JsonlAnalyticsClient::ReportEvent(const std::string& name, const AnalyticsP
     line["parameters"] = std::move(p);
     line["time"] = _nowIso ? _nowIso() : std::string();
     std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    std::fwrite(text.data(), 1, text.size(), _file);
-    std::fflush(_file);
+    const bool written = std::fwrite(text.data(), 1, text.size(), _file) == text.size();
+    if (!written || std::fflush(_file) != 0) Fail("cannot write an event: " + std::string(std::strerror(errno)));
 }
 
 void JsonlAnalyticsClient::Flush() {
-    if (_file) std::fflush(_file);
+    if (_file && std::fflush(_file) != 0) Fail("cannot write: " + std::string(std::strerror(errno)));
 }
 
 }  // namespace outside

@@ -1,5 +1,6 @@
 #include "game/core/startup/Main.h"
 
+#include "engine/core/Saturating.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/GameObject.h"
@@ -41,6 +42,7 @@
 #include "game/modes/TwoPlayersScenariosConfig.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/progress/SaveLoadManager.h"
+#include "game/progress/SaveReader.h"
 #include "game/services/analytics/AnalyticsManager.h"
 #include "game/services/audio/AudioManager.h"
 #include "game/services/AudioConfig.h"
@@ -276,8 +278,8 @@ void Main::SendFirstStartEvent() {
 void Main::CalcUserSessions() {
     engine::PreferenceStore& prefs = *_platform.Prefs;
     if (prefs.HasKey(kSessionsKey, engine::PrefVariant::Protected)) {
-        int sessions = prefs.GetInt(kSessionsKey, 0, engine::PrefVariant::Protected);
-        prefs.SetInt(kSessionsKey, sessions + 1, engine::PrefVariant::Protected);
+        const int sessions = SaveReader(&prefs).Count(kSessionsKey, 0);
+        prefs.SetInt(kSessionsKey, engine::SaturatingAdd(sessions, 1), engine::PrefVariant::Protected);
     } else {
         prefs.SetInt(kSessionsKey, 0, engine::PrefVariant::Protected);
     }

@@ -1,5 +1,6 @@
 #include "game/economy/chests/ChestsModel.h"
 
+#include "engine/core/Saturating.h"
 #include "game/core/GlobalContext.h"
 #include "game/progress/SaveLoadManager.h"
 #include "game/ui/StateMachine.h"
@@ -33,7 +34,8 @@ void ChestsModel::OnLoad() {
 }
 
 void ChestsModel::AddChest(ChestItem chest) {
-    (*_chestsCount)[chest] += 1;
+    int& count = (*_chestsCount)[chest];
+    count = engine::SaturatingAdd(count, 1);
     OnChestCountChanged.Raise();
     SetUncheckedChestsCount(StockSum());
 }

@@ -1,5 +1,6 @@
 #include "game/economy/energy/EnergyManager.h"
 
+#include "engine/core/Saturating.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "game/core/GlobalConstants.h"
@@ -28,7 +29,7 @@ void EnergyManager::OnLoad() {
     // both visit counts as 0.
     LastEnergyGive = c.LastOnlineTime;
     EntriesCountToday = c.EntriesCountToday;
-    EntriesCountAll = c.EntriesCountAll + 1;
+    EntriesCountAll = engine::SaturatingAdd(c.EntriesCountAll, 1);
     SetEnergy(c.Energy);
     if (!_isInitialized) {
         _isInitialized = true;
@@ -91,9 +92,9 @@ void EnergyManager::TryToBuyEnergyForJewels() {
     if (progress.Jewels() < GlobalConstants::ENERGY_SHOP_JEWELS_BUY_COST) return;
     // The jewels paid and the energy bought reach the store together or not at all.
     auto tx = _globalContext.SaveLoadManager->Prefs().BeginGroup();
-    progress.SetJewels(progress.Jewels() - GlobalConstants::ENERGY_SHOP_JEWELS_BUY_COST);
+    progress.SetJewels(engine::SaturatingSub(progress.Jewels(), GlobalConstants::ENERGY_SHOP_JEWELS_BUY_COST));
     progress.SaveCurrentData();
-    SetEnergy(_energy + GlobalConstants::ENERGY_SHOP_ENERGY_COUNT_FOR_JEWELS);
+    SetEnergy(engine::SaturatingAdd(_energy, GlobalConstants::ENERGY_SHOP_ENERGY_COUNT_FOR_JEWELS));
     tx.Commit();
 }
 
@@ -109,7 +110,7 @@ void EnergyManager::RecalculateEntriesToday() {
     const auto a = last.ToCivil();
     const auto b = now.ToCivil();
     // Month and day only: the same calendar day a year later continues the count.
-    EntriesCountToday = (a.month == b.month && a.day == b.day) ? c.EntriesCountToday + 1 : 1;
+    EntriesCountToday = (a.month == b.month && a.day == b.day) ? engine::SaturatingAdd(c.EntriesCountToday, 1) : 1;
     if (Media::Instance) {
         if (AMAnalatics* analytics = Media::Instance->AMAnalytics()) {
             const GlobalDataModel& m = _globalContext.GlobalDataManager->Model;

@@ -12,6 +12,7 @@
 #include "game/progress/SaveLoadManager.h"
 
 #include <algorithm>
+#include <climits>
 #include <optional>
 
 InventoryModel::InventoryModel(GlobalContext& context) : _globalContext(context) {}
@@ -102,9 +103,24 @@ void InventoryModel::AddArmor(const ArmorModel& armorModel) {
     OnArmorsItemsChanged.Raise();
 }
 
+int InventoryModel::NextArmorId() {
+    if (ArmorsIdCounter < INT_MAX) return ++ArmorsIdCounter;
+    // The counter has reached the top of the int range (a saved value, most likely):
+    // the lowest id that no piece holds, in the bag or worn, serves instead.
+    if (!_loggedIdsExhausted) {
+        _loggedIdsExhausted = true;
+        engine::Log::Warning("inventory: the armour id counter is at its limit (" + std::to_string(INT_MAX) +
+                             "); new pieces take the lowest free id");
+    }
+    GlobalDataManager* progress = _globalContext.GlobalDataManager;
+    auto worn = [progress](int id) { return progress && progress->Model.GetArmorModelByID(id) != nullptr; };
+    int id = 0;
+    while (Armors.count(id) || worn(id)) ++id;
+    return id;
+}
+
 int InventoryModel::AddNewArmor(ArmorModel armorModel) {
-    ArmorsIdCounter += 1;
-    armorModel.ID = ArmorsIdCounter;
+    armorModel.ID = NextArmorId();
     Armors[armorModel.ID] = armorModel;
     InventoryItemsArmors.push_back(ArmorCell(armorModel));
     OnArmorsItemsChanged.Raise();

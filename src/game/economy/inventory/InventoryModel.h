@@ -6,7 +6,8 @@
 //
 // Ids: a weapon's and a spell's id is its position in the catalogue (from 0). Armour
 // ids come only from AddNewArmor: the counter + 1, so the first piece ever obtained
-// is 1 and an id is never reused; a piece keeps its id when worn and taken off.
+// is 1 and an id is never reused while the counter lasts (at INT_MAX the lowest id no
+// piece holds is taken); a piece keeps its id when worn and taken off.
 #include "game/core/GuardedEvent.h"
 #include "game/combat/ThrowObjectModel.h"
 #include "game/combat/ThrowObjectName.h"
@@ -78,8 +79,10 @@ private:
     InventoryItemModel WeaponCell(int id, const ThrowObjectModel& weapon, InventoryItemState state) const;
     InventoryItemModel ArmorCell(const ArmorModel& armor) const;
     InventoryItemModel SpellCell(const SpellModel& spell) const;
+    int NextArmorId();
 
     InventoryState _currentInventoryState = InventoryState::Weapons;
     int _uncheckedItemsCount = 0;
+    bool _loggedIdsExhausted = false;
     GlobalContext& _globalContext;
 };

@@ -1,8 +1,12 @@
 #include "game/modes/campaign/CampaignBattleRules.h"
 
+#include "engine/core/Saturating.h"
+
 #include <cstddef>
 
 namespace CampaignBattleRules {
+
+using engine::SaturatingAdd;
 
 float Progress(int killedEnemies, int enemiesCount) {
     if (enemiesCount <= 0) return 0.0f;
@@ -33,8 +37,8 @@ StarRewardGain NewStarRewards(const std::vector<CampaignStarReward>& starRewards
     for (int star = starsBefore + 1; star <= starsNow; ++star) {
         const size_t entry = static_cast<size_t>(star - 1);
         if (entry >= starRewards.size()) break;
-        gain.Exp += starRewards[entry].Exp;
-        gain.Gold += starRewards[entry].Gold;
+        gain.Exp = SaturatingAdd(gain.Exp, starRewards[entry].Exp);
+        gain.Gold = SaturatingAdd(gain.Gold, starRewards[entry].Gold);
     }
     return gain;
 }
@@ -42,11 +46,13 @@ StarRewardGain NewStarRewards(const std::vector<CampaignStarReward>& starRewards
 void AddLevelRewards(const std::vector<RewardModel>& rewards, CurrecyAddData& currency) {
     for (const RewardModel& reward : rewards) {
         switch (reward.Type) {
-            case RewardType::Gold: currency.Gold += reward.Count; break;
-            case RewardType::Jewels: currency.Jewels += reward.Count; break;
-            case RewardType::Honor: currency.Honor += reward.Count; break;
-            case RewardType::GoldChest: currency.GoldChest += reward.Count; break;
-            case RewardType::DiamondChest: currency.DiamondChest += reward.Count; break;
+            case RewardType::Gold: currency.Gold = SaturatingAdd(currency.Gold, reward.Count); break;
+            case RewardType::Jewels: currency.Jewels = SaturatingAdd(currency.Jewels, reward.Count); break;
+            case RewardType::Honor: currency.Honor = SaturatingAdd(currency.Honor, reward.Count); break;
+            case RewardType::GoldChest: currency.GoldChest = SaturatingAdd(currency.GoldChest, reward.Count); break;
+            case RewardType::DiamondChest:
+                currency.DiamondChest = SaturatingAdd(currency.DiamondChest, reward.Count);
+                break;
         }
     }
 }

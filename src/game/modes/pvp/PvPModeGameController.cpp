@@ -1,5 +1,6 @@
 #include "game/modes/pvp/PvPModeGameController.h"
 
+#include "engine/core/Saturating.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/Transform.h"
@@ -218,14 +219,14 @@ void PvPModeGameController::Finish(bool isWin, bool byLeave) {
     pvp->Model.Rating = result.RatingAfter;
     GiveRewards(result.Currency);
     if (isWin) {
-        pvp->Model.PvPWins += 1;
+        pvp->Model.PvPWins = engine::SaturatingAdd(pvp->Model.PvPWins, 1);
         SendBattleEnd(result, byLeave);
         pvp->Controller.UpdateLeagueRatings();
         SaveEnd();
         progress->Controller.VibrationPeek();
     } else {
         pvp->Controller.UpdateLeagueRatings();
-        pvp->Model.PvPDefeats += 1;
+        pvp->Model.PvPDefeats = engine::SaturatingAdd(pvp->Model.PvPDefeats, 1);
         SaveEnd();
         SendBattleEnd(result, byLeave);
     }

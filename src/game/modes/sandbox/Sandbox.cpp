@@ -48,6 +48,12 @@ bool Sandbox::IsSandboxScene(const std::string& sceneName) {
     return sceneName == SceneName || sceneName.rfind(std::string(SceneName) + kWeaponSeparator, 0) == 0;
 }
 
+bool Sandbox::IsKnownSandboxScene(const std::string& sceneName) {
+    if (sceneName == SceneName) return true;
+    if (!IsSandboxScene(sceneName)) return false;
+    return EnumFromName<ThrowObjectName>(sceneName.substr(sceneName.find(kWeaponSeparator) + 1)).has_value();
+}
+
 std::optional<ThrowObjectName> Sandbox::WeaponOf(const std::string& sceneName) {
     const size_t at = sceneName.find(kWeaponSeparator);
     if (at == std::string::npos) return std::nullopt;

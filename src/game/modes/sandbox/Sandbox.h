@@ -48,6 +48,8 @@ public:
     };
     // Whether the scene name asks for the sandbox ("sandbox" or "sandbox:NAME").
     static bool IsSandboxScene(const std::string& sceneName);
+    // "sandbox", or "sandbox:NAME" with NAME a weapon's member name.
+    static bool IsKnownSandboxScene(const std::string& sceneName);
     // The one weapon of "sandbox:NAME"; nullopt for plain "sandbox" (or an unknown name,
     // logged).
     static std::optional<ThrowObjectName> WeaponOf(const std::string& sceneName);

@@ -1,5 +1,6 @@
 #include "game/modes/switching/BattleContinue.h"
 
+#include "engine/core/Saturating.h"
 #include "game/combat/player/Player.h"
 #include "game/combat/player/PlayerController.h"
 #include "game/combat/player/PlayerModel.h"
@@ -27,7 +28,7 @@ bool PayForContinue(GlobalContext& globalContext, bool byAds) {
         globalContext.StateMachine->SetState(State::DonateShop);
         return false;
     }
-    progress.SetJewels(progress.Jewels() - cost);
+    progress.SetJewels(engine::SaturatingSub(progress.Jewels(), cost));
     return true;
 }
 

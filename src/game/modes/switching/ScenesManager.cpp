@@ -1,5 +1,6 @@
 #include "game/modes/switching/ScenesManager.h"
 
+#include "engine/core/Saturating.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Handle.h"
@@ -179,7 +180,7 @@ void ScenesManager::SetUpCampaign() {
     GlobalContext& ctx = *_globalContext;
     SettingsDataModel& settings = ctx.GlobalDataManager->SettingsModel;
     // The counter setters save the settings themselves.
-    settings.SetCampaignStartCount(settings.CampaignStartCount() + 1);
+    settings.SetCampaignStartCount(engine::SaturatingAdd(settings.CampaignStartCount(), 1));
     PrepareFighters();
     if (CurrentCampaignLevel) ctx.EnemyManager->LoadLevel(*CurrentCampaignLevel);
     else engine::Log::Error("ScenesManager: a campaign battle without a level; no enemies come");
@@ -187,11 +188,13 @@ void ScenesManager::SetUpCampaign() {
     SetState(State::CampaignBattle);
     ActivateEnemies();
     std::vector<CampaignLevel>& levels = ctx.GlobalDataManager->Model.CurrentLevels();
-    if (CurrentCampaignLevelId >= 0 && CurrentCampaignLevelId < static_cast<int>(levels.size()))
-        levels[CurrentCampaignLevelId].LevelPlayedCount += 1;
-    else
+    if (CurrentCampaignLevelId >= 0 && CurrentCampaignLevelId < static_cast<int>(levels.size())) {
+        int& played = levels[CurrentCampaignLevelId].LevelPlayedCount;
+        played = engine::SaturatingAdd(played, 1);
+    } else {
         engine::Log::Error("ScenesManager: campaign level " + std::to_string(CurrentCampaignLevelId) +
                            " has no saved record; its play is not counted");
+    }
     SendStartAnalytics(settings.CampaignStartCount());
 }
 
@@ -206,7 +209,7 @@ void ScenesManager::SetUpCampaignMap() {
 void ScenesManager::SetUpInfinity() {
     GlobalContext& ctx = *_globalContext;
     SettingsDataModel& settings = ctx.GlobalDataManager->SettingsModel;
-    settings.SetInfinityStartCount(settings.InfinityStartCount() + 1);
+    settings.SetInfinityStartCount(engine::SaturatingAdd(settings.InfinityStartCount(), 1));
     PrepareFighters();
     ctx.EnemyManager->LoadLevelInfinity();
     ctx.GameplayManager->ActivateMode(Mode::Infinity);
@@ -218,7 +221,7 @@ void ScenesManager::SetUpInfinity() {
 void ScenesManager::SetUpTwoPlayers() {
     GlobalContext& ctx = *_globalContext;
     SettingsDataModel& settings = ctx.GlobalDataManager->SettingsModel;
-    settings.SetTwoPlayersStartCount(settings.TwoPlayersStartCount() + 1);
+    settings.SetTwoPlayersStartCount(engine::SaturatingAdd(settings.TwoPlayersStartCount(), 1));
     PrepareFighters();
     ctx.GameplayManager->ActivateMode(Mode::TwoPlayers);
     SetState(State::TwoPlayersBattle);
@@ -229,7 +232,7 @@ void ScenesManager::SetUpTwoPlayers() {
 void ScenesManager::SetUpPvP() {
     GlobalContext& ctx = *_globalContext;
     SettingsDataModel& settings = ctx.GlobalDataManager->SettingsModel;
-    settings.SetPVPStartCount(settings.PVPStartCount() + 1);
+    settings.SetPVPStartCount(engine::SaturatingAdd(settings.PVPStartCount(), 1));
     PrepareFighters();
     ctx.EnemyManager->LoadPvP();
     ctx.GameplayManager->ActivateMode(Mode::PvP);
@@ -261,7 +264,7 @@ void ScenesManager::ActivateEnemies() {
 
 void ScenesManager::CountBattlePlayed() {
     SettingsDataModel& settings = _globalContext->GlobalDataManager->SettingsModel;
-    settings.SetGamesCountPlayed(settings.GamesCountPlayed() + 1);
+    settings.SetGamesCountPlayed(engine::SaturatingAdd(settings.GamesCountPlayed(), 1));
 }
 
 void ScenesManager::SendStartAnalytics(int startCount) {
