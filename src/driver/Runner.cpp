@@ -17,6 +17,7 @@
 #include "game/core/RandomSeed.h"
 #include "game/core/startup/Main.h"
 #include "game/Game.h"
+#include "game/ui/StateMachine.h"
 #include "outside/analytics/AnalyticsClient.h"
 
 #include <SDL.h>
@@ -150,6 +151,10 @@ private:
                 return false;
             case CommandKind::Mode:
                 if (auto error = EnterMode(_session.Context(), c)) return Fail(c.line, "mode " + c.text + ": " + *error);
+                break;
+            case CommandKind::State:
+                // Through the state machine, so its guard holds; a refused request is no error.
+                _session.Context().StateMachine->SetState(*StateFromName(c.text));
                 break;
             case CommandKind::Key:
             case CommandKind::KeyDown:

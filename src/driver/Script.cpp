@@ -2,6 +2,7 @@
 
 #include "engine/input/Key.h"
 #include "engine/input/PadControls.h"
+#include "game/ui/State.h"
 
 #include <charconv>
 #include <cmath>
@@ -161,6 +162,11 @@ std::optional<std::string> ParseLine(const std::string& raw, int lineNo, std::ve
                 err = "unknown mode '" + c.text + "'";
             }
         }
+    } else if (cmd == "state") {
+        c.kind = CommandKind::State;
+        if (w.size() != 2) err = "'state' takes a UI state's name";
+        else if (!StateFromName(w[1])) err = "unknown UI state '" + w[1] + "'";
+        else c.text = w[1];
     } else if (cmd == "key" || cmd == "key-down" || cmd == "key-up") {
         c.kind = cmd == "key" ? CommandKind::Key : cmd == "key-down" ? CommandKind::KeyDown : CommandKind::KeyUp;
         if (!(err = need(1))) {

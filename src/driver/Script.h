@@ -6,6 +6,7 @@
 //   clock +SECONDS | focus lost | focus gained | network on | network off | screenshot FILE | dump FILE | quit
 //   mode main-menu | mode campaign-map | mode campaign N | mode infinity | mode pvp
 //   | mode two-players S                     (enters a mode as the menus do; test affordance)
+//   state NAME                               (a UI State by member name, as a screen's button asks for it)
 //   key NAME | key-down NAME | key-up NAME   (engine::KeyName: escape, enter, left, space, ...)
 //   pad BUTTON | pad-down BUTTON | pad-up BUTTON   (engine::PadButtonName: a, b, back, dpad-up, ...)
 //   pad left-stick X Y | pad right-stick X Y (-1..1, y up) | pad left-trigger V | pad right-trigger V (0..1)
@@ -18,7 +19,7 @@ namespace driver {
 
 enum class CommandKind {
     Wait, WaitSeconds, Down, Move, Up, Tap, TapUi, FingerDown, FingerMove, FingerUp, Clock, FocusLost, FocusGained, Network, Screenshot, Dump, Quit, Mode,
-    Key, KeyDown, KeyUp, Pad, PadDown, PadUp, PadStick, PadTrigger
+    State, Key, KeyDown, KeyUp, Pad, PadDown, PadUp, PadStick, PadTrigger
 };
 
 struct Command {
@@ -26,7 +27,7 @@ struct Command {
     int line = 0;            // 1-based line in the script file
     double number = 0;       // frames, seconds, clock jump
     float x = 0, y = 0;      // pointer position; a stick's lean; a trigger's pull (x)
-    std::string text;        // path, file, mode name, key, pad button, stick or trigger
+    std::string text;        // path, file, mode or state name, key, pad button, stick or trigger
     int arg = 0;             // mode argument (level, scenario); a finger's number
 };
 

@@ -32,13 +32,13 @@ std::vector<std::string> Game::TextIconNames() {
             case Icons::Shield: return "shield";
             case Icons::Helmet: return "helmet";
             case Icons::Headshot: return "headshot";
-            case Icons::Regeneration: return "regeneration";
+            case Icons::Hpregen: return "regeneration";
             case Icons::Damage: return "damage_blunt";
             case Icons::FireDamage: return "damage_fire";
             case Icons::FrostDamage: return "damage_frost";
             case Icons::Skull: return "skull";
-            case Icons::MagicCooldown: return "magic_cooldown";
-            case Icons::Penetration: return "penetration";
+            case Icons::Magictime: return "magic_cooldown";
+            case Icons::PenetrationPower: return "penetration";
             case Icons::Arrow: return "arrow";
             case Icons::GoldChest: return "gold_chest";
             case Icons::DiamondChest: return "diamond_chest";
@@ -46,11 +46,14 @@ std::vector<std::string> Game::TextIconNames() {
             case Icons::Clock: return "clock";
             case Icons::Experience: return "experience";
             case Icons::ColorBox: return "color_box";
+            case Icons::Damageheavy: return "damage_heavy";
+            case Icons::Damagelight: return "damage_light";
+            case Icons::Magicdamage: return "damage_magic";
         }
         return "gold";
     };
     std::vector<std::string> names;
-    for (int i = 0; i <= static_cast<int>(Icons::ColorBox); ++i) names.emplace_back(file(static_cast<Icons>(i)));
+    for (int i = 0; i <= static_cast<int>(Icons::LastIcon); ++i) names.emplace_back(file(static_cast<Icons>(i)));
     return names;
 }
 

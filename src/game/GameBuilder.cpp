@@ -27,6 +27,8 @@
 #include "game/services/Media.h"
 #include "game/services/SafeAreaManager.h"
 #include "game/ui/battle/SpellUsePanel.h"
+#include "game/ui/chests/ChestOpenerHolder.h"
+#include "game/ui/chests/ChestsMenuView.h"
 #include "game/ui/dialogs/EnterNamePanel.h"
 #include "game/ui/dialogs/GiftWindowView.h"
 #include "game/ui/dialogs/InfoDialogueWindow.h"
@@ -35,6 +37,7 @@
 #include "game/ui/dialogs/StartPanelWindow.h"
 #include "game/ui/energy/EnergyCostWindow.h"
 #include "game/ui/energy/EnergyShopView.h"
+#include "game/ui/inventory/InventoryWindow.h"
 #include "game/ui/menus/MainMenuUI.h"
 #include "game/ui/panels/TopLeftPanel.h"
 #include "game/ui/panels/TopRightPanel.h"
@@ -43,6 +46,7 @@
 #include "game/ui/pvp/PVPBattleSceneUI.h"
 #include "game/ui/pvp/PvPMenu.h"
 #include "game/ui/settings/SettingsMenu.h"
+#include "game/ui/shops/GoldShopView.h"
 #include "game/ui/two_players/ScenariousItemView.h"
 #include "game/ui/two_players/TwoPlayersBattleUI.h"
 #include "game/ui/two_players/TwoPlayersMenuView.h"
@@ -86,6 +90,10 @@ void AddScreens(GamePlatform& platform, UIMonoInstaller& screens, bool titleCard
     screens.MainMenuUI = hidden(MainMenuUI::Create(root));
     screens.PvPMenu = hidden(PvPMenu::Create(root));
     screens.PVPBattleSceneUI = hidden(PVPBattleSceneUI::Create(root));
+    screens.InventoryWindow = hidden(InventoryWindow::Create(root));
+    screens.ChestsMenuView = hidden(ChestsMenuView::Create(root));
+    screens.ChestOpenerHolder = hidden(ChestOpenerHolder::Create(root));
+    screens.GoldShopView = hidden(GoldShopView::Create(root));
     screens.TwoPlayersMenuView = hidden(TwoPlayersMenuView::Create(root));
     screens.TwoPlayersBattleUI = hidden(TwoPlayersBattleUI::Create(root));
     screens.SettingsMenu = hidden(SettingsMenu::Create(root));

@@ -30,7 +30,8 @@ INSTANTIATE_TEST_SUITE_P(
                       IconCase{Icons::Energy, 60, "<size=60%><sprite index=2></size>"},
                       IconCase{Icons::Gold, 0, "<size=0%><sprite index=0></size>"},
                       IconCase{Icons::Honor, -20, "<size=-20%><sprite index=3></size>"},
-                      IconCase{static_cast<Icons>(24), 100, "<sprite index=0>"},
+                      IconCase{Icons::Magicdamage, 140, "<size=140%><sprite index=26></size>"},
+                      IconCase{static_cast<Icons>(27), 100, "<sprite index=0>"},
                       IconCase{static_cast<Icons>(-1), 140, "<size=140%><sprite index=0></size>"},
                       IconCase{static_cast<Icons>(1000), 100, "<sprite index=0>"}));
 

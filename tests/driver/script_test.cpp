@@ -23,6 +23,7 @@ TEST(Script, ParsesEveryCommand) {
         "dump state.json\n"
         "mode campaign 4\n"
         "mode infinity\n"
+        "state ChestsMenu\n"
         "\n"
         "quit\n");
     ASSERT_FALSE(r.error) << *r.error;
@@ -32,7 +33,7 @@ TEST(Script, ParsesEveryCommand) {
                                                CommandKind::Move, CommandKind::Up, CommandKind::Tap, CommandKind::TapUi,
                                                CommandKind::Clock, CommandKind::FocusLost, CommandKind::FocusGained,
                                                CommandKind::Network, CommandKind::Screenshot, CommandKind::Dump, CommandKind::Mode,
-                                               CommandKind::Mode, CommandKind::Quit}));
+                                               CommandKind::Mode, CommandKind::State, CommandKind::Quit}));
     EXPECT_EQ(r.commands[0].number, 3);
     EXPECT_EQ(r.commands[1].number, 1.5);
     EXPECT_EQ(r.commands[3].x, 30.5f);
@@ -43,6 +44,7 @@ TEST(Script, ParsesEveryCommand) {
     EXPECT_EQ(r.commands[11].text, "out dir/shot 1.png");
     EXPECT_EQ(r.commands[13].text, "campaign");
     EXPECT_EQ(r.commands[13].arg, 4);
+    EXPECT_EQ(r.commands[15].text, "ChestsMenu");
 }
 
 TEST(Script, FingerLinesCarryTheirFingerAndPoint) {
@@ -84,6 +86,8 @@ TEST(Script, ABadLineIsReportedWithItsNumber) {
         {"mode campaign\n", "line 1: 'mode campaign' takes a number"},
         {"mode chess\n", "line 1: unknown mode 'chess'"},
         {"mode campaign-map 2\n", "line 1: 'mode campaign-map' takes no argument"},
+        {"state chests-menu\n", "line 1: unknown UI state 'chests-menu'"},
+        {"state\n", "line 1: 'state' takes a UI state's name"},
         {"wait-s nan\n", "line 1: bad seconds"},
         {"key return\n", "line 1: unknown key 'return'"},
         {"key\n", "line 1: 'key' takes 1 argument"},

@@ -6,9 +6,8 @@
 # jewels on without spending); the seasonal gift; and every text of these screens
 # fitting its box in every language at three phone sizes and with a cut-out.
 #
-# The campaign map, the inventory, the chests and the shops come with their own
-# screens; until then their buttons show the "coming soon" window, which is what these
-# checks expect of them.
+# The campaign map and the jewel store come with their own screens; until then their
+# buttons show the "coming soon" window, which is what these checks expect of them.
 #
 # Usage: tests/e2e/shell.sh PATH/TO/anvilarc [OUT_DIR]
 # With OUT_DIR, screenshots of every screen at every size in en, de, ru, ja, th and hi
@@ -38,12 +37,12 @@ steps=(
   "$menu/Modes/Infinity|Canvas/EnergyCostWindow/Window/Exit"
   "$menu/Modes/PvP|Canvas/PvPMenu/SafeArea/Left/Back"
   "$menu/Modes/TwoPlayers|Canvas/TwoPlayersMenuView/SafeArea/Left/Back"
-  "$menu/Left/Inventory|Canvas/InfoWindow/Window/Accept"
-  "$menu/Left/Chests|Canvas/InfoWindow/Window/Accept"
+  "$menu/Left/Inventory|Canvas/InventoryWindow/SafeArea/Back"
+  "$menu/Left/Chests|Canvas/ChestsMenu/SafeArea/Back"
   "$menu/EnergyShop|Canvas/EnergyShopView/Window/Exit"
   "$menu/Player/Level|Canvas/InfoDialogueWindow/Window/Ok"
   "Canvas/TopRightPanel/SafeArea/Currencies/Honor|Canvas/InfoDialogueWindow/Window/Ok"
-  "Canvas/TopRightPanel/SafeArea/Currencies/Gold|Canvas/InfoWindow/Window/Accept"
+  "Canvas/TopRightPanel/SafeArea/Currencies/Gold|Canvas/GoldShop/SafeArea/Back"
   "Canvas/TopLeftPanel/SafeArea/Settings|Canvas/SettingsMenu/Window/Exit"
 )
 taps_from_a_fresh_install() {
@@ -70,9 +69,9 @@ shown = {v["View"]: v for v in menu["Screens"]["Views"]}
 assert len(shown["MainMenuUI"]["Buttons"]) == 8 and len(shown["TopRightPanel"]["Buttons"]) == 3, shown
 # What each step opened: the state and the screen in front.
 want = [("MainMenu", "InfoWindow"), ("MainMenu", "EnergyCostWindow"), ("PvPMenu", "PvPMenu"),
-        ("TwoPlayersMenu", "TwoPlayersMenuView"), ("MainMenu", "InfoWindow"), ("MainMenu", "InfoWindow"),
+        ("TwoPlayersMenu", "TwoPlayersMenuView"), ("Inventory", "InventoryWindow"), ("ChestsMenu", "ChestsMenuView"),
         ("MainMenu", "EnergyShopView"), ("MainMenu", "InfoDialogueWindow"), ("MainMenu", "InfoDialogueWindow"),
-        ("MainMenu", "InfoWindow"), ("Settings", "SettingsMenu")]
+        ("GoldShop", "GoldShopView"), ("Settings", "SettingsMenu")]
 for i, (state, front) in enumerate(want):
     o, b = load(f"open{i}"), load(f"back{i}")
     assert (o["State"], views(o)[-1]) == (state, front), (i, o["State"], views(o))
@@ -129,8 +128,8 @@ check "keys: Enter past the card, the arrows to each button, Enter opens, Escape
   walk keys "key escape" "key enter" \
   ">$m/EnergyShop>EnergyShopView" \
   "key:down>$m/Player/Level>InfoDialogueWindow" \
-  "key:down>$m/Left/Inventory>InfoWindow" \
-  "key:right>$m/Modes/Campaign>InfoWindow" \
+  "key:down>$m/Left/Inventory>InventoryWindow>$m/EnergyShop" \
+  "key:down key:down key:right>$m/Modes/Campaign>InfoWindow" \
   "key:down>$m/Modes/Infinity>EnergyCostWindow" \
   "key:down>$m/Modes/PvP>PvPMenu>$m/EnergyShop" \
   "key:down key:down key:right key:down key:down key:down>$m/Modes/TwoPlayers>TwoPlayersMenuView>$m/EnergyShop" \
@@ -140,7 +139,7 @@ check "pad: A past the card, the D-pad to each button, A opens, B leads back" \
   walk pad "pad b" "pad a" \
   ">$m/EnergyShop>EnergyShopView" \
   "pad:dpad-down>$m/Player/Level>InfoDialogueWindow" \
-  "pad:dpad-down pad:dpad-down>$m/Left/Chests>InfoWindow" \
+  "pad:dpad-down pad:dpad-down>$m/Left/Chests>ChestsMenuView" \
   "pad:dpad-left>TopLeftPanel/SafeArea/Settings>SettingsMenu>$m/Left/Chests"
 
 # --- a battle refused for energy opens the energy shop; jewels buy energy there, and

@@ -10,7 +10,7 @@
 
 TEST(TextIconArt, EveryIconHasItsOwnShippedFile) {
     const std::vector<std::string> names = Game::TextIconNames();
-    ASSERT_EQ(names.size(), static_cast<size_t>(Icons::ColorBox) + 1);
+    ASSERT_EQ(names.size(), static_cast<size_t>(Icons::LastIcon) + 1);
     std::map<std::string, size_t> firstIndex;
     for (size_t i = 0; i < names.size(); ++i) {
         EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(GAME_SOURCE_DIR) / "assets" / "sprites" /

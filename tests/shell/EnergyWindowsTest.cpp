@@ -13,6 +13,7 @@
 #include "game/progress/GlobalDataManager.h"
 #include "game/services/AudioConfig.h"
 #include "game/services/LM.h"
+#include "game/ui/StateMachine.h"
 #include "game/ui/dialogs/InfoWindow.h"
 #include "game/ui/energy/EnergyCostWindow.h"
 #include "game/ui/energy/EnergyShopView.h"
@@ -77,6 +78,7 @@ TEST_F(EnergyWindows, TooFewJewelsSpendNothingAndLeadToTheJewelStore) {
     EXPECT_EQ(Progress().Jewels(), 24);
     EXPECT_EQ(Energy().Energy(), 2);
     EXPECT_EQ(world.game.audio.Count(world.Ctx().AudioConfig->UpgradeForJewels), 0);
+    EXPECT_EQ(world.Ctx().StateMachine->CurrentState, State::DonateShop) << "sent to the jewel store";
     EXPECT_TRUE(world.Screens().InfoWindow->IsOpen()) << "the jewel store's place says it is coming";
     EXPECT_EQ(Answers(), std::vector<std::string>{"Infinity:jewels"});
 }

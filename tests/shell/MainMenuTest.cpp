@@ -24,6 +24,8 @@
 #include "game/ui/dialogs/InfoWindow.h"
 #include "game/ui/energy/EnergyCostWindow.h"
 #include "game/ui/energy/EnergyShopView.h"
+#include "game/ui/chests/ChestsMenuView.h"
+#include "game/ui/inventory/InventoryWindow.h"
 #include "game/ui/menus/MainMenuUI.h"
 
 #include <gtest/gtest.h>
@@ -67,8 +69,10 @@ TEST_F(MainMenu, EveryButtonLeadsSomewhereAndBack) {
         {"Modes/PvP", [&] { return Current() == State::PvPMenu; }, "Canvas/PvPMenu/SafeArea/Left/Back"},
         {"Modes/TwoPlayers", [&] { return Current() == State::TwoPlayersMenu; },
          "Canvas/TwoPlayersMenuView/SafeArea/Left/Back"},
-        {"Left/Inventory", comingSoon, "Canvas/InfoWindow/Window/Accept"},
-        {"Left/Chests", comingSoon, "Canvas/InfoWindow/Window/Accept"},
+        {"Left/Inventory", [&] { return Current() == State::Inventory && world.IsShown(s.InventoryWindow); },
+         "Canvas/InventoryWindow/SafeArea/Back"},
+        {"Left/Chests", [&] { return Current() == State::ChestsMenu && world.IsShown(s.ChestsMenuView); },
+         "Canvas/ChestsMenu/SafeArea/Back"},
         {"EnergyShop", [&] { return world.IsShown(s.EnergyShopView) && s.EnergyShopView->currentSelectMode == Mode::None; },
          "Canvas/EnergyShopView/Window/Exit"},
         {"Player/Level",

@@ -90,19 +90,30 @@ TEST_F(TopPanels, TheCountersFollowTheProgress) {
     EXPECT_EQ(Right().HonorText->text, "42");
 }
 
-TEST_F(TopPanels, HonourExplainsItselfAndTheShopsSayTheyAreComing) {
+TEST_F(TopPanels, HonourExplainsItselfAndTheCurrenciesLeadToTheirShops) {
     UIMonoInstaller& s = world.Screens();
     ASSERT_TRUE(world.Tap("Canvas/TopRightPanel/SafeArea/Currencies/Honor"));
     ASSERT_TRUE(s.InfoDialogueWindow->IsOpen()) << "the honour button opens the info dialogue, not a shop";
     EXPECT_EQ(s.InfoDialogueWindow->InfoText->text, world.Ctx().LM->Word(TopRightPanel::HonorInfoId));
     ASSERT_TRUE(world.Tap("Canvas/InfoDialogueWindow/Window/Ok"));
     EXPECT_FALSE(s.InfoDialogueWindow->IsOpen());
-    for (const char* plate : {"Gold", "Jewels"}) {
-        SCOPED_TRACE(plate);
-        ASSERT_TRUE(world.Tap(std::string("Canvas/TopRightPanel/SafeArea/Currencies/") + plate));
-        EXPECT_TRUE(s.InfoWindow->IsOpen());
-        EXPECT_EQ(world.Ctx().StateMachine->CurrentState, State::MainMenu) << "the menu stays under the notice";
-        ASSERT_TRUE(world.Tap("Canvas/InfoWindow/Window/Accept"));
+    StateMachine& machine = *world.Ctx().StateMachine;
+    // Gold opens the gold shop; the jewel store's place is its notice.
+    const struct {
+        const char* plate;
+        State shop;
+        const char* back;
+    } cases[] = {{"Gold", State::GoldShop, "Canvas/GoldShop/SafeArea/Back"},
+                 {"Jewels", State::DonateShop, "Canvas/InfoWindow/Window/Accept"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plate);
+        ASSERT_TRUE(world.Tap(std::string("Canvas/TopRightPanel/SafeArea/Currencies/") + c.plate));
+        EXPECT_EQ(machine.CurrentState, c.shop);
+        world.Wait(0.7);  // a guarded screen is not left within 0.6 s of entering it
+        ASSERT_TRUE(world.Tap(c.back));
+        world.Wait(0.7);
+        world.Frame();
+        EXPECT_EQ(machine.CurrentState, State::MainMenu) << "back where the plate was tapped";
         EXPECT_FALSE(s.InfoWindow->IsOpen());
     }
 }

@@ -34,6 +34,7 @@ class InputManagerAdapter;
 class ChestsManager;
 class PvPManager;
 class EnergyManager;
+class GoldShopManager;
 class AnalyticsManager;
 class PlayerManager;
 class WeaponsManager;
@@ -77,6 +78,7 @@ public:
     ::ChestsManager* ChestsManager = nullptr;
     ::PvPManager* PvPManager = nullptr;
     ::EnergyManager* EnergyManager = nullptr;
+    ::GoldShopManager* GoldShopManager = nullptr;
     ::AnalyticsManager* AnalyticsManager = nullptr;
     ::PlayerManager* PlayerManager = nullptr;
     ::WeaponsManager* WeaponsManager = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // Inline text icons. The value is the sprite's index in the text icon atlas, so the
-// order here is the atlas order: append new icons before ColorBox only together with
-// the atlas, and never renumber.
+// order here is the atlas order: new icons go at the end (LastIcon names the last one),
+// and nothing is ever renumbered.
 enum class Icons {
     Gold = 0,
     Jewels = 1,
@@ -13,13 +13,13 @@ enum class Icons {
     Shield = 7,
     Helmet = 8,
     Headshot = 9,
-    Regeneration = 10,
+    Hpregen = 10,
     Damage = 11,
     FireDamage = 12,
     FrostDamage = 13,
     Skull = 14,
-    MagicCooldown = 15,
-    Penetration = 16,
+    Magictime = 15,
+    PenetrationPower = 16,
     Arrow = 17,
     GoldChest = 18,
     DiamondChest = 19,
@@ -27,4 +27,9 @@ enum class Icons {
     Clock = 21,
     Experience = 22,
     ColorBox = 23,
+    // The weapon classes' damage bonuses of the inventory's stat lines.
+    Damageheavy = 24,
+    Damagelight = 25,
+    Magicdamage = 26,
+    LastIcon = Magicdamage,
 };

@@ -38,7 +38,8 @@ RandomSource& GameRandom(RandomConcern concern) {
         case RandomConcern::Weapons: return SourceOf<RandomConcern::Weapons>();
         case RandomConcern::Enemies: return SourceOf<RandomConcern::Enemies>();
         case RandomConcern::LooseHelmets: return SourceOf<RandomConcern::LooseHelmets>();
-        case RandomConcern::Leagues: break;
+        case RandomConcern::Leagues: return SourceOf<RandomConcern::Leagues>();
+        case RandomConcern::Chests: break;
     }
-    return SourceOf<RandomConcern::Leagues>();
+    return SourceOf<RandomConcern::Chests>();
 }

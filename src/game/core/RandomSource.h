@@ -37,6 +37,7 @@ enum class RandomConcern {
     Enemies,       // spawn places, names, dress, helmets, aim points and flight times
     LooseHelmets,  // the spin of a helmet knocked off
     Leagues,       // a new PvP league: its players' names, portraits and ratings, its name
+    Chests,        // what an opened chest holds: each piece's group, rank and name
 };
 
 RandomSource& GameRandom(RandomConcern concern);

@@ -4,7 +4,7 @@
 
 std::string StringExtentions::GetCurrencyTextSprite(Icons type, int size) {
     int index = static_cast<int>(type);
-    if (index < 1 || index > static_cast<int>(Icons::ColorBox)) index = 0;
+    if (index < 1 || index > static_cast<int>(Icons::LastIcon)) index = 0;
     const std::string sprite = "<sprite index=" + std::to_string(index) + ">";
     if (size == 100) return sprite;
     return "<size=" + std::to_string(size) + "%>" + sprite + "</size>";

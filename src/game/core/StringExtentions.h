@@ -10,7 +10,7 @@
 class StringExtentions {
 public:
     // "<sprite index=N>" at size 100, else "<size=S%><sprite index=N></size>"; N is the
-    // icon's value, and anything outside 1..23 shows icon 0 (gold).
+    // icon's value, and anything outside 1..LastIcon shows icon 0 (gold).
     static std::string GetCurrencyTextSprite(Icons type, int size = 100);
     // "<color=...>" for the colour; an unknown value gives white.
     static std::string GetColorStartTag(TextColor textColor);

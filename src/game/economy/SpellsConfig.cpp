@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/assets/FieldTable.h"
 #include "game/config/ConfigValues.h"
+#include "game/core/StringExtentions.h"
 
 #include <climits>
 
@@ -59,11 +60,7 @@ InventoryItemState SpellsConfig::CheckSpellAvailableState(bool isBought, const S
 }
 
 std::string FormatWord(std::string format, const std::string& argument) {
-    static const std::string placeholder = "{0}";
-    for (size_t at = format.find(placeholder); at != std::string::npos;
-         at = format.find(placeholder, at + argument.size()))
-        format.replace(at, placeholder.size(), argument);
-    return format;
+    return FormatText(std::move(format), {argument});
 }
 
 std::string OpenConditionText(OpenType type, int countForComplete, const WordLookup& word) {

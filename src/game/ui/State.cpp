@@ -12,3 +12,9 @@ std::string StateName(State state) {
     if (v >= 0 && v < static_cast<int>(kNames.size())) return kNames[static_cast<size_t>(v)];
     return std::to_string(v);
 }
+
+std::optional<State> StateFromName(std::string_view name) {
+    for (int v = 0; v <= static_cast<int>(State::TwoPlayerEnd); ++v)
+        if (StateName(static_cast<State>(v)) == name) return static_cast<State>(v);
+    return std::nullopt;
+}

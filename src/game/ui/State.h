@@ -1,6 +1,8 @@
 #pragma once
 // The UI state: which screens are shown. Exactly one is current at a time.
+#include <optional>
 #include <string>
+#include <string_view>
 
 enum class State {
     None = 0,
@@ -33,3 +35,5 @@ enum class State {
 
 // Member name as text ("CampaignBattle"); values outside the enumeration give their number.
 std::string StateName(State state);
+// The member of that name, exactly as StateName writes it; nullopt for any other text.
+std::optional<State> StateFromName(std::string_view name);

@@ -6,6 +6,10 @@
 #include "game/services/LM.h"
 
 WeaponsManager::WeaponsManager(GlobalContext& globalContext) : _globalContext(globalContext) {
+    // The inventory's rank-up sits below this manager and asks it for the price.
+    globalContext.InventoryManager->Controller.HonorCost = [this](ThrowObjectName name, Rank rank) {
+        return GetHonorCost(name, rank);
+    };
     for (const ThrowObjectData& entry : globalContext.ThrowObjectsConfig->ThrowObjects) {
         auto& byRank = DefaultRankData[entry.Name];
         for (const ThrowObjectRankData& row : entry.RankData) byRank.try_emplace(row.Rank, row);

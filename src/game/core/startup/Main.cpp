@@ -24,6 +24,7 @@
 #include "game/economy/chests/ChestsManager.h"
 #include "game/economy/ChestsConfig.h"
 #include "game/economy/energy/EnergyManager.h"
+#include "game/economy/shops/GoldShopManager.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/ShopConfig.h"
 #include "game/economy/SpellsConfig.h"
@@ -48,6 +49,8 @@
 #include "game/services/AudioConfig.h"
 #include "game/services/LM.h"
 #include "game/services/Media.h"
+#include "game/ui/chests/ChestOpenerHolder.h"
+#include "game/ui/chests/ChestsMenuView.h"
 #include "game/ui/dialogs/EnterNamePanel.h"
 #include "game/ui/dialogs/GiftWindowView.h"
 #include "game/ui/dialogs/InfoDialogueWindow.h"
@@ -56,12 +59,14 @@
 #include "game/ui/dialogs/StartPanelWindow.h"
 #include "game/ui/energy/EnergyCostWindow.h"
 #include "game/ui/energy/EnergyShopView.h"
+#include "game/ui/inventory/InventoryWindow.h"
 #include "game/ui/menus/MainMenuUI.h"
 #include "game/ui/panels/TopLeftPanel.h"
 #include "game/ui/panels/TopRightPanel.h"
 #include "game/ui/settings/SettingsMenu.h"
 #include "game/ui/pvp/PvPMenu.h"
 #include "game/ui/pvp/PVPBattleSceneUI.h"
+#include "game/ui/shops/GoldShopView.h"
 #include "game/ui/two_players/TwoPlayersBattleUI.h"
 #include "game/ui/two_players/TwoPlayersMenuView.h"
 #include "game/ui/StateMachine.h"
@@ -214,6 +219,7 @@ void Main::CreateManagers() {
     ctx.ChestsManager = ctx.Adopt(std::make_unique<ChestsManager>(ctx));
     ctx.PvPManager = ctx.Adopt(std::make_unique<PvPManager>(ctx));
     ctx.EnergyManager = ctx.Adopt(std::make_unique<EnergyManager>(ctx));
+    ctx.GoldShopManager = ctx.Adopt(std::make_unique<GoldShopManager>(ctx));
 }
 
 void Main::InstallScreens() {
@@ -226,9 +232,10 @@ void Main::InstallScreens() {
     if (screens.SpellUsePanel) screens.SpellUsePanel->Install(ctx);
     if (screens.BackgroundController) screens.BackgroundController->Install(ctx);
     for (UIView* screen : std::initializer_list<UIView*>{
-             screens.TopLeftPanel, screens.TopRightPanel, screens.MainMenuUI, screens.SettingsMenu, screens.PvPMenu,
-             screens.PVPBattleSceneUI, screens.EnergyShopView, screens.EnterNamePanel, screens.NewItemPanel,
-             screens.InfoDialogueWindow, screens.EnergyCostWindow, screens.TwoPlayersMenuView,
+             screens.TopLeftPanel, screens.TopRightPanel, screens.MainMenuUI, screens.SettingsMenu,
+             screens.InventoryWindow, screens.ChestsMenuView, screens.ChestOpenerHolder, screens.PvPMenu,
+             screens.PVPBattleSceneUI, screens.GoldShopView, screens.EnergyShopView, screens.EnterNamePanel,
+             screens.NewItemPanel, screens.InfoDialogueWindow, screens.EnergyCostWindow, screens.TwoPlayersMenuView,
              screens.TwoPlayersBattleUI, screens.GiftWindowView, screens.InfoWindow})
         if (screen) screen->Install(ctx);
 }

@@ -1,5 +1,7 @@
 #pragma once
-// Creates the chests model at start-up and takes part in loading and saving.
+// Creates the chests model and its controller (the opening flow) at start-up and takes
+// part in loading and saving.
+#include "game/economy/chests/ChestsController.h"
 #include "game/economy/chests/ChestsModel.h"
 #include "game/progress/ILoaderZelvans.h"
 
@@ -12,9 +14,10 @@ public:
     ChestsManager& operator=(const ChestsManager&) = delete;
 
     ChestsModel Model;
+    ChestsController Controller;
 
     void SubscribeLoader() override;
-    void OnLoad() override { Model.OnLoad(); }
+    void OnLoad() override;
     void SaveCurrentData() override { Model.SaveCurrentData(); }
 
 private:

@@ -12,6 +12,7 @@
 #include "game/modes/switching/ScenesManager.h"
 #include "game/services/audio/ButtonClick.h"
 #include "game/services/LM.h"
+#include "game/ui/StateMachine.h"
 
 StartPanelWindow* StartPanelWindow::Create(engine::GameObject& parent) {
     engine::GameObject* root = engine::ui::InstantiateScreen(parent, TemplateName);
@@ -38,11 +39,13 @@ void StartPanelWindow::OnInstall() {
 
 engine::Routine StartPanelWindow::StepAsideOnModeSwitch() {
     co_await engine::NextFrame();
-    // The first mode was entered behind the card; a later switch means the player is
-    // past it (a script that switches modes, a screen behind that was reached).
-    _subscriptions.push_back(_globalContext->ScenesManager->OnModeChanged.Subscribe([this] {
+    // The first mode and its screen were entered behind the card; a later switch of
+    // either means the player is past it (a script that switches modes or screens).
+    auto stepAside = [this] {
         if (IsOpen()) SetActive(false);
-    }));
+    };
+    _subscriptions.push_back(_globalContext->ScenesManager->OnModeChanged.Subscribe(stepAside));
+    _subscriptions.push_back(_globalContext->StateMachine->OnStateChanged.Subscribe(stepAside));
 }
 
 void StartPanelWindow::Enter() {

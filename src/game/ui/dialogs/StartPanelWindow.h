@@ -2,7 +2,8 @@
 // The title card in front of everything when the game opens: the game's name and the
 // enter button. The first screen the start-up installs; it shows until the player
 // goes in (its button, Enter / A, or the back action), and it steps aside by itself
-// once a mode other than the first one is entered, since then the player is in.
+// once another mode or UI state than the first one is entered, since then the player
+// is in.
 //
 // Built from templates/ui/StartPanelWindow.json.
 #include "engine/events/Event.h"

@@ -17,7 +17,7 @@
 #include "game/services/AudioConfig.h"
 #include "game/services/LM.h"
 #include "game/services/Media.h"
-#include "game/ui/dialogs/ComingSoon.h"
+#include "game/ui/StateMachine.h"
 
 #include <nlohmann/json.hpp>
 
@@ -92,8 +92,8 @@ void EnergyShopView::Answer(const char* result, const std::function<void()>& the
 void EnergyShopView::BuyForJewels() {
     GlobalContext& ctx = *_globalContext;
     if (ctx.GlobalDataManager->Model.Jewels() < GlobalConstants::ENERGY_SHOP_JEWELS_BUY_COST) {
-        // The jewel store comes with the store purchases; until then its place says so.
-        ShowComingSoon(ctx, JewelShopNameId);
+        // Nothing spent: the player is sent where jewels are bought.
+        ctx.StateMachine->SetState(State::DonateShop);
         return;
     }
     ctx.EnergyManager->TryToBuyEnergyForJewels();

@@ -29,7 +29,6 @@ public:
     static constexpr int TitleId = 510;
     static constexpr int WatchId = 509;
     static constexpr int RefusedId = 1103;
-    static constexpr int JewelShopNameId = 514;
     static constexpr int ButtonIconPercent = 115;
 
     static EnergyShopView* Create(engine::GameObject& parent);

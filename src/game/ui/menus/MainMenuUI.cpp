@@ -94,11 +94,10 @@ void MainMenuUI::BindButtons() {
         ctx.GlobalDataManager->Controller.GiveTheSquidGift();
         if (_giftButton) _giftButton->Owner().SetActive(false);
     });
-    // The campaign map, the inventory and the chests come with their own screens;
-    // until then their buttons say so.
-    for (auto [button, nameId] : {std::pair{_campaignModeButton, CampaignId}, std::pair{_inventoryButton, InventoryId},
-                                  std::pair{_chestsButton, ChestsId}})
-        BindClicked(button, ctx, [&ctx, id = nameId] { ShowComingSoon(ctx, id); });
+    BindClicked(_inventoryButton, ctx, [&ctx] { ctx.StateMachine->SetState(State::Inventory); });
+    BindClicked(_chestsButton, ctx, [&ctx] { ctx.StateMachine->SetState(State::ChestsMenu); });
+    // The campaign map comes with its own screen; until then its button says so.
+    BindClicked(_campaignModeButton, ctx, [&ctx] { ShowComingSoon(ctx, CampaignId); });
 
     for (engine::ui::Selectable* b :
          std::initializer_list<engine::ui::Selectable*>{_inventoryButton, _chestsButton, _energyShopButton, _giftButton,

@@ -9,8 +9,8 @@
 #include "game/progress/GlobalDataManager.h"
 #include "game/services/audio/ButtonClick.h"
 #include "game/services/LM.h"
-#include "game/ui/dialogs/ComingSoon.h"
 #include "game/ui/dialogs/InfoDialogueWindow.h"
+#include "game/ui/StateMachine.h"
 
 #include <nlohmann/json.hpp>
 
@@ -35,8 +35,8 @@ void TopRightPanel::OnInstall() {
     Subscribe();
     GlobalContext& ctx = *_globalContext;
     // The two shops come with the economy's screens; until then their buttons say so.
-    BindClicked(GoldButton, ctx, [&ctx] { ShowComingSoon(ctx, GoldShopNameId); });
-    BindClicked(JewelsButton, ctx, [&ctx] { ShowComingSoon(ctx, JewelShopNameId); });
+    BindClicked(GoldButton, ctx, [&ctx] { ctx.StateMachine->SetState(State::GoldShop); });
+    BindClicked(JewelsButton, ctx, [&ctx] { ctx.StateMachine->SetState(State::DonateShop); });
     BindClicked(HonorButton, ctx, [&ctx] {
         ctx.UIMonoInstaller->InfoDialogueWindow->SetInfo(ctx.LM->Word(HonorInfoId));
     });

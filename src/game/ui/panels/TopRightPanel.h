@@ -19,8 +19,6 @@ class TopRightPanel : public UIView {
 public:
     static constexpr const char* TemplateName = "ui/TopRightPanel";
     static constexpr int HonorInfoId = 703;
-    static constexpr int GoldShopNameId = 512;
-    static constexpr int JewelShopNameId = 514;
 
     static TopRightPanel* Create(engine::GameObject& parent);
 

@@ -1,17 +1,28 @@
 #include "game/ui/states/MenuStates.h"
 
+#include "game/combat/player/Player.h"
+#include "game/combat/player/PlayerManager.h"
+#include "game/combat/player/PlayerView.h"
+#include "game/config/ScenesConfig.h"
 #include "game/core/GlobalContext.h"
 #include "game/core/UIMonoInstaller.h"
+#include "game/economy/inventory/InventoryManager.h"
 #include "game/modes/league/PvPManager.h"
 #include "game/progress/GlobalDataManager.h"
+#include "game/services/LM.h"
 #include "game/services/Media.h"
 #include "game/ui/StateMachine.h"
+#include "game/ui/chests/ChestOpenerHolder.h"
+#include "game/ui/chests/ChestsMenuView.h"
 #include "game/ui/dialogs/EnterNamePanel.h"
+#include "game/ui/dialogs/InfoWindow.h"
+#include "game/ui/inventory/InventoryWindow.h"
 #include "game/ui/menus/MainMenuUI.h"
 #include "game/ui/panels/TopLeftPanel.h"
 #include "game/ui/panels/TopRightPanel.h"
 #include "game/ui/pvp/PvPMenu.h"
 #include "game/ui/settings/SettingsMenu.h"
+#include "game/ui/shops/GoldShopView.h"
 #include "game/ui/states/StateScreens.h"
 #include "game/ui/two_players/TwoPlayersMenuView.h"
 
@@ -80,6 +91,8 @@ void StateUI_Inventory::On() {
     SetShown(Screens().TopRightPanel, true);
     SetShown(Screens().MainMenuUI, true);
     SetMainMenuState(Screens(), MainMenuState::Inventory);
+    SetShown(Screens().InventoryWindow, true);
+    _globalContext.InventoryManager->Controller.CheckOpenWeapons();
     _glide.Start();
     if (Media::Instance)
         if (AMAnalatics* analytics = Media::Instance->AMAnalytics()) analytics->LogAppEvent("inventory_opened");
@@ -90,6 +103,8 @@ void StateUI_Inventory::Off() {
     if (_machine.PreviousState == State::CampaignMap) ShowMenu(Screens(), false);
     else SetMainMenuState(Screens(), MainMenuState::Full);
     _glide.Start();
+    // The window's closing animation hides it at its end.
+    SetShown(Screens().InventoryWindow, false);
 }
 
 void StateUI_CampaignMap::On() { _globalContext.GlobalDataManager->Controller.RecalculateActiveLevel(); }
@@ -97,6 +112,38 @@ void StateUI_CampaignMap::On() { _globalContext.GlobalDataManager->Controller.Re
 void StateUI_Settings::On() { SetShown(Screens().SettingsMenu, true); }
 
 void StateUI_Settings::Off() { SetShown(Screens().SettingsMenu, false); }
+
+namespace {
+
+// The chest screens cover the field: the fighter steps off it while they are shown.
+void PlaceFighter(GlobalContext& context, bool offField) {
+    Player* fighter = context.PlayerManager->PlayerOne.get();
+    if (!fighter || !fighter->View) return;
+    const Vector3 home = context.ScenesConfig->MAIN_MENU_MODE_PLAYER_POS;
+    fighter->View->Owner().GetTransform().SetPosition(offField ? engine::Vec2{999.0f, 999.0f} : home.XY());
+}
+
+}  // namespace
+
+void StateUI_ChestsMenu::On() {
+    SetShown(Screens().ChestsMenuView, true);
+    PlaceFighter(_globalContext, true);
+}
+
+void StateUI_ChestsMenu::Off() {
+    SetShown(Screens().ChestsMenuView, false);
+    PlaceFighter(_globalContext, false);
+}
+
+void StateUI_ChestOpener::On() {
+    SetShown(Screens().ChestOpenerHolder, true);
+    PlaceFighter(_globalContext, true);
+}
+
+void StateUI_ChestOpener::Off() {
+    SetShown(Screens().ChestOpenerHolder, false);
+    PlaceFighter(_globalContext, false);
+}
 
 StateUI_PvPMenu::StateUI_PvPMenu(GlobalContext& globalContext, StateMachine& machine)
     : StateUI_Base(globalContext, machine),
@@ -136,3 +183,30 @@ void StateUI_TwoPlayersMenu::Off() {
 void StateUI_EnterName::On() { SetShown(Screens().EnterNamePanel, true); }
 
 void StateUI_EnterName::Off() { SetShown(Screens().EnterNamePanel, false); }
+
+void StateUI_GoldShop::On() { SetShown(Screens().GoldShopView, true); }
+
+void StateUI_GoldShop::Off() { SetShown(Screens().GoldShopView, false); }
+
+// The jewel store comes with the store purchases; until then its place says so, and
+// the notice leads back to where the player came from.
+void StateUI_DonateShop::On() {
+    InfoWindow* notice = Screens().InfoWindow;
+    if (!notice) return;
+    const LM& lm = *_globalContext.LM;
+    notice->SetInfo(lm.Word(COMING_SOON_TITLE_ID), lm.Word(COMING_SOON_TEXT_ID), COMING_SOON_PICTURE,
+                    [this] { LeaveComingSoon(); });
+}
+
+void StateUI_DonateShop::Off() {
+    InfoWindow* notice = Screens().InfoWindow;
+    if (notice && notice->IsOpen()) notice->SetActive(false);
+}
+
+void StateUI_DonateShop::LeaveComingSoon() {
+    if (_machine.CurrentState != State::DonateShop) return;
+    _machine.SetState(_machine.PreviousState == State::None ? State::MainMenu : _machine.PreviousState);
+    // Refused by the quick-switch guard: the notice stays, so the player is never left
+    // on an empty screen.
+    if (_machine.CurrentState == State::DonateShop) On();
+}
