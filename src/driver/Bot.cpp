@@ -1,6 +1,7 @@
 #include "driver/Bot.h"
 
 #include "driver/BotSpells.h"
+#include "driver/Inputs.h"
 #include "driver/Session.h"
 #include "engine/app/App.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -29,7 +30,7 @@
 #include "game/modes/switching/GameplayManager.h"
 #include "game/modes/switching/ScenesManager.h"
 #include "game/ui/StateMachine.h"
-#include "game/ui/battle/SpellUsePanel.h"
+#include "game/ui/battle/BattleSafeScreen.h"
 
 #include <algorithm>
 
@@ -217,7 +218,7 @@ void Bot::BeginAim(const Player& fighter, const Target& target, const AimSolutio
     _aim = WithError(aim, _angleError, forceError, Increment(fighter), LimitsOf(*fighter.TrajectoryManager->Model));
     _targetId = target.id;
     _chargedFrames = 0;
-    _app.Input().PointerDown(_finger, PressPoint());
+    Touch(CommandKind::FingerDown, PressPoint());
     _phase = Phase::Aiming;
 }
 
@@ -234,7 +235,7 @@ void Bot::ChargeFrame(const Player& fighter, const Target* target) {
                                                  GravityFor(*held), LimitsOf(trajectory)))
             _aim.angle = std::clamp(*angle + _angleError, trajectory.AngleMin, trajectory.AngleMax);
     }
-    _app.Input().PointerMove(_finger, Drag());
+    Touch(CommandKind::FingerMove, Drag());
     ++_chargedFrames;
 }
 
@@ -248,7 +249,7 @@ void Bot::FinishThrow() {
 }
 
 void Bot::Release() {
-    _app.Input().PointerUp(_finger, Drag());
+    Touch(CommandKind::FingerUp, Drag());
     _phase = Phase::Idle;
 }
 
@@ -256,7 +257,11 @@ bool Bot::DeclineContinue() {
     GlobalContext& ctx = _session.Context();
     if (ctx.StateMachine->CurrentState != State::BattleSafeScreen || ctx.ScenesManager->CurrentMode != Mode::Infinity)
         return false;
-    ctx.GameplayManager->TryEndBattle(false, false);
+    BattleSafeScreen* offer = ctx.UIMonoInstaller->BattleSafeScreen;
+    if (!offer || !offer->exitButton) return false;
+    Command decline;
+    decline.kind = CommandKind::DeclineContinue;
+    ApplyInput(_session, decline);
     return true;
 }
 
@@ -275,14 +280,24 @@ void Bot::CastSpells(Player& fighter, const std::map<int, Target>& targets) {
         if (object->Status() == ThrowObjectStatus::Active && object->Source == ObjectSource::Enemy &&
             object->ThrowRigidbody && object->ThrowRigidbody->Velocity().x < 0.0f)
             ++moment.enemyObjectsInFlight;
-    SpellUsePanel* panel = ctx.UIMonoInstaller->SpellUsePanel;
     for (const auto& [slot, info] : model.SpellInfos) {
         if (!info.IsReady || !model.SpellInSlot(slot) || !SpellHelps(info.Name, moment)) continue;
-        // The spell's button, as a tap on it does; the controller without the panel.
-        if (panel && panel->CurrentPlayer() == &fighter) panel->OnSpellItemClicked(slot);
-        else fighter.Controller->ActivateSpell(slot);
+        Command cast;
+        cast.kind = CommandKind::CastSpell;
+        cast.arg = static_cast<int>(_seat);
+        cast.number = slot;
+        ApplyInput(_session, cast);
         return;
     }
+}
+
+void Bot::Touch(CommandKind kind, engine::Vec2 at) {
+    Command touch;
+    touch.kind = kind;
+    touch.arg = _finger;
+    touch.x = at.x;
+    touch.y = at.y;
+    ApplyInput(_session, touch);
 }
 
 void Bot::BeforeFrame() {

@@ -26,7 +26,12 @@
 #include "game/services/audio/AudioManager.h"
 #include "game/services/Media.h"
 #include "game/services/SafeAreaManager.h"
+#include "game/ui/battle/BattlePausePanel.h"
+#include "game/ui/battle/BattleSafeScreen.h"
+#include "game/ui/battle/CampaignBattleSceneMainUI.h"
+#include "game/ui/battle/SliderTop.h"
 #include "game/ui/battle/SpellUsePanel.h"
+#include "game/ui/battle_end/BattleEndPanel.h"
 #include "game/ui/chests/ChestOpenerHolder.h"
 #include "game/ui/chests/ChestsMenuView.h"
 #include "game/ui/dialogs/EnterNamePanel.h"
@@ -88,8 +93,14 @@ void AddScreens(GamePlatform& platform, UIMonoInstaller& screens, bool titleCard
     screens.TopLeftPanel = hidden(TopLeftPanel::Create(root));
     screens.TopRightPanel = hidden(TopRightPanel::Create(root));
     screens.MainMenuUI = hidden(MainMenuUI::Create(root));
+    screens.CampaignBattleSceneMainUI = hidden(CampaignBattleSceneMainUI::Create(root));
     screens.PvPMenu = hidden(PvPMenu::Create(root));
     screens.PVPBattleSceneUI = hidden(PVPBattleSceneUI::Create(root));
+    // The panels over a battle: its pause, the continue offer, its end.
+    screens.BattlePausePanel = hidden(BattlePausePanel::Create(root));
+    screens.BattleSafeScreen = hidden(BattleSafeScreen::Create(root));
+    screens.BattleEndPanelWin = hidden(BattleEndPanel::Create(root, BattleEndPanel::WinName));
+    screens.BattleEndPanelDefeat = hidden(BattleEndPanel::Create(root, BattleEndPanel::DefeatName));
     screens.InventoryWindow = hidden(InventoryWindow::Create(root));
     screens.ChestsMenuView = hidden(ChestsMenuView::Create(root));
     screens.ChestOpenerHolder = hidden(ChestOpenerHolder::Create(root));
@@ -136,6 +147,7 @@ void RegisterGameComponents() {
     RegisterBackgroundControllerComponent();
     RegisterLivesBarPvpComponent();
     RegisterLeaderBoardItemViewComponent();
+    RegisterSliderTopComponent();
     RegisterScenariousItemViewComponent();
 }
 

@@ -64,11 +64,13 @@ TEST_F(GameplayManagerTest, AFallInACampaignBattlePushesTheBodySoundsAndEndsTheR
         EXPECT_TRUE(One().View->IsFallen());
         EXPECT_NEAR(RootVelocity().x, c.push.x, 1e-3f);
         EXPECT_NEAR(RootVelocity().y, c.push.y, 1e-3f);
-        ASSERT_EQ(world.audio.effects.size(), sounds + 1);
-        EXPECT_NE(world.audio.effects.back().find("death"), std::string::npos) << world.audio.effects.back();
+        // A death sound first; a loss then plays the defeat panel's.
+        ASSERT_GT(world.audio.effects.size(), sounds);
+        EXPECT_NE(world.audio.effects[sounds].find("death"), std::string::npos) << world.audio.effects[sounds];
         // The campaign's end test ran: the battle screen gave way to the revive offer or the loss.
         const State state = world.Ctx().StateMachine->CurrentState;
         EXPECT_TRUE(state == State::BattleSafeScreen || state == State::CampaignBattleLose) << StateName(state);
+        EXPECT_EQ(world.audio.effects.size(), sounds + (state == State::CampaignBattleLose ? 2 : 1));
         world.Scenes().SetPause(false);
         world.PastGuard();
         world.Scenes().ActivateGameMode(Mode::CampaignMap);

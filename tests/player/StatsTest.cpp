@@ -187,16 +187,39 @@ INSTANTIATE_TEST_SUITE_P(
                       RegenCase{"TheTotemIsClamped", 0, 10, 95, 100, 100}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(RegenTest, TheFallenDoNotHeal) {
+// How a fighter is down: at 0 health; felled by a blow that left it health (a melee
+// enemy's, the body on the ground); or standing when its battle ended without a fall
+// (marked destroyed: a run left through the pause panel).
+enum class Down { NoHealth, BodyFelled, MarkedDestroyed };
+
+struct FallenCase {
+    const char* name;
+    Down down;
+    float health;
+};
+
+class RegenFallenTest : public ::testing::TestWithParam<FallenCase> {};
+
+TEST_P(RegenFallenTest, NoHealingOnceDown) {
+    const FallenCase& c = GetParam();
     PlayerWorld w;
     w.Ctx().PlayerConfig->DefaultPlayerHealthRegen.BaseStat = 5.0f;
     w.Start(Mode::Campaign);
-    PlayerModel& m = *w.One().Model;
+    Player& one = w.One();
+    PlayerModel& m = *one.Model;
     m.TotemSpellMultiplier = 10.0f;
-    m.SetHealth(0.0f);
+    m.SetHealth(c.health);
+    if (c.down == Down::BodyFelled) one.View->ExecuteDestroy();
+    if (c.down == Down::MarkedDestroyed) m.IsDestroyed = true;
     Seconds(w, 3);
-    EXPECT_EQ(m.Health(), 0.0f) << "only a revival brings the fighter back";
+    EXPECT_EQ(m.Health(), c.health) << "only a revival brings the fighter back";
 }
+
+INSTANTIATE_TEST_SUITE_P(Downs, RegenFallenTest,
+                         ::testing::Values(FallenCase{"NoHealth", Down::NoHealth, 0.0f},
+                                           FallenCase{"BodyFelled", Down::BodyFelled, 31.0f},
+                                           FallenCase{"MarkedDestroyed", Down::MarkedDestroyed, 31.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RegenTest, NothingBeforeThePvPBattleHasStarted) {
     PlayerWorld w;

@@ -22,6 +22,9 @@
 #include "game/progress/GlobalDataManager.h"
 #include "game/services/LM.h"
 #include "game/ui/StateMachine.h"
+#include "game/ui/battle_end/BattleEndPanel.h"
+#include "engine/ui/Text.h"
+#include "game/core/UIMonoInstaller.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +134,15 @@ TEST_F(TwoPlayersBattle, TheFirstToLoseAllLivesLoses) {
         EXPECT_EQ(*Battle().FirstPlayerWins, c.firstWins);
         EXPECT_EQ(Battle().RoundsEnded, static_cast<int>(c.falls.size()) - 1);
         EXPECT_EQ(UiState(), State::PvPBattleEnd) << "the two-players battle ends on the duel's end state";
+        // The win panel names the winner.
+        const BattleEndPanel* panel = world.Ctx().UIMonoInstaller->BattleEndPanelWin;
+        ASSERT_NE(panel, nullptr);
+        EXPECT_TRUE(panel->Owner().ActiveSelf());
+        EXPECT_EQ(panel->State(), BattleEndPanelState::TwoPlayers);
+        ASSERT_NE(panel->twoPlayersNumberText, nullptr);
+        EXPECT_NE(panel->twoPlayersNumberText->text.find(c.firstWins ? "1" : "2"), std::string::npos)
+            << panel->twoPlayersNumberText->text;
+        EXPECT_FALSE(world.Ctx().UIMonoInstaller->BattleEndPanelDefeat->Owner().ActiveSelf());
         EXPECT_FALSE(Battle().BattleStarted());
         world.Scenes().ActivateGameMode(Mode::MainMenu);
         EXPECT_EQ(UiState(), State::TwoPlayersMenu) << "back from the battle lands in the two-players menu";

@@ -8,6 +8,10 @@ class StartPanelWindow;
 class TopRightPanel;
 class TopLeftPanel;
 class MainMenuUI;
+class CampaignBattleSceneMainUI;
+class BattlePausePanel;
+class BattleSafeScreen;
+class BattleEndPanel;
 class InventoryWindow;
 class WorldSpaceUIPool;
 class WorldSpaceObjectsPool;
@@ -35,6 +39,12 @@ public:
     ::TopRightPanel* TopRightPanel = nullptr;
     ::TopLeftPanel* TopLeftPanel = nullptr;
     ::MainMenuUI* MainMenuUI = nullptr;
+    ::CampaignBattleSceneMainUI* CampaignBattleSceneMainUI = nullptr;
+    ::BattlePausePanel* BattlePausePanel = nullptr;
+    ::BattleSafeScreen* BattleSafeScreen = nullptr;
+    // The two instances of the end panel.
+    ::BattleEndPanel* BattleEndPanelWin = nullptr;
+    ::BattleEndPanel* BattleEndPanelDefeat = nullptr;
     ::InventoryWindow* InventoryWindow = nullptr;
     ::WorldSpaceUIPool* WorldSpaceUIPool = nullptr;
     ::WorldSpaceObjectsPool* WorldSpaceObjectsPool = nullptr;

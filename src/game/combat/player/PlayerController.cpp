@@ -385,8 +385,9 @@ void PlayerController::OnTimeChanged_1second() {
     SetNormalBarPosition();
     const State state = _globalContext.StateMachine->CurrentState;
     if (state == State::PvPBattle && !BattleQueriesOf(_globalContext).PvPBattleStarted()) return;
-    // The dead do not heal: only a revival brings the fighter back.
-    if (IsFallen()) return;
+    // The dead do not heal: only a revival brings the fighter back. A fighter whose
+    // battle is over (marked destroyed, standing or not) heals no more either.
+    if (IsFallen() || _model.IsDestroyed) return;
     if (_model.Health() < _model.FullHealth()) _model.SetHealth(_model.Health() + std::trunc(_model.HealthRegen));
     if (_model.TotemSpellMultiplier != 0.0f)
         _model.SetHealth(_model.Health() + _model.TotemSpellMultiplier * _model.FullHealth() / 100.0f);

@@ -49,6 +49,10 @@
 #include "game/services/AudioConfig.h"
 #include "game/services/LM.h"
 #include "game/services/Media.h"
+#include "game/ui/battle/BattlePausePanel.h"
+#include "game/ui/battle/BattleSafeScreen.h"
+#include "game/ui/battle/CampaignBattleSceneMainUI.h"
+#include "game/ui/battle_end/BattleEndPanel.h"
 #include "game/ui/chests/ChestOpenerHolder.h"
 #include "game/ui/chests/ChestsMenuView.h"
 #include "game/ui/dialogs/EnterNamePanel.h"
@@ -233,10 +237,11 @@ void Main::InstallScreens() {
     if (screens.BackgroundController) screens.BackgroundController->Install(ctx);
     for (UIView* screen : std::initializer_list<UIView*>{
              screens.TopLeftPanel, screens.TopRightPanel, screens.MainMenuUI, screens.SettingsMenu,
-             screens.InventoryWindow, screens.ChestsMenuView, screens.ChestOpenerHolder, screens.PvPMenu,
-             screens.PVPBattleSceneUI, screens.GoldShopView, screens.EnergyShopView, screens.EnterNamePanel,
-             screens.NewItemPanel, screens.InfoDialogueWindow, screens.EnergyCostWindow, screens.TwoPlayersMenuView,
-             screens.TwoPlayersBattleUI, screens.GiftWindowView, screens.InfoWindow})
+             screens.InventoryWindow, screens.ChestsMenuView, screens.ChestOpenerHolder, screens.CampaignBattleSceneMainUI,
+             screens.PvPMenu, screens.PVPBattleSceneUI, screens.BattlePausePanel, screens.BattleSafeScreen,
+             screens.BattleEndPanelWin, screens.BattleEndPanelDefeat, screens.GoldShopView, screens.EnergyShopView,
+             screens.EnterNamePanel, screens.NewItemPanel, screens.InfoDialogueWindow, screens.EnergyCostWindow,
+             screens.TwoPlayersMenuView, screens.TwoPlayersBattleUI, screens.GiftWindowView, screens.InfoWindow})
         if (screen) screen->Install(ctx);
 }
 

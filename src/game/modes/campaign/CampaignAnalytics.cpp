@@ -39,6 +39,8 @@ AnalyticsParams LevelWinParams(const LevelWinReport& report) {
 
 AnalyticsParams EndedByParams(bool byMelee) { return {{"ended_by", std::string(byMelee ? "melee" : "range")}}; }
 
+AnalyticsParams EndedByLeaveParams() { return {{"ended_by", std::string("leave")}}; }
+
 AnalyticsParams LevelFinishParams(const LevelFinishReport& report) {
     return {
         {"level_number", report.LevelNumber},

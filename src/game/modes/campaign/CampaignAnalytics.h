@@ -40,6 +40,8 @@ struct LevelFinishReport {
 AnalyticsParams LevelWinParams(const LevelWinReport& report);
 // "ended_by": "melee" or "range".
 AnalyticsParams EndedByParams(bool byMelee);
+// "ended_by": "leave" (the level left through the pause panel, neither won nor lost).
+AnalyticsParams EndedByLeaveParams();
 // The eleven keys of a finished level, in their order.
 AnalyticsParams LevelFinishParams(const LevelFinishReport& report);
 

@@ -6,6 +6,9 @@
 #include "game/core/GlobalContext.h"
 #include "game/core/UIMonoInstaller.h"
 #include "game/modes/switching/ScenesManager.h"
+#include "game/ui/battle/BattlePausePanel.h"
+#include "game/ui/battle/BattleSafeScreen.h"
+#include "game/ui/battle/CampaignBattleSceneMainUI.h"
 #include "game/ui/battle/SpellUsePanel.h"
 #include "game/ui/pvp/PVPBattleSceneUI.h"
 #include "game/ui/two_players/TwoPlayersBattleUI.h"
@@ -34,17 +37,33 @@ void StateUI_infinityBattle::Off() { ShowSpellPanel(_globalContext, false); }
 
 void StateUI_PauseBattle::On() {
     if (_globalContext.ScenesManager->CurrentMode != Mode::PvP) SetTimeScale(0.0);
+    SetShown(Screens().BattlePausePanel, true);
 }
 
-void StateUI_PauseBattle::Off() { SetTimeScale(1.0); }
+void StateUI_PauseBattle::Off() {
+    SetTimeScale(1.0);
+    SetShown(Screens().BattlePausePanel, false);
+}
 
-void StateUI_SafeScreen::On() { SetTimeScale(0.0); }
+void StateUI_SafeScreen::On() {
+    SetTimeScale(0.0);
+    SetShown(Screens().BattleSafeScreen, true);
+}
 
-void StateUI_SafeScreen::Off() { SetTimeScale(1.0); }
+void StateUI_SafeScreen::Off() {
+    SetTimeScale(1.0);
+    SetShown(Screens().BattleSafeScreen, false);
+}
 
-void StateUI_CampaignBattle::On() { ShowSpellPanel(_globalContext, true); }
+void StateUI_CampaignBattle::On() {
+    SetShown(Screens().CampaignBattleSceneMainUI, true);
+    ShowSpellPanel(_globalContext, true);
+}
 
-void StateUI_CampaignBattle::Off() { ShowSpellPanel(_globalContext, false); }
+void StateUI_CampaignBattle::Off() {
+    SetShown(Screens().CampaignBattleSceneMainUI, false);
+    ShowSpellPanel(_globalContext, false);
+}
 
 void StateUI_PvPBattle::On() { SetShown(Screens().PVPBattleSceneUI, true); }
 

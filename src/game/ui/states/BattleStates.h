@@ -1,5 +1,5 @@
 #pragma once
-// The states of the battles, their pauses and their ends.
+// The states of the battles and their pauses (their ends: BattleEndStates.h).
 #include "game/ui/states/StateBase.h"
 
 // Shows the spell buttons for the first fighter.
@@ -10,7 +10,7 @@ public:
     void Off() override;
 };
 
-// Stops game time, except in PvP, where the opponent does not wait.
+// Stops game time, except in PvP, where the opponent does not wait; shows the pause panel.
 class StateUI_PauseBattle final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
@@ -18,15 +18,7 @@ public:
     void Off() override;
 };
 
-// The end panel is shown by the mode controller.
-class StateUI_infinityEnd final : public StateUI_Base {
-public:
-    using StateUI_Base::StateUI_Base;
-    void On() override {}
-    void Off() override {}
-};
-
-// The revive offer: game time stands still while it is open.
+// The safe screen, the revive offer: game time stands still while it is open.
 class StateUI_SafeScreen final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
@@ -34,33 +26,12 @@ public:
     void Off() override;
 };
 
-// Shows the spell buttons for the first fighter.
+// Shows the campaign's heads-up screen and the spell buttons for the first fighter.
 class StateUI_CampaignBattle final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
     void On() override;
     void Off() override;
-};
-
-class StateUI_CampaignBattleEnd final : public StateUI_Base {
-public:
-    using StateUI_Base::StateUI_Base;
-    void On() override {}
-    void Off() override {}
-};
-
-class StateUI_CampaignBattleWin final : public StateUI_Base {
-public:
-    using StateUI_Base::StateUI_Base;
-    void On() override {}
-    void Off() override {}
-};
-
-class StateUI_CampaignBattleLose final : public StateUI_Base {
-public:
-    using StateUI_Base::StateUI_Base;
-    void On() override {}
-    void Off() override {}
 };
 
 // Shows the duel's heads-up screen.
@@ -69,13 +40,6 @@ public:
     using StateUI_Base::StateUI_Base;
     void On() override;
     void Off() override;
-};
-
-class StateUI_PvPBattleEnd final : public StateUI_Base {
-public:
-    using StateUI_Base::StateUI_Base;
-    void On() override {}
-    void Off() override {}
 };
 
 class StateUI_Tutorial final : public StateUI_Base {
@@ -92,9 +56,3 @@ public:
     void Off() override;
 };
 
-class StateUI_TwoPlayersBattleEnd final : public StateUI_Base {
-public:
-    using StateUI_Base::StateUI_Base;
-    void On() override {}
-    void Off() override {}
-};

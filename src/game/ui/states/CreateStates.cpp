@@ -1,5 +1,6 @@
 #include "game/ui/states/CreateStates.h"
 
+#include "game/ui/states/BattleEndStates.h"
 #include "game/ui/states/BattleStates.h"
 #include "game/ui/states/MenuStates.h"
 
