@@ -20,6 +20,7 @@
 #include "game/core/GamePlatform.h"
 #include "game/core/TimeService.h"
 #include "game/core/UIMonoInstaller.h"
+#include "game/modes/map/CampaignMapView.h"
 #include "game/modes/switching/BackgroundController.h"
 #include "game/modes/switching/CameraSizeController.h"
 #include "game/modes/switching/ScenesManager.h"
@@ -49,6 +50,7 @@
 #include "game/ui/pvp/LeaderBoardItemView.h"
 #include "game/ui/pvp/LivesBarPvp.h"
 #include "game/ui/pvp/PVPBattleSceneUI.h"
+#include "game/ui/campaign/CampaignMenu.h"
 #include "game/ui/pvp/PvPMenu.h"
 #include "game/ui/settings/SettingsMenu.h"
 #include "game/ui/shops/GoldShopView.h"
@@ -93,6 +95,7 @@ void AddScreens(GamePlatform& platform, UIMonoInstaller& screens, bool titleCard
     screens.TopLeftPanel = hidden(TopLeftPanel::Create(root));
     screens.TopRightPanel = hidden(TopRightPanel::Create(root));
     screens.MainMenuUI = hidden(MainMenuUI::Create(root));
+    screens.CampaignMenu = hidden(CampaignMenu::Create(root));
     screens.CampaignBattleSceneMainUI = hidden(CampaignBattleSceneMainUI::Create(root));
     screens.PvPMenu = hidden(PvPMenu::Create(root));
     screens.PVPBattleSceneUI = hidden(PVPBattleSceneUI::Create(root));
@@ -145,6 +148,7 @@ void RegisterGameComponents() {
     RegisterTrajectoryViewComponent();
     RegisterWeaponsScrollViewComponents();
     RegisterBackgroundControllerComponent();
+    RegisterCampaignMapComponents();
     RegisterLivesBarPvpComponent();
     RegisterLeaderBoardItemViewComponent();
     RegisterSliderTopComponent();

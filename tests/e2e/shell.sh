@@ -6,8 +6,8 @@
 # jewels on without spending); the seasonal gift; and every text of these screens
 # fitting its box in every language at three phone sizes and with a cut-out.
 #
-# The campaign map and the jewel store come with their own screens; until then their
-# buttons show the "coming soon" window, which is what these checks expect of them.
+# The jewel store comes with the store purchases; until then its plate shows the
+# "coming soon" window, which is what these checks expect of it.
 #
 # Usage: tests/e2e/shell.sh PATH/TO/anvilarc [OUT_DIR]
 # With OUT_DIR, screenshots of every screen at every size in en, de, ru, ja, th and hi
@@ -33,7 +33,7 @@ script() { mkdir -p "$work/$1"; cat >"$work/$1/script.txt"; }
 # Each step: the tap, a dump, the tap that leads back, a dump. The checks below read
 # the dumps by their numbers.
 steps=(
-  "$menu/Modes/Campaign|Canvas/InfoWindow/Window/Accept"
+  "$menu/Modes/Campaign|Canvas/CampaignMenu/SafeArea/Exit"
   "$menu/Modes/Infinity|Canvas/EnergyCostWindow/Window/Exit"
   "$menu/Modes/PvP|Canvas/PvPMenu/SafeArea/Left/Back"
   "$menu/Modes/TwoPlayers|Canvas/TwoPlayersMenuView/SafeArea/Left/Back"
@@ -68,7 +68,7 @@ assert views(menu) == ["TopLeftPanel", "TopRightPanel", "MainMenuUI"], views(men
 shown = {v["View"]: v for v in menu["Screens"]["Views"]}
 assert len(shown["MainMenuUI"]["Buttons"]) == 8 and len(shown["TopRightPanel"]["Buttons"]) == 3, shown
 # What each step opened: the state and the screen in front.
-want = [("MainMenu", "InfoWindow"), ("MainMenu", "EnergyCostWindow"), ("PvPMenu", "PvPMenu"),
+want = [("CampaignMap", "CampaignMenu"), ("MainMenu", "EnergyCostWindow"), ("PvPMenu", "PvPMenu"),
         ("TwoPlayersMenu", "TwoPlayersMenuView"), ("Inventory", "InventoryWindow"), ("ChestsMenu", "ChestsMenuView"),
         ("MainMenu", "EnergyShopView"), ("MainMenu", "InfoDialogueWindow"), ("MainMenu", "InfoDialogueWindow"),
         ("GoldShop", "GoldShopView"), ("Settings", "SettingsMenu")]
@@ -76,8 +76,6 @@ for i, (state, front) in enumerate(want):
     o, b = load(f"open{i}"), load(f"back{i}")
     assert (o["State"], views(o)[-1]) == (state, front), (i, o["State"], views(o))
     assert b["State"] == "MainMenu" and views(b) == ["TopLeftPanel", "TopRightPanel", "MainMenuUI"], (i, b["State"], views(b))
-coming = [v for v in load("open0")["Screens"]["Views"] if v["View"] == "InfoWindow"][0]
-assert coming["Facts"]["Title"].endswith("Coming Soon"), coming
 events = [json.loads(l)["name"] for l in open(f"{d}/data/analytics.jsonl") if l.strip()]
 assert "not_enought_energy_result" not in events, "the energy button refused no battle"
 PY
@@ -129,7 +127,7 @@ check "keys: Enter past the card, the arrows to each button, Enter opens, Escape
   ">$m/EnergyShop>EnergyShopView" \
   "key:down>$m/Player/Level>InfoDialogueWindow" \
   "key:down>$m/Left/Inventory>InventoryWindow>$m/EnergyShop" \
-  "key:down key:down key:right>$m/Modes/Campaign>InfoWindow" \
+  "key:down key:down key:right>$m/Modes/Campaign>CampaignMenu" \
   "key:down>$m/Modes/Infinity>EnergyCostWindow" \
   "key:down>$m/Modes/PvP>PvPMenu>$m/EnergyShop" \
   "key:down key:down key:right key:down key:down key:down>$m/Modes/TwoPlayers>TwoPlayersMenuView>$m/EnergyShop" \
@@ -226,8 +224,8 @@ tour_lines() {  # tour_lines DIR SHOTS(0|1): the tour of the screens, a dump at 
   printf 'wait 20\n'; look card
   printf 'tap-ui %s\nwait 45\n' "$card"; look menu
   printf 'tap-ui %s/Player/Level\nwait 30\n' "$menu"; look level_info
-  printf 'tap-ui Canvas/InfoDialogueWindow/Window/Ok\nwait 10\ntap-ui %s/Modes/Campaign\nwait 30\n' "$menu"; look coming_soon
-  printf 'tap-ui Canvas/InfoWindow/Window/Accept\nwait 10\ntap-ui %s/Modes/Infinity\nwait 30\n' "$menu"; look energy_cost
+  printf 'tap-ui Canvas/InfoDialogueWindow/Window/Ok\nwait 10\ntap-ui Canvas/TopRightPanel/SafeArea/Currencies/Jewels\nwait 45\n'; look coming_soon
+  printf 'tap-ui Canvas/InfoWindow/Window/Accept\nwait 45\ntap-ui %s/Modes/Infinity\nwait 30\n' "$menu"; look energy_cost
   printf 'tap-ui Canvas/EnergyCostWindow/Window/Exit\nwait 10\ntap-ui %s/EnergyShop\nwait 30\n' "$menu"; look energy_shop
   printf 'tap-ui Canvas/EnergyShopView/Window/Exit\nwait 10\ntap-ui Canvas/TopRightPanel/SafeArea/Currencies/Honor\nwait 30\n'; look honour_info
   printf 'tap-ui Canvas/InfoDialogueWindow/Window/Ok\nwait 10\ntap-ui Canvas/TopLeftPanel/SafeArea/Settings\nwait 30\n'; look settings

@@ -19,12 +19,13 @@
 #include "game/services/LM.h"
 #include "game/services/Media.h"
 #include "game/ui/StateMachine.h"
+#include "game/ui/campaign/CampaignMenu.h"
+#include "game/ui/chests/ChestsMenuView.h"
 #include "game/ui/dialogs/GiftWindowView.h"
 #include "game/ui/dialogs/InfoDialogueWindow.h"
 #include "game/ui/dialogs/InfoWindow.h"
 #include "game/ui/energy/EnergyCostWindow.h"
 #include "game/ui/energy/EnergyShopView.h"
-#include "game/ui/chests/ChestsMenuView.h"
 #include "game/ui/inventory/InventoryWindow.h"
 #include "game/ui/menus/MainMenuUI.h"
 
@@ -62,9 +63,9 @@ TEST_F(MainMenu, EveryButtonLeadsSomewhereAndBack) {
         std::function<bool()> opened;
         std::string close;  // the tap that leads back
     };
-    auto comingSoon = [&] { return s.InfoWindow->IsOpen() && s.InfoWindow->TitleText->text == lm.Word(400); };
     const Case cases[] = {
-        {"Modes/Campaign", comingSoon, "Canvas/InfoWindow/Window/Accept"},
+        {"Modes/Campaign", [&] { return Current() == State::CampaignMap && world.IsShown(s.CampaignMenu); },
+         "Canvas/CampaignMenu/SafeArea/Exit"},
         {"Modes/Infinity", [&] { return world.IsShown(s.EnergyCostWindow); }, "Canvas/EnergyCostWindow/Window/Exit"},
         {"Modes/PvP", [&] { return Current() == State::PvPMenu; }, "Canvas/PvPMenu/SafeArea/Left/Back"},
         {"Modes/TwoPlayers", [&] { return Current() == State::TwoPlayersMenu; },

@@ -34,6 +34,7 @@
 #include "game/modes/IModeControll.h"
 #include "game/modes/InfinityModeConfig.h"
 #include "game/modes/league/PvPManager.h"
+#include "game/modes/map/CampaignMapManager.h"
 #include "game/modes/pvp/PvPModeGameController.h"
 #include "game/modes/PvPConfig.h"
 #include "game/modes/switching/BackgroundController.h"
@@ -58,6 +59,7 @@
 #include "game/ui/dialogs/EnterNamePanel.h"
 #include "game/ui/dialogs/GiftWindowView.h"
 #include "game/ui/dialogs/InfoDialogueWindow.h"
+#include "game/ui/campaign/CampaignMenu.h"
 #include "game/ui/dialogs/InfoWindow.h"
 #include "game/ui/dialogs/NewItemPanel.h"
 #include "game/ui/dialogs/StartPanelWindow.h"
@@ -220,6 +222,7 @@ void Main::CreateManagers() {
     ctx.EnemyManager = ctx.Adopt(std::make_unique<EnemyManager>(ctx));
     ctx.GameplayManager = ctx.Adopt(std::make_unique<GameplayManager>(ctx));
     ctx.WorldSpaceObjectsManager = ctx.Adopt(std::make_unique<WorldSpaceObjectsManager>(ctx));
+    ctx.CampaignMapManager = ctx.Adopt(std::make_unique<CampaignMapManager>(ctx));
     ctx.ChestsManager = ctx.Adopt(std::make_unique<ChestsManager>(ctx));
     ctx.PvPManager = ctx.Adopt(std::make_unique<PvPManager>(ctx));
     ctx.EnergyManager = ctx.Adopt(std::make_unique<EnergyManager>(ctx));
@@ -236,7 +239,7 @@ void Main::InstallScreens() {
     if (screens.SpellUsePanel) screens.SpellUsePanel->Install(ctx);
     if (screens.BackgroundController) screens.BackgroundController->Install(ctx);
     for (UIView* screen : std::initializer_list<UIView*>{
-             screens.TopLeftPanel, screens.TopRightPanel, screens.MainMenuUI, screens.SettingsMenu,
+             screens.TopLeftPanel, screens.TopRightPanel, screens.MainMenuUI, screens.SettingsMenu, screens.CampaignMenu,
              screens.InventoryWindow, screens.ChestsMenuView, screens.ChestOpenerHolder, screens.CampaignBattleSceneMainUI,
              screens.PvPMenu, screens.PVPBattleSceneUI, screens.BattlePausePanel, screens.BattleSafeScreen,
              screens.BattleEndPanelWin, screens.BattleEndPanelDefeat, screens.GoldShopView, screens.EnergyShopView,

@@ -14,11 +14,11 @@
 #include "game/economy/chests/ChestsManager.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/modes/Mode.h"
+#include "game/modes/switching/ScenesManager.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/services/audio/ButtonClick.h"
 #include "game/services/LM.h"
 #include "game/services/Media.h"
-#include "game/ui/dialogs/ComingSoon.h"
 #include "game/ui/dialogs/InfoDialogueWindow.h"
 #include "game/ui/energy/EnergyCostWindow.h"
 #include "game/ui/energy/EnergyShopView.h"
@@ -96,8 +96,7 @@ void MainMenuUI::BindButtons() {
     });
     BindClicked(_inventoryButton, ctx, [&ctx] { ctx.StateMachine->SetState(State::Inventory); });
     BindClicked(_chestsButton, ctx, [&ctx] { ctx.StateMachine->SetState(State::ChestsMenu); });
-    // The campaign map comes with its own screen; until then its button says so.
-    BindClicked(_campaignModeButton, ctx, [&ctx] { ShowComingSoon(ctx, CampaignId); });
+    BindClicked(_campaignModeButton, ctx, [&ctx] { ctx.ScenesManager->ActivateGameMode(Mode::CampaignMap); });
 
     for (engine::ui::Selectable* b :
          std::initializer_list<engine::ui::Selectable*>{_inventoryButton, _chestsButton, _energyShopButton, _giftButton,
