@@ -8,6 +8,7 @@ class StartPanelWindow;
 class TopRightPanel;
 class TopLeftPanel;
 class MainMenuUI;
+class InfinityBattleSceneMainUI;
 class CampaignBattleSceneMainUI;
 class BattlePausePanel;
 class BattleSafeScreen;
@@ -40,6 +41,7 @@ public:
     ::TopRightPanel* TopRightPanel = nullptr;
     ::TopLeftPanel* TopLeftPanel = nullptr;
     ::MainMenuUI* MainMenuUI = nullptr;
+    ::InfinityBattleSceneMainUI* InfinityBattleSceneMainUI = nullptr;
     ::CampaignBattleSceneMainUI* CampaignBattleSceneMainUI = nullptr;
     ::BattlePausePanel* BattlePausePanel = nullptr;
     ::BattleSafeScreen* BattleSafeScreen = nullptr;
