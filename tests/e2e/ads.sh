@@ -1,23 +1,31 @@
 #!/usr/bin/env bash
 # End-to-end checks of the rewarded videos through the headless driver and the
-# desktop ad network (--ads): a video for energy pays 10 on fill and nothing on skip,
-# fail and no fill, each with its message window; the advert's close button is
+# desktop ad network (--ads): the energy shop's video offer pays 10 energy on fill and
+# nothing on skip, fail and no fill (greyed there; asked as its button would), each
+# with its message window; the advert's close button is
 # reached by a tap, by Escape and by a pad's B; the screen shows the advert and the
 # message texts fit in every language.
 # Usage: tests/e2e/ads.sh PATH/TO/anvilarc
 set -u
 source "$(dirname "$0")/lib.sh"
 
-# video_run NAME ADS CLOSE: asks for an energy video, plays it and closes it with CLOSE
-# (a script line, or "none"), then dumps the state before and after.
+# video_run NAME ADS CLOSE [LANG SIZE]: past the title card, opens the energy shop from
+# the main menu and presses its video offer (with no video ready the offer is greyed,
+# so the script asks as the button would), plays the advert and closes it with CLOSE
+# (a script line, or "none"), dumping the state before and after.
 video_run() {
   local name="$1" ads="$2" close="$3" lang="${4:-en}" size="${5:-1560x720}"
-  local dir="$work/$name"
+  local dir="$work/$name" ask="tap-ui Canvas/EnergyShopView/Window/VideoOffer/Video"
+  [ "$ads" = nofill ] && ask="video rw_energy"
   mkdir -p "$dir"
   cat >"$dir/script.txt" <<SCRIPT
-wait 40
+wait 20
+tap-ui Canvas/StartPanelWindow/Enter
+wait 45
+tap-ui Canvas/MainMenuUI/SafeArea/EnergyShop
+wait 20
 dump $dir/before.json
-video rw_energy
+$ask
 wait 30
 dump $dir/playing.json
 screenshot $dir/playing.png
@@ -30,6 +38,17 @@ quit
 SCRIPT
   "$game" --headless --data-dir "$dir/data" --ads "$ads" --lang "$lang" --size "$size" --seed 1 \
     --script "$dir/script.txt" >"$dir/log.txt" 2>&1
+}
+
+# offer_is NAME LIVE: the energy shop's video offer is pressable, or greyed.
+offer_is() {
+  python3 - "$work/$1/before.json" "$2" <<'PY'
+import json, sys
+d = json.load(open(sys.argv[1]))
+shop = next(v for v in d["Screens"]["Views"] if v["View"] == "EnergyShopView")
+live = "Canvas/EnergyShopView/Window/VideoOffer/Video" in shop["Buttons"]
+assert live == (sys.argv[2] == "yes"), shop
+PY
 }
 
 # outcome_is NAME ENERGY_GAIN MESSAGE_ID: the energy rose by the gain, the message
@@ -75,6 +94,7 @@ rewards_watched() {  # rewards_watched NAME COUNT
 }
 
 video_run fill fill "tap-ui Canvas/AdvertScreen/Close"
+check "fill: the energy shop's video offer is live" offer_is fill yes
 check "fill: the advert plays its countdown, not closable" playing_shows fill no
 check "fill: +10 energy and the thank-you message" outcome_is fill 10 1204
 check "fill: RewardWatched with its type" rewards_watched fill 1
@@ -89,6 +109,7 @@ check "fail: no energy and the failure message" outcome_is fail 0 1206
 check "fail: no RewardWatched" rewards_watched fail 0
 
 video_run nofill nofill none
+check "no fill: the energy shop's video offer is greyed" offer_is nofill no
 check "no fill: no energy and the no-video message" outcome_is nofill 0 1207
 check "no fill: no RewardWatched" rewards_watched nofill 0
 
