@@ -5,8 +5,8 @@
 # by keys only and by pad buttons only. Also: a drag moves the map under the finger
 # and a fling coasts on; Escape / B close the selector and the world map, then leave
 # for the main menu; a locked flag opens nothing.
-# The map is entered with `mode campaign-map` and re-entered after the win the same
-# way, as the main menu's campaign button and the win panel's continue do.
+# The map is entered with `mode campaign-map`, as the main menu's campaign button does;
+# after the win the win panel's continue brings it back.
 # Usage: tests/e2e/campaign_map.sh PATH/TO/anvilarc
 set -u
 CHECK_TAIL=30
@@ -25,10 +25,11 @@ def menu(dump):
     return views[0] if views else None
 '
 
-# play_level_0 DIR OPEN START: the map, level 0's flag opened by the OPEN lines, the
-# level started by the START lines, the bot's win, the map again and its glide.
+# play_level_0 DIR OPEN START CONTINUE: the map, level 0's flag opened by the OPEN
+# lines, the level started by the START lines, the bot's win, the win panel's continue
+# by the CONTINUE lines, the map again and its glide.
 play_level_0() {
-  local d="$1" open="$2" start="$3"
+  local d="$1" open="$2" start="$3" continue="$4"
   mkdir -p "$d"
   cat >"$d/script.txt" <<SCRIPT
 wait 40
@@ -43,8 +44,8 @@ wait 5
 dump $d/battle.json
 wait 5400
 dump $d/won.json
-mode campaign-map
-wait 2
+$continue
+wait 10
 dump $d/glide.json
 wait 150
 dump $d/rested.json
@@ -54,11 +55,15 @@ SCRIPT
 
 for way in taps keys pad; do
   case $way in
-    taps) open="tap-ui $map/Level0"; start="tap-ui $selector/Window/Play" ;;
-    keys) open=$'key right\nwait 3\nkey enter'; start="key enter" ;;
-    pad) open=$'pad dpad-right\nwait 3\npad a'; start="pad a" ;;
+    taps) open="tap-ui $map/Level0"; start="tap-ui $selector/Window/Play"
+      continue="tap-ui Canvas/BattleEndPanelWin/Window/Buttons/Continue" ;;
+    # The first arrow shows the focus (on the active flag; on the panel's Retry).
+    keys) open=$'key right\nwait 3\nkey enter'; start="key enter"
+      continue=$'key right\nwait 3\nkey right\nwait 3\nkey enter' ;;
+    pad) open=$'pad dpad-right\nwait 3\npad a'; start="pad a"
+      continue=$'pad dpad-right\nwait 3\npad dpad-right\nwait 3\npad a' ;;
   esac
-  ( play_level_0 "$work/$way" "$open" "$start" || touch "$work/$way/failed" ) &
+  ( play_level_0 "$work/$way" "$open" "$start" "$continue" || touch "$work/$way/failed" ) &
 done
 wait
 
@@ -80,6 +85,7 @@ b = dumps["battle"]
 assert b["Mode"] == "Campaign" and b["Scenes"]["CurrentCampaignLevelId"] == 0, (b["Mode"], b["Scenes"])
 assert menu(b) is None, "the map's menu is gone in battle"
 assert dumps["won"]["State"] == "CampaignBattleWin", dumps["won"]["State"]
+assert dumps["glide"]["Mode"] == "CampaignMap", ("the win panel's continue", dumps["glide"]["Mode"])
 g = menu(dumps["glide"])
 assert g["Facts"]["ActiveLevel"] == 1 and g["Facts"]["Gliding"] and not g["Facts"]["TakesInput"], g["Facts"]
 r = menu(dumps["rested"])
