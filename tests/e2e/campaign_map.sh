@@ -171,4 +171,64 @@ PY
 }
 check "Escape and B close the selector and the world map, then leave the map; a locked flag opens nothing" back_and_locked
 
+# --- every text of the map's screens fits, in every language, on a narrow and a wide
+# phone and on the reference screen with an 80 px cut on the left: the map twelve
+# levels in (a completed boss flag shows its label), the selector of a boss level and of
+# a common one, the world map
+seed="$work/seed"
+mkdir -p "$seed"
+for level in $(seq 0 11); do
+  for entry in IsCompleted:1 IsRewardRecieved:1 LevelPlayedCount:1 StarsReceived:$((level % 3 + 1)); do
+    "$game" prefs set --data-dir "$seed" --protected "CampaignLevels0$level${entry%%:*}" int "${entry##*:}" >/dev/null
+  done
+done
+fit_run() {  # fit_run DIR LANG SIZE [GAME OPTIONS...]
+  local d="$1" lang="$2" size="$3"; shift 3
+  mkdir -p "$d"
+  cp -r "$seed" "$d/data"
+  cat >"$d/script.txt" <<SCRIPT
+wait 40
+mode campaign-map
+wait 30
+dump $d/map.json
+tap-ui $map/Level9
+wait 20
+dump $d/boss.json
+key escape
+wait 5
+tap-ui $map/Level12
+wait 20
+dump $d/common.json
+key escape
+wait 5
+tap-ui Canvas/CampaignMenu/SafeArea/WorldMap
+wait 20
+dump $d/worlds.json
+SCRIPT
+  "$game" --headless --lang "$lang" --size "$size" "$@" --data-dir "$d/data" --script "$d/script.txt" >"$d/run.log" 2>&1 ||
+    touch "$d/failed"
+}
+fit_cut() { fit_run "$1" "$2" 1560x720 --safe-area 80,0; }
+texts_fit() {
+  in_every_language fit_run "$work/fit"
+  for lang in ru en es de zh ja ko fr it pt hi id tr th nl; do fit_cut "$work/fit/$lang-1560x720-cut" "$lang" & done
+  wait
+  python3 - "$work/fit" <<PY
+$read_menu
+import glob, os
+runs = sorted(glob.glob(f"{sys.argv[1]}/*"))
+assert len(runs) == 45, len(runs)
+for run in runs:
+    assert not os.path.exists(f"{run}/failed"), (run, open(f"{run}/run.log").read()[-600:])
+    for name in ("map", "boss", "common", "worlds"):
+        dump = load(run, name)
+        assert dump["Screens"]["UnfitTexts"] == [], (run, name, dump["Screens"]["UnfitTexts"])
+    assert menu(load(run, "map"))["Facts"]["ActiveLevel"] == 12, run
+    assert menu(load(run, "boss"))["Facts"]["LevelSelector"] == 9, run
+    assert menu(load(run, "common"))["Facts"]["LevelSelector"] == 12, run
+    assert menu(load(run, "worlds"))["Facts"]["WorldMap"], run
+PY
+}
+check "the map's screens' texts fit in all 15 languages at 1334x750, 2400x1080 and 1560x720 cut by 80 px" texts_fit
+
 finish "campaign map: "
