@@ -4,6 +4,7 @@
 // top panels, main menu, battle screens, pools, backdrop, menus, shops, dialogs).
 #include "engine/scene/Component.h"
 
+class InfinityBattleSceneMainUI;
 class CampaignBattleSceneMainUI;
 class BattlePausePanel;
 class BattleSafeScreen;
@@ -27,6 +28,7 @@ class SpellUsePanel;
 
 class UIMonoInstaller : public engine::Component {
 public:
+    ::InfinityBattleSceneMainUI* InfinityBattleSceneMainUI = nullptr;
     ::CampaignBattleSceneMainUI* CampaignBattleSceneMainUI = nullptr;
     ::BattlePausePanel* BattlePausePanel = nullptr;
     ::BattleSafeScreen* BattleSafeScreen = nullptr;
