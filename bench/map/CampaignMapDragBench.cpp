@@ -4,9 +4,8 @@
 // pass), lets go after a quick flick, and the map coasts to a stop. Reported: the mean
 // and the worst frame while dragging (drag_*_ms) and while coasting (coast_*_ms), the
 // frames of each, and how far the map went (scrolled_units).
-#include "driver/Session.h"
+#include "../support/ShippedGame.h"
 #include "engine/input/TouchInput.h"
-#include "engine/log/Log.h"
 #include "game/core/GlobalContext.h"
 #include "game/modes/map/CampaignMapManager.h"
 #include "game/modes/map/CampaignMapModel.h"
@@ -17,8 +16,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <unistd.h>
 
 namespace {
 
@@ -42,23 +39,18 @@ double TimedFrame(engine::App& app) {
 }
 
 void BM_CampaignMapDrag(benchmark::State& state) {
-    engine::Log::SetStderrLevel(engine::LogLevel::Error);
-    const std::string dir = (std::filesystem::temp_directory_path() / ("mapdrag_" + std::to_string(::getpid()))).string();
     for (auto _ : state) {
-        std::filesystem::remove_all(dir);
-        driver::Session session;
-        driver::Options o;
-        o.headless = true;
-        o.dataDir = dir;
-        o.width = 2400;
-        o.height = 1080;
-        o.fixedDt = 1.0 / 60.0;
-        o.drawEveryFrame = true;
-        o.seed = 1;
-        if (session.Start(o) != 0) {
+        ShippedGame game("map_drag_bench", [](driver::Options& o) {
+            o.width = 2400;
+            o.height = 1080;
+            o.fixedDt = 1.0 / 60.0;
+            o.drawEveryFrame = true;
+        });
+        if (!game.started) {
             state.SkipWithError("the game did not start");
             return;
         }
+        driver::Session& session = game.session;
         engine::App& app = session.App();
         GlobalContext& ctx = session.Context();
         for (int i = 0; i < 60; ++i) app.Frame();  // past the menus' quick-switch guard
@@ -99,7 +91,6 @@ void BM_CampaignMapDrag(benchmark::State& state) {
         state.counters["coast_frames"] = coast.count;
         state.counters["scrolled_units"] = last - from;
     }
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_CampaignMapDrag)->Unit(benchmark::kMillisecond)->Iterations(1);
 
