@@ -27,6 +27,8 @@ class EnergyShopView;
 class EnterNamePanel;
 class NewItemPanel;
 class GoldShopView;
+class DonateShopView;
+class StoreDialogWindow;
 class InfoDialogueWindow;
 class EnergyCostWindow;
 class TwoPlayersMenuView;
@@ -64,6 +66,7 @@ public:
     ::EnterNamePanel* EnterNamePanel = nullptr;
     ::NewItemPanel* NewItemPanel = nullptr;
     ::GoldShopView* GoldShopView = nullptr;
+    ::DonateShopView* DonateShopView = nullptr;
     ::InfoDialogueWindow* InfoDialogueWindow = nullptr;
     ::EnergyCostWindow* EnergyCostWindow = nullptr;
     ::TwoPlayersMenuView* TwoPlayersMenuView = nullptr;
@@ -76,4 +79,6 @@ public:
     // The desktop ad network's banner and full-screen advert; shown while it has them up.
     ::AdBanner* AdBanner = nullptr;
     ::AdvertScreen* AdvertScreen = nullptr;
+    // The desktop store's confirmation dialog; shown while the store has it open.
+    ::StoreDialogWindow* StoreDialogWindow = nullptr;
 };
