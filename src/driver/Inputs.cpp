@@ -1,10 +1,12 @@
 #include "driver/Inputs.h"
 
+#include "driver/CareerSpending.h"
 #include "driver/InjectedDevices.h"
 #include "driver/ModeCommand.h"
 #include "driver/Script.h"
 #include "driver/Session.h"
 #include "driver/replay/Recorder.h"
+#include "engine/log/Log.h"
 #include "engine/platform/Network.h"
 #include "engine/ui/Button.h"
 #include "game/combat/player/Player.h"
@@ -68,6 +70,15 @@ std::optional<std::string> Perform(Session& session, const Command& c) {
             session.Context().StateMachine->SetState(*state);
             return std::nullopt;
         }
+        case CommandKind::Spend: {
+            const SpendingDone d = SpendAsNonPayingPlayer(session.Context());
+            engine::Log::Info("spend: " + std::to_string(d.chestsOpened) + " chests opened, " +
+                              std::to_string(d.piecesWorn) + " pieces worn, " + std::to_string(d.spellsBought) +
+                              " spells bought, " + std::to_string(d.rankUps) + " rank-ups, " +
+                              std::to_string(d.weaponUpgrades) + " weapon and " + std::to_string(d.armourUpgrades) +
+                              " armour upgrades");
+            return std::nullopt;
+        }
         case CommandKind::CastSpell:
             return CastSpell(session.Context(), static_cast<ObjectSource>(c.arg), static_cast<int>(c.number));
         case CommandKind::DeclineContinue: {
@@ -106,6 +117,7 @@ bool IsInputKind(int kind) {
         case CommandKind::Quit:
         case CommandKind::Mode:
         case CommandKind::State:
+        case CommandKind::Spend:
         case CommandKind::CastSpell:
         case CommandKind::DeclineContinue:
         case CommandKind::Key:
