@@ -18,9 +18,12 @@ int OpenChests(GlobalContext& ctx) {
     ChestsController& chests = ctx.ChestsManager->Controller;
     for (ChestItem kind : {ChestItem::GoldChest, ChestItem::DiamondChest}) {
         for (int i = 0; i < kMaxRounds; ++i) {
-            const ChestOpening next = chests.NextOpening(kind);
-            if (next.Payment == ChestPayment::Price) break;
-            chests.OpenChest(kind);
+            const ChestOpening before = chests.NextOpening(kind);
+            if (before.Payment == ChestPayment::Price) break;
+            // The whole opening, as a tap on the chest: the free timer or the stock pays.
+            chests.OnClickChest(kind);
+            const ChestOpening after = chests.NextOpening(kind);
+            if (after.Payment == before.Payment && after.Stock == before.Stock) break;  // it did not open
             ++opened;
         }
     }

@@ -32,7 +32,8 @@ void ReadPlayer(const json& dump, CareerStep& step) {
         step.weaponLevels += w.value("Level", 0);
         step.weaponRanks += RankValue(w.value("Rank", std::string()));
     }
-    for (const auto& [slot, piece] : p.value("WearedArmor", json::object()).items()) {
+    const json worn = p.value("WearedArmor", json::object());
+    for (const auto& [slot, piece] : worn.items()) {
         if (!piece.is_object()) continue;
         ++step.armourPieces;
         step.armourLevels += piece.value("Level", 0);
@@ -48,9 +49,9 @@ std::string SkillText(float skill) {
 
 }  // namespace
 
-std::string CareerScript(int level) {
+std::string CareerScript(int level, const std::string& dir) {
     return "wait 40\nclock +1800\nwait 2\nspend\nmode campaign " + std::to_string(level) + "\nwait-end " +
-           std::to_string(kBattleFrames) + "\nwait 60\nspend\n";
+           std::to_string(kBattleFrames) + "\ndump " + dir + "/battle.json" + "\nwait 60\nspend\n";
 }
 
 CareerRun PlayCareer(const std::string& program, const BalanceOptions& o, float skill, const std::string& dir,
@@ -63,18 +64,22 @@ CareerRun PlayCareer(const std::string& program, const BalanceOptions& o, float 
         bool won = false;
         for (int attempt = 1; attempt <= o.careerTries && !won; ++attempt, ++battle) {
             const std::string script = dir + "/script.txt", dumpPath = dir + "/dump.json";
-            std::ofstream(script) << CareerScript(level);
+            std::ofstream(script) << CareerScript(level, dir);
             std::filesystem::remove(dumpPath);
+            std::filesystem::remove(dir + "/battle.json");
             const uint32_t seed = JobSeed(o.seed, BattleKind::Campaign, level, 1000 + battle);
             const int rc = RunChild(program,
                                     {"--headless", "--data-dir", dir + "/data", "--seed", std::to_string(seed), "--bot",
                                      "--bot-skill", SkillText(skill), "--script", script, "--dump-state", dumpPath},
                                     dir + "/battle.log");
             onBattle();
-            std::ifstream in(dumpPath);
-            const json dump = json::parse(in, nullptr, false);
+            // The battle as it ended; the player once the spending after it was done.
+            std::ifstream battleIn(dir + "/battle.json"), in(dumpPath);
+            const json battleDump = json::parse(battleIn, nullptr, false), dump = json::parse(in, nullptr, false);
             std::string why;
-            const auto result = dump.is_discarded() ? std::nullopt : ReadBattleResult(BattleKind::Campaign, dump, &why);
+            const auto result = battleDump.is_discarded() || dump.is_discarded()
+                                    ? std::nullopt
+                                    : ReadBattleResult(BattleKind::Campaign, battleDump, &why);
             if (rc != 0 || !result) {
                 engine::Log::Error("balance: the career at skill " + SkillText(skill) + " stopped at level " +
                                    std::to_string(level) + " (exit " + std::to_string(rc) + "; see " + dir +

@@ -36,7 +36,8 @@ struct CareerRun {
 CareerRun PlayCareer(const std::string& program, const BalanceOptions& options, float skill, const std::string& dir,
                      const std::function<void()>& onBattle);
 
-// The script of one try: come back later, spend, play the level, spend what it paid.
-std::string CareerScript(int level);
+// The script of one try: come back later, spend, play the level (its end dumped into
+// dir/battle.json), spend what it paid.
+std::string CareerScript(int level, const std::string& dir);
 
 }  // namespace driver
