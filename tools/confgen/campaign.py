@@ -51,12 +51,14 @@ NONE, MAYBE, AVAILABLE = "None", "Maybe", "Available"
 # health on a level is HEALTH_START on the first and grows by HEALTH_GROWTH a level
 # (compounded), whatever kinds carry it; a boss level is BOSS_STEP above the common
 # curve there. Their hits start at DAMAGE_START of the catalogue's and grow by
-# DAMAGE_GROWTH a level.
+# DAMAGE_GROWTH a level; a boss hits at BOSS_DAMAGE of that (its own weapons are the
+# heavy ones already).
 HEALTH_START = 60.0
-HEALTH_GROWTH = 0.07
-BOSS_STEP = 1.4
+HEALTH_GROWTH = 0.055
+BOSS_STEP = 1.1
+BOSS_DAMAGE = 0.65
 DAMAGE_START = 0.6
-DAMAGE_GROWTH = 0.025
+DAMAGE_GROWTH = 0.016
 
 
 def target_health(i):
@@ -149,7 +151,7 @@ def level(i, enemies, health):
         "EnemiesList": enemies,
         "HealthMultiplier": health_multiplier(i, enemies, health),
         "ArmorMultiplier": round(1.0 + 0.01 * i, 3),
-        "DamageMultiplier": round(DAMAGE_START + DAMAGE_GROWTH * i, 3),
+        "DamageMultiplier": round((DAMAGE_START + DAMAGE_GROWTH * i) * (BOSS_DAMAGE if i % 10 == 9 else 1.0), 3),
         "PenetrationMultiplier": round(1.0 + 0.01 * i, 3),
         "Rewards": rewards(i),
         "StarRewards": [

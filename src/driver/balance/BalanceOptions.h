@@ -19,7 +19,7 @@ struct BalanceOptions {
     std::string out = "balance-report";
     uint32_t seed = 1;
     // A career gives a level this many tries (spending between them) before it stops.
-    int careerTries = 3;
+    int careerTries = 5;
     std::set<std::string> parts{"campaign", "career", "infinity", "pvp", "two-players"};
     bool Has(const std::string& part) const { return parts.count(part) != 0; }
 };
