@@ -52,7 +52,7 @@ const char* UsageText() {
            "  anvilarc prefs set --data-dir DIR [--protected] KEY int|text|date VALUE\n"
            "  anvilarc validate-assets\n"
            "  anvilarc balance [--levels A-B] [--skills S,S,...] [--runs N] [--jobs N] [--out DIR] [--seed N]\n"
-           "                   [--career-tries N] [--only campaign,career,infinity,pvp,two-players]\n";
+           "                   [--careers N] [--career-tries N] [--only campaign,career,infinity,pvp,two-players]\n";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {

@@ -52,13 +52,16 @@ NONE, MAYBE, AVAILABLE = "None", "Maybe", "Available"
 # (compounded), whatever kinds carry it; a boss level is BOSS_STEP above the common
 # curve there. Their hits start at DAMAGE_START of the catalogue's and grow by
 # DAMAGE_GROWTH a level; a boss hits at BOSS_DAMAGE of that (its own weapons are the
-# heavy ones already).
+# heavy ones already). Their mean armour is ARMOR_START on the first level and grows
+# by ARMOR_GROWTH a level, so a block's new kinds bring no jump.
 HEALTH_START = 60.0
 HEALTH_GROWTH = 0.055
 BOSS_STEP = 1.1
 BOSS_DAMAGE = 0.65
-DAMAGE_START = 0.6
-DAMAGE_GROWTH = 0.016
+ARMOR_START = 2.0
+ARMOR_GROWTH = 0.08
+DAMAGE_START = 0.9
+DAMAGE_GROWTH = 0.012
 
 
 def target_health(i):
@@ -67,8 +70,8 @@ def target_health(i):
 
 
 def enemy_count(i):
-    # 2 enemies on level 1, 10 on level 59; boss levels add the escort below.
-    return 2 + i * 8 // (LEVELS - 1)
+    # 3 enemies on level 1, 10 on level 59; boss levels add the escort below.
+    return 3 + i * 7 // (LEVELS - 1)
 
 
 def common_level(i, health, floor):
@@ -79,7 +82,7 @@ def common_level(i, health, floor):
     n = enemy_count(i)
     # The late kinds take over through the block: 10 % on its first level, 64 % on its ninth.
     late_share = 0.1 + 0.06 * step
-    melee_count = 0 if i < 4 else min(1 + step // 5 + i // 20, max(1, n // 4))
+    melee_count = 0 if i < 4 else min(1 + step // 5 + i // 20, max(1, n // 5))
     ranged_count = n - melee_count
     late_count = round(ranged_count * late_share)
     early = [block["early"][(i + k) % len(block["early"])] for k in range(ranged_count - late_count)]
@@ -142,7 +145,11 @@ def health_multiplier(i, enemies=None, health=None):
     return round(target_health(i) / sum(health[e] for e in enemies), 3)
 
 
-def level(i, enemies, health):
+def armor_multiplier(i, enemies, armor):
+    return round((ARMOR_START + ARMOR_GROWTH * i) * len(enemies) / sum(armor[e] for e in enemies), 3)
+
+
+def level(i, enemies, health, armor):
     helmet, body, legs, boots, helmets, sets = dress(i)
     t = i / (LEVELS - 1)
     return {
@@ -150,7 +157,7 @@ def level(i, enemies, health):
         "StartSpawnDelay": round(4.0 - 2.0 * t, 1),
         "EnemiesList": enemies,
         "HealthMultiplier": health_multiplier(i, enemies, health),
-        "ArmorMultiplier": round(1.0 + 0.01 * i, 3),
+        "ArmorMultiplier": armor_multiplier(i, enemies, armor),
         "DamageMultiplier": round((DAMAGE_START + DAMAGE_GROWTH * i) * (BOSS_DAMAGE if i % 10 == 9 else 1.0), 3),
         "PenetrationMultiplier": round(1.0 + 0.01 * i, 3),
         "Rewards": rewards(i),
@@ -171,18 +178,18 @@ def level(i, enemies, health):
     }
 
 
-def levels(health):
+def levels(health, armor):
     out, floor = [], 0.0
     for i in range(LEVELS):
         if i % 10 == 9:
             enemies = boss_level(i, random.Random(7919 * (i + 1)))
         else:
             enemies, floor = common_level(i, health, floor)
-        out.append(level(i, enemies, health))
+        out.append(level(i, enemies, health, armor))
     return out
 
 
-def config(health):
+def config(health, armor):
     parts = ["WoodlandsCommon", "WoodlandsWater", "WoodlandsRocks"]
     # The map tiles drawn for each part of a background (the art in ui/campaign_map/tiles).
     sprites = {f"Woodlands{kind.capitalize()}_{k}": f"ui/campaign_map/tiles/{kind}_{k}"
@@ -192,7 +199,7 @@ def config(health):
     world0 = {
         "LocalizationID": 2400, "Icon": "ui/world_map/world_woodlands", "IsLockedByDefault": False, "IsComingSoon": False,
         "Levels": [{"Type": "Boss" if i % 10 == 9 else "Common"} for i in range(LEVELS)],
-        "CampaignGameLevels": levels(health),
+        "CampaignGameLevels": levels(health, armor),
     }
     soon = [
         {"LocalizationID": 2400 + w, "Icon": icon, "IsLockedByDefault": True, "IsComingSoon": True,
@@ -211,8 +218,10 @@ def config(health):
 
 if __name__ == "__main__":
     out = sys.argv[1] if len(sys.argv) > 1 else "assets/config/CampaignConfig.json"
-    # Enemy toughness comes from the shipped catalogue, so the curve follows its tuning.
+    # The catalogue's health and armour per kind, which the multipliers bring to the curve.
     with open(os.path.join(os.path.dirname(out), "EnemyConfig.json"), encoding="utf-8") as f:
-        health = {e["Name"]: e["HealthDefault"] for e in json.load(f)["EnemyDatas"]}
-    jsonfmt.write(out, config(health))
+        enemies = json.load(f)["EnemyDatas"]
+    health = {e["Name"]: e["HealthDefault"] for e in enemies}
+    armor = {e["Name"]: e["Armor"] for e in enemies}
+    jsonfmt.write(out, config(health, armor))
     print("wrote", out)

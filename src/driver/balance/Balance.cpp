@@ -70,7 +70,7 @@ std::string CommandLine(const std::vector<std::string>& args) {
 
 const char* BalanceUsage() {
     return "  anvilarc balance [--levels A-B] [--skills S,S,...] [--runs N] [--jobs N (0: one per core)] [--out DIR]\n"
-           "                   [--seed N] [--career-tries N] [--only campaign,career,infinity,pvp,two-players]\n";
+           "                   [--seed N] [--careers N] [--career-tries N] [--only campaign,career,infinity,pvp,two-players]\n";
 }
 
 int RunBalance(const std::vector<std::string>& args) {
@@ -92,7 +92,7 @@ int RunBalance(const std::vector<std::string>& args) {
     const GameFacts facts = ReadGameFacts(engine::AssetStore::Root());
     const std::vector<BattleJob> jobs = PlanBattles(o, facts);
     std::vector<std::optional<BattleResult>> results(jobs.size());
-    std::vector<CareerRun> careers(o.Has("career") ? o.skills.size() : 0);
+    std::vector<CareerRun> careers(o.Has("career") ? o.skills.size() * static_cast<size_t>(o.careers) : 0);
     const int levels = o.lastLevel - o.firstLevel + 1;
     const int workers = WorkersFor(o.jobs);
     {
@@ -102,7 +102,9 @@ int RunBalance(const std::vector<std::string>& args) {
         for (size_t i = 0; i < careers.size(); ++i)
             tasks.push_back([&, i] {
                 int played = 0;
-                careers[i] = PlayCareer(program, o, o.skills[i], work + "/career-" + std::to_string(i), [&] {
+                const size_t perSkill = static_cast<size_t>(o.careers);
+                careers[i] = PlayCareer(program, o, o.skills[i / perSkill], static_cast<int>(i % perSkill),
+                                        work + "/career-" + std::to_string(i), [&] {
                     ++played;
                     if (played > levels) progress.GrowTotal(1);
                     progress.Add();
@@ -130,8 +132,8 @@ int RunBalance(const std::vector<std::string>& args) {
     std::fprintf(stderr, "balance: %zu battles and %zu careers in %.0f s on %d workers; %d failed; report in %s\n",
                  jobs.size(), careers.size(), wall, workers, failed, o.out.c_str());
     for (const CareerRun& c : careers)
-        std::fprintf(stderr, "balance: career at skill %g won %d levels in a row\n", static_cast<double>(c.skill),
-                     c.levelsWon);
+        std::fprintf(stderr, "balance: career %d at skill %g won %d levels in a row\n", c.number + 1,
+                     static_cast<double>(c.skill), c.levelsWon);
     return written && failed == 0 ? 0 : 1;
 }
 

@@ -70,6 +70,7 @@ ParsedBalanceOptions ParseBalanceOptions(const std::vector<std::string>& args) {
         else if (a == "--runs") whole(o.runs, 1, "a whole number of 1 or more");
         else if (a == "--jobs") whole(o.jobs, 0, "a whole number (0: one per core)");
         else if (a == "--career-tries") whole(o.careerTries, 1, "a whole number of 1 or more");
+        else if (a == "--careers") whole(o.careers, 1, "a whole number of 1 or more");
         else if (a == "--out") o.out = v;
         else if (a == "--only") r.error = ReadParts(v, o);
         else if (a == "--seed") {

@@ -1,6 +1,6 @@
 #pragma once
 // anvilarc balance [--levels A-B] [--skills S,S,...] [--runs N] [--jobs N] [--out DIR]
-//                  [--seed N] [--career-tries N] [--only campaign,career,infinity,pvp,two-players]
+//                  [--seed N] [--careers N] [--career-tries N] [--only campaign,career,infinity,pvp,two-players]
 // Seeded bot battles in parallel child processes of the headless driver, and a report
 // of them (a CSV and an HTML page with plots) in DIR.
 #include <cstdint>
@@ -20,6 +20,8 @@ struct BalanceOptions {
     uint32_t seed = 1;
     // A career gives a level this many tries (spending between them) before it stops.
     int careerTries = 5;
+    // Careers per skill, each with draws of its own.
+    int careers = 3;
     std::set<std::string> parts{"campaign", "career", "infinity", "pvp", "two-players"};
     bool Has(const std::string& part) const { return parts.count(part) != 0; }
 };

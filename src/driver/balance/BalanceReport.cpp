@@ -60,7 +60,8 @@ Chart PerCareerLevel(const std::vector<CareerRun>& careers, Chart chart, Value v
         }
     for (int l = first; l <= last; ++l) chart.xs.push_back(l);
     for (size_t i = 0; i < careers.size(); ++i) {
-        ChartSeries series{SkillName(careers[i].skill), SeriesColour(i), std::vector<double>(chart.xs.size(), NAN)};
+        ChartSeries series{SkillName(careers[i].skill) + " #" + std::to_string(careers[i].number + 1), SeriesColour(i),
+                           std::vector<double>(chart.xs.size(), NAN)};
         // The player as the level's last try left them.
         for (const CareerStep& s : careers[i].steps) series.ys[static_cast<size_t>(s.level - first)] = value(s);
         chart.series.push_back(series);
@@ -88,11 +89,12 @@ std::string Section(const std::string& title, const std::string& note, const std
 }
 
 std::string CareerTable(const std::vector<CareerRun>& careers) {
-    std::string html = "<table><tr><th>skill</th><th>levels won</th><th>battles</th><th>gold at the end</th>"
+    std::string html = "<table><tr><th>skill</th><th>career</th><th>levels won</th><th>battles</th><th>gold at the end</th>"
                        "<th>player level</th><th>weapon levels</th><th>pieces worn</th></tr>\n";
     for (const CareerRun& c : careers) {
         const CareerStep last = c.steps.empty() ? CareerStep{} : c.steps.back();
-        html += "<tr><td>" + Num(c.skill, "%g") + "</td><td>" + std::to_string(c.levelsWon) +
+        html += "<tr><td>" + Num(c.skill, "%g") + "</td><td>" + std::to_string(c.number + 1) + "</td><td>" +
+                std::to_string(c.levelsWon) +
                 (c.failed ? " (run failed)" : "") + "</td><td>" + std::to_string(c.steps.size()) + "</td><td>" +
                 std::to_string(last.gold) + "</td><td>" + std::to_string(last.playerLevel) + "</td><td>" +
                 std::to_string(last.weaponLevels) + "</td><td>" + std::to_string(last.armourPieces) + "</td></tr>\n";
@@ -145,10 +147,10 @@ std::string BattlesCsv(const std::vector<BattleCell>& cells) {
 }
 
 std::string CareersCsv(const std::vector<CareerRun>& careers) {
-    std::string csv = "skill,level,attempt,won,gold,player_level,weapon_levels,weapon_ranks,armour_pieces,armour_levels,spells\n";
+    std::string csv = "skill,career,level,attempt,won,gold,player_level,weapon_levels,weapon_ranks,armour_pieces,armour_levels,spells\n";
     for (const CareerRun& c : careers)
         for (const CareerStep& s : c.steps)
-            csv += Num(c.skill, "%g") + "," + std::to_string(s.level) + "," + std::to_string(s.attempt) + "," +
+            csv += Num(c.skill, "%g") + "," + std::to_string(c.number + 1) + "," + std::to_string(s.level) + "," + std::to_string(s.attempt) + "," +
                    (s.won ? "1" : "0") + "," + std::to_string(s.gold) + "," + std::to_string(s.playerLevel) + "," +
                    std::to_string(s.weaponLevels) + "," + std::to_string(s.weaponRanks) + "," +
                    std::to_string(s.armourPieces) + "," + std::to_string(s.armourLevels) + "," +

@@ -54,10 +54,11 @@ std::string CareerScript(int level, const std::string& dir) {
            std::to_string(kBattleFrames) + "\ndump " + dir + "/battle.json" + "\nwait 60\nspend\n";
 }
 
-CareerRun PlayCareer(const std::string& program, const BalanceOptions& o, float skill, const std::string& dir,
-                     const std::function<void()>& onBattle) {
+CareerRun PlayCareer(const std::string& program, const BalanceOptions& o, float skill, int number,
+                     const std::string& dir, const std::function<void()>& onBattle) {
     CareerRun run;
     run.skill = skill;
+    run.number = number;
     std::filesystem::create_directories(dir);
     int battle = 0;
     for (int level = o.firstLevel; level <= o.lastLevel; ++level) {
@@ -67,7 +68,7 @@ CareerRun PlayCareer(const std::string& program, const BalanceOptions& o, float 
             std::ofstream(script) << CareerScript(level, dir);
             std::filesystem::remove(dumpPath);
             std::filesystem::remove(dir + "/battle.json");
-            const uint32_t seed = JobSeed(o.seed, BattleKind::Campaign, level, 1000 + battle);
+            const uint32_t seed = JobSeed(o.seed, BattleKind::Campaign, level, 1000 * (number + 1) + battle);
             const int rc = RunChild(program,
                                     {"--headless", "--data-dir", dir + "/data", "--seed", std::to_string(seed), "--bot",
                                      "--bot-skill", SkillText(skill), "--script", script, "--dump-state", dumpPath},

@@ -27,14 +27,15 @@ struct CareerStep {
 
 struct CareerRun {
     float skill = 1.0f;
+    int number = 0;         // which of the skill's careers (its draws)
     std::vector<CareerStep> steps;
     int levelsWon = 0;      // levels won in a row from the first
     bool failed = false;    // a run that did not play (its log says why)
 };
 
 // Plays the career in `dir` with the program; `onBattle` is called after each battle.
-CareerRun PlayCareer(const std::string& program, const BalanceOptions& options, float skill, const std::string& dir,
-                     const std::function<void()>& onBattle);
+CareerRun PlayCareer(const std::string& program, const BalanceOptions& options, float skill, int number,
+                     const std::string& dir, const std::function<void()>& onBattle);
 
 // The script of one try: come back later, spend, play the level (its end dumped into
 // dir/battle.json), spend what it paid.
