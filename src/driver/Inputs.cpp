@@ -33,6 +33,23 @@ std::optional<std::string> CastSpell(GlobalContext& ctx, ObjectSource seat, int 
     return std::nullopt;
 }
 
+// The script's key and pad lines: queued as the SDL events a device would send.
+bool IsDeviceKind(CommandKind kind) {
+    switch (kind) {
+        case CommandKind::Key:
+        case CommandKind::KeyDown:
+        case CommandKind::KeyUp:
+        case CommandKind::Pad:
+        case CommandKind::PadDown:
+        case CommandKind::PadUp:
+        case CommandKind::PadStick:
+        case CommandKind::PadTrigger:
+            return true;
+        default:
+            return false;
+    }
+}
+
 std::optional<std::string> Perform(Session& session, const Command& c) {
     engine::TouchInput& touches = session.App().Input();
     const engine::Vec2 at{c.x, c.y};
@@ -88,18 +105,10 @@ std::optional<std::string> Perform(Session& session, const Command& c) {
             offer->exitButton->Activate();
             return std::nullopt;
         }
-        case CommandKind::Key:
-        case CommandKind::KeyDown:
-        case CommandKind::KeyUp:
-        case CommandKind::Pad:
-        case CommandKind::PadDown:
-        case CommandKind::PadUp:
-        case CommandKind::PadStick:
-        case CommandKind::PadTrigger:
+        default:
+            if (!IsDeviceKind(c.kind)) return "not an input";
             if (!InjectDeviceLine(c)) return c.text + ": the event was not queued: " + SDL_GetError();
             return std::nullopt;
-        default:
-            return "not an input";
     }
 }
 
@@ -120,17 +129,9 @@ bool IsInputKind(int kind) {
         case CommandKind::Spend:
         case CommandKind::CastSpell:
         case CommandKind::DeclineContinue:
-        case CommandKind::Key:
-        case CommandKind::KeyDown:
-        case CommandKind::KeyUp:
-        case CommandKind::Pad:
-        case CommandKind::PadDown:
-        case CommandKind::PadUp:
-        case CommandKind::PadStick:
-        case CommandKind::PadTrigger:
             return true;
         default:
-            return false;
+            return IsDeviceKind(static_cast<CommandKind>(kind));
     }
 }
 

@@ -49,13 +49,14 @@ NONE, MAYBE, AVAILABLE = "None", "Maybe", "Available"
 
 # The curve, measured with `anvilarc balance` (docs/balance/): the enemies' total
 # health on a level is HEALTH_START on the first and grows by HEALTH_GROWTH a level
-# (compounded), whatever kinds carry it; a boss level is BOSS_STEP above the common
+# (compounded; LATE_GROWTH from level 40), whatever kinds carry it; a boss level is BOSS_STEP above the common
 # curve there. Their hits start at DAMAGE_START of the catalogue's and grow by
 # DAMAGE_GROWTH a level; a boss hits at BOSS_DAMAGE of that (its own weapons are the
 # heavy ones already). Their mean armour is ARMOR_START on the first level and grows
 # by ARMOR_GROWTH a level, so a block's new kinds bring no jump.
-HEALTH_START = 60.0
-HEALTH_GROWTH = 0.055
+HEALTH_START = 40.0
+HEALTH_GROWTH = 0.065
+LATE_GROWTH = 0.04
 BOSS_STEP = 1.1
 BOSS_DAMAGE = 0.65
 ARMOR_START = 2.0
@@ -65,7 +66,8 @@ DAMAGE_GROWTH = 0.012
 
 
 def target_health(i):
-    common = HEALTH_START * (1 + HEALTH_GROWTH) ** i
+    # The last block grows slower: the weapons' levels come at a price that rises faster.
+    common = HEALTH_START * (1 + HEALTH_GROWTH) ** min(i, 40) * (1 + LATE_GROWTH) ** max(0, i - 40)
     return common * (BOSS_STEP if i % 10 == 9 else 1.0)
 
 
@@ -82,7 +84,7 @@ def common_level(i, health, floor):
     n = enemy_count(i)
     # The late kinds take over through the block: 10 % on its first level, 64 % on its ninth.
     late_share = 0.1 + 0.06 * step
-    melee_count = 0 if i < 4 else min(1 + step // 5 + i // 20, max(1, n // 5))
+    melee_count = 0 if i < 8 else min(1 + step // 5 + i // 20, max(1, n // 5))
     ranged_count = n - melee_count
     late_count = round(ranged_count * late_share)
     early = [block["early"][(i + k) % len(block["early"])] for k in range(ranged_count - late_count)]
@@ -127,7 +129,7 @@ def dress(i):
 def rewards(i):
     is_boss = i % 10 == 9
     block = i // 10
-    out = [{"Count": 50 + 10 * i, "Type": "Gold"}]
+    out = [{"Count": 80 + 12 * i, "Type": "Gold"}]
     if i % 5 == 4:
         out.append({"Count": 20 if is_boss else 5, "Type": "Jewels"})
     if is_boss:
