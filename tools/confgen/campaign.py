@@ -56,7 +56,7 @@ NONE, MAYBE, AVAILABLE = "None", "Maybe", "Available"
 # by ARMOR_GROWTH a level, so a block's new kinds bring no jump.
 HEALTH_START = 40.0
 HEALTH_GROWTH = 0.065
-LATE_GROWTH = 0.04
+LATE_GROWTH = 0.03
 BOSS_STEP = 1.1
 BOSS_DAMAGE = 0.65
 ARMOR_START = 2.0
