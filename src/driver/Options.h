@@ -2,7 +2,8 @@
 // The game's command line. Stable: tests, bots and benchmarks depend on it.
 //   GAME [--headless] [--data-dir DIR] [--size WxH] [--lang CODE] [--clock ISO-8601]
 //        [--fixed-dt S] [--script FILE] [--frames N] [--screenshot FILE] [--dump-state FILE]
-//        [--fullscreen] [--scene NAME] [--safe-area LEFT,RIGHT] [--bot [--bot-skill S] [--bot-kills N]]
+//        [--fullscreen] [--scene NAME] [--safe-area LEFT,RIGHT] [--bot [--bot-skill S] [--bot-kills N]
+//        [--bot-continue]]
 //        [--bot2] [--seed N] [--draw-every-frame] [--cloud-dir DIR]
 //        [--cloud ok|signin-fail|slow|corrupt] [--remote-config URL|FILE] [--record FILE]
 //   GAME [--headless] --replay FILE [--data-dir DIR] [--cloud-dir DIR] [--dump-state FILE] [--screenshot FILE]
@@ -43,6 +44,9 @@ struct Options {
     // --bot-kills N: the bot throws one weapon at a time and stops once the campaign
     // battle has N kills (to play up to a fall at a chosen progress).
     std::optional<int> botKills;
+    // --bot-continue: in an infinity run the bot takes the continue for jewels instead of
+    // turning it down (the run then ends at the next fall).
+    bool botContinue = false;
     // --bot2: a second bot plays the second fighter of a two-players battle (with the
     // same --bot-skill).
     bool bot2 = false;

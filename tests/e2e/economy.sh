@@ -7,7 +7,8 @@
 # jewel store's coming-soon notice for a player short of jewels, which leads back;
 # the back action (Escape) closing each window; and every text of these screens
 # fitting in every language at three screen sizes.
-# The main menu's chest and inventory buttons are stood in for by `state` lines.
+# The main menu's chest and inventory buttons are stood in for by `state` lines; the
+# second visit to the inventory is from the campaign map, whose flag starts the battle.
 # Usage: tests/e2e/economy.sh PATH/TO/anvilarc
 set -u
 CHECK_TAIL=30
@@ -44,8 +45,9 @@ wait 90
 dump $d/opened.json
 tap-ui Canvas/ChestOpener/SafeArea/Back
 wait 40
-state MainMenu
+tap-ui Canvas/ChestsMenu/SafeArea/Back
 wait 40
+dump $d/main.json
 state Inventory
 wait 40
 dump $d/bare.json
@@ -71,7 +73,9 @@ PY
 ) || return 1
   cat >"$d/two.txt" <<S
 wait 60
-state Inventory
+mode campaign-map
+wait 60
+tap-ui Canvas/CampaignMenu/SafeArea/Inventory
 wait 40
 tap-ui $INV/SafeArea/FighterPanel/Slots/$slot/InventoryItem
 wait 10
@@ -82,8 +86,11 @@ dump $d/upgraded.json
 tap-ui $ITEM/Exit
 wait 10
 tap-ui $INV/SafeArea/Back
-wait 40
-mode campaign 0
+wait 60
+dump $d/map.json
+tap-ui Canvas/CampaignMenu/Map/CampaignMap/Flags/Level0
+wait 30
+tap-ui Canvas/CampaignMenu/CampaignLevelSelector/Window/Play
 wait 120
 dump $d/battle.json
 S
@@ -147,7 +154,10 @@ cost = catalogue[piece["Name"]]["BaseUpgradeCost"]
 assert upgraded["Progress"]["Gold"] == 5000 - cost, (upgraded["Progress"]["Gold"], cost)
 assert view(load("worn_item"), "InventoryItemWindow")["Facts"] == {"ItemType": "Armor", "ID": 1, "IsWeared": True}
 
-# The next battle's fighter carries the piece at level 2.
+# Back from the inventory the map it was opened from; its first level's flag starts the
+# next battle, whose fighter carries the piece at level 2.
+assert load("main")["State"] == "MainMenu", load("main")["State"]
+assert load("map")["State"] == "CampaignMap", load("map")["State"]
 battle = load("battle")
 assert battle["Mode"] == "Campaign", battle["Mode"]
 fighter = battle["Battle"]["Fighters"][0]
@@ -310,8 +320,9 @@ PY
 check "gold for jewels; one short: the jewel store's notice, which leads back" gold_shop
 
 # --- the back action closes the front-most window, then the screen; the arrows reach the grid
+# back_action NAME BACK DOWN: the same on the keyboard and on a gamepad.
 back_action() {
-  local d="$work/keys"
+  local d="$work/$1" back="$2" down="$3"
   seed "$d/data" ArmorIdCounterInventory=1 ArmorInventoryItemId1=1 ArmorInventoryItemName1=16 \
     ArmorInventoryItemType1=0 ArmorInventoryItemRank1=0 ArmorInventoryItemLevel1=1 || return 1
   cat >"$d/script.txt" <<S
@@ -320,18 +331,18 @@ state Inventory
 wait 40
 tap-ui $INV/SafeArea/Items/Tabs/Armors
 wait 10
-key down
+$down
 wait 2
-key down
+$down
 wait 2
 dump $d/focus.json
 tap-ui $GRID/Cell0/InventoryItem
 wait 10
 dump $d/open.json
-key escape
+$back
 wait 10
 dump $d/closed.json
-key escape
+$back
 wait 40
 dump $d/left.json
 S
@@ -350,7 +361,8 @@ left = load("left")
 assert left["State"] == "MainMenu" and "InventoryWindow" not in views(left), (left["State"], views(left))
 PY
 }
-check "Escape closes the item window, then the inventory" back_action
+check "Escape closes the item window, then the inventory" back_action keys "key escape" "key down"
+check "a pad's B closes the item window, then the inventory" back_action pad "pad b" "pad dpad-down"
 
 # Script lines: tap PATH (and let it settle); dump FILE; look PATH FILE: tap, dump what
 # it opened, and close it again with the back action.
@@ -359,40 +371,36 @@ dump() { printf 'dump %s\n' "$1"; }
 look() { tap "$1"; dump "$2"; printf 'key escape\nwait 5\n'; }
 
 # --- every text of these screens fits, in every language, at three sizes
-texts_fit() {
-  local d="$work/fit"
-  mkdir -p "$d"
-  local langs="ru en es de zh ja ko fr it pt hi id tr th nl" failed=0
-  for size in 1560x720 2400x1080 1334x750; do
-    for lang in $langs; do
-      local r="$d/$size-$lang"
-      seed "$r/data" gold_=100000 jewels_=5000 ChestsCountGoldChest=1 ArmorIdCounterInventory=2 \
-        ArmorInventoryItemId1=1 ArmorInventoryItemName1=17 ArmorInventoryItemType1=1 ArmorInventoryItemRank1=2 ArmorInventoryItemLevel1=4 \
-        ArmorInventoryItemId2=2 ArmorInventoryItemName2=22 ArmorInventoryItemType2=5 ArmorInventoryItemRank2=3 ArmorInventoryItemLevel2=3 || return 1
-      {
-        printf 'wait 60\nstate Inventory\nwait 40\ndump %s\n' "$r/weapons.json"
-        look "$GRID/Cell0/InventoryItem" "$r/weapon.json"
-        tap "$INV/SafeArea/Items/Tabs/Spells"
-        look "$GRID/Cell1/InventoryItem" "$r/spell.json"
-        tap "$INV/SafeArea/Items/Tabs/Armors"
-        tap "$GRID/Cell0/InventoryItem"
-        dump "$r/armour.json"
-        look "$ITEM/Buttons/Recycle" "$r/recycle.json"
-        printf 'key escape\nwait 5\n'
-        look "$INV/SafeArea/FighterPanel/Slots/Head/InventoryItem" "$r/info.json"
-        tap "$INV/SafeArea/Items/Body/ForgeArea/Intro/ForgeButton"
-        look "$GRID/Cell0/InventoryItem" "$r/forge.json"
-        printf 'key escape\nwait 40\nstate ChestsMenu\nwait 40\n'
-        dump "$r/chests.json"
-        printf 'tap-ui %s\nwait 90\n' Canvas/ChestsMenu/SafeArea/Cards/Card0/Open
-        dump "$r/opener.json"
-        printf 'tap-ui %s\nwait 40\nstate GoldShop\nwait 40\n' Canvas/ChestOpener/SafeArea/Back
-        dump "$r/shop.json"
-        printf 'state DonateShop\nwait 40\n'
-        dump "$r/soon.json"
-      } >"$r/script.txt"
-      run "$r" "$r/script.txt" --size "$size" --lang "$lang" || { failed=1; continue; }
-      python3 - "$r" "$size" "$lang" <<'PY' || failed=1
+# fit_one DIR SIZE LANG: every screen of the economy dumped in one run; no text leaves its box.
+fit_one() {
+  local r="$1" size="$2" lang="$3"
+  seed "$r/data" gold_=100000 jewels_=5000 ChestsCountGoldChest=1 ArmorIdCounterInventory=2 \
+    ArmorInventoryItemId1=1 ArmorInventoryItemName1=17 ArmorInventoryItemType1=1 ArmorInventoryItemRank1=2 ArmorInventoryItemLevel1=4 \
+    ArmorInventoryItemId2=2 ArmorInventoryItemName2=22 ArmorInventoryItemType2=5 ArmorInventoryItemRank2=3 ArmorInventoryItemLevel2=3 || return 1
+  {
+    printf 'wait 60\nstate Inventory\nwait 40\ndump %s\n' "$r/weapons.json"
+    look "$GRID/Cell0/InventoryItem" "$r/weapon.json"
+    tap "$INV/SafeArea/Items/Tabs/Spells"
+    look "$GRID/Cell1/InventoryItem" "$r/spell.json"
+    tap "$INV/SafeArea/Items/Tabs/Armors"
+    tap "$GRID/Cell0/InventoryItem"
+    dump "$r/armour.json"
+    look "$ITEM/Buttons/Recycle" "$r/recycle.json"
+    printf 'key escape\nwait 5\n'
+    look "$INV/SafeArea/FighterPanel/Slots/Head/InventoryItem" "$r/info.json"
+    tap "$INV/SafeArea/Items/Body/ForgeArea/Intro/ForgeButton"
+    look "$GRID/Cell0/InventoryItem" "$r/forge.json"
+    printf 'key escape\nwait 40\nstate ChestsMenu\nwait 40\n'
+    dump "$r/chests.json"
+    printf 'tap-ui %s\nwait 90\n' Canvas/ChestsMenu/SafeArea/Cards/Card0/Open
+    dump "$r/opener.json"
+    printf 'tap-ui %s\nwait 40\nstate GoldShop\nwait 40\n' Canvas/ChestOpener/SafeArea/Back
+    dump "$r/shop.json"
+    printf 'state DonateShop\nwait 40\n'
+    dump "$r/soon.json"
+  } >"$r/script.txt"
+  run "$r" "$r/script.txt" --size "$size" --lang "$lang" || return 1
+  python3 - "$r" "$size" "$lang" <<'PY'
 import glob, json, sys
 r, size, lang = sys.argv[1:4]
 views = "weapons weapon spell armour recycle info forge chests opener shop soon".split()
@@ -404,6 +412,19 @@ for f in files:
         bad.append("%s %s %s: %s (%s)" % (size, lang, f.split("/")[-1], u["Path"], u["Text"]))
 assert not bad, "\n".join(bad)
 PY
+}
+
+# The 15 languages of one size run at the same time; a run that fails says why.
+texts_fit() {
+  local d="$work/fit" langs="ru en es de zh ja ko fr it pt hi id tr th nl" failed=0
+  for size in 1560x720 2400x1080 1334x750; do
+    for lang in $langs; do
+      mkdir -p "$d/$size-$lang"
+      { fit_one "$d/$size-$lang" "$size" "$lang" >"$d/$size-$lang/fit.txt" 2>&1; echo $? >"$d/$size-$lang/status"; } &
+    done
+    wait
+    for lang in $langs; do
+      [ "$(cat "$d/$size-$lang/status")" = 0 ] || { failed=1; echo "$size $lang:"; cat "$d/$size-$lang/fit.txt"; }
     done
   done
   return $failed

@@ -24,9 +24,9 @@ typedef struct _Mix_Music Mix_Music;
 namespace engine {
 
 struct AudioDeviceOptions {
-    int frequency = 44100;
+    int frequency = 22050;  // the shipped clips' own rate: reading one resamples nothing
     int outputChannels = 2;  // stereo
-    int chunkSize = 1024;    // samples per mixing buffer
+    int chunkSize = 512;     // samples per mixing buffer: 23 ms, as 1024 at 44.1 kHz
     int effectChannels = 16;
 };
 
@@ -57,8 +57,7 @@ public:
     void StopMusic() override;
     bool IsMusicPlaying() const override;
 
-    // Reads the clip into the cache now, so its first play does not wait for the disk.
-    bool Preload(const std::string& file);
+    bool Preload(const std::string& file) override;
     // Stops every effect that is playing.
     void StopEffects();
     // Effects channels that are playing (or paused) now.

@@ -22,6 +22,7 @@
 #include "game/enemies/EnemyManager.h"
 #include "game/modes/CampaignConfig.h"
 #include "game/modes/league/PvPManager.h"
+#include "game/modes/map/CampaignMapManager.h"
 #include "game/modes/pvp/PvPModeGameController.h"
 #include "game/modes/switching/BackgroundController.h"
 #include "game/modes/switching/CameraSizeController.h"
@@ -31,6 +32,7 @@
 #include "game/modes/TwoPlayersScenariosConfig.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/services/analytics/AnalyticsManager.h"
+#include "game/services/audio/AudioManager.h"
 #include "game/services/Media.h"
 #include "game/ui/StateMachine.h"
 
@@ -117,7 +119,10 @@ void ScenesManager::ActivateGameMode(Mode mode, bool isForceUpdate) {
     DisableAll();
     SetCameraSize();
     SetUpMode();
-    if (IsBattleMode(mode)) CountBattlePlayed();
+    if (IsBattleMode(mode)) {
+        CountBattlePlayed();
+        ctx.AudioManager->PreloadEffects();
+    }
     ctx.AnalyticsManager->HideBanner();
     OnModeChanged.Raise();
 }
@@ -145,6 +150,9 @@ void ScenesManager::DisableAll() {
     OnModeChanging.Raise();
     ctx.PlayerManager->Disable();
     ctx.EnemyManager->Disable();
+    // The main menu only hides the map; any other mode, the map itself included, makes it anew.
+    if (CurrentMode == Mode::MainMenu) ctx.CampaignMapManager->SetActive(false);
+    else ctx.CampaignMapManager->Disable();
     if (PvPModeGameController* duel = ctx.GameplayManager->PvPController.get()) duel->Dispose();
     if (TwoPlayersGameModeController* battle = ctx.GameplayManager->TwoPlayerController.get()) battle->Dispose();
 }
@@ -201,6 +209,8 @@ void ScenesManager::SetUpCampaign() {
 void ScenesManager::SetUpCampaignMap() {
     GlobalContext& ctx = *_globalContext;
     ctx.GlobalDataManager->Controller.RecalculateActiveLevel();
+    ctx.CampaignMapManager->Prepare();
+    ctx.CampaignMapManager->Activate();
     PrepareFighters();
     if (Player* one = ctx.PlayerManager->PlayerOne.get()) one->SetActive(false);
     SetState(State::CampaignMap);
