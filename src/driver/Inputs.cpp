@@ -14,6 +14,8 @@
 #include "game/combat/player/PlayerManager.h"
 #include "game/core/GlobalContext.h"
 #include "game/core/UIMonoInstaller.h"
+#include "game/progress/GlobalDataManager.h"
+#include "game/services/VideoRewards.h"
 #include "game/ui/StateMachine.h"
 #include "game/ui/battle/BattleSafeScreen.h"
 #include "game/ui/battle/SpellUsePanel.h"
@@ -96,6 +98,13 @@ std::optional<std::string> Perform(Session& session, const Command& c) {
                               " armour upgrades");
             return std::nullopt;
         }
+        case CommandKind::Video: {
+            // As the game's video buttons ask.
+            const auto reward = EnumFromName<VideoRewards>(c.text);
+            if (!reward) return "unknown video reward '" + c.text + "'";
+            session.Context().GlobalDataManager->Controller.StartVideo(*reward);
+            return std::nullopt;
+        }
         case CommandKind::CastSpell:
             return CastSpell(session.Context(), static_cast<ObjectSource>(c.arg), static_cast<int>(c.number));
         case CommandKind::DeclineContinue:
@@ -130,6 +139,7 @@ bool IsInputKind(int kind) {
         case CommandKind::Mode:
         case CommandKind::State:
         case CommandKind::Spend:
+        case CommandKind::Video:
         case CommandKind::CastSpell:
         case CommandKind::DeclineContinue:
         case CommandKind::TakeContinue:
