@@ -2,8 +2,8 @@
 # End-to-end checks of analytics events that other scripts do not read back from
 # analytics.jsonl: the visit count sent at every start, and one session through the
 # inventory, the chests, the gold shop, a campaign start left by the pause panel and
-# a battle refused for energy, where every event is held to the catalogue's keys and
-# value kinds (analytics_catalogue.py).
+# a battle refused for energy answered with a rewarded video, where every event is held
+# to the catalogue's keys and value kinds (analytics_catalogue.py).
 # Usage: tests/e2e/analytics.sh PATH/TO/anvilarc
 set -u
 CHECK_TAIL=30
@@ -114,8 +114,12 @@ wait 60
 mode infinity
 wait 30
 dump $d/refused.json
-tap-ui Canvas/EnergyShopView/Window/Exit
-wait 20
+tap-ui Canvas/EnergyShopView/Window/VideoOffer/Video
+wait 30
+wait-s 5
+tap-ui Canvas/AdvertScreen/Close
+wait 10
+dump $d/watched.json
 quit
 S
   "$game" --headless --seed 3 --data-dir "$d/data" --script "$d/script.txt" >"$d/run.log" 2>&1 || {
@@ -135,7 +139,7 @@ assert names == [
     "inventory_spells_state_on", "inventory_spell_clicked", "inventory_spell_weared", "inventory_spell_remove",
     "inventory_armors_state_on", "inventory_armor_weared", "inventory_armors_state_on",
     "chest_opened", "chest_opened_again", "chest_opened", "gold_shop_item_buyed",
-    "match_started", "levelstart", "campaign_ended_by", "not_enought_energy_result"], names
+    "match_started", "levelstart", "campaign_ended_by", "not_enought_energy_result", "RewardWatched"], names
 one = lambda n: [e["parameters"] for e in events if e["name"] == n]
 
 # The weapon taps name the weapon, owned or not; two rank-ups report the new rank and
@@ -176,10 +180,13 @@ big = next(i for i in json.load(open(shop_path))["Items"] if i["Key"] == "gold_s
 assert one("gold_shop_item_buyed") == [{"name": "gold_shop_big_item_1", "gold_count": big["Count"],
                                         "cost_jewels": big["JewelsCost"]}], one("gold_shop_item_buyed")
 
-# The battle start took the last energy; the infinity run was refused and left by exit.
+# The battle start took the last energy; the infinity run was refused, and the video
+# offer taken instead: the answer, then the paid video.
 shop = next(v for v in refused["Screens"]["Views"] if v["View"] == "EnergyShopView")
 assert shop["Facts"]["Mode"] == "Infinity", shop
-assert one("not_enought_energy_result") == [{"mode": "Infinity", "result": "exit"}]
+assert one("not_enought_energy_result") == [{"mode": "Infinity", "result": "ads"}]
+assert one("RewardWatched") == [{"type": "rw_energy"}], one("RewardWatched")
+assert load("watched")["Energy"]["Energy"] == refused["Energy"]["Energy"] + 10, load("watched")["Energy"]
 PY
 }
 check "one session's events, each with the catalogue's keys and value kinds" session_events
