@@ -49,79 +49,45 @@ session_events() {
     ArmorInventoryItemLevel2=3; do
     "$game" prefs set --data-dir "$d/data" --protected "${kv%%=*}" int "${kv#*=}" >/dev/null || return 1
   done
-  cat >"$d/script.txt" <<S
-wait 60
-state Inventory
-wait 40
-tap-ui $GRID/Cell0/InventoryItem
-wait 10
-key escape
-wait 10
-tap-ui $GRID/Cell4/InventoryItem
-wait 10
-tap-ui $ITEM/Buttons/RankUp
-wait 10
-tap-ui $ITEM/Buttons/RankUp
-wait 10
-dump $d/ranked.json
-tap-ui $ITEM/Exit
-wait 10
-tap-ui $INV/SafeArea/Items/Tabs/Spells
-wait 10
-dump $d/spells.json
-tap-ui $GRID/Cell0/InventoryItem
-wait 10
-tap-ui $ITEM/Buttons/Wear
-wait 10
-dump $d/spell_worn.json
-tap-ui $INV/SafeArea/FighterPanel/Slots/Spell0/InventoryItem
-wait 10
-tap-ui $ITEM/Buttons/Wear
-wait 10
-dump $d/spell_off.json
-tap-ui $INV/SafeArea/Items/Tabs/Armors
-wait 10
-tap-ui $GRID/Cell0/InventoryItem
-wait 10
-tap-ui $ITEM/Buttons/Wear
-wait 20
-dump $d/armour_worn.json
-tap-ui $INV/SafeArea/Back
-wait 60
-state ChestsMenu
-wait 40
-tap-ui Canvas/ChestsMenu/SafeArea/Cards/Card0/Open
-wait 90
-dump $d/opener.json
-tap-ui Canvas/ChestOpener/SafeArea/Again
-wait 90
-tap-ui Canvas/ChestOpener/SafeArea/Back
-wait 40
-tap-ui Canvas/ChestsMenu/SafeArea/Back
-wait 40
-state GoldShop
-wait 40
-tap-ui Canvas/GoldShop/SafeArea/Offers/Big1/Buy
-wait 40
-tap-ui Canvas/GoldShop/SafeArea/Back
-wait 40
-mode campaign 0
-wait 120
-tap-ui Canvas/CampaignBattleSceneMainUI/SafeArea/Pause
-wait 30
-tap-ui Canvas/BattlePausePanel/Window/Buttons/Exit
-wait 60
-mode infinity
-wait 30
-dump $d/refused.json
-tap-ui Canvas/EnergyShopView/Window/VideoOffer/Video
-wait 30
-wait-s 5
-tap-ui Canvas/AdvertScreen/Close
-wait 10
-dump $d/watched.json
-quit
-S
+  # Script lines: tap PATH [FRAMES] (and let it settle), then dump FILE.
+  tap() { printf 'tap-ui %s\nwait %s\n' "$1" "${2:-10}"; }
+  {
+    printf 'wait 60\nstate Inventory\nwait 40\n'
+    tap "$GRID/Cell0/InventoryItem"
+    printf 'key escape\nwait 10\n'
+    tap "$GRID/Cell4/InventoryItem"
+    tap "$ITEM/Buttons/RankUp"
+    tap "$ITEM/Buttons/RankUp"
+    printf 'dump %s\n' "$d/ranked.json"
+    tap "$ITEM/Exit"
+    tap "$INV/SafeArea/Items/Tabs/Spells"
+    tap "$GRID/Cell0/InventoryItem"
+    tap "$ITEM/Buttons/Wear"
+    printf 'dump %s\n' "$d/spell_worn.json"
+    tap "$INV/SafeArea/FighterPanel/Slots/Spell0/InventoryItem"
+    tap "$ITEM/Buttons/Wear"
+    printf 'dump %s\n' "$d/spell_off.json"
+    tap "$INV/SafeArea/Items/Tabs/Armors"
+    tap "$GRID/Cell0/InventoryItem"
+    tap "$ITEM/Buttons/Wear" 20
+    tap "$INV/SafeArea/Back" 60
+    printf 'state ChestsMenu\nwait 40\n'
+    tap Canvas/ChestsMenu/SafeArea/Cards/Card0/Open 90
+    tap Canvas/ChestOpener/SafeArea/Again 90
+    tap Canvas/ChestOpener/SafeArea/Back 40
+    tap Canvas/ChestsMenu/SafeArea/Back 40
+    printf 'state GoldShop\nwait 40\n'
+    tap Canvas/GoldShop/SafeArea/Offers/Big1/Buy 40
+    tap Canvas/GoldShop/SafeArea/Back 40
+    printf 'mode campaign 0\nwait 120\n'
+    tap Canvas/CampaignBattleSceneMainUI/SafeArea/Pause 30
+    tap Canvas/BattlePausePanel/Window/Buttons/Exit 60
+    printf 'mode infinity\nwait 30\ndump %s\n' "$d/refused.json"
+    tap Canvas/EnergyShopView/Window/VideoOffer/Video 30
+    printf 'wait-s 5\n'
+    tap Canvas/AdvertScreen/Close
+    printf 'dump %s\nquit\n' "$d/watched.json"
+  } >"$d/script.txt"
   "$game" --headless --seed 3 --data-dir "$d/data" --script "$d/script.txt" >"$d/run.log" 2>&1 || {
     echo "the session failed:"; tail -20 "$d/run.log"; return 1; }
   PYTHONPATH="$here" python3 - "$d" assets/config/ShopConfig.json <<'PY'

@@ -33,16 +33,6 @@ protected:
         world.Ctx().PvPManager->Model.CurrentLeague = league;
     }
 
-    static ArmorModel Piece(ArmorName name, ArmorType type, Rank rank, int level, int id) {
-        ArmorModel piece;
-        piece.Name = name;
-        piece.Type = type;
-        piece.Rank = rank;
-        piece.Level = level;
-        piece.ID = id;
-        return piece;
-    }
-
     ModesWorld world;
 };
 
@@ -79,9 +69,9 @@ TEST_F(AnalyticsBuildersTest, WithoutALeagueOrWithABandOutOfTheConfigTheRangeIsE
 TEST_F(AnalyticsBuildersTest, WornArmourComesInSlotOrderWithEmptiedSlotsLeftOut) {
     GlobalDataModel& progress = world.Ctx().GlobalDataManager->Model;
     // Put on in the opposite order of the slots, and the helmet taken off again.
-    progress.SetArmor(ArmorType::Ring, Piece(ArmorName::RING_GOLD, ArmorType::Ring, Rank::Legendary, 12, 3));
-    progress.SetArmor(ArmorType::Body, Piece(ArmorName::BODY_KNIGHT, ArmorType::Body, Rank::Rare, 7, 2));
-    progress.SetArmor(ArmorType::Helmet, Piece(ArmorName::HELMET_KNIGHT, ArmorType::Helmet, Rank::Common, 1, 1));
+    progress.SetArmor(ArmorType::Ring, ArmorModel{ArmorName::RING_GOLD, ArmorType::Ring, Rank::Legendary, 12, 3});
+    progress.SetArmor(ArmorType::Body, ArmorModel{ArmorName::BODY_KNIGHT, ArmorType::Body, Rank::Rare, 7, 2});
+    progress.SetArmor(ArmorType::Helmet, ArmorModel{ArmorName::HELMET_KNIGHT, ArmorType::Helmet, Rank::Common, 1, 1});
     progress.SetArmor(ArmorType::Helmet, std::nullopt);
     world.PastGuard();
     world.Scenes().ActivateGameMode(Mode::Infinity);
