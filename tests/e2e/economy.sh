@@ -4,7 +4,8 @@
 # panel change), upgraded for gold, and the next battle's fighter carrying it; three
 # equal pieces forged into one of the next rank and a piece recycled, with the gold
 # and the bag in the preference store as in the game; gold bought for jewels, and the
-# jewel store's coming-soon notice for a player short of jewels, which leads back;
+# jewel store's coming-soon notice for a player short of jewels, which leads back; a
+# chest for the stock and the video tile's gold only for a video watched to the end;
 # the back action (Escape, a pad's B) closing each window; and every text of these
 # screens fitting in every language at three screen sizes. Every run starts at the
 # title card and goes on by taps.
@@ -371,6 +372,62 @@ PY
 }
 check "Escape closes the item window, then the inventory" back_action keys "key escape" "key down"
 check "a pad's B closes the item window, then the inventory" back_action pad "pad b" "pad dpad-down"
+
+# --- the rewarded videos: a chest for the stock and the gold tile's gold, only for a
+# video watched to the end
+# video ADS: with the desktop ad network's ADS (fill, skip), the chest menu's video
+# button, then the gold shop's video tile, each advert closed after it has played and
+# its message window after it.
+video() {
+  local ads="$1" d="$work/video-$1"
+  mkdir -p "$d"
+  { enter $MENU/Left/Chests
+    cat <<S
+dump $d/menu.json
+tap-ui Canvas/ChestsMenu/SafeArea/Cards/Card0/Video
+wait 30
+wait-s 5
+tap-ui Canvas/AdvertScreen/Close
+wait 20
+dump $d/chest.json
+tap-ui Canvas/InfoDialogueWindow/Window/Ok
+wait 10
+tap-ui Canvas/ChestsMenu/SafeArea/Back
+wait 45
+tap-ui Canvas/TopRightPanel/SafeArea/Currencies/Gold
+wait 45
+tap-ui Canvas/GoldShop/SafeArea/Offers/Minis/Video/Buy
+wait 30
+wait-s 5
+tap-ui Canvas/AdvertScreen/Close
+wait 20
+dump $d/gold.json
+tap-ui Canvas/InfoDialogueWindow/Window/Ok
+wait 10
+dump $d/after.json
+S
+  } >"$d/script.txt"
+  run "$d" "$d/script.txt" --ads "$ads" || return 1
+  python3 - "$d" "$ads" assets/config/ShopConfig.json <<'PY'
+import json, sys
+d, ads, shop_path = sys.argv[1:4]
+load = lambda n: json.load(open(d + "/" + n + ".json"))
+view = lambda dump, name: next((v for v in dump["Screens"]["Views"] if v["View"] == name), None)
+paid = ads == "fill"
+video_gold = next(i for i in json.load(open(shop_path))["Items"] if i["Key"] == "gold_shop_video_ads_item")["Count"]
+menu = load("menu")
+assert "Canvas/ChestsMenu/SafeArea/Cards/Card0/Video" in view(menu, "ChestsMenuView")["Buttons"], "a video is ready"
+before = menu["Progress"]
+chest, gold = load("chest"), load("gold")
+assert chest["Chests"]["Counts"]["GoldChest"] == (1 if paid else 0), chest["Chests"]
+assert chest["Inventory"]["Armors"] == [], "the video stocks a chest; it opens nothing"
+assert gold["Progress"]["Gold"] == before["Gold"] + (video_gold if paid else 0), (gold["Progress"], video_gold)
+assert gold["Progress"]["Jewels"] == before["Jewels"], "a video never costs jewels"
+assert load("after")["State"] == "GoldShop" and view(load("after"), "InfoDialogueWindow") is None
+PY
+}
+check "a video watched to the end stocks a gold chest and pays the gold tile's gold" video fill
+check "a video skipped pays nothing" video skip
 
 # Script lines: tap PATH (and let it settle); dump FILE; look PATH FILE: tap, dump what
 # it opened, and close it again with the back action.
