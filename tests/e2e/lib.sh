@@ -29,6 +29,18 @@ in_every_language() {
   done
 }
 
+# every_language_marked PREFIX: each of the 15 languages at both sizes of
+# in_every_language left its mark, $work/PREFIX-LANG-SIZE.fit (its run passed).
+every_language_marked() {
+  local missing=0 size lang
+  for size in 1334x750 2400x1080; do
+    for lang in ru en es de zh ja ko fr it pt hi id tr th nl; do
+      [ -f "$work/$1-$lang-$size.fit" ] || { echo "$lang $size: texts do not fit (or the run failed)"; missing=1; }
+    done
+  done
+  [ "$missing" -eq 0 ]
+}
+
 finish() {  # finish LABEL
   echo "$1$passed passed, $failed failed"
   [ "$failed" -eq 0 ]
