@@ -110,6 +110,7 @@ int Session::Start(const Options& o) {
         outside::AdBehaviourFromName(o.ads).value_or(outside::AdBehaviour::Fill));
     _store = std::make_unique<outside::DesktopStore>(
         outside::StoreBehaviourFromName(o.store).value_or(outside::StoreBehaviour::Ok));
+    _notifications = std::make_unique<outside::FileNotificationSchedule>(_dataDir + "/notifications.json");
     _web = std::make_unique<outside::CurlHttpClient>();
     const auto behaviour = outside::CloudBehaviourFromName(o.cloud).value_or(outside::CloudBehaviour::Ok);
     _cloud = std::make_unique<outside::FolderCloudSlots>(CloudDirOf(o), behaviour);
@@ -128,6 +129,7 @@ int Session::Start(const Options& o) {
     _platform.AdNetwork = _ads.get();
     _platform.Analytics = _analytics.get();
     _platform.Store = _store.get();
+    _platform.Notifications = _notifications.get();
     _platform.Cloud = _cloud.get();
     _platform.RemoteConfig = _remoteConfig.get();
     _platform.DataDir = _dataDir;

@@ -12,6 +12,7 @@
 #include "outside/ads/StandInAdNetwork.h"
 #include "outside/analytics/AnalyticsClient.h"
 #include "outside/cloud/FolderCloudSlots.h"
+#include "outside/notifications/FileNotificationSchedule.h"
 #include "outside/remote/FileRemoteConfig.h"
 #include "outside/store/DesktopStore.h"
 #include "outside/web/HttpClient.h"
@@ -67,6 +68,7 @@ private:
     std::unique_ptr<outside::DesktopStore> _store;
     std::unique_ptr<outside::CurlHttpClient> _web;
     std::unique_ptr<outside::FolderCloudSlots> _cloud;
+    std::unique_ptr<outside::FileNotificationSchedule> _notifications;
     std::unique_ptr<outside::FileRemoteConfig> _remoteConfig;
     GamePlatform _platform;
     std::unique_ptr<Game> _game;

@@ -15,6 +15,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/ClockSource.h"
+#include "game/services/notifications/GameNotificationBase.h"
+#include "outside/notifications/LocalNotificationService.h"
 #include "game/core/GamePlatform.h"
 #include "game/core/GlobalContext.h"
 #include "game/core/TimeService.h"
@@ -172,6 +174,23 @@ nlohmann::ordered_json ServicesSection(GlobalContext& ctx) {
     return s;
 }
 
+// The local notifications: whether they are on, and what the device has pending.
+nlohmann::ordered_json NotificationsSection(GlobalContext& ctx) {
+    nlohmann::ordered_json n;
+    const GameNotificationBase* game = ctx.GameGameNotificationBase;
+    n["Active"] = game && game->IsActive();
+    n["Scheduled"] = nlohmann::ordered_json::array();
+    if (const outside::LocalNotificationService* service = ctx.Platform->Notifications)
+        for (const outside::LocalNotification& s : service->Scheduled())
+            n["Scheduled"].push_back({{"Id", s.Id},
+                                      {"Channel", s.Channel},
+                                      {"Title", s.Title},
+                                      {"Text", s.Text},
+                                      {"LargeIcon", s.LargeIcon},
+                                      {"FireTime", s.FireTime}});
+    return n;
+}
+
 }  // namespace
 
 nlohmann::ordered_json BuildStateDump(const engine::App& app, GlobalContext& context) {
@@ -216,6 +235,7 @@ nlohmann::ordered_json BuildStateDump(const engine::App& app, GlobalContext& con
     AddProgressSections(d, context);
     d["Screens"] = ScreensDump(a, context);
     d["Services"] = ServicesSection(context);
+    d["Notifications"] = NotificationsSection(context);
     return d;
 }
 

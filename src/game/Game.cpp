@@ -63,6 +63,7 @@ bool Game::IsKnownScene(const std::string& name) {
 
 Game::~Game() {
     if (_quitHandle) _app.OnQuit.Remove(_quitHandle);
+    for (auto& [event, handle] : _foregroundHandles) event->Remove(handle);
     if (_updateHandle) _app.OnUpdate.Remove(_updateHandle);
     // The UI draws with the app's renderer; it lets go of the app before the app goes.
     if (_ui) _ui->Detach();
@@ -103,6 +104,9 @@ bool Game::Start() {
     _main = BuildGame(_platform, std::move(parts));
     if (!_main) return false;
     _quitHandle = _app.OnQuit.Add([this] { _main->OnApplicationQuit(); });
+    for (auto [event, focused] : {std::pair{&_app.OnFocusLost, false}, std::pair{&_app.OnMinimized, false},
+                                  std::pair{&_app.OnFocusGained, true}, std::pair{&_app.OnRestored, true}})
+        _foregroundHandles.emplace_back(event, event->Add([this, focused] { _main->OnApplicationFocus(focused); }));
 
     GlobalContext& context = _main->Context();
     if (uiSample) UiSampleScene::Build(scene, context, _app.WidthPx(), _app.HeightPx());

@@ -3,6 +3,7 @@
 // renderer, then the game itself through its builder (GameBuilder.h), and the
 // showcase scenes of the driver's --scene. Used by the window build and the headless
 // driver alike, so both run the same code.
+#include "engine/events/Event.h"
 #include "game/core/GamePlatform.h"
 
 #include <memory>
@@ -47,4 +48,6 @@ private:
     GamePlatform& _platform;
     Main* _main = nullptr;
     unsigned long long _quitHandle = 0;
+    // Focus lost and gained, minimized and restored: the game leaving and returning.
+    std::vector<std::pair<engine::Event<>*, unsigned long long>> _foregroundHandles;
 };

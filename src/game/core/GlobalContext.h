@@ -9,6 +9,7 @@
 
 namespace engine { class Camera; }
 struct GamePlatform;
+class GameNotificationBase;
 class CameraSizeController;
 class AudioManager;
 class PlayerConfig;
@@ -93,6 +94,8 @@ public:
     ::CampaignMapManager* CampaignMapManager = nullptr;
     ::UIMonoInstaller* UIMonoInstaller = nullptr;
     ::StateMachine* StateMachine = nullptr;
+    // The local notifications; nullptr when the platform has no notification service.
+    ::GameNotificationBase* GameGameNotificationBase = nullptr;
 
     // The platform facilities (scene, routines, clock, preference store, input) that
     // an engine with static services would offer: the real ones or a test's stand-ins.

@@ -39,6 +39,7 @@ RandomSource& GameRandom(RandomConcern concern) {
         case RandomConcern::Enemies: return SourceOf<RandomConcern::Enemies>();
         case RandomConcern::LooseHelmets: return SourceOf<RandomConcern::LooseHelmets>();
         case RandomConcern::Leagues: return SourceOf<RandomConcern::Leagues>();
+        case RandomConcern::Notifications: return SourceOf<RandomConcern::Notifications>();
         case RandomConcern::Chests: break;
     }
     return SourceOf<RandomConcern::Chests>();

@@ -38,6 +38,7 @@ enum class RandomConcern {
     LooseHelmets,  // the spin of a helmet knocked off
     Leagues,       // a new PvP league: its players' names, portraits and ratings, its name
     Chests,        // what an opened chest holds: each piece's group, rank and name
+    Notifications, // which of the two titles and texts a notification carries
 };
 
 RandomSource& GameRandom(RandomConcern concern);

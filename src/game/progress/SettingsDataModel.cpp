@@ -1,5 +1,7 @@
 #include "game/progress/SettingsDataModel.h"
 
+#include "game/services/notifications/GameNotificationBase.h"
+
 #include "game/core/GlobalContext.h"
 #include "game/progress/GameClock.h"
 #include "game/progress/SaveLoadManager.h"
@@ -18,6 +20,8 @@ void SettingsDataModel::OnLoad() {
     SetIsSoundOn(c.IsSoundOn);
     SetIsMusicOn(c.IsMusicOn);
     SetIsNotificationsOn(c.IsNotificationsOn);
+    // Until now the notifications neither schedule nor cancel anything.
+    if (GameNotificationBase* n = _globalContext.GameGameNotificationBase) n->SetActiveStatus(c.IsNotificationsOn);
     SetIsVibrationsOn(c.IsVibrationsOn);
     _gamesCountPlayed = c.GamesCountPlayed;
     IsSquidGiftGiven = c.IsSquidGiftGiven;

@@ -56,6 +56,7 @@
 #include "game/services/AudioConfig.h"
 #include "game/services/LM.h"
 #include "game/services/Media.h"
+#include "game/services/notifications/GameAndroidNotification.h"
 #include "game/ui/battle/BattlePausePanel.h"
 #include "game/ui/battle/BattleSafeScreen.h"
 #include "game/ui/battle/CampaignBattleSceneMainUI.h"
@@ -142,6 +143,9 @@ bool Main::BuildContext() {
     // 5. The title card, first of the screens (a sample scene has none).
     if (_uIMonoInstaller->StartWindow) _uIMonoInstaller->StartWindow->Install(ctx);
 
+    // 6. The local notifications: what an earlier run left is cleared before anything else.
+    InitNotifications();
+
     // 7. The frame and one-second ticks.
     ctx.TimeService->Initialize();
     // 8. The mode switcher.
@@ -185,6 +189,18 @@ bool Main::BuildContext() {
     // 19. The screens, in this order.
     InstallScreens();
     return true;
+}
+
+void Main::InitNotifications() {
+    if (!_platform.Notifications) return;
+    GlobalContext& ctx = *_context;
+    ctx.GameGameNotificationBase = ctx.Adopt(std::make_unique<GameAndroidNotification>(*_platform.Notifications));
+    ctx.GameGameNotificationBase->Install(ctx);
+    ctx.GameGameNotificationBase->AskToSendNotifications();
+}
+
+void Main::OnApplicationFocus(bool focused) {
+    if (_built && _context->GameGameNotificationBase) _context->GameGameNotificationBase->OnApplicationFocus(focused);
 }
 
 // The components of the Main object that steps 7, 8, 14 and 16 take.
@@ -323,4 +339,6 @@ void Main::OnApplicationQuit() {
         ctx.GameplayManager->PvPController->Defeat(false);
     // 2. Everything is saved.
     ctx.SaveLoadManager->SaveAll();
+    // 3. The reminders for the time away.
+    if (ctx.GameGameNotificationBase) ctx.GameGameNotificationBase->OnApplicationQuit();
 }

@@ -46,6 +46,8 @@ public:
     bool Start();
     // The quit handler: called when the application is about to quit.
     void OnApplicationQuit();
+    // The game left (false) or came back to (true) the foreground.
+    void OnApplicationFocus(bool focused);
 
     // The start counter in the protected store: 0 after the first start, then +1 per start.
     void CalcUserSessions();
@@ -59,6 +61,7 @@ private:
     bool StopForConfigs();
     void CreateManagers();
     void InstallScreens();
+    void InitNotifications();
     void HandOutSavedData();
     void EnterFirstMode();
     void SendFirstStartEvent();

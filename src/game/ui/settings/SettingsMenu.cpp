@@ -1,5 +1,7 @@
 #include "game/ui/settings/SettingsMenu.h"
 
+#include "game/services/notifications/GameNotificationBase.h"
+
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
@@ -252,7 +254,13 @@ void SettingsMenu::BindButtons() {
 
 void SettingsMenu::ToggleNotifications() {
     SettingsDataModel& s = Settings(_globalContext);
-    s.SetIsNotificationsOn(!s.IsNotificationsOn());
+    const bool on = !s.IsNotificationsOn();
+    s.SetIsNotificationsOn(on);
+    if (GameNotificationBase* n = _globalContext->GameGameNotificationBase) {
+        // Switching on is where the platform asks the player for permission.
+        if (on) n->AskToSendNotifications();
+        n->SetActiveStatus(on);
+    }
 }
 
 void SettingsMenu::OpenTerms() {
