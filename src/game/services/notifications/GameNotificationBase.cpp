@@ -9,6 +9,17 @@
 #include "game/services/LM.h"
 #include "game/services/notifications/NotificationsPlan.h"
 
+namespace {
+// The device draws notifications in its own font: the game's font markup stays out.
+std::string Plain(std::string word) {
+    if (word.rfind("<font=", 0) == 0) {
+        const size_t end = word.find('>');
+        if (end != std::string::npos) word.erase(0, end + 1);
+    }
+    return word;
+}
+}  // namespace
+
 void GameNotificationBase::Install(GlobalContext& context) {
     _globalContext = &context;
     CancelAllNotifications();
@@ -37,6 +48,6 @@ void GameNotificationBase::ScheduleAllNotifications() {
     RandomSource& dice = GameRandom(RandomConcern::Notifications);
     const engine::DateTime now = GameClock::LocalNow(ctx);
     for (const PlannedNotification& p : PlanNotifications(in, [&dice] { return dice.Int(0, 2); }))
-        ScheduleNotifications(p.Type, ctx.LM->Word(p.TitleWord), ctx.LM->Word(p.TextWord), p.BigIcon,
+        ScheduleNotifications(p.Type, Plain(ctx.LM->Word(p.TitleWord)), Plain(ctx.LM->Word(p.TextWord)), p.BigIcon,
                               now.AddSeconds(static_cast<double>(p.SecondsFromNow)));
 }
