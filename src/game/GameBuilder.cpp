@@ -42,6 +42,7 @@
 #include "game/ui/pvp/PVPBattleSceneUI.h"
 #include "game/ui/pvp/PvPMenu.h"
 #include "game/ui/shops/GoldShopView.h"
+#include "game/ui/tutorial/TutorialUI.h"
 #include "game/ui/two_players/ScenariousItemView.h"
 #include "game/ui/two_players/TwoPlayersBattleUI.h"
 #include "game/ui/two_players/TwoPlayersMenuView.h"
@@ -81,6 +82,7 @@ void AddScreens(GamePlatform& platform, UIMonoInstaller& screens) {
     // The battle's spell buttons, over the field.
     screens.SpellUsePanel = hidden(SpellUsePanel::Create(root));
     screens.CampaignBattleSceneMainUI = hidden(CampaignBattleSceneMainUI::Create(root));
+    screens.TutorialUI = hidden(TutorialUI::Create(root));
     screens.PvPMenu = hidden(PvPMenu::Create(root));
     screens.PVPBattleSceneUI = hidden(PVPBattleSceneUI::Create(root));
     // The panels over a battle: its pause, the continue offer, its end.

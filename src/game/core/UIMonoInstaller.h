@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 
 class CampaignBattleSceneMainUI;
+class TutorialUI;
 class BattlePausePanel;
 class BattleSafeScreen;
 class BattleEndPanel;
@@ -27,6 +28,7 @@ class SpellUsePanel;
 class UIMonoInstaller : public engine::Component {
 public:
     ::CampaignBattleSceneMainUI* CampaignBattleSceneMainUI = nullptr;
+    ::TutorialUI* TutorialUI = nullptr;
     ::BattlePausePanel* BattlePausePanel = nullptr;
     ::BattleSafeScreen* BattleSafeScreen = nullptr;
     // The two instances of the end panel.

@@ -53,6 +53,7 @@
 #include "game/ui/battle/BattleSafeScreen.h"
 #include "game/ui/battle/CampaignBattleSceneMainUI.h"
 #include "game/ui/battle_end/BattleEndPanel.h"
+#include "game/ui/tutorial/TutorialUI.h"
 #include "game/ui/chests/ChestOpenerHolder.h"
 #include "game/ui/chests/ChestsMenuView.h"
 #include "game/ui/dialogs/InfoDialogueWindow.h"
@@ -225,7 +226,7 @@ void Main::InstallScreens() {
     for (UIView* screen : std::initializer_list<UIView*>{
              screens.InventoryWindow, screens.ChestsMenuView, screens.ChestOpenerHolder, screens.CampaignBattleSceneMainUI,
              screens.PvPMenu, screens.PVPBattleSceneUI, screens.BattlePausePanel, screens.BattleSafeScreen,
-             screens.BattleEndPanelWin, screens.BattleEndPanelDefeat, screens.GoldShopView, screens.InfoWindow,
+             screens.BattleEndPanelWin, screens.BattleEndPanelDefeat, screens.GoldShopView, screens.TutorialUI, screens.InfoWindow,
              screens.InfoDialogueWindow, screens.TwoPlayersMenuView, screens.TwoPlayersBattleUI})
         if (screen) screen->Install(ctx);
 }
@@ -249,13 +250,11 @@ void Main::HandOutSavedData() {
     ctx.EnergyManager->RecalculateEntriesToday();
 }
 
-// The tutorial on a fresh install, else the main menu; a fresh install starts in the
-// main menu too while the tutorial mode has no controller.
+// The tutorial on a fresh install (until it is finished or skipped), else the main menu.
 void Main::EnterFirstMode() {
     GlobalContext& ctx = *_context;
     const bool tutorialDone = ctx.GlobalDataManager->SettingsModel.IsTutorialThrown;
-    const bool tutorialFirst = !tutorialDone && GameplayManager::HasController(Mode::Tutorial);
-    ctx.ScenesManager->ActivateGameMode(tutorialFirst ? Mode::Tutorial : Mode::MainMenu, false);
+    ctx.ScenesManager->ActivateGameMode(tutorialDone ? Mode::MainMenu : Mode::Tutorial, false);
 }
 
 void Main::OnDestroy() {
