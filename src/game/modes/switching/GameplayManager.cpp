@@ -80,17 +80,6 @@ Mode GameplayManager::CurrentMode() const {
     return _globalContext.ScenesManager->CurrentMode;
 }
 
-bool GameplayManager::HasController(Mode mode) {
-    switch (mode) {
-        case Mode::Campaign: return true;
-        case Mode::Infinity: return true;
-        case Mode::PvP:
-        case Mode::Tutorial:
-        case Mode::TwoPlayers: return true;
-        default: return false;
-    }
-}
-
 void GameplayManager::ActivateMode(Mode mode) {
     switch (mode) {
         case Mode::Campaign: {

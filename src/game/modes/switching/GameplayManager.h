@@ -39,10 +39,6 @@ public:
     std::shared_ptr<TwoPlayersGameModeModel> TwoPlayerModel;
     std::shared_ptr<TwoPlayersGameModeController> TwoPlayerController;
 
-    // Whether `mode` has a controller (the campaign battle, the infinity run, the PvP duel,
-    // the tutorial and the two-players battle).
-    static bool HasController(Mode mode);
-
     void ActivateMode(Mode mode);
     void TryRestorePlayer(bool byAds);
     void RestoreByAds();
