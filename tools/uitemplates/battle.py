@@ -254,8 +254,9 @@ def hint(name, bubble_at, gesture=None):
 
 def tutorial_ui():
     swing = hint("Swing", bubble_at=(60, 90))
-    # The aim's drag: down and back from the press, the way the arc shows.
-    arc = node("Arc", rect("center", pos=(-120, -70), size=(320, 220)),
+    # The aim's drag: down and back from the press; the arc's first dot (228, 44 of its
+    # 320 x 220) sits on the press point.
+    arc = node("Arc", rect("center", pos=(-(228 - 160), -(110 - 44)), size=(320, 220)),
                image("ui/tutorial/swipe_arc", preserve=True, raycast=False))
     angle = hint("Angle", bubble_at=(60, 90), gesture=arc)
     return screen("TutorialUI", safe_area([

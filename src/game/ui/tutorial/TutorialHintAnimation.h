@@ -23,8 +23,8 @@ public:
     static constexpr float RING_GROWTH = 0.35f;
 
     Gesture gesture = Gesture::Press;
-    // Where the drag ends, from the press point.
-    engine::Vec2 dragTo{-200.0f, -130.0f};
+    // Where the drag ends, from the press point: the end of the hint's arc.
+    engine::Vec2 dragTo{-150.0f, -145.0f};
     engine::ui::RectTransform* Finger = nullptr;
     engine::Transform* Ring = nullptr;
 
