@@ -24,6 +24,11 @@
 //                          its rules). Making the planted spears reorders Box2D's inner
 //                          lists, so the two battles are alike, not the same: compare the
 //                          own_* counters, which leave the physics out)
+// BM_InfinityLongBattle    a real 30-minute infinity battle, undrawn: the fighter's health
+//                          is topped up before every frame (the benchmark's hand, not a
+//                          rule of the game), so the bot plays on and the field fills with
+//                          what stuck; minute 1 (m1_*) and minute 30 (m30_*) side by side,
+//                          and the weapons stuck at the end
 // Each case plays one battle. Run one case per process (--benchmark_filter) for the exact
 // replay of a driver run: the game's generators that are seeded once per process go on
 // from where an earlier case left them, so a later case plays a different battle.
@@ -39,6 +44,7 @@
 #include "game/combat/hits/ActiveThrowObjectsController.h"
 #include "game/combat/player/Player.h"
 #include "game/combat/player/PlayerManager.h"
+#include "game/combat/player/PlayerModel.h"
 #include "game/combat/queue/ThrowObjectsManager.h"
 #include "game/combat/queue/ThrowObjectsPoolManager.h"
 #include "game/combat/weapons/ThrowObjectBase.h"
@@ -67,6 +73,9 @@ constexpr int kMenuFrames = 60;
 constexpr int kCampaignLevel = 4;  // the fifth level
 constexpr int kCampaignMaxFrames = 120 * kFramesPerSecond;
 constexpr int kInfinityMaxFrames = 120 * kFramesPerSecond;
+constexpr int kFramesPerMinute = 60 * kFramesPerSecond;
+constexpr int kLongBattleMinutes = 30;
+constexpr float kStanding = 1e7f;  // health that no band's throws take away in a frame
 
 std::string FreshDir(const std::string& name) {
     auto dir = std::filesystem::temp_directory_path() / ("anvilarc_battle_" + std::to_string(::getpid()) + "_" + name);
@@ -237,6 +246,55 @@ void BM_InfinityBattle(benchmark::State& state) {
         state.counters["bodies"] = battle.Physics().BodyCount();
     }
 }
+void KeepStanding(GlobalContext& ctx) {
+    Player* one = ctx.PlayerManager->PlayerOne.get();
+    if (!one || !one->Model) return;
+    one->Model->SetFullHealth(kStanding);
+    one->Model->SetHealth(kStanding);
+}
+
+int StuckObjects(GlobalContext& ctx) {
+    int stuck = 0;
+    for (const ThrowObjectBase* o : ctx.ThrowObjectsPoolManager->Model->AllObjects())
+        stuck += o->Status() == ThrowObjectStatus::Stuck;
+    return stuck;
+}
+
+void BM_InfinityLongBattle(benchmark::State& state) {
+    engine::Log::SetStderrLevel(engine::LogLevel::Error);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Battle battle("infinity_long", 1560, 720, false);
+        if (!battle.Started() || !battle.Enter("mode infinity")) {
+            state.SkipWithError("the infinity battle did not start");
+            break;
+        }
+        FrameSamples first, last;
+        double seconds = 0.0;
+        const int frames = kLongBattleMinutes * kFramesPerMinute;
+        for (int i = 0; i < frames; ++i) {
+            KeepStanding(battle.Context());
+            battle.Frame();
+            if (battle.CurrentState() != State::InfinityBattle) {
+                state.SkipWithError("the infinity battle ended before its 30 minutes");
+                return;
+            }
+            seconds += battle.App().LastFrameCost().updateSeconds;
+            if (i < kFramesPerMinute) first.Add(battle);
+            if (i >= frames - kFramesPerMinute) last.Add(battle);
+        }
+        state.ResumeTiming();
+        state.SetIterationTime(seconds);
+        first.Report(state, "m1_");
+        last.Report(state, "m30_");
+        state.counters["m30_over_m1_update_mean"] =
+            Mean(last.update) / std::max(Mean(first.update), 1e-12);
+        state.counters["stuck_at_end"] = StuckObjects(battle.Context());
+        state.counters["bodies_at_end"] = battle.Physics().BodyCount();
+    }
+}
+BENCHMARK(BM_InfinityLongBattle)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
 BENCHMARK(BM_InfinityBattle)
     ->ArgName("stuck")
     ->Arg(0)

@@ -1,13 +1,13 @@
 #include "driver/Bot.h"
 
 #include "driver/BotSpells.h"
+#include "driver/Inputs.h"
 #include "driver/Session.h"
 #include "engine/app/App.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/Button.h"
 #include "game/combat/characters/CharacterBase.h"
 #include "game/combat/input/BattleQueries.h"
 #include "game/combat/input/TrajectoryController.h"
@@ -31,7 +31,6 @@
 #include "game/modes/switching/ScenesManager.h"
 #include "game/ui/StateMachine.h"
 #include "game/ui/battle/BattleSafeScreen.h"
-#include "game/ui/battle/SpellUsePanel.h"
 
 #include <algorithm>
 
@@ -233,7 +232,7 @@ void Bot::BeginAim(const Player& fighter, const Target& target, const AimSolutio
                      LimitsFor(*fighter.TrajectoryManager->Model, _session.Context()));
     _targetId = target.id;
     _chargedFrames = 0;
-    _app.Input().PointerDown(_finger, PressPoint());
+    Touch(CommandKind::FingerDown, PressPoint());
     _phase = Phase::Aiming;
 }
 
@@ -250,7 +249,7 @@ void Bot::ChargeFrame(const Player& fighter, const Target* target) {
                                                  GravityFor(*held), LimitsFor(trajectory, _session.Context())))
             _aim.angle = std::clamp(*angle + _angleError, trajectory.AngleMin, trajectory.AngleMax);
     }
-    _app.Input().PointerMove(_finger, Drag());
+    Touch(CommandKind::FingerMove, Drag());
     ++_chargedFrames;
 }
 
@@ -264,7 +263,7 @@ void Bot::FinishThrow() {
 }
 
 void Bot::Release() {
-    _app.Input().PointerUp(_finger, Drag());
+    Touch(CommandKind::FingerUp, Drag());
     _phase = Phase::Idle;
 }
 
@@ -272,10 +271,11 @@ bool Bot::DeclineContinue() {
     GlobalContext& ctx = _session.Context();
     if (ctx.StateMachine->CurrentState != State::BattleSafeScreen || ctx.ScenesManager->CurrentMode != Mode::Infinity)
         return false;
-    // The safe screen's exit, pressed as a tap would.
     BattleSafeScreen* offer = ctx.UIMonoInstaller->BattleSafeScreen;
     if (!offer || !offer->exitButton) return false;
-    offer->exitButton->Activate();
+    Command decline;
+    decline.kind = CommandKind::DeclineContinue;
+    ApplyInput(_session, decline);
     return true;
 }
 
@@ -294,14 +294,24 @@ void Bot::CastSpells(Player& fighter, const std::map<int, Target>& targets) {
         if (object->Status() == ThrowObjectStatus::Active && object->Source == ObjectSource::Enemy &&
             object->ThrowRigidbody && object->ThrowRigidbody->Velocity().x < 0.0f)
             ++moment.enemyObjectsInFlight;
-    SpellUsePanel* panel = ctx.UIMonoInstaller->SpellUsePanel;
     for (const auto& [slot, info] : model.SpellInfos) {
         if (!info.IsReady || !model.SpellInSlot(slot) || !SpellHelps(info.Name, moment)) continue;
-        // The spell's button, as a tap on it does; the controller without the panel.
-        if (panel && panel->CurrentPlayer() == &fighter) panel->OnSpellItemClicked(slot);
-        else fighter.Controller->ActivateSpell(slot);
+        Command cast;
+        cast.kind = CommandKind::CastSpell;
+        cast.arg = static_cast<int>(_seat);
+        cast.number = slot;
+        ApplyInput(_session, cast);
         return;
     }
+}
+
+void Bot::Touch(CommandKind kind, engine::Vec2 at) {
+    Command touch;
+    touch.kind = kind;
+    touch.arg = _finger;
+    touch.x = at.x;
+    touch.y = at.y;
+    ApplyInput(_session, touch);
 }
 
 void Bot::BeforeFrame() {

@@ -17,6 +17,7 @@
 // 1 aims as well as the rules allow, 0 misses most throws. The draws come from the
 // bot's own generator with a fixed seed, so a run replays exactly.
 #include "driver/BotAim.h"
+#include "driver/Script.h"
 #include "engine/core/Math.h"
 #include "game/combat/ObjectSource.h"
 
@@ -104,6 +105,8 @@ private:
     void ChargeFrame(const Player& fighter, const Target* target);
     void FinishThrow();
     void Release();
+    // The bot's finger down, dragged or up, through the driver's inputs (so a recording has it).
+    void Touch(CommandKind kind, engine::Vec2 at);
     engine::Vec2 PressPoint() const;
     engine::Vec2 Drag() const;
     // The field as the bot's fighter sees it: mirrored for the second fighter, who

@@ -24,6 +24,19 @@ bool ToDouble(const std::string& s, double& out) {
     return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(out);
 }
 
+// A replay takes its settings and acts from the tape; only where it plays and what it
+// writes are its own.
+std::optional<std::string> ReplayConflict(const Options& o) {
+    const Options plain;
+    const bool shaped = !o.script.empty() || o.bot || o.bot2 || o.seed || !o.clock.empty() || o.fixedDt ||
+                        o.frames || !o.lang.empty() || !o.scene.empty() || o.width != plain.width ||
+                        o.height != plain.height || o.safeAreaLeft || o.safeAreaRight || !o.record.empty() ||
+                        !o.remoteConfig.empty() || o.cloud != plain.cloud || o.botKills;
+    if (!shaped) return std::nullopt;
+    return "--replay takes the run's settings and acts from the recording: it goes with --headless, --data-dir, "
+           "--cloud-dir, --dump-state, --screenshot, --draw-every-frame and --fullscreen only";
+}
+
 }  // namespace
 
 const char* UsageText() {
@@ -32,7 +45,9 @@ const char* UsageText() {
            "           [--fixed-dt S] [--script FILE] [--frames N] [--screenshot FILE] [--dump-state FILE]\n"
            "           [--fullscreen] [--scene NAME] [--safe-area LEFT,RIGHT] [--bot [--bot-skill S] [--bot-kills N]]\n"
            "           [--bot2] [--seed N] [--draw-every-frame] [--cloud-dir DIR]\n"
-           "           [--cloud ok|signin-fail|slow|corrupt] [--remote-config URL|FILE]\n"
+           "           [--cloud ok|signin-fail|slow|corrupt] [--remote-config URL|FILE] [--record FILE]\n"
+           "  anvilarc [--headless] --replay FILE [--data-dir DIR] [--cloud-dir DIR] [--dump-state FILE]\n"
+           "           [--screenshot FILE] [--draw-every-frame]\n"
            "  anvilarc prefs dump --data-dir DIR\n"
            "  anvilarc prefs set --data-dir DIR [--protected] KEY int|text|date VALUE\n"
            "  anvilarc validate-assets\n";
@@ -153,6 +168,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             }
         } else if (a == "--remote-config") {
             if (auto v = value(a)) o.remoteConfig = *v;
+        } else if (a == "--record") {
+            if (auto v = value(a)) o.record = *v;
+        } else if (a == "--replay") {
+            if (auto v = value(a)) o.replay = *v;
         } else if (a == "--dump-state") {
             if (auto v = value(a)) o.dumpState = *v;
         } else if (!a.empty() && a[0] == '-' && a.size() > 1 && !(o.command == Verb::PrefsSet && positional.size() == 2)) {
@@ -182,6 +201,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     }
     if ((o.command == Verb::PrefsDump || o.command == Verb::PrefsSet) && o.dataDir.empty())
         r.error = "prefs commands need --data-dir DIR";
+    else if (!o.record.empty() && !o.headless)
+        r.error = "--record records headless runs (add --headless)";
+    else if (!o.record.empty() && o.fixedDt && *o.fixedDt == 0.0)
+        r.error = "--record needs a fixed step (--fixed-dt 0 plays on the real frame time)";
+    else if (!o.replay.empty())
+        r.error = ReplayConflict(o);
     return r;
 }
 

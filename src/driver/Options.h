@@ -4,7 +4,8 @@
 //        [--fixed-dt S] [--script FILE] [--frames N] [--screenshot FILE] [--dump-state FILE]
 //        [--fullscreen] [--scene NAME] [--safe-area LEFT,RIGHT] [--bot [--bot-skill S] [--bot-kills N]]
 //        [--bot2] [--seed N] [--draw-every-frame] [--cloud-dir DIR]
-//        [--cloud ok|signin-fail|slow|corrupt] [--remote-config URL|FILE]
+//        [--cloud ok|signin-fail|slow|corrupt] [--remote-config URL|FILE] [--record FILE]
+//   GAME [--headless] --replay FILE [--data-dir DIR] [--cloud-dir DIR] [--dump-state FILE] [--screenshot FILE]
 //   GAME prefs dump --data-dir DIR
 //   GAME prefs set --data-dir DIR [--protected] KEY int|text|date VALUE
 //   GAME validate-assets
@@ -58,6 +59,11 @@ struct Options {
     // --remote-config: the remote settings as a JSON file or an http(s) address; none:
     // the device has no remote config and the theme stays the default.
     std::string remoteConfig;
+    // --record FILE: the run's tape (what it started with, every act from outside by
+    // frame, the world's digest after each frame), written at the end.
+    std::string record;
+    // --replay FILE: plays a tape back with its settings and acts, no script or bot.
+    std::string replay;
     // prefs set
     bool isProtected = false;
     std::string key, kind, value;

@@ -1,11 +1,14 @@
 #include "driver/Runner.h"
 
 #include "driver/Bot.h"
-#include "driver/InjectedDevices.h"
-#include "driver/ModeCommand.h"
+#include "driver/Inputs.h"
 #include "driver/Script.h"
 #include "driver/Session.h"
 #include "driver/StateDump.h"
+#include "driver/replay/FrameDigest.h"
+#include "driver/replay/Recorder.h"
+#include "driver/replay/Recording.h"
+#include "driver/replay/Replay.h"
 #include "engine/app/App.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/StopSignal.h"
@@ -17,10 +20,8 @@
 #include "game/core/RandomSeed.h"
 #include "game/core/startup/Main.h"
 #include "game/Game.h"
-#include "game/ui/StateMachine.h"
 #include "outside/analytics/AnalyticsClient.h"
 
-#include <SDL.h>
 
 #include <cmath>
 #include <filesystem>
@@ -35,7 +36,7 @@ namespace {
 class ScriptPlayer {
 public:
     ScriptPlayer(std::vector<Command> commands, Session& session)
-        : _commands(std::move(commands)), _session(session), _app(session.App()), _clock(session.ManualClock()) {}
+        : _commands(std::move(commands)), _session(session), _app(session.App()) {}
 
     bool Finished() const { return _next >= _commands.size() && _framesToWait == 0 && !_waitingSeconds && !_pendingUp; }
     bool Failed() const { return _failed; }
@@ -43,9 +44,12 @@ public:
     // Runs commands until one needs frames to pass. Returns false when the run must stop.
     bool BeforeFrame() {
         if (_pendingUp) {
-            _app.Input().PointerUp(0, _pointer);
             _pendingUp = false;
-            return true;
+            Command up;
+            up.kind = CommandKind::FingerUp;
+            up.x = _pointer.x;
+            up.y = _pointer.y;
+            return Act(up);
         }
         if (_waitingSeconds) {
             if (_app.Clock().time + 1e-9 < _waitUntil) {
@@ -80,6 +84,21 @@ private:
         return false;
     }
 
+    // An act of the script's through the driver's inputs; a failure fails the line.
+    bool Act(const Command& c) {
+        if (auto error = ApplyInput(_session, c)) return Fail(c.line, *error);
+        return true;
+    }
+
+    bool Touch(const Command& line, CommandKind kind, int finger, engine::Vec2 at) {
+        Command touch = line;
+        touch.kind = kind;
+        touch.arg = finger;
+        touch.x = at.x;
+        touch.y = at.y;
+        return Act(touch);
+    }
+
     bool Execute(const Command& c) {
         switch (c.kind) {
             case CommandKind::Wait:
@@ -92,53 +111,34 @@ private:
                 _waitLine = c.line;
                 break;
             case CommandKind::Down:
+            case CommandKind::Tap:
                 _pointer = {c.x, c.y};
-                _app.Input().PointerDown(0, _pointer);
+                if (!Touch(c, CommandKind::FingerDown, 0, _pointer)) return false;
+                _pendingUp = c.kind == CommandKind::Tap;
                 break;
             case CommandKind::Move:
                 _pointer = {c.x, c.y};
-                _app.Input().PointerMove(0, _pointer);
+                if (!Touch(c, CommandKind::FingerMove, 0, _pointer)) return false;
                 break;
             case CommandKind::Up:
-                _app.Input().PointerUp(0, _pointer);
-                break;
-            case CommandKind::Tap:
-                _pointer = {c.x, c.y};
-                _app.Input().PointerDown(0, _pointer);
-                _pendingUp = true;
+                if (!Touch(c, CommandKind::FingerUp, 0, _pointer)) return false;
                 break;
             case CommandKind::FingerDown:
-                _fingers[c.arg] = {c.x, c.y};
-                _app.Input().PointerDown(c.arg, _fingers[c.arg]);
-                break;
             case CommandKind::FingerMove:
                 _fingers[c.arg] = {c.x, c.y};
-                _app.Input().PointerMove(c.arg, _fingers[c.arg]);
+                if (!Touch(c, c.kind, c.arg, _fingers[c.arg])) return false;
                 break;
             case CommandKind::FingerUp:
-                _app.Input().PointerUp(c.arg, _fingers[c.arg]);
+                if (!Touch(c, c.kind, c.arg, _fingers[c.arg])) return false;
                 break;
             case CommandKind::TapUi: {
                 auto at = engine::ui::UiLocate(_app.GetScene(), c.text);
                 if (!at) return Fail(c.line, "tap-ui: no active UI object at '" + c.text + "'");
                 _pointer = *at;
-                _app.Input().PointerDown(0, _pointer);
+                if (!Touch(c, CommandKind::FingerDown, 0, _pointer)) return false;
                 _pendingUp = true;
                 break;
             }
-            case CommandKind::Clock:
-                if (!_clock) return Fail(c.line, "clock: the game runs on the system clock (use --headless or --clock)");
-                _clock->Jump(c.number);
-                break;
-            case CommandKind::FocusLost:
-                _app.SetFocus(false);
-                break;
-            case CommandKind::FocusGained:
-                _app.SetFocus(true);
-                break;
-            case CommandKind::Network:
-                engine::platform::PinNetworkConnection(c.arg != 0);
-                break;
             case CommandKind::Screenshot:
                 if (!_app.SaveScreenshot(c.text)) return Fail(c.line, "screenshot: cannot write " + c.text);
                 break;
@@ -147,24 +147,10 @@ private:
                     return Fail(c.line, "dump: cannot write " + c.text);
                 break;
             case CommandKind::Quit:
-                _app.RequestQuit();
+                Act(c);
                 return false;
-            case CommandKind::Mode:
-                if (auto error = EnterMode(_session.Context(), c)) return Fail(c.line, "mode " + c.text + ": " + *error);
-                break;
-            case CommandKind::State:
-                // Through the state machine, so its guard holds; a refused request is no error.
-                _session.Context().StateMachine->SetState(*StateFromName(c.text));
-                break;
-            case CommandKind::Key:
-            case CommandKind::KeyDown:
-            case CommandKind::KeyUp:
-            case CommandKind::Pad:
-            case CommandKind::PadDown:
-            case CommandKind::PadUp:
-            case CommandKind::PadStick:
-            case CommandKind::PadTrigger:
-                if (!InjectDeviceLine(c)) return Fail(c.line, c.text + ": the event was not queued: " + SDL_GetError());
+            default:
+                if (!Act(c)) return false;
                 break;
         }
         return true;
@@ -174,7 +160,6 @@ private:
     size_t _next = 0;
     Session& _session;
     engine::App& _app;
-    engine::ManualClockSource* _clock;
     int _framesToWait = 0;
     bool _waitingSeconds = false;
     double _waitUntil = 0;
@@ -189,7 +174,26 @@ private:
 
 }  // namespace
 
-int RunGame(const Options& o) {
+int FinishRun(const Options& o, Session& session) {
+    engine::App& app = session.App();
+    // A stop by signal has saved already; the run did not get to its outputs.
+    if (const int signal = engine::PendingStopSignal()) return 128 + signal;
+    if (!o.screenshot.empty()) {
+        if (!app.SaveScreenshot(o.screenshot)) return 1;
+        if (!app.Headless()) app.Frame();  // a window saves while it draws
+    }
+    if (app.ScreenshotFailed()) return 1;  // also a script's, in a window (written late)
+    if (!o.dumpState.empty() && !WriteStateDump(o.dumpState, app, session.Context())) return 1;
+    app.RequestQuit();
+    if (const int signal = engine::PendingStopSignal()) return 128 + signal;  // came while writing them
+    if (session.AnalyticsFailed()) return 1;
+    return 0;
+}
+
+int RunGame(const Options& options) {
+    if (!options.replay.empty()) return RunReplay(options);
+    // A recording fixes what would otherwise come from the machine: the seed and the clock.
+    const Options o = options.record.empty() ? options : RecordableOptions(options);
     std::vector<Command> commands;
     if (!o.script.empty()) {
         std::ifstream in(o.script);
@@ -210,8 +214,11 @@ int RunGame(const Options& o) {
     SetFixedRandomSeed(o.seed);  // before the game's first draw
     // A headless run is on a network whatever the machine is, so a script replays alike.
     engine::platform::PinNetworkConnection(o.headless ? std::optional<bool>(true) : std::nullopt);
+    // The saves as they were before the game touched them.
+    std::unique_ptr<Recorder> recorder = o.record.empty() ? nullptr : std::make_unique<Recorder>(SettingsOf(o));
     Session session;
     if (int rc = session.Start(o)) return rc;
+    session.SetRecording(recorder.get());
     engine::App& app = session.App();
 
     ScriptPlayer player(std::move(commands), session);
@@ -230,23 +237,14 @@ int RunGame(const Options& o) {
         if (bot) bot->BeforeFrame();
         if (bot2) bot2->BeforeFrame();
         keepGoing = app.Frame();
+        if (recorder) recorder->FrameRan(FrameDigest(session));
         ++frames;
         if (interactive && o.frames && frames >= *o.frames && player.Finished()) break;
     }
-    // A stop by signal has saved already; the run did not get to its outputs.
-    if (const int signal = engine::PendingStopSignal()) return 128 + signal;
-    if (player.Failed()) return 3;
-
-    if (!o.screenshot.empty()) {
-        if (!app.SaveScreenshot(o.screenshot)) return 1;
-        if (!app.Headless()) app.Frame();  // a window saves while it draws
-    }
-    if (app.ScreenshotFailed()) return 1;  // also a script's, in a window (written late)
-    if (!o.dumpState.empty() && !WriteStateDump(o.dumpState, app, session.Context())) return 1;
-    app.RequestQuit();
-    if (const int signal = engine::PendingStopSignal()) return 128 + signal;  // came while writing them
-    if (session.AnalyticsFailed()) return 1;
-    return 0;
+    session.SetRecording(nullptr);
+    if (recorder && !WriteRecording(o.record, *recorder)) return 1;
+    if (player.Failed()) return engine::PendingStopSignal() ? 128 + engine::PendingStopSignal() : 3;
+    return FinishRun(o, session);
 }
 
 }  // namespace driver

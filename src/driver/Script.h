@@ -19,7 +19,10 @@ namespace driver {
 
 enum class CommandKind {
     Wait, WaitSeconds, Down, Move, Up, Tap, TapUi, FingerDown, FingerMove, FingerUp, Clock, FocusLost, FocusGained, Network, Screenshot, Dump, Quit, Mode,
-    State, Key, KeyDown, KeyUp, Pad, PadDown, PadUp, PadStick, PadTrigger
+    State, Key, KeyDown, KeyUp, Pad, PadDown, PadUp, PadStick, PadTrigger,
+    // The bots' own acts, which no script line makes: a worn spell cast (arg: the seat,
+    // number: the slot) and the infinity continue turned down. A recording keeps them.
+    CastSpell, DeclineContinue
 };
 
 struct Command {
@@ -28,7 +31,7 @@ struct Command {
     double number = 0;       // frames, seconds, clock jump
     float x = 0, y = 0;      // pointer position; a stick's lean; a trigger's pull (x)
     std::string text;        // path, file, mode or state name, key, pad button, stick or trigger
-    int arg = 0;             // mode argument (level, scenario); a finger's number
+    int arg = 0;             // mode argument (level, scenario); a finger's number (0: the pointer)
 };
 
 // The fingers a script may press besides its pointer (finger 0).

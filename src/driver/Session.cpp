@@ -29,6 +29,9 @@ std::string DefaultCloudDir(const std::string& dataDir) {
 
 }  // namespace
 
+std::string DataDirOf(const Options& o) { return o.dataDir.empty() ? DefaultDataDir() : o.dataDir; }
+std::string CloudDirOf(const Options& o) { return o.cloudDir.empty() ? DefaultCloudDir(DataDirOf(o)) : o.cloudDir; }
+
 Session::~Session() {
     // The game's scene objects hold references to the services below.
     _game.reset();
@@ -41,7 +44,7 @@ GlobalContext& Session::Context() { return _game->GetMain()->Context(); }
 int Session::Start(const Options& o) {
     // The data folder first: a second game on it stops before it opens a window or
     // touches the saves.
-    _dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
+    _dataDir = DataDirOf(o);
     std::error_code ec;
     std::filesystem::create_directories(_dataDir, ec);
     std::string why;
@@ -105,8 +108,7 @@ int Session::Start(const Options& o) {
 
     _web = std::make_unique<outside::CurlHttpClient>();
     const auto behaviour = outside::CloudBehaviourFromName(o.cloud).value_or(outside::CloudBehaviour::Ok);
-    _cloud = std::make_unique<outside::FolderCloudSlots>(o.cloudDir.empty() ? DefaultCloudDir(_dataDir) : o.cloudDir,
-                                                         behaviour);
+    _cloud = std::make_unique<outside::FolderCloudSlots>(CloudDirOf(o), behaviour);
     _remoteConfig = std::make_unique<outside::FileRemoteConfig>(o.remoteConfig, _dataDir + "/remote-config.json",
                                                                 _web.get());
 

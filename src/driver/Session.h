@@ -20,6 +20,12 @@ class GlobalContext;
 
 namespace driver {
 
+class Recorder;
+
+// Where a run with these options keeps its saves and its cloud slots.
+std::string DataDirOf(const Options& options);
+std::string CloudDirOf(const Options& options);
+
 class Session {
 public:
     Session() = default;
@@ -43,6 +49,9 @@ public:
     const std::string& DataDir() const { return _dataDir; }
     // An analytics record of the run could not be written (logged).
     bool AnalyticsFailed() const;
+    // The recording that notes every act from outside (--record), or nullptr.
+    Recorder* Recording() { return _recorder; }
+    void SetRecording(Recorder* recorder) { _recorder = recorder; }
 
 private:
     std::string _dataDir;
@@ -57,6 +66,7 @@ private:
     std::unique_ptr<outside::FileRemoteConfig> _remoteConfig;
     GamePlatform _platform;
     std::unique_ptr<Game> _game;
+    Recorder* _recorder = nullptr;
 };
 
 }  // namespace driver

@@ -31,6 +31,23 @@ TEST(AudioDevice, OpensOnTheDummyDriverWithSixteenEffectsChannels) {
     EXPECT_EQ(device.CachedClips(), 1) << "a clip is read once";
 }
 
+TEST(AudioDevice, APreloadedClipIsReadOnceAndItsPlayReadsNothingMore) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    engine::AudioDevice device;
+    ASSERT_TRUE(device.IsOpen());
+    engine::LogCapture log;
+    EXPECT_TRUE(device.Preload(Sound("button_click")));
+    EXPECT_EQ(device.CachedClips(), 1);
+    EXPECT_EQ(device.PlayingEffects(), 0) << "reading a clip does not play it";
+    EXPECT_TRUE(device.PlayEffect(Sound("button_click")));
+    EXPECT_EQ(device.CachedClips(), 1);
+
+    const std::string missing = Sound("no_such_clip");
+    EXPECT_FALSE(device.Preload(missing));
+    EXPECT_FALSE(device.PlayEffect(missing));
+    EXPECT_EQ(log.Count("cannot read the clip " + missing), 1) << "a preload failure is the one log line";
+}
+
 TEST(AudioDevice, OneShotsOverlapAndTheSeventeenthTakesTheOldestChannel) {
     ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     engine::AudioDevice device;

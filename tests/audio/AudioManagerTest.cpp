@@ -119,6 +119,36 @@ TEST_F(AudioManagerTest, TheSoundSwitchSilencesEveryEffectUntilItIsOnAgain) {
     EXPECT_EQ(output.effects[1], Clip(Config().ChestOpen));
 }
 
+// Every clip a battle plays, as the table names them.
+std::vector<std::string> BattleClips(const AudioConfig& config) {
+    std::vector<std::string> clips{Clip(config.ShieldHit), Clip(config.HelmetHit), Clip(config.DoubleKill)};
+    for (const WeaponSounds& weapon : config.WeaponSounds) {
+        clips.push_back(Clip(weapon.ThrowSound));
+        for (const AudioClip& hit : weapon.HitSound) clips.push_back(Clip(hit));
+    }
+    for (const AudioClip& death : config.Deaths) clips.push_back(Clip(death));
+    return clips;
+}
+
+TEST_F(AudioManagerTest, PreloadingReadsEveryEffectOnceButNotTheMusicAndPlaysNothing) {
+    Start();
+    Settings().SetIsSoundOn(false);
+    audio->PreloadEffects();
+    EXPECT_TRUE(output.preloads.empty()) << "with the sound off nothing would play";
+
+    Settings().SetIsSoundOn(true);
+    audio->PreloadEffects();
+    const std::set<std::string> read(output.preloads.begin(), output.preloads.end());
+    ASSERT_GT(Config().WeaponSounds.size(), 0u);
+    for (const std::string& clip : BattleClips(Config())) EXPECT_TRUE(read.count(clip)) << clip << " was not read";
+    EXPECT_FALSE(read.count(Clip(Config().MusicMain))) << "the music streams; it is never read whole";
+    EXPECT_TRUE(output.effects.empty()) << "reading a clip does not play it";
+
+    const size_t once = output.preloads.size();
+    audio->PreloadEffects();
+    EXPECT_EQ(output.preloads.size(), once) << "the clips stay read; a later battle reads none again";
+}
+
 TEST_F(AudioManagerTest, TheFirstEntryOfAWeaponWinsAndAMissingWeaponFallsBackToTheFirstEntry) {
     Start();
     Config().WeaponSounds = {

@@ -68,3 +68,33 @@ TEST(Options, SceneNamesTheGameKnowsAreTakenOthersRefused) {
         EXPECT_EQ(*r.error, std::string("--scene: no scene '") + unknown + "' (ui-sample, gallery, sandbox, sandbox:WEAPON)");
     }
 }
+
+TEST(Options, RecordAndReplayTakeOnlyWhatTheyCanKeep) {
+    auto record = ParseOptions({"--headless", "--bot", "--record", "run.tape", "--seed", "3"});
+    ASSERT_FALSE(record.error) << *record.error;
+    EXPECT_EQ(record.options.record, "run.tape");
+    auto replay = ParseOptions({"--replay", "run.tape", "--data-dir", "/d", "--dump-state", "s.json", "--screenshot",
+                                "s.png", "--draw-every-frame", "--fullscreen", "--cloud-dir", "/c"});
+    ASSERT_FALSE(replay.error) << *replay.error;
+    EXPECT_EQ(replay.options.replay, "run.tape");
+    const std::vector<std::vector<std::string>> refused = {
+        {"--record", "r.tape"},                                   // a window's own touches are not recorded
+        {"--headless", "--record", "r.tape", "--fixed-dt", "0"},  // the real frame time does not replay
+        {"--replay", "r.tape", "--bot"},
+        {"--replay", "r.tape", "--bot2"},
+        {"--replay", "r.tape", "--script", "s.txt"},
+        {"--replay", "r.tape", "--seed", "1"},
+        {"--replay", "r.tape", "--clock", "2026-01-01T00:00:00Z"},
+        {"--replay", "r.tape", "--size", "800x400"},
+        {"--replay", "r.tape", "--lang", "de"},
+        {"--replay", "r.tape", "--frames", "10"},
+        {"--replay", "r.tape", "--record", "again.tape"},
+        {"--replay", "r.tape", "--cloud", "slow"},
+        {"--replay"},
+    };
+    for (const auto& args : refused) {
+        std::string line;
+        for (const auto& a : args) line += a + " ";
+        EXPECT_TRUE(ParseOptions(args).error.has_value()) << line;
+    }
+}

@@ -310,8 +310,9 @@ PY
 check "gold for jewels; one short: the jewel store's notice, which leads back" gold_shop
 
 # --- the back action closes the front-most window, then the screen; the arrows reach the grid
+# back_action NAME BACK DOWN: the same on the keyboard and on a gamepad.
 back_action() {
-  local d="$work/keys"
+  local d="$work/$1" back="$2" down="$3"
   seed "$d/data" ArmorIdCounterInventory=1 ArmorInventoryItemId1=1 ArmorInventoryItemName1=16 \
     ArmorInventoryItemType1=0 ArmorInventoryItemRank1=0 ArmorInventoryItemLevel1=1 || return 1
   cat >"$d/script.txt" <<S
@@ -320,18 +321,18 @@ state Inventory
 wait 40
 tap-ui $INV/SafeArea/Items/Tabs/Armors
 wait 10
-key down
+$down
 wait 2
-key down
+$down
 wait 2
 dump $d/focus.json
 tap-ui $GRID/Cell0/InventoryItem
 wait 10
 dump $d/open.json
-key escape
+$back
 wait 10
 dump $d/closed.json
-key escape
+$back
 wait 40
 dump $d/left.json
 S
@@ -350,7 +351,8 @@ left = load("left")
 assert left["State"] == "MainMenu" and "InventoryWindow" not in views(left), (left["State"], views(left))
 PY
 }
-check "Escape closes the item window, then the inventory" back_action
+check "Escape closes the item window, then the inventory" back_action keys "key escape" "key down"
+check "a pad's B closes the item window, then the inventory" back_action pad "pad b" "pad dpad-down"
 
 # Script lines: tap PATH (and let it settle); dump FILE; look PATH FILE: tap, dump what
 # it opened, and close it again with the back action.

@@ -20,11 +20,13 @@
 #include "game/modes/switching/GameplayManager.h"
 #include "game/modes/switching/ScenesManager.h"
 #include "game/progress/GlobalDataManager.h"
+#include "game/services/AudioConfig.h"
 #include "game/services/analytics/AnalyticsManager.h"
 #include "game/ui/StateMachine.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 using namespace modes_test;
@@ -315,6 +317,20 @@ TEST_F(ModeSwitchTest, EachModeSelectsItsStateAndCameraAndCountsItsOwnStarts) {
     world.PastGuard();
     world.Scenes().ActivateGameMode(Mode::MainMenu);
     EXPECT_TRUE(world.Scenes().PlayersShadow->ActiveSelf());
+}
+
+TEST_F(ModeSwitchTest, ABattleReadsItsSoundEffectsBeforeItsFirstThrow) {
+    world.PastGuard();
+    world.Scenes().ActivateGameMode(Mode::CampaignMap);
+    EXPECT_TRUE(world.audio.preloads.empty()) << "a menu reads no effects ahead";
+
+    world.PastGuard();
+    world.StartCampaignLevel(0);
+    ASSERT_EQ(world.Scenes().CurrentMode, Mode::Campaign);
+    const std::vector<std::string>& read = world.audio.preloads;
+    for (const WeaponSounds& weapon : world.Ctx().AudioConfig->WeaponSounds)
+        for (const AudioClip& hit : weapon.HitSound)
+            EXPECT_NE(std::find(read.begin(), read.end(), AudioClipPath(hit)), read.end()) << hit << " was not read";
 }
 
 TEST_F(ModeSwitchTest, TheMapHidesTheFirstFighterAndBattlesShowIt) {

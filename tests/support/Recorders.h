@@ -43,6 +43,10 @@ public:
         effects.push_back(file);
         return true;
     }
+    bool Preload(const std::string& file) override {
+        preloads.push_back(file);
+        return true;
+    }
     bool PlayMusic(const std::string& file) override {
         musicStarts.push_back(file);
         return music = true;
@@ -56,6 +60,7 @@ public:
     int Count(const std::string& clip) const;
 
     std::vector<std::string> effects;
+    std::vector<std::string> preloads;
     std::vector<std::string> musicStarts;
     int musicStops = 0;
     bool music = false;  // playing

@@ -299,7 +299,7 @@ def big_tile(name, x):
 def mini_tile(name, x, y, buy_sprite="ui/widgets/button_green"):
     return node(name, box(x, y, 240, 230), image("ui/gold_shop/tile_mini", border=(44, 60, 44, 90)), children=[
         node("Title", {"type": "RectTransform", "anchors": "top-stretch", "pivot": [0.5, 1],
-                       "anchoredPosition": [0, -9], "size": [-40, 42]}, text(26, bold=True)),
+                       "anchoredPosition": [0, -18], "size": [-40, 42]}, text(26, bold=True)),
         node("Icon", box(55, 96, 130, 80), image(preserve=True, raycast=False)),
         node("Price", box(12, 66, 216, 30), text(26, color=INK, bold=True)),
         plate_button("Buy", box(22, 8, 196, 58), buy_sprite, label_size=26, label_inset=(12, 10, 12, 8)),
@@ -310,13 +310,15 @@ def gold_shop():
     minis = node("Minis", box(610, 0, 500, 480), children=[
         mini_tile("Video", 0, 250, "ui/widgets/button_purple"), mini_tile("Mini2", 260, 250),
         mini_tile("Mini3", 0, 0), mini_tile("Mini4", 260, 0)])
+    # The board keeps the menu's fighter, who stands behind the shop, out of the gaps between the tiles.
+    board = node("Board", stretch(-28, -24, -28, -40), image("ui/widgets/panel", border=(46, 50, 46, 46), raycast=False))
     offers = node("Offers", rect("center", pos=(0, -96), size=(1110, 480)),
-                  children=[big_tile("Big1", 0), big_tile("Big2", 300), minis])
+                  children=[board, big_tile("Big1", 0), big_tile("Big2", 300), minis])
     title = node("TitleRibbon", rect("top", pos=(0, -98), size=(440, 100), pivot=(0.5, 1)),
                  image("ui/widgets/ribbon", border=(120, 0, 120, 0)),
                  children=[node("Title", stretch(110, 32, 110, 30), text(38, bold=True))])
     return node("GoldShop", stretch(), image(color="#0a0c12b4"),
-                children=[safe_area([back_button(), currencies(), title, offers])])
+                children=[safe_area([back_button(), currencies(), offers, title])])
 
 
 def build():

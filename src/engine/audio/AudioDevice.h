@@ -57,8 +57,7 @@ public:
     void StopMusic() override;
     bool IsMusicPlaying() const override;
 
-    // Reads the clip into the cache now, so its first play does not wait for the disk.
-    bool Preload(const std::string& file);
+    bool Preload(const std::string& file) override;
     // Stops every effect that is playing.
     void StopEffects();
     // Effects channels that are playing (or paused) now.

@@ -32,6 +32,7 @@
 #include "game/modes/TwoPlayersScenariosConfig.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/services/analytics/AnalyticsManager.h"
+#include "game/services/audio/AudioManager.h"
 #include "game/services/Media.h"
 #include "game/ui/StateMachine.h"
 
@@ -118,7 +119,10 @@ void ScenesManager::ActivateGameMode(Mode mode, bool isForceUpdate) {
     DisableAll();
     SetCameraSize();
     SetUpMode();
-    if (IsBattleMode(mode)) CountBattlePlayed();
+    if (IsBattleMode(mode)) {
+        CountBattlePlayed();
+        ctx.AudioManager->PreloadEffects();
+    }
     ctx.AnalyticsManager->HideBanner();
     OnModeChanged.Raise();
 }

@@ -75,6 +75,17 @@ void AudioManager::Play(const AudioClip& clip) {
     _output->PlayEffect(file);
 }
 
+void AudioManager::PreloadEffects() {
+    if (_effectsPreloaded || !_output || !IsSoundOn()) return;
+    _effectsPreloaded = true;
+    const ::AudioConfig& config = Config();
+    for (const AudioConfigClip& clip : config.AllClips()) {
+        if (clip.Clip == config.MusicMain) continue;
+        const std::string file = AudioClipPath(clip.Clip);
+        if (!file.empty()) _output->Preload(file);
+    }
+}
+
 void AudioManager::PlayClip(const AudioClip& clip) {
     if (IsSoundOn()) Play(clip);
 }

@@ -63,6 +63,12 @@ public:
     // The cast sound of the spell; nothing when the table has none for it.
     void PlaySpellCast(SpellName spell);
 
+    // Reads every effect of the sound table ahead of its first play (a battle's first
+    // hits would otherwise wait for the disk inside their frame); the music streams on
+    // its own. Nothing while the sound is off, since nothing would play; once done,
+    // later calls do nothing.
+    void PreloadEffects();
+
     bool IsSoundOn() const;
     bool IsMusicOn() const;
     bool IsMusicPlaying() const;
@@ -90,6 +96,7 @@ private:
     bool _installed = false;
     bool _followsMusicSwitch = false;
     bool _vibrationActive = false;
+    bool _effectsPreloaded = false;
     std::string _musicFile;
     // Whichever of the manager and the models goes first at shutdown.
     engine::Subscription _load;
