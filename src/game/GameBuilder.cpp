@@ -20,6 +20,7 @@
 #include "game/core/GamePlatform.h"
 #include "game/core/TimeService.h"
 #include "game/core/UIMonoInstaller.h"
+#include "game/modes/map/CampaignMapView.h"
 #include "game/modes/switching/BackgroundController.h"
 #include "game/modes/switching/CameraSizeController.h"
 #include "game/modes/switching/ScenesManager.h"
@@ -40,6 +41,7 @@
 #include "game/ui/pvp/LeaderBoardItemView.h"
 #include "game/ui/pvp/LivesBarPvp.h"
 #include "game/ui/pvp/PVPBattleSceneUI.h"
+#include "game/ui/campaign/CampaignMenu.h"
 #include "game/ui/pvp/PvPMenu.h"
 #include "game/ui/shops/GoldShopView.h"
 #include "game/ui/tutorial/TutorialUI.h"
@@ -81,6 +83,7 @@ void AddScreens(GamePlatform& platform, UIMonoInstaller& screens) {
     };
     // The battle's spell buttons, over the field.
     screens.SpellUsePanel = hidden(SpellUsePanel::Create(root));
+    screens.CampaignMenu = hidden(CampaignMenu::Create(root));
     screens.CampaignBattleSceneMainUI = hidden(CampaignBattleSceneMainUI::Create(root));
     screens.TutorialUI = hidden(TutorialUI::Create(root));
     screens.PvPMenu = hidden(PvPMenu::Create(root));
@@ -123,6 +126,7 @@ void RegisterGameComponents() {
     RegisterTrajectoryViewComponent();
     RegisterWeaponsScrollViewComponents();
     RegisterBackgroundControllerComponent();
+    RegisterCampaignMapComponents();
     RegisterLivesBarPvpComponent();
     RegisterLeaderBoardItemViewComponent();
     RegisterSliderTopComponent();

@@ -361,40 +361,36 @@ dump() { printf 'dump %s\n' "$1"; }
 look() { tap "$1"; dump "$2"; printf 'key escape\nwait 5\n'; }
 
 # --- every text of these screens fits, in every language, at three sizes
-texts_fit() {
-  local d="$work/fit"
-  mkdir -p "$d"
-  local langs="ru en es de zh ja ko fr it pt hi id tr th nl" failed=0
-  for size in 1560x720 2400x1080 1334x750; do
-    for lang in $langs; do
-      local r="$d/$size-$lang"
-      seed "$r/data" gold_=100000 jewels_=5000 ChestsCountGoldChest=1 ArmorIdCounterInventory=2 \
-        ArmorInventoryItemId1=1 ArmorInventoryItemName1=17 ArmorInventoryItemType1=1 ArmorInventoryItemRank1=2 ArmorInventoryItemLevel1=4 \
-        ArmorInventoryItemId2=2 ArmorInventoryItemName2=22 ArmorInventoryItemType2=5 ArmorInventoryItemRank2=3 ArmorInventoryItemLevel2=3 || return 1
-      {
-        printf 'wait 60\nstate Inventory\nwait 40\ndump %s\n' "$r/weapons.json"
-        look "$GRID/Cell0/InventoryItem" "$r/weapon.json"
-        tap "$INV/SafeArea/Items/Tabs/Spells"
-        look "$GRID/Cell1/InventoryItem" "$r/spell.json"
-        tap "$INV/SafeArea/Items/Tabs/Armors"
-        tap "$GRID/Cell0/InventoryItem"
-        dump "$r/armour.json"
-        look "$ITEM/Buttons/Recycle" "$r/recycle.json"
-        printf 'key escape\nwait 5\n'
-        look "$INV/SafeArea/FighterPanel/Slots/Head/InventoryItem" "$r/info.json"
-        tap "$INV/SafeArea/Items/Body/ForgeArea/Intro/ForgeButton"
-        look "$GRID/Cell0/InventoryItem" "$r/forge.json"
-        printf 'key escape\nwait 40\nstate ChestsMenu\nwait 40\n'
-        dump "$r/chests.json"
-        printf 'tap-ui %s\nwait 90\n' Canvas/ChestsMenu/SafeArea/Cards/Card0/Open
-        dump "$r/opener.json"
-        printf 'tap-ui %s\nwait 40\nstate GoldShop\nwait 40\n' Canvas/ChestOpener/SafeArea/Back
-        dump "$r/shop.json"
-        printf 'state DonateShop\nwait 40\n'
-        dump "$r/soon.json"
-      } >"$r/script.txt"
-      run "$r" "$r/script.txt" --size "$size" --lang "$lang" || { failed=1; continue; }
-      python3 - "$r" "$size" "$lang" <<'PY' || failed=1
+# fit_one DIR SIZE LANG: every screen of the economy dumped in one run; no text leaves its box.
+fit_one() {
+  local r="$1" size="$2" lang="$3"
+  seed "$r/data" gold_=100000 jewels_=5000 ChestsCountGoldChest=1 ArmorIdCounterInventory=2 \
+    ArmorInventoryItemId1=1 ArmorInventoryItemName1=17 ArmorInventoryItemType1=1 ArmorInventoryItemRank1=2 ArmorInventoryItemLevel1=4 \
+    ArmorInventoryItemId2=2 ArmorInventoryItemName2=22 ArmorInventoryItemType2=5 ArmorInventoryItemRank2=3 ArmorInventoryItemLevel2=3 || return 1
+  {
+    printf 'wait 60\nstate Inventory\nwait 40\ndump %s\n' "$r/weapons.json"
+    look "$GRID/Cell0/InventoryItem" "$r/weapon.json"
+    tap "$INV/SafeArea/Items/Tabs/Spells"
+    look "$GRID/Cell1/InventoryItem" "$r/spell.json"
+    tap "$INV/SafeArea/Items/Tabs/Armors"
+    tap "$GRID/Cell0/InventoryItem"
+    dump "$r/armour.json"
+    look "$ITEM/Buttons/Recycle" "$r/recycle.json"
+    printf 'key escape\nwait 5\n'
+    look "$INV/SafeArea/FighterPanel/Slots/Head/InventoryItem" "$r/info.json"
+    tap "$INV/SafeArea/Items/Body/ForgeArea/Intro/ForgeButton"
+    look "$GRID/Cell0/InventoryItem" "$r/forge.json"
+    printf 'key escape\nwait 40\nstate ChestsMenu\nwait 40\n'
+    dump "$r/chests.json"
+    printf 'tap-ui %s\nwait 90\n' Canvas/ChestsMenu/SafeArea/Cards/Card0/Open
+    dump "$r/opener.json"
+    printf 'tap-ui %s\nwait 40\nstate GoldShop\nwait 40\n' Canvas/ChestOpener/SafeArea/Back
+    dump "$r/shop.json"
+    printf 'state DonateShop\nwait 40\n'
+    dump "$r/soon.json"
+  } >"$r/script.txt"
+  run "$r" "$r/script.txt" --size "$size" --lang "$lang" || return 1
+  python3 - "$r" "$size" "$lang" <<'PY'
 import glob, json, sys
 r, size, lang = sys.argv[1:4]
 views = "weapons weapon spell armour recycle info forge chests opener shop soon".split()
@@ -406,6 +402,19 @@ for f in files:
         bad.append("%s %s %s: %s (%s)" % (size, lang, f.split("/")[-1], u["Path"], u["Text"]))
 assert not bad, "\n".join(bad)
 PY
+}
+
+# The 15 languages of one size run at the same time; a run that fails says why.
+texts_fit() {
+  local d="$work/fit" langs="ru en es de zh ja ko fr it pt hi id tr th nl" failed=0
+  for size in 1560x720 2400x1080 1334x750; do
+    for lang in $langs; do
+      mkdir -p "$d/$size-$lang"
+      { fit_one "$d/$size-$lang" "$size" "$lang" >"$d/$size-$lang/fit.txt" 2>&1; echo $? >"$d/$size-$lang/status"; } &
+    done
+    wait
+    for lang in $langs; do
+      [ "$(cat "$d/$size-$lang/status")" = 0 ] || { failed=1; echo "$size $lang:"; cat "$d/$size-$lang/fit.txt"; }
     done
   done
   return $failed

@@ -104,9 +104,8 @@ void ScrollView::HandleBeginDrag(const PointerEvent& e) {
     _dragStartOffset = ScrollOffset();
     // Measured from where the press began, so the threshold travel is not lost.
     _dragStartPointer = e.pressPosition;
-    _velocity = {};
+    _inertia.Grab();
     _released = false;
-    _samples.clear();
 }
 
 void ScrollView::HandleDrag(const PointerEvent& e) {
@@ -158,40 +157,9 @@ void ScrollView::UpdateScrollbar() {
     }
 }
 
-void ScrollView::Sample(Vec2 offset) {
-    _samples.emplace_back(_clock, offset);
-    // One sample older than the window stays: it says where the window began.
-    while (_samples.size() > 2 && _samples[1].first <= _clock - kFlingWindow) _samples.pop_front();
-}
-
-Vec2 ScrollView::FlingVelocity() const {
-    if (_samples.size() < 2) return {};
-    const auto& [t1, last] = _samples.back();
-    // Where the content was kFlingWindow ago, between the two samples around that time.
-    const float from = t1 - kFlingWindow;
-    const auto& [t0, first] = _samples.front();
-    Vec2 start = first;
-    float startTime = t0;
-    if (t0 < from && _samples.size() > 1) {
-        const auto& [tn, next] = _samples[1];
-        const float k = tn > t0 ? std::clamp((from - t0) / (tn - t0), 0.0f, 1.0f) : 1.0f;
-        start = first + (next - first) * k;
-        startTime = from;
-    }
-    const float span = t1 - startTime;
-    return span > 0 ? (last - start) / span : Vec2{};
-}
-
 void ScrollView::Coast(Vec2 off, float dt) {
-    Vec2 next = off + _velocity * dt;
-    Vec2 c = Clamp(next);
-    if (c.x != next.x) _velocity.x = 0;  // hit an end
-    if (c.y != next.y) _velocity.y = 0;
-    SetScrollOffset(c);
-    float decay = std::pow(std::clamp(decelerationRate, 0.0f, 1.0f), dt);
-    _velocity *= decay;
-    if (std::abs(_velocity.x) < 1.0f) _velocity.x = 0;
-    if (std::abs(_velocity.y) < 1.0f) _velocity.y = 0;
+    _inertia.decelerationRate = decelerationRate;
+    SetScrollOffset(_inertia.Coast(off, dt, {0, 0}, Range()));
 }
 
 void ScrollView::Tick(float dt) {
@@ -204,16 +172,14 @@ void ScrollView::Tick(float dt) {
     if (dt <= 0) return;
     _clock += dt;
     if (_dragging) {
-        Sample(off);
+        _inertia.Sample(_clock, off);
         return;
     }
     if (_released) {
         _released = false;
-        Sample(off);
-        _velocity = FlingVelocity();
-        _samples.clear();
+        _inertia.Release(_clock, off);
     }
-    if (!inertia || (_velocity.x == 0 && _velocity.y == 0)) return;
+    if (!inertia || !_inertia.Moving()) return;
     Coast(off, dt);
 }
 

@@ -2,9 +2,8 @@
 // A viewport over a larger content rect that the finger drags. The content is kept
 // inside its range (no rubber band): its start edge never comes below the viewport's
 // start, nor its end edge above the viewport's end. With inertia the content coasts
-// after release at the speed of the finger's last kFlingWindow seconds (a finger
-// that rested before letting go leaves it still), slowing by decelerationRate per
-// second (0.135: about a second), and stops dead at an end.
+// after release as Inertia.h tells (the finger's last speed, slowing by
+// decelerationRate per second), and stops dead at an end.
 //
 // Positions along an axis are "scroll offsets" in content units: 0 shows the start
 // (top of a vertical list, left of a horizontal one), Range() shows the end.
@@ -13,11 +12,10 @@
 // The viewport (a child path; empty: this object) usually carries a RectMask so that
 // the rows outside it are neither drawn nor touchable.
 #include "engine/events/Event.h"
+#include "engine/ui/Inertia.h"
 #include "engine/ui/UiBehaviour.h"
 
-#include <deque>
 #include <string>
-#include <utility>
 
 namespace engine::ui {
 
@@ -32,7 +30,6 @@ public:
     bool inertia = true;
     float decelerationRate = 0.135f;
     float scrollSensitivity = 40.0f;  // content units per mouse-wheel step
-    static constexpr float kFlingWindow = 0.1f;
     // A handle (path) that shows where the view is: it spans the viewport's share of
     // the content along the scroll axis of its parent (the bar's track).
     std::string scrollbarHandle;
@@ -55,8 +52,8 @@ public:
     // the keyboard focus landing on a row half out of view shows it whole.
     void Reveal(Rect screenRect);
 
-    Vec2 Velocity() const { return _velocity; }
-    void StopMovement() { _velocity = {}; }
+    Vec2 Velocity() const { return _inertia.Velocity(); }
+    void StopMovement() { _inertia.Stop(); }
     bool IsDragging() const { return _dragging; }
 
     bool IsRaycastTarget() const override { return true; }
@@ -76,19 +73,14 @@ private:
     // Content-parent units per screen pixel.
     Vec2 UnitsPerPixel() const;
     Vec2 Clamp(Vec2 offset) const;
-    // Keeps where the content was at this time, for the speed at release.
-    void Sample(Vec2 offset);
-    // The content's speed over the last kFlingWindow seconds of samples.
-    Vec2 FlingVelocity() const;
     void Coast(Vec2 offset, float dt);
 
     bool _dragging = false;
     bool _released = false;  // the finger let go since the last tick
     int _dragFinger = -1;
     Vec2 _dragStartOffset{}, _dragStartPointer{};
-    Vec2 _velocity{};
+    Inertia _inertia;
     float _clock = 0.0f;  // seconds of ticks, for the samples
-    std::deque<std::pair<float, Vec2>> _samples;
 };
 
 }  // namespace engine::ui

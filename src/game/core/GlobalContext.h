@@ -43,6 +43,7 @@ class ThrowObjectsPoolManager;
 class EnemyManager;
 class GameplayManager;
 class WorldSpaceObjectsManager;
+class CampaignMapManager;
 class UIMonoInstaller;
 class StateMachine;
 
@@ -87,6 +88,7 @@ public:
     ::EnemyManager* EnemyManager = nullptr;
     ::GameplayManager* GameplayManager = nullptr;
     ::WorldSpaceObjectsManager* WorldSpaceObjectsManager = nullptr;
+    ::CampaignMapManager* CampaignMapManager = nullptr;
     ::UIMonoInstaller* UIMonoInstaller = nullptr;
     ::StateMachine* StateMachine = nullptr;
 

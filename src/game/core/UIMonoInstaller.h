@@ -14,6 +14,7 @@ class WorldSpaceUIPool;
 class WorldSpaceObjectsPool;
 class BackgroundController;
 class SettingsMenu;
+class CampaignMenu;
 class ChestsMenuView;
 class ChestOpenerHolder;
 class PvPMenu;
@@ -39,6 +40,7 @@ public:
     ::WorldSpaceObjectsPool* WorldSpaceObjectsPool = nullptr;
     ::BackgroundController* BackgroundController = nullptr;
     ::SettingsMenu* SettingsMenu = nullptr;
+    ::CampaignMenu* CampaignMenu = nullptr;
     ::ChestsMenuView* ChestsMenuView = nullptr;
     ::ChestOpenerHolder* ChestOpenerHolder = nullptr;
     ::PvPMenu* PvPMenu = nullptr;

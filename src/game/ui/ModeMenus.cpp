@@ -10,8 +10,8 @@ namespace ModeMenus {
 
 std::string BackText(const LM& lm) { return engine::ui::EscapeMarkup("<") + lm.Word(BackId); }
 
-std::string GoBattleText(const LM& lm, int energyCost) {
-    return lm.Word(GoBattleId) + " " + StringExtentions::GetCurrencyTextSprite(Icons::Energy) + std::to_string(energyCost);
+std::string GoBattleText(const LM& lm, int energyCost, int wordId) {
+    return lm.Word(wordId) + " " + StringExtentions::GetCurrencyTextSprite(Icons::Energy) + std::to_string(energyCost);
 }
 
 void FixAspect(const engine::Camera* camera, std::initializer_list<engine::ui::AspectRatioFitter*> panels) {

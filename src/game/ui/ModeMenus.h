@@ -21,8 +21,8 @@ inline constexpr int BackId = 92;
 
 // "<" and the back word.
 std::string BackText(const LM& lm);
-// The fight word, the energy icon and the battle's energy cost.
-std::string GoBattleText(const LM& lm, int energyCost);
+// The fight word (or another text id), the energy icon and the battle's energy cost.
+std::string GoBattleText(const LM& lm, int energyCost, int wordId = GoBattleId);
 // Height controls width on a screen wider than WIDE_SCREEN_ASPECT, else width
 // controls height; nothing without a camera. Null fitters are skipped.
 void FixAspect(const engine::Camera* camera, std::initializer_list<engine::ui::AspectRatioFitter*> panels);

@@ -34,6 +34,7 @@
 #include "game/modes/IModeControll.h"
 #include "game/modes/InfinityModeConfig.h"
 #include "game/modes/league/PvPManager.h"
+#include "game/modes/map/CampaignMapManager.h"
 #include "game/modes/pvp/PvPModeGameController.h"
 #include "game/modes/PvPConfig.h"
 #include "game/modes/switching/BackgroundController.h"
@@ -57,6 +58,7 @@
 #include "game/ui/chests/ChestOpenerHolder.h"
 #include "game/ui/chests/ChestsMenuView.h"
 #include "game/ui/dialogs/InfoDialogueWindow.h"
+#include "game/ui/campaign/CampaignMenu.h"
 #include "game/ui/dialogs/InfoWindow.h"
 #include "game/ui/inventory/InventoryWindow.h"
 #include "game/ui/pvp/PvPMenu.h"
@@ -208,6 +210,7 @@ void Main::CreateManagers() {
     ctx.EnemyManager = ctx.Adopt(std::make_unique<EnemyManager>(ctx));
     ctx.GameplayManager = ctx.Adopt(std::make_unique<GameplayManager>(ctx));
     ctx.WorldSpaceObjectsManager = ctx.Adopt(std::make_unique<WorldSpaceObjectsManager>(ctx));
+    ctx.CampaignMapManager = ctx.Adopt(std::make_unique<CampaignMapManager>(ctx));
     ctx.ChestsManager = ctx.Adopt(std::make_unique<ChestsManager>(ctx));
     ctx.PvPManager = ctx.Adopt(std::make_unique<PvPManager>(ctx));
     ctx.EnergyManager = ctx.Adopt(std::make_unique<EnergyManager>(ctx));
@@ -224,7 +227,7 @@ void Main::InstallScreens() {
     if (screens.SpellUsePanel) screens.SpellUsePanel->Install(ctx);
     if (screens.BackgroundController) screens.BackgroundController->Install(ctx);
     for (UIView* screen : std::initializer_list<UIView*>{
-             screens.InventoryWindow, screens.ChestsMenuView, screens.ChestOpenerHolder, screens.CampaignBattleSceneMainUI,
+             screens.CampaignMenu, screens.InventoryWindow, screens.ChestsMenuView, screens.ChestOpenerHolder, screens.CampaignBattleSceneMainUI,
              screens.PvPMenu, screens.PVPBattleSceneUI, screens.BattlePausePanel, screens.BattleSafeScreen,
              screens.BattleEndPanelWin, screens.BattleEndPanelDefeat, screens.GoldShopView, screens.TutorialUI, screens.InfoWindow,
              screens.InfoDialogueWindow, screens.TwoPlayersMenuView, screens.TwoPlayersBattleUI})

@@ -22,6 +22,7 @@
 #include "game/enemies/EnemyManager.h"
 #include "game/modes/CampaignConfig.h"
 #include "game/modes/league/PvPManager.h"
+#include "game/modes/map/CampaignMapManager.h"
 #include "game/modes/pvp/PvPModeGameController.h"
 #include "game/modes/switching/BackgroundController.h"
 #include "game/modes/switching/CameraSizeController.h"
@@ -150,6 +151,9 @@ void ScenesManager::DisableAll() {
     OnModeChanging.Raise();
     ctx.PlayerManager->Disable();
     ctx.EnemyManager->Disable();
+    // The main menu only hides the map; any other mode, the map itself included, makes it anew.
+    if (CurrentMode == Mode::MainMenu) ctx.CampaignMapManager->SetActive(false);
+    else ctx.CampaignMapManager->Disable();
     if (PvPModeGameController* duel = ctx.GameplayManager->PvPController.get()) duel->Dispose();
     if (TwoPlayersGameModeController* battle = ctx.GameplayManager->TwoPlayerController.get()) battle->Dispose();
     if (TutorialGameModeController* tutorial = ctx.GameplayManager->TutorialController.get()) tutorial->Dispose();
@@ -207,6 +211,8 @@ void ScenesManager::SetUpCampaign() {
 void ScenesManager::SetUpCampaignMap() {
     GlobalContext& ctx = *_globalContext;
     ctx.GlobalDataManager->Controller.RecalculateActiveLevel();
+    ctx.CampaignMapManager->Prepare();
+    ctx.CampaignMapManager->Activate();
     PrepareFighters();
     if (Player* one = ctx.PlayerManager->PlayerOne.get()) one->SetActive(false);
     SetState(State::CampaignMap);

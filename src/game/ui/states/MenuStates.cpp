@@ -8,10 +8,14 @@
 #include "game/core/UIMonoInstaller.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/modes/league/PvPManager.h"
+#include "game/modes/map/CampaignMapManager.h"
+#include "game/modes/map/CampaignMapModel.h"
+#include "game/modes/switching/CameraSizeController.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/services/LM.h"
 #include "game/services/Media.h"
 #include "game/ui/StateMachine.h"
+#include "game/ui/campaign/CampaignMenu.h"
 #include "game/ui/chests/ChestOpenerHolder.h"
 #include "game/ui/chests/ChestsMenuView.h"
 #include "game/ui/dialogs/InfoWindow.h"
@@ -56,12 +60,24 @@ void StateUI_Inventory::On() {
 }
 
 void StateUI_Inventory::Off() {
+    // Opened from the campaign map: the map comes back as the campaign menu left it.
+    if (_machine.PreviousState == State::CampaignMap) {
+        if (Player* one = _globalContext.PlayerManager->PlayerOne.get()) one->SetActive(false);
+        _globalContext.CampaignMapManager->SetActive(true);
+        _globalContext.CameraSizeController->SizeNormalizerMap();
+    }
     _glide.Start();
     // The window's closing animation hides it at its end.
     SetShown(Screens().InventoryWindow, false);
 }
 
-void StateUI_CampaignMap::On() { _globalContext.GlobalDataManager->Controller.RecalculateActiveLevel(); }
+void StateUI_CampaignMap::On() {
+    _globalContext.GlobalDataManager->Controller.RecalculateActiveLevel();
+    SetShown(Screens().CampaignMenu, true);
+    if (CampaignMapModel* map = _globalContext.CampaignMapManager->Model.get()) map->IsScrollEnabled = true;
+}
+
+void StateUI_CampaignMap::Off() { SetShown(Screens().CampaignMenu, false); }
 
 void StateUI_Settings::On() { SetShown(Screens().SettingsMenu, true); }
 

@@ -25,7 +25,7 @@ class StateUI_CampaignMap final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
     void On() override;
-    void Off() override {}
+    void Off() override;
 };
 
 class StateUI_CampaignWorldMap final : public StateUI_Base {

@@ -1,0 +1,168 @@
+#!/usr/bin/env bash
+# End-to-end checks of the campaign map through the headless driver: from the map a
+# player opens level 0's flag, plays it from the level selector (the bot wins), and on
+# the way back the map glides to level 1 with its drags held; the same by taps only,
+# by keys only and by pad buttons only. Also: a drag moves the map under the finger
+# and a fling coasts on; Escape / B close the selector and the world map, then leave
+# for the main menu; a locked flag opens nothing.
+# The map is entered with `mode campaign-map` and re-entered after the win the same
+# way, as the main menu's campaign button and the win panel's continue do.
+# Usage: tests/e2e/campaign_map.sh PATH/TO/anvilarc
+set -u
+CHECK_TAIL=30
+source "$(dirname "$0")/lib.sh"
+
+map="Canvas/CampaignMenu/Map/CampaignMap/Flags"
+selector="Canvas/CampaignMenu/CampaignLevelSelector"
+
+# The campaign menu's entry of a dump's Screens section, for the checks below.
+read_menu='
+import json, sys
+def load(d, name):
+    return json.load(open(f"{d}/{name}.json"))
+def menu(dump):
+    views = [v for v in dump["Screens"]["Views"] if v["View"] == "CampaignMenu"]
+    return views[0] if views else None
+'
+
+# play_level_0 DIR OPEN START: the map, level 0's flag opened by the OPEN lines, the
+# level started by the START lines, the bot's win, the map again and its glide.
+play_level_0() {
+  local d="$1" open="$2" start="$3"
+  mkdir -p "$d"
+  cat >"$d/script.txt" <<SCRIPT
+wait 40
+mode campaign-map
+wait 30
+dump $d/map.json
+$open
+wait 10
+dump $d/selector.json
+$start
+wait 5
+dump $d/battle.json
+wait 5400
+dump $d/won.json
+mode campaign-map
+wait 2
+dump $d/glide.json
+wait 150
+dump $d/rested.json
+SCRIPT
+  "$game" --headless --seed 1 --bot --data-dir "$d/data" --script "$d/script.txt" >"$d/run.log" 2>&1
+}
+
+for way in taps keys pad; do
+  case $way in
+    taps) open="tap-ui $map/Level0"; start="tap-ui $selector/Window/Play" ;;
+    keys) open=$'key right\nwait 3\nkey enter'; start="key enter" ;;
+    pad) open=$'pad dpad-right\nwait 3\npad a'; start="pad a" ;;
+  esac
+  ( play_level_0 "$work/$way" "$open" "$start" || touch "$work/$way/failed" ) &
+done
+wait
+
+level_0_then_glide_to_1() {
+  local d="$work/$1"
+  if [ -e "$d/failed" ]; then tail -20 "$d/run.log"; return 1; fi
+  python3 - "$d" "$map" <<PY
+$read_menu
+d, flags = sys.argv[1:3]
+dumps = {n: load(d, n) for n in ("map", "selector", "battle", "won", "glide", "rested")}
+
+m = menu(dumps["map"])
+assert dumps["map"]["Mode"] == "CampaignMap" and dumps["map"]["State"] == "CampaignMap", dumps["map"]["Mode"]
+assert m["Facts"]["ActiveLevel"] == 0 and m["Facts"]["LevelSelector"] is None, m["Facts"]
+assert f"{flags}/Level0" in m["Buttons"], m["Buttons"]
+s = menu(dumps["selector"])
+assert s["Facts"]["LevelSelector"] == 0 and not s["Facts"]["ScrollEnabled"], s["Facts"]
+b = dumps["battle"]
+assert b["Mode"] == "Campaign" and b["Scenes"]["CurrentCampaignLevelId"] == 0, (b["Mode"], b["Scenes"])
+assert menu(b) is None, "the map's menu is gone in battle"
+assert dumps["won"]["State"] == "CampaignBattleWin", dumps["won"]["State"]
+g = menu(dumps["glide"])
+assert g["Facts"]["ActiveLevel"] == 1 and g["Facts"]["Gliding"] and not g["Facts"]["TakesInput"], g["Facts"]
+r = menu(dumps["rested"])
+assert r["Facts"]["ActiveLevel"] == 1 and not r["Facts"]["Gliding"] and r["Facts"]["TakesInput"], r["Facts"]
+assert f"{flags}/Level1" in r["Buttons"], r["Buttons"]
+PY
+}
+for way in taps keys pad; do check "level 0 from the map by $way, won, and the map glides to level 1" level_0_then_glide_to_1 $way; done
+
+# --- a drag follows the finger; a quick one coasts on after the finger lets go
+drag_and_fling() {
+  local d="$work/drag"
+  mkdir -p "$d"
+  {
+    printf 'wait 40\nmode campaign-map\nwait 30\ndump %s/start.json\ndown 1800 800\nwait 1\n' "$d"
+    for x in 1780 1760 1740 1720 1700 1680 1660 1640 1620 1600; do printf 'move %s 800\nwait 1\n' $x; done
+    printf 'wait 20\ndump %s/held.json\n' "$d"
+    for x in 1450 1300 1150 1000 850; do printf 'move %s 800\nwait 1\n' $x; done
+    printf 'dump %s/released.json\nup\nwait 30\ndump %s/coasted.json\nwait 300\ndump %s/still.json\nwait 1\ndump %s/stiller.json\n' \
+      "$d" "$d" "$d" "$d"
+  } >"$d/script.txt"
+  "$game" --headless --size 2400x1080 --data-dir "$d/data" --script "$d/script.txt" >"$d/run.log" 2>&1 || return 1
+  python3 - "$d" <<PY
+$read_menu
+d = sys.argv[1]
+pos = {n: menu(load(d, n))["Facts"]["ScrollPosition"] for n in ("start", "held", "released", "coasted", "still", "stiller")}
+assert pos["start"] == -100, pos
+# 200 px to the left bring in the levels on the right: the position grows.
+assert pos["held"] > pos["start"] + 100, pos
+assert pos["coasted"] > pos["released"] + 50, ("a fling coasts on", pos)
+assert pos["still"] > pos["coasted"] and pos["stiller"] == pos["still"], ("and comes to rest", pos)
+PY
+}
+check "a drag follows the finger and a fling coasts on" drag_and_fling
+
+# --- the back action: the selector, the world map, then the main menu; a locked flag
+back_and_locked() {
+  local d="$work/back"
+  mkdir -p "$d"
+  cat >"$d/script.txt" <<SCRIPT
+wait 40
+mode campaign-map
+wait 30
+tap-ui $map/Level3
+wait 5
+dump $d/locked.json
+tap-ui $map/Level0
+wait 10
+dump $d/open.json
+key escape
+wait 5
+dump $d/closed.json
+tap-ui Canvas/CampaignMenu/SafeArea/WorldMap
+wait 10
+dump $d/worlds.json
+pad b
+wait 5
+dump $d/worlds_closed.json
+wait 40
+key escape
+wait 5
+dump $d/left.json
+SCRIPT
+  "$game" --headless --data-dir "$d/data" --script "$d/script.txt" >"$d/run.log" 2>&1 || return 1
+  python3 - "$d" <<PY
+$read_menu
+d = sys.argv[1]
+f = menu(load(d, "locked"))["Facts"]
+assert f["LevelSelector"] is None and f["ScrollEnabled"], f
+f = menu(load(d, "open"))["Facts"]
+assert f["LevelSelector"] == 0, f
+f = menu(load(d, "closed"))["Facts"]
+assert f["LevelSelector"] is None and f["ScrollEnabled"], f
+dump = load(d, "worlds")
+f = menu(dump)["Facts"]
+assert f["WorldMap"] and not f["ScrollEnabled"], f
+assert "CampaignWorldMap" in [v["View"] for v in dump["Screens"]["Views"]]
+f = menu(load(d, "worlds_closed"))["Facts"]
+assert not f["WorldMap"] and f["ScrollEnabled"], f
+dump = load(d, "left")
+assert dump["Mode"] == "MainMenu" and menu(dump) is None, dump["Mode"]
+PY
+}
+check "Escape and B close the selector and the world map, then leave the map; a locked flag opens nothing" back_and_locked
+
+finish "campaign map: "
