@@ -267,15 +267,15 @@ void Bot::Release() {
     _phase = Phase::Idle;
 }
 
-bool Bot::DeclineContinue() {
+bool Bot::AnswerContinue() {
     GlobalContext& ctx = _session.Context();
     if (ctx.StateMachine->CurrentState != State::BattleSafeScreen || ctx.ScenesManager->CurrentMode != Mode::Infinity)
         return false;
     BattleSafeScreen* offer = ctx.UIMonoInstaller->BattleSafeScreen;
-    if (!offer || !offer->exitButton) return false;
-    Command decline;
-    decline.kind = CommandKind::DeclineContinue;
-    ApplyInput(_session, decline);
+    if (!offer || !(_takesContinue ? offer->currencyButton : offer->exitButton)) return false;
+    Command answer;
+    answer.kind = _takesContinue ? CommandKind::TakeContinue : CommandKind::DeclineContinue;
+    ApplyInput(_session, answer);
     return true;
 }
 
@@ -315,7 +315,7 @@ void Bot::Touch(CommandKind kind, engine::Vec2 at) {
 }
 
 void Bot::BeforeFrame() {
-    if (DeclineContinue()) return;
+    if (AnswerContinue()) return;
     Player* fighter = Fighter();
     const bool canAim = fighter && InAimingState() && fighter->Model->CurrentObject();
     if (_phase != Phase::Idle && !canAim) {

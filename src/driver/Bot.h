@@ -11,7 +11,8 @@
 //
 // It casts a worn spell that is ready when it helps (BotSpells.h), through the spell
 // panel's click (the bot's aiming finger stays where it is), and in an infinity run
-// turns the continue down so that the run ends: it presses the safe screen's exit.
+// answers the continue offer on the safe screen: it turns it down (the exit), so that
+// the run ends, or, told to, takes it for jewels.
 //
 // Skill in [0, 1] spreads each throw's angle and power at random (SpreadForSkill):
 // 1 aims as well as the rules allow, 0 misses most throws. The draws come from the
@@ -60,6 +61,8 @@ public:
     void BeforeFrame();
 
     int Throws() const { return _throws; }
+    // Whether the bot takes an infinity run's continue (for jewels) or turns it down.
+    void TakeContinue(bool take) { _takesContinue = take; }
 
 private:
     enum class Phase { Idle, Aiming };
@@ -76,8 +79,9 @@ private:
     Player* Fighter() const;
     // Casts the first ready worn spell that helps now.
     void CastSpells(Player& fighter, const std::map<int, Target>& targets);
-    // The fall in an infinity run offered the continue: no, thanks.
-    bool DeclineContinue();
+    // The fall in an infinity run offered the continue: the bot's answer, as a tap on
+    // the safe screen gives it.
+    bool AnswerContinue();
     bool InAimingState() const;
     // With a kill count to stop at: while a throw is on its way, and once the count is reached.
     bool HoldsFire() const;
@@ -126,6 +130,7 @@ private:
     int _chargedFrames = 0;
     int _targetId = 0;
     int _throws = 0;
+    bool _takesContinue = false;
     // Where each enemy stood last frame, to follow walkers.
     std::map<int, engine::Vec2> _lastPositions;
     // Game times at which the bot's throws at each enemy land.

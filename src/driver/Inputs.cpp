@@ -70,11 +70,14 @@ std::optional<std::string> Perform(Session& session, const Command& c) {
         }
         case CommandKind::CastSpell:
             return CastSpell(session.Context(), static_cast<ObjectSource>(c.arg), static_cast<int>(c.number));
-        case CommandKind::DeclineContinue: {
-            // The safe screen's exit, pressed as a tap would.
+        case CommandKind::DeclineContinue:
+        case CommandKind::TakeContinue: {
+            // The safe screen's exit or its jewel button, pressed as a tap would.
             BattleSafeScreen* offer = session.Context().UIMonoInstaller->BattleSafeScreen;
-            if (!offer || !offer->exitButton) return "no continue offer on screen";
-            offer->exitButton->Activate();
+            engine::ui::Button* answer =
+                offer ? (c.kind == CommandKind::TakeContinue ? offer->currencyButton : offer->exitButton) : nullptr;
+            if (!answer) return "no continue offer on screen";
+            answer->Activate();
             return std::nullopt;
         }
         case CommandKind::Key:
@@ -108,6 +111,7 @@ bool IsInputKind(int kind) {
         case CommandKind::State:
         case CommandKind::CastSpell:
         case CommandKind::DeclineContinue:
+        case CommandKind::TakeContinue:
         case CommandKind::Key:
         case CommandKind::KeyDown:
         case CommandKind::KeyUp:

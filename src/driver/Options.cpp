@@ -43,7 +43,7 @@ const char* UsageText() {
     return "usage:\n"
            "  anvilarc [--headless] [--data-dir DIR] [--size WxH] [--lang CODE] [--clock ISO-8601]\n"
            "           [--fixed-dt S] [--script FILE] [--frames N] [--screenshot FILE] [--dump-state FILE]\n"
-           "           [--fullscreen] [--scene NAME] [--safe-area LEFT,RIGHT] [--bot [--bot-skill S] [--bot-kills N]]\n"
+           "           [--fullscreen] [--scene NAME] [--safe-area LEFT,RIGHT] [--bot [--bot-skill S] [--bot-kills N] [--bot-continue]]\n"
            "           [--bot2] [--seed N] [--draw-every-frame] [--cloud-dir DIR]\n"
            "           [--cloud ok|signin-fail|slow|corrupt] [--remote-config URL|FILE] [--record FILE]\n"
            "  anvilarc [--headless] --replay FILE [--data-dir DIR] [--cloud-dir DIR] [--dump-state FILE]\n"
@@ -139,6 +139,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             }
         } else if (a == "--bot") {
             o.bot = true;
+        } else if (a == "--bot-continue") {
+            o.botContinue = true;
         } else if (a == "--bot2") {
             o.bot2 = true;
         } else if (a == "--bot-skill") {

@@ -42,6 +42,9 @@ struct Options {
     // --bot-kills N: the bot throws one weapon at a time and stops once the campaign
     // battle has N kills (to play up to a fall at a chosen progress).
     std::optional<int> botKills;
+    // --bot-continue: in an infinity run the bot takes the continue for jewels instead of
+    // turning it down (the run then ends at the next fall).
+    bool botContinue = false;
     // --bot2: a second bot plays the second fighter of a two-players battle (with the
     // same --bot-skill).
     bool bot2 = false;

@@ -224,6 +224,7 @@ int RunGame(const Options& options) {
     ScriptPlayer player(std::move(commands), session);
     const uint32_t botSeed = o.seed.value_or(1);
     std::unique_ptr<Bot> bot = o.bot ? std::make_unique<Bot>(session, o.botSkill, o.botKills, botSeed) : nullptr;
+    if (bot) bot->TakeContinue(o.botContinue);
     // The second fighter's bot draws from a seed of its own, so each bot's throws replay.
     std::unique_ptr<Bot> bot2 =
         o.bot2 ? std::make_unique<Bot>(session, o.botSkill, std::nullopt, botSeed + 1, ObjectSource::Player2) : nullptr;

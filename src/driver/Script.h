@@ -21,8 +21,9 @@ enum class CommandKind {
     Wait, WaitSeconds, Down, Move, Up, Tap, TapUi, FingerDown, FingerMove, FingerUp, Clock, FocusLost, FocusGained, Network, Screenshot, Dump, Quit, Mode,
     State, Key, KeyDown, KeyUp, Pad, PadDown, PadUp, PadStick, PadTrigger,
     // The bots' own acts, which no script line makes: a worn spell cast (arg: the seat,
-    // number: the slot) and the infinity continue turned down. A recording keeps them.
-    CastSpell, DeclineContinue
+    // number: the slot) and the infinity continue turned down or taken for jewels. A
+    // recording keeps them.
+    CastSpell, DeclineContinue, TakeContinue
 };
 
 struct Command {

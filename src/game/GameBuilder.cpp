@@ -30,6 +30,7 @@
 #include "game/ui/battle/BattlePausePanel.h"
 #include "game/ui/battle/BattleSafeScreen.h"
 #include "game/ui/battle/CampaignBattleSceneMainUI.h"
+#include "game/ui/battle/InfinityBattleSceneMainUI.h"
 #include "game/ui/battle/SliderTop.h"
 #include "game/ui/battle/SpellUsePanel.h"
 #include "game/ui/battle_end/BattleEndPanel.h"
@@ -84,6 +85,7 @@ void AddScreens(GamePlatform& platform, UIMonoInstaller& screens) {
     // The battle's spell buttons, over the field.
     screens.SpellUsePanel = hidden(SpellUsePanel::Create(root));
     screens.CampaignMenu = hidden(CampaignMenu::Create(root));
+    screens.InfinityBattleSceneMainUI = hidden(InfinityBattleSceneMainUI::Create(root));
     screens.CampaignBattleSceneMainUI = hidden(CampaignBattleSceneMainUI::Create(root));
     screens.TutorialUI = hidden(TutorialUI::Create(root));
     screens.PvPMenu = hidden(PvPMenu::Create(root));

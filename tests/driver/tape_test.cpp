@@ -44,6 +44,7 @@ TEST(Tape, EveryActAndSettingReadsBackExactly) {
         Act(CommandKind::FingerUp, 8, 1559.99988f, 719.5f),
         Act(CommandKind::CastSpell, 1, 0, 0, {}, 2),
         Act(CommandKind::DeclineContinue),
+        Act(CommandKind::TakeContinue),
         Act(CommandKind::Clock, 0, 0, 0, {}, 3600.125),
         Act(CommandKind::FocusLost),
         Act(CommandKind::FocusGained),

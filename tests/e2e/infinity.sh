@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end checks of an infinity run through the headless driver and its bot: the
 # run advances its bands, ends at the fall (the continue offered from 15 kills on and
-# turned down by the bot), pays and saves a new best, reports its end, and the fallen
-# fighter throws no more; with spells worn the bot casts them and they cool down.
+# turned down by the bot), pays and saves a new best, reports its end, shows its kills
+# on the heads-up screen and the end panel, and the fallen fighter throws no more; with spells worn the bot casts them and they cool down.
 # Usage: tests/e2e/infinity.sh PATH/TO/anvilarc
 set -u
 CHECK_TAIL=30
@@ -62,6 +62,17 @@ finish = [e for e in events if e["name"] == "levelfinish"][-1]["parameters"]
 assert finish["game_mode"] == "Infinity" and finish["result"] == "win", finish
 assert finish["continue"] == ("1" if run["IsSaveUsed"] else "0"), finish
 assert [e for e in events if e["name"] == "infinity_battle_end"][0]["parameters"] == {"kills": kills}
+# The heads-up screen counts what the run counts; the end panel tells the score.
+mid = json.load(open(d + "/mid.json"))
+hud = [v for v in mid["Screens"]["Views"] if v["View"] == "InfinityBattleSceneMainUI"]
+assert len(hud) == 1 and hud[0]["Buttons"] == ["Canvas/InfinityBattleSceneMainUI/SafeArea/Pause"], hud
+assert hud[0]["Facts"]["Kills"] == str(mid["InfinityBattle"]["KilledEnemies"]), (hud, mid["InfinityBattle"])
+assert hud[0]["Facts"]["Health"] == str(round(one(mid)["Health"])), (hud, one(mid))
+assert mid["Screens"]["UnfitTexts"] == [], mid["Screens"]["UnfitTexts"]
+assert not any(v["View"] == "InfinityBattleSceneMainUI" for v in end["Screens"]["Views"]), "gone with the run"
+panel = [v for v in end["Screens"]["Views"] if v["Path"] == "Canvas/BattleEndPanelWin"]
+assert len(panel) == 1 and panel[0]["Facts"]["State"] == "Infinity", panel
+assert panel[0]["Facts"]["ResultTitle"].endswith(str(kills)), panel[0]["Facts"]
 PY
 }
 check "the bot plays an infinity run to its end" run_ends "$work/plain"
@@ -114,5 +125,50 @@ assert c["Spells"]["SpellsUsedCount"] == {"MagicDome": 1, "HealingTotem": 1}, c[
 PY
 }
 check "a tap and a number key cast the worn spells" tapped
+
+# --- the continue taken (the bot presses the jewel button): the run goes on with its
+# kills and band, the fighter back on its feet, and the next fall ends it with no offer
+continued() {
+  local d="$work/continued"
+  mkdir -p "$d/data"
+  "$game" prefs set --data-dir "$d/data" --protected jewels_ int 100 >/dev/null || return 1
+  { printf 'wait 60\nmode infinity\n'
+    for i in $(seq -w 1 60); do printf 'wait 600\ndump %s/t%s.json\n' "$d" "$i"; done; } >"$d/script.txt"
+  "$game" --headless --seed 3 --data-dir "$d/data" --script "$d/script.txt" --bot --bot-continue >"$d/run.log" 2>&1 ||
+    { tail -20 "$d/run.log"; return 1; }
+  python3 - "$d" assets/config/InfinityModeConfig.json <<'PY'
+import glob, json, sys
+d = sys.argv[1]
+price = json.load(open(sys.argv[2]))["INFINITY_MODE_SAVE_SCREEN_JEWELS_COST"]
+dumps = [json.load(open(f)) for f in sorted(glob.glob(d + "/t*.json"))]
+used = [x for x in dumps if x["InfinityBattle"]["IsSaveUsed"]]
+assert used, "the run never reached the offer"
+ends = [x for x in dumps if x["InfinityBattle"]["IsGameEnded"]]
+assert ends, "the run did not end within ten minutes"
+# After the continue and before the end, the fighter stood and the score kept growing.
+going = [x for x in used if not x["InfinityBattle"]["IsGameEnded"]]
+assert going, "no dump between the continue and the end"
+assert all(x["State"] == "InfinityBattle" for x in going), [x["State"] for x in going]
+assert going[0]["InfinityBattle"]["KilledEnemies"] >= 15, going[0]["InfinityBattle"]
+end = ends[0]
+assert end["State"] == "InfinityBattleEnd", end["State"]
+run = end["InfinityBattle"]
+assert run["KilledEnemies"] > going[0]["InfinityBattle"]["KilledEnemies"], "kills after the continue count"
+assert run["BestKills"] == run["KilledEnemies"], run
+events = [json.loads(l) for l in open(d + "/data/analytics.jsonl") if l.strip()]
+offers = [e["parameters"] for e in events if e["name"] == "mortally_wounded"]
+assert offers == [{"player_action": "restore_by_jewels", "mode": "Infinity"}], offers
+finish = [e for e in events if e["name"] == "levelfinish"][-1]["parameters"]
+assert finish["continue"] == "1" and finish["result"] == "win", finish
+PY
+  "$game" prefs dump --data-dir "$d/data" >"$d/prefs.json" || return 1
+  python3 - "$d/prefs.json" assets/config/InfinityModeConfig.json <<'PY'
+import json, sys
+saved = {e["key"]: e["value"] for e in json.load(open(sys.argv[1]))}
+price = json.load(open(sys.argv[2]))["INFINITY_MODE_SAVE_SCREEN_JEWELS_COST"]
+assert saved["jewels_"] == 100 - price, (saved["jewels_"], price)
+PY
+}
+check "the continue taken once: the run goes on and the next fall ends it" continued
 
 finish "e2e_infinity: "

@@ -23,7 +23,7 @@ bot_plays_a_duel() {
   "$game" --headless --seed 3 --data-dir "$d/data" --script "$d/script.txt" --bot >"$d/run.log" 2>&1 || return 1
   "$game" prefs dump --data-dir "$d/data" >"$d/prefs.json" || return 1
   python3 - "$d" <<'PY'
-import glob, json, sys
+import glob, json, re, sys
 d = sys.argv[1]
 c, f, e = (json.load(open(f"{d}/{n}.json")) for n in ("countdown", "fight", "end"))
 cd = c["PvPBattle"]
@@ -48,6 +48,16 @@ else:
     assert e["PvP"]["PvPDefeats"] == 1, e["PvP"]
 assert r["RoundsEnded"] >= 2, r
 assert e["PvP"]["Rating"] == res["RatingAfter"], e["PvP"]
+# The outcome's panel tells the rating's move, from before to after.
+panels = {v["Path"]: v["Facts"] for v in e["Screens"]["Views"] if v["View"] == "BattleEndPanel"}
+shown = "Canvas/BattleEndPanelWin" if res["IsWin"] else "Canvas/BattleEndPanelDefeat"
+assert list(panels) == [shown], list(panels)
+title = panels[shown]["ResultTitle"]
+assert panels[shown]["State"] == "PvP", panels[shown]
+move = re.search(r"\n(\d+)<size=125%><sprite index=17></size><color=([^>]+)>(\d+)</color>$", title)
+assert move, title
+assert (int(move[1]), int(move[3])) == (res["RatingBefore"], res["RatingAfter"]), title
+assert move[2] == ("green" if res["IsWin"] else "#EB4B3D"), title  # a gain in green, a loss in red
 saved = {p["key"]: p["value"] for p in json.load(open(f"{d}/prefs.json"))}
 assert saved["PlayerPvPRating"] == res["RatingAfter"], saved["PlayerPvPRating"]
 assert saved["PlayerPvPWins"] + saved["PlayerPvPDefeats"] == 1, "the quit on the end panel loses nothing more"

@@ -111,6 +111,14 @@ loser = "Player2" if r["Winner"] == "Player1" else "Player1"
 assert lives[loser] == 0 and lives[r["Winner"]] > 0, r
 assert r["RoundsEnded"] == (3 - lives[r["Winner"]]) + 2, r  # every fall but the last starts a round
 assert all(x["ThrowsCount"] > 0 for x in e["Battle"]["Fighters"]), "both bots threw"
+# The win panel names the winner; the defeat panel stays hidden (no one lost to the game).
+panels = {v["Path"]: v["Facts"] for v in e["Screens"]["Views"] if v["View"] == "BattleEndPanel"}
+assert list(panels) == ["Canvas/BattleEndPanelWin"], list(panels)
+won = panels["Canvas/BattleEndPanelWin"]
+assert won["State"] == "TwoPlayers", won
+number = r["Winner"][-1]  # "Player1" -> "1"
+assert won["Winner"].endswith(f"Player {number}</color> wins!"), won["Winner"]
+assert won["ExpTitle"] == "" and won["RewardLine"] == "", "nothing is paid in this mode"
 events = [json.loads(l) for l in open(f"{d}/data/analytics.jsonl") if l.strip()]
 fin = [x["parameters"] for x in events if x["name"] == "levelfinish"]
 assert len(fin) == 1, fin

@@ -1,5 +1,5 @@
-"""Writes the battle's screen templates to assets/templates/ui/: the campaign heads-up
-screen, the pause panel, the safe screen, the end panel and the tutorial screen.
+"""Writes the battle's screen templates to assets/templates/ui/: the campaign and the
+infinity heads-up screens, the pause panel, the safe screen, the end panel and the tutorial screen.
 
     python3 tools/uitemplates/battle.py
 
@@ -75,15 +75,15 @@ def counter(name, r, icon):
                     node("Text", stretch(76, 10, 22, 10), text(34, bold=True, min_size=14))])
 
 
-# --- the campaign battle's heads-up screen
+# --- the heads-up screen of the battles scored by kills (campaign, infinity)
 
 # The safe area splits a cut-out between both sides (half of it stays under the cut
 # on its own side): what sits at the edges keeps this much inside it.
 EDGE = 44
 
 
-def campaign_hud():
-    return screen("CampaignBattleSceneMainUI", safe_area([
+def kills_hud(name):
+    return screen(name, safe_area([
         node("Pause", rect("top-left", pos=(EDGE + 48, -62), size=(96, 104)),
              image("ui/battle_hud/pause_button", preserve=True), button()),
         health_bar("Health", rect("top-left", pos=(EDGE + 108, -22), size=(440, 66), pivot=(0, 1))),
@@ -269,7 +269,8 @@ def tutorial_ui():
 
 
 def build():
-    return [write("CampaignBattleSceneMainUI", campaign_hud()),
+    return [write("CampaignBattleSceneMainUI", kills_hud("CampaignBattleSceneMainUI")),
+            write("InfinityBattleSceneMainUI", kills_hud("InfinityBattleSceneMainUI")),
             write("TutorialUI", tutorial_ui()),
             write("BattlePausePanel", pause_panel()),
             write("BattleSafeScreen", safe_screen()),

@@ -66,9 +66,9 @@ std::optional<std::string> ReadAct(const std::string& text, Command& c) {
         c.number = slot;
         return std::nullopt;
     }
-    if (w[0] == "decline-continue") {
-        c.kind = CommandKind::DeclineContinue;
-        return w.size() == 1 ? std::nullopt : std::optional<std::string>("'decline-continue' takes nothing");
+    if (w[0] == "decline-continue" || w[0] == "take-continue") {
+        c.kind = w[0] == "take-continue" ? CommandKind::TakeContinue : CommandKind::DeclineContinue;
+        return w.size() == 1 ? std::nullopt : std::optional<std::string>("'" + w[0] + "' takes nothing");
     }
     ParseResult parsed = ParseScript(text);
     if (parsed.error) return *parsed.error;
@@ -142,6 +142,7 @@ std::string ActText(const Command& c) {
         case CommandKind::CastSpell:
             return "spell " + std::to_string(c.arg) + " " + std::to_string(static_cast<int>(c.number));
         case CommandKind::DeclineContinue: return "decline-continue";
+        case CommandKind::TakeContinue: return "take-continue";
         case CommandKind::Clock: return "clock +" + Exact(c.number);
         case CommandKind::FocusLost: return "focus lost";
         case CommandKind::FocusGained: return "focus gained";

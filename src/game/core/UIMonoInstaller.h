@@ -4,6 +4,7 @@
 // top panels, main menu, battle screens, pools, backdrop, menus, shops, dialogs).
 #include "engine/scene/Component.h"
 
+class InfinityBattleSceneMainUI;
 class CampaignBattleSceneMainUI;
 class TutorialUI;
 class BattlePausePanel;
@@ -28,6 +29,7 @@ class SpellUsePanel;
 
 class UIMonoInstaller : public engine::Component {
 public:
+    ::InfinityBattleSceneMainUI* InfinityBattleSceneMainUI = nullptr;
     ::CampaignBattleSceneMainUI* CampaignBattleSceneMainUI = nullptr;
     ::TutorialUI* TutorialUI = nullptr;
     ::BattlePausePanel* BattlePausePanel = nullptr;

@@ -53,6 +53,7 @@
 #include "game/ui/battle/BattlePausePanel.h"
 #include "game/ui/battle/BattleSafeScreen.h"
 #include "game/ui/battle/CampaignBattleSceneMainUI.h"
+#include "game/ui/battle/InfinityBattleSceneMainUI.h"
 #include "game/ui/battle_end/BattleEndPanel.h"
 #include "game/ui/tutorial/TutorialUI.h"
 #include "game/ui/chests/ChestOpenerHolder.h"
@@ -227,10 +228,11 @@ void Main::InstallScreens() {
     if (screens.SpellUsePanel) screens.SpellUsePanel->Install(ctx);
     if (screens.BackgroundController) screens.BackgroundController->Install(ctx);
     for (UIView* screen : std::initializer_list<UIView*>{
-             screens.CampaignMenu, screens.InventoryWindow, screens.ChestsMenuView, screens.ChestOpenerHolder, screens.CampaignBattleSceneMainUI,
-             screens.PvPMenu, screens.PVPBattleSceneUI, screens.BattlePausePanel, screens.BattleSafeScreen,
-             screens.BattleEndPanelWin, screens.BattleEndPanelDefeat, screens.GoldShopView, screens.TutorialUI, screens.InfoWindow,
-             screens.InfoDialogueWindow, screens.TwoPlayersMenuView, screens.TwoPlayersBattleUI})
+             screens.CampaignMenu, screens.InventoryWindow, screens.ChestsMenuView, screens.ChestOpenerHolder,
+             screens.InfinityBattleSceneMainUI, screens.CampaignBattleSceneMainUI, screens.PvPMenu,
+             screens.PVPBattleSceneUI, screens.BattlePausePanel, screens.BattleSafeScreen, screens.BattleEndPanelWin,
+             screens.BattleEndPanelDefeat, screens.GoldShopView, screens.TutorialUI, screens.InfoWindow, screens.InfoDialogueWindow,
+             screens.TwoPlayersMenuView, screens.TwoPlayersBattleUI})
         if (screen) screen->Install(ctx);
 }
 

@@ -336,5 +336,9 @@ void BattleEndPanel::DescribeState(nlohmann::ordered_json& facts) const {
     facts["ExpBar"] = expBarNewImage ? expBarNewImage->Value() : 0.0f;
     facts["ExpCounting"] = IsExpRunning();
     facts["RewardLine"] = rewardsHolderGo && rewardsHolderGo->ActiveInHierarchy() ? Shown(rewardsLabelText) : "";
+    // The two-players end's line naming the winner ("" in every other end).
+    facts["Winner"] = twoPlayersDescriptionText && twoPlayersDescriptionText->Owner().ActiveInHierarchy()
+                          ? Shown(twoPlayersDescriptionText)
+                          : "";
     facts["IdleAnimation"] = IdleAnimation ? IdleAnimation->Playing() : std::string();
 }

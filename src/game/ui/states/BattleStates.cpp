@@ -9,6 +9,7 @@
 #include "game/ui/battle/BattlePausePanel.h"
 #include "game/ui/battle/BattleSafeScreen.h"
 #include "game/ui/battle/CampaignBattleSceneMainUI.h"
+#include "game/ui/battle/InfinityBattleSceneMainUI.h"
 #include "game/ui/battle/SpellUsePanel.h"
 #include "game/ui/pvp/PVPBattleSceneUI.h"
 #include "game/ui/tutorial/TutorialUI.h"
@@ -32,9 +33,15 @@ void ShowSpellPanel(GlobalContext& context, bool shown) {
 
 }  // namespace
 
-void StateUI_infinityBattle::On() { ShowSpellPanel(_globalContext, true); }
+void StateUI_infinityBattle::On() {
+    SetShown(Screens().InfinityBattleSceneMainUI, true);
+    ShowSpellPanel(_globalContext, true);
+}
 
-void StateUI_infinityBattle::Off() { ShowSpellPanel(_globalContext, false); }
+void StateUI_infinityBattle::Off() {
+    SetShown(Screens().InfinityBattleSceneMainUI, false);
+    ShowSpellPanel(_globalContext, false);
+}
 
 void StateUI_PauseBattle::On() {
     if (_globalContext.ScenesManager->CurrentMode != Mode::PvP) SetTimeScale(0.0);

@@ -2,7 +2,7 @@
 // The states of the battles and their pauses (their ends: BattleEndStates.h).
 #include "game/ui/states/StateBase.h"
 
-// Shows the spell buttons for the first fighter.
+// Shows the infinity run's heads-up screen and the spell buttons for the first fighter.
 class StateUI_infinityBattle final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
