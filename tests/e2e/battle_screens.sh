@@ -101,12 +101,15 @@ check "the same with keys only" pause_loop keys "key escape" "key down\nwait 2\n
 check "the same with pad buttons only" pause_loop pad "pad b" "pad b" \
   "pad dpad-down\nwait 2\npad dpad-down\nwait 2\npad a" "pad dpad-down\nwait 2\npad dpad-down\nwait 2\npad a"
 
-# --- a won level: the stars land one after the other, the bar counts up
+# --- a won level: the stars land one after the other, the bar counts up; its continue
+# goes back to the map, which glides to level 1. The map is entered by its mode line
+# (the main menu's campaign button comes with the main menu), the rest by taps.
 win_panel() {
   local d="$work/win"
-  local lines="wait 60\nmode campaign 0\nwait 500\n"
+  local map="Canvas/CampaignMenu/Map/CampaignMap/Flags"
+  local lines="wait 60\nmode campaign-map\nwait 30\ntap-ui $map/Level0\nwait 10\ntap-ui Canvas/CampaignMenu/CampaignLevelSelector/Window/Play\nwait 460\n"
   for i in $(seq -w 1 500); do lines="${lines}wait 4\ndump $d/w$i.json\n"; done
-  run "$d" "${lines}tap-ui Canvas/BattleEndPanelWin/Window/Buttons/Continue\nwait 30\ndump $d/after.json\n" --bot || return 1
+  run "$d" "${lines}tap-ui Canvas/BattleEndPanelWin/Window/Buttons/Continue\nwait 30\ndump $d/after.json\nwait 150\ndump $d/rested.json\n" --bot || return 1
   python3 - "$d" <<'PY'
 import glob, json, sys
 d = sys.argv[1]
@@ -134,8 +137,12 @@ assert last["EndLabel"].endswith("Victory!") and last["LevelText"].endswith("Lev
 assert last["ExpTitle"].endswith("XP") and "+" in last["ExpTitle"], last["ExpTitle"]
 assert "<sprite index=0>" in last["RewardLine"], ("gold first in the reward line", last["RewardLine"])
 assert last["IdleAnimation"] == "VictoryWindowIdleAnimation" and not last["ExpCounting"], last
-after = json.load(open(f"{d}/after.json"))
+after, rested = json.load(open(f"{d}/after.json")), json.load(open(f"{d}/rested.json"))
+menu = lambda dump: next(v for v in dump["Screens"]["Views"] if v["View"] == "CampaignMenu")
 assert after["Mode"] == "CampaignMap", "continue goes back to the map"
+assert menu(after)["Facts"]["ActiveLevel"] == 1 and menu(after)["Facts"]["Gliding"], menu(after)["Facts"]
+assert not menu(rested)["Facts"]["Gliding"], ("the glide has ended", menu(rested)["Facts"])
+assert "Canvas/CampaignMenu/Map/CampaignMap/Flags/Level1" in menu(rested)["Buttons"], menu(rested)["Buttons"]
 PY
 }
 check "a won level's panel: the stars one after the other, the experience bar, the reward line" win_panel
