@@ -7,7 +7,8 @@
 # jewel store's coming-soon notice for a player short of jewels, which leads back;
 # the back action (Escape) closing each window; and every text of these screens
 # fitting in every language at three screen sizes.
-# The main menu's chest and inventory buttons are stood in for by `state` lines.
+# The main menu's chest and inventory buttons are stood in for by `state` lines; the
+# second visit to the inventory is from the campaign map, whose flag starts the battle.
 # Usage: tests/e2e/economy.sh PATH/TO/anvilarc
 set -u
 CHECK_TAIL=30
@@ -44,8 +45,9 @@ wait 90
 dump $d/opened.json
 tap-ui Canvas/ChestOpener/SafeArea/Back
 wait 40
-state MainMenu
+tap-ui Canvas/ChestsMenu/SafeArea/Back
 wait 40
+dump $d/main.json
 state Inventory
 wait 40
 dump $d/bare.json
@@ -71,7 +73,9 @@ PY
 ) || return 1
   cat >"$d/two.txt" <<S
 wait 60
-state Inventory
+mode campaign-map
+wait 60
+tap-ui Canvas/CampaignMenu/SafeArea/Inventory
 wait 40
 tap-ui $INV/SafeArea/FighterPanel/Slots/$slot/InventoryItem
 wait 10
@@ -82,8 +86,11 @@ dump $d/upgraded.json
 tap-ui $ITEM/Exit
 wait 10
 tap-ui $INV/SafeArea/Back
-wait 40
-mode campaign 0
+wait 60
+dump $d/map.json
+tap-ui Canvas/CampaignMenu/Map/CampaignMap/Flags/Level0
+wait 30
+tap-ui Canvas/CampaignMenu/CampaignLevelSelector/Window/Play
 wait 120
 dump $d/battle.json
 S
@@ -147,7 +154,10 @@ cost = catalogue[piece["Name"]]["BaseUpgradeCost"]
 assert upgraded["Progress"]["Gold"] == 5000 - cost, (upgraded["Progress"]["Gold"], cost)
 assert view(load("worn_item"), "InventoryItemWindow")["Facts"] == {"ItemType": "Armor", "ID": 1, "IsWeared": True}
 
-# The next battle's fighter carries the piece at level 2.
+# Back from the inventory the map it was opened from; its first level's flag starts the
+# next battle, whose fighter carries the piece at level 2.
+assert load("main")["State"] == "MainMenu", load("main")["State"]
+assert load("map")["State"] == "CampaignMap", load("map")["State"]
 battle = load("battle")
 assert battle["Mode"] == "Campaign", battle["Mode"]
 fighter = battle["Battle"]["Fighters"][0]

@@ -35,9 +35,8 @@ protected:
         w.Ctx().StateMachine->SetState(State::ChestsMenu);
     }
     // The pieces of every opening, as the opener is told them.
-    std::vector<ArmorModel> Follow() {
+    void Follow() {
         w.Chests().OnChestOpened.Add([this](ChestItem, const std::vector<ArmorModel>& pieces) { shown = pieces; });
-        return {};
     }
     size_t BagSize() { return w.Bag().Armors.size(); }
 
