@@ -24,9 +24,9 @@ typedef struct _Mix_Music Mix_Music;
 namespace engine {
 
 struct AudioDeviceOptions {
-    int frequency = 44100;
+    int frequency = 22050;  // the shipped clips' own rate: reading one resamples nothing
     int outputChannels = 2;  // stereo
-    int chunkSize = 1024;    // samples per mixing buffer
+    int chunkSize = 512;     // samples per mixing buffer: 23 ms, as 1024 at 44.1 kHz
     int effectChannels = 16;
 };
 
