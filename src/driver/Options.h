@@ -2,7 +2,8 @@
 // The game's command line. Stable: tests, bots and benchmarks depend on it.
 //   GAME [--headless] [--data-dir DIR] [--size WxH] [--lang CODE] [--clock ISO-8601]
 //        [--fixed-dt S] [--script FILE] [--frames N] [--screenshot FILE] [--dump-state FILE]
-//        [--fullscreen] [--scene NAME] [--safe-area LEFT,RIGHT] [--bot [--bot-skill S] [--bot-kills N]]
+//        [--fullscreen] [--scene NAME] [--safe-area LEFT,RIGHT] [--bot [--bot-skill S] [--bot-kills N]
+//        [--bot-continue]]
 //        [--bot2] [--seed N] [--draw-every-frame] [--cloud-dir DIR]
 //        [--cloud ok|signin-fail|slow|corrupt] [--remote-config URL|FILE] [--record FILE]
 //   GAME [--headless] --replay FILE [--data-dir DIR] [--cloud-dir DIR] [--dump-state FILE] [--screenshot FILE]

@@ -98,15 +98,19 @@ PY
 check "the bot casts worn spells and they cool down" spells_cast
 
 # Without the bot: the panel shows a button for each worn spell only; a tap and the
-# number key cast, the buttons then wait out their cooldowns.
+# number key cast, the buttons then wait out their cooldowns; the heads-up screen's
+# pause answers a tap, Escape and a pad's B.
 tapped() {
   local d="$work/taps"
   mkdir -p "$d/data"
   for key in MagicDome_is_bought_spell MagicDome_is_weared_spell HealingTotem_is_bought_spell HealingTotem_is_weared_spell; do
     "$game" prefs set --data-dir "$d/data" --protected "$key" int 1 >/dev/null || return 1
   done
-  printf 'wait 60\nmode infinity\nwait 120\ndump %s/a.json\ntap-ui Canvas/SpellUsePanel/Buttons/Spell0\nkey 2\nwait 60\ndump %s/b.json\nwait 600\ndump %s/c.json\n' \
-    "$d" "$d" "$d" >"$d/script.txt"
+  { printf 'wait 60\nmode infinity\nwait 120\ndump %s/a.json\ntap-ui Canvas/SpellUsePanel/Buttons/Spell0\nkey 2\nwait 60\ndump %s/b.json\nwait 600\ndump %s/c.json\n' \
+      "$d" "$d" "$d"
+    # The heads-up screen's pause by a tap, by Escape (the panel's back: resume) and by a pad's B.
+    printf 'tap-ui Canvas/InfinityBattleSceneMainUI/SafeArea/Pause\nwait 20\ndump %s/p1.json\nkey escape\nwait 20\ndump %s/p2.json\n' "$d" "$d"
+    printf 'pad b\nwait 20\ndump %s/p3.json\n' "$d"; } >"$d/script.txt"
   "$game" --headless --seed 3 --data-dir "$d/data" --script "$d/script.txt" >"$d/run.log" 2>&1 || { tail -20 "$d/run.log"; return 1; }
   python3 - "$d" <<'PY'
 import json, sys
@@ -122,9 +126,48 @@ assert panel(b) == [], "casting buttons take no tap"
 slots = {s["Slot"]: s for s in c["Spells"]["Slots"]}
 assert slots[0]["IsCooldown"] and slots[1]["IsCooldown"], slots
 assert c["Spells"]["SpellsUsedCount"] == {"MagicDome": 1, "HealingTotem": 1}, c["Spells"]["SpellsUsedCount"]
+p1, p2, p3 = (json.load(open(d + "/" + n + ".json")) for n in ("p1", "p2", "p3"))
+hud = lambda dump: [v for v in dump["Screens"]["Views"] if v["View"] == "InfinityBattleSceneMainUI"]
+assert p1["State"] == "BattlePause" and not hud(p1) and p1["Frame"]["timeScale"] == 0.0, (p1["State"], p1["Frame"])
+assert p2["State"] == "InfinityBattle" and hud(p2) and p2["Frame"]["timeScale"] == 1.0, p2["State"]
+assert p3["State"] == "BattlePause", p3["State"]
 PY
 }
-check "a tap and a number key cast the worn spells" tapped
+check "a tap and a number key cast the worn spells; the pause by a tap, Escape and B" tapped
+
+# --- slow motion cast from its button: what flies covers half the way it would have in
+# the same frames (the same run without the cast), and the timer near the fighter runs
+slow_motion() {
+  local d="$work/slow"
+  for v in cast plain; do
+    mkdir -p "$d/$v/data"
+    "$game" prefs set --data-dir "$d/$v/data" --protected TimeLord_is_bought_spell int 1 >/dev/null &&
+      "$game" prefs set --data-dir "$d/$v/data" --protected TimeLord_is_weared_spell int 1 >/dev/null || return 1
+    { printf 'wait 60\nmode infinity\nwait 440\n'
+      [ "$v" = cast ] && printf 'tap-ui Canvas/SpellUsePanel/Buttons/Spell0\n'
+      printf 'wait 2\ndump %s/a.json\nwait 12\ndump %s/b.json\n' "$d/$v" "$d/$v"; } >"$d/$v/script.txt"
+    "$game" --headless --seed 3 --data-dir "$d/$v/data" --script "$d/$v/script.txt" >"$d/$v/run.log" 2>&1 || return 1
+  done
+  python3 - "$d" <<'PY'
+import json, sys
+d = sys.argv[1]
+def flown(run):
+    a, b = (json.load(open(f"{d}/{run}/{n}.json")) for n in "ab")
+    at = lambda dump: {i: (o["X"], o["Y"]) for i, o in enumerate(dump["Battle"]["ThrowObjects"]) if o["Status"] == "Active"}
+    pa, pb = at(a), at(b)
+    moved = [((pb[i][0] - pa[i][0]) ** 2 + (pb[i][1] - pa[i][1]) ** 2) ** 0.5 for i in pa if i in pb]
+    assert moved, f"{run}: nothing in the air"
+    return sum(moved), b
+slow, cast = flown("cast")
+full, plain = flown("plain")
+assert cast["Spells"]["TimeScale"] == 0.5 and plain["Spells"]["TimeScale"] == 1.0, (cast["Spells"], plain["Spells"])
+assert abs(slow / full - 0.5) < 0.1, (slow, full)
+slot = cast["Spells"]["Slots"][0]
+# 16 frames after the tap: 4.73 s left on real time (4.87 had it run on the slowed time).
+assert slot["Spell"] == "TimeLord" and slot["IsActive"] and 4.70 < slot["ActiveTime"] < 4.85, slot
+PY
+}
+check "slow motion from its button halves what flies, its timer on real time" slow_motion
 
 # --- the continue taken (the bot presses the jewel button): the run goes on with its
 # kills and band, the fighter back on its feet, and the next fall ends it with no offer
