@@ -36,14 +36,24 @@
 #include "game/ui/battle_end/BattleEndPanel.h"
 #include "game/ui/chests/ChestOpenerHolder.h"
 #include "game/ui/chests/ChestsMenuView.h"
+#include "game/ui/dialogs/EnterNamePanel.h"
+#include "game/ui/dialogs/GiftWindowView.h"
 #include "game/ui/dialogs/InfoDialogueWindow.h"
 #include "game/ui/dialogs/InfoWindow.h"
+#include "game/ui/dialogs/NewItemPanel.h"
+#include "game/ui/dialogs/StartPanelWindow.h"
+#include "game/ui/energy/EnergyCostWindow.h"
+#include "game/ui/energy/EnergyShopView.h"
 #include "game/ui/inventory/InventoryWindow.h"
+#include "game/ui/menus/MainMenuUI.h"
+#include "game/ui/panels/TopLeftPanel.h"
+#include "game/ui/panels/TopRightPanel.h"
 #include "game/ui/pvp/LeaderBoardItemView.h"
 #include "game/ui/pvp/LivesBarPvp.h"
 #include "game/ui/pvp/PVPBattleSceneUI.h"
 #include "game/ui/campaign/CampaignMenu.h"
 #include "game/ui/pvp/PvPMenu.h"
+#include "game/ui/settings/SettingsMenu.h"
 #include "game/ui/shops/GoldShopView.h"
 #include "game/ui/tutorial/TutorialUI.h"
 #include "game/ui/two_players/ScenariousItemView.h"
@@ -72,7 +82,7 @@ engine::GameObject* BuildStage(GamePlatform& platform) {
 
 // The game's screens on one canvas of the screen's size over the field, hidden until
 // their UI state shows them; the start-up installs them.
-void AddScreens(GamePlatform& platform, UIMonoInstaller& screens) {
+void AddScreens(GamePlatform& platform, UIMonoInstaller& screens, bool titleCard) {
     const engine::Camera& camera = *platform.MainCamera;
     engine::ui::Canvas* canvas =
         engine::ui::CreateCanvas(*platform.Scene, "Canvas", camera.ViewportWidth(), camera.ViewportHeight());
@@ -84,6 +94,9 @@ void AddScreens(GamePlatform& platform, UIMonoInstaller& screens) {
     };
     // The battle's spell buttons, over the field.
     screens.SpellUsePanel = hidden(SpellUsePanel::Create(root));
+    screens.TopLeftPanel = hidden(TopLeftPanel::Create(root));
+    screens.TopRightPanel = hidden(TopRightPanel::Create(root));
+    screens.MainMenuUI = hidden(MainMenuUI::Create(root));
     screens.CampaignMenu = hidden(CampaignMenu::Create(root));
     screens.InfinityBattleSceneMainUI = hidden(InfinityBattleSceneMainUI::Create(root));
     screens.CampaignBattleSceneMainUI = hidden(CampaignBattleSceneMainUI::Create(root));
@@ -101,9 +114,20 @@ void AddScreens(GamePlatform& platform, UIMonoInstaller& screens) {
     screens.GoldShopView = hidden(GoldShopView::Create(root));
     screens.TwoPlayersMenuView = hidden(TwoPlayersMenuView::Create(root));
     screens.TwoPlayersBattleUI = hidden(TwoPlayersBattleUI::Create(root));
-    // Last, so a message stands in front of every screen.
+    screens.SettingsMenu = hidden(SettingsMenu::Create(root));
+    // The windows that open over the screens above.
+    screens.EnterNamePanel = hidden(EnterNamePanel::Create(root));
+    screens.EnergyCostWindow = hidden(EnergyCostWindow::Create(root));
+    screens.EnergyShopView = hidden(EnergyShopView::Create(root));
+    screens.NewItemPanel = hidden(NewItemPanel::Create(root));
+    screens.GiftWindowView = hidden(GiftWindowView::Create(root));
+    // The messages stand in front of every screen and window.
     screens.InfoWindow = hidden(InfoWindow::Create(root));
     screens.InfoDialogueWindow = hidden(InfoDialogueWindow::Create(root));
+    // The title card covers everything until the player goes in; a showcase that
+    // enters no mode has nothing behind it to go into.
+    screens.StartWindow = StartPanelWindow::Create(root);
+    if (!titleCard) hidden(screens.StartWindow);
 }
 
 AudioManager* AddAudioManager(engine::GameObject& mainObject, const GameParts& parts) {
@@ -146,6 +170,7 @@ Main* BuildGame(GamePlatform& platform, GameParts parts) {
 
     engine::GameObject* mainObject = scene.CreateObject("Main");
     mainObject->AddComponent<TimeService>(*platform.Routines, *platform.Clock, *platform.ClockSource);
+    const bool titleCard = parts.StartUp.EnterFirstMode;
     Main* main = mainObject->AddComponent<Main>(platform, std::move(parts.StartUp));
     ScenesManager* scenes = mainObject->AddComponent<ScenesManager>();
     UIMonoInstaller* screens = mainObject->AddComponent<UIMonoInstaller>();
@@ -159,6 +184,6 @@ Main* BuildGame(GamePlatform& platform, GameParts parts) {
     // The pooled world-space effects and world UI, installed by the start-up.
     screens->WorldSpaceObjectsPool = scene.CreateObject("WorldSpaceObjectsPool")->AddComponent<WorldSpaceObjectsPool>();
     screens->WorldSpaceUIPool = scene.CreateObject("WorldSpaceUIPool")->AddComponent<WorldSpaceUIPool>();
-    if (stage) AddScreens(platform, *screens);
+    if (stage) AddScreens(platform, *screens, titleCard);
     return main->Start() ? main : nullptr;
 }

@@ -19,6 +19,8 @@
 #include "game/ui/settings/LanguageSelectPanel.h"
 #include "game/ui/settings/SettingsMenu.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 namespace l10n {
@@ -110,9 +112,9 @@ TEST_F(Settings, TextButtonsShowTheirSwitch) {
     };
     const Case cases[] = {
         {"Window/Buttons/Notifications", [this] { return menu->NotificationsButtonText; },
-         world.lm->Word(355) + ":" + world.lm->Word(356), world.lm->Word(357)},
+         world.lm->Word(355) + ":" + world.lm->Word(356), world.lm->Word(355) + ":" + world.lm->Word(357)},
         {"Window/Buttons/Graphics", [this] { return menu->GraphicsButtonText; }, world.lm->Word(913) + world.lm->Word(914),
-         world.lm->Word(915)},
+         world.lm->Word(913) + world.lm->Word(915)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
@@ -124,21 +126,44 @@ TEST_F(Settings, TextButtonsShowTheirSwitch) {
     }
 }
 
+// The swatch's colour as the button's text tags it.
+engine::Color SwatchIn(const std::string& text) {
+    const std::string tag = "color=#";
+    const size_t at = text.find(tag);
+    EXPECT_NE(at, std::string::npos) << text;
+    if (at == std::string::npos) return {};
+    auto channel = [&](int i) { return uint8_t(std::stoi(text.substr(at + tag.size() + 2 * i, 2), nullptr, 16)); };
+    return {channel(0), channel(1), channel(2), channel(3)};
+}
+
+int Distance(engine::Color a, engine::Color b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+
 TEST_F(Settings, TheBackgroundButtonCyclesAndShowsTheColour) {
     const auto& colours = world.scenes->BackgroundColorByName;
     ASSERT_GE(colours.size(), 2u);
-    auto swatch = [&](int index) {
-        engine::Color c = colours.at(static_cast<BackgroundColor>(index)).Color;
-        char hex[9];
-        std::snprintf(hex, sizeof hex, "%02X%02X%02X%02X", c.r, c.g, c.b, c.a);
-        return world.lm->Word(912) + " <size=150%><sprite index=23 color=#" + hex + "></size>";
+    const std::string label = world.lm->Word(912);
+    std::vector<engine::Color> seen;
+    auto look = [&] {
+        const std::string& text = menu->BackgroundColorButtonText->text;
+        EXPECT_EQ(text.rfind(label + " <size=150%><sprite index=23 color=#", 0), 0u) << text;
+        seen.push_back(SwatchIn(text));
     };
-    EXPECT_EQ(menu->BackgroundColorButtonText->text, swatch(0));
+    look();
     for (size_t i = 1; i <= colours.size(); ++i) {
         TapMenu("Window/Buttons/BackgroundColor");
-        const int want = int(i % colours.size());
-        EXPECT_EQ(Model().BackgroundColor(), want) << "wraps to 0 after the last";
-        EXPECT_EQ(menu->BackgroundColorButtonText->text, swatch(want));
+        EXPECT_EQ(Model().BackgroundColor(), int(i % colours.size())) << "wraps to 0 after the last";
+        look();
+    }
+    const engine::Color white = engine::Color::White();
+    EXPECT_EQ(Distance(seen.front(), white), 0) << "the untinted backdrop's swatch is white";
+    EXPECT_EQ(Distance(seen.back(), seen.front()), 0) << "back to the first colour";
+    // The tints are pale; each swatch must still read as its own colour, apart from
+    // white and from every other choice.
+    for (size_t i = 1; i < colours.size(); ++i) {
+        EXPECT_GE(Distance(seen[i], white), 60) << "colour " << i;
+        for (size_t j = 1; j < i; ++j) EXPECT_GE(Distance(seen[i], seen[j]), 30) << "colours " << j << " and " << i;
     }
 }
 
@@ -148,7 +173,12 @@ TEST_F(Settings, RenamingTakesTheTypedNameOrTheDefault) {
     struct Case {
         std::string typed, expected;
     };
-    const Case cases[] = {{"Smith", "Smith"}, {"", player->DefaultPlayerNickname}, {"Ковальчук", "Ковальчук"}};
+    const Case cases[] = {{"Smith", "Smith"},
+                          {"", player->DefaultPlayerNickname},
+                          {"Ковальчук", "Ковальчук"},
+                          {"   ", player->DefaultPlayerNickname},
+                          {"  Ann   Lee ", "Ann Lee"},
+                          {"<b>Zed</b>", "bZedb"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         data->Model.SetNickname("before");
@@ -175,6 +205,7 @@ TEST_F(Settings, SupportShowsTheInfoPanelAndTermsOpensThePage) {
     TapMenu("InfoPanel/Ok");
     EXPECT_FALSE(menu->InfoPanel->ActiveSelf());
     TapMenu("Window/Buttons/Support");
+    EXPECT_EQ(menu->TermsButtonText->text, world.lm->Word(SettingsMenu::TermsId)) << "a text of the language, not fixed English";
     TapMenu("InfoPanel/Terms");
     EXPECT_FALSE(menu->InfoPanel->ActiveSelf());
     EXPECT_EQ(opened, std::vector<std::string>{SettingsMenu::TermsOfServiceUrl()});

@@ -10,11 +10,14 @@
 #include "game/combat/ThrowObjectsConfig.h"
 #include "game/config/RemoteConfig.h"
 #include "game/core/GlobalConstants.h"
+#include "game/economy/ArmorConfig.h"
+#include "game/economy/SpellsConfig.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/modes/league/PvPModel.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/progress/SaveKeys.h"
 #include "game/progress/SaveLoadManager.h"
+#include "game/services/LM.h"
 #include "game/services/Media.h"
 #include "game/services/audio/AudioManager.h"
 
@@ -378,6 +381,45 @@ TEST_F(ProgressModelTest, NewItemsAreMarkedShownOnceAvailableAndSaved) {
     EXPECT_EQ(w.Prefs().GetInt(SaveKeys::WeaponIsShown(ThrowObjectName::Fireball), -1, P), 1);
     EXPECT_EQ(w.Prefs().GetInt(SaveKeys::SpellIsShown(SpellName::TimeLord), -1, P), 1)
         << "a spell's flag lives in the spell entries";
+}
+
+TEST_F(ProgressModelTest, EachNewItemIsNoticedOnceWeaponsFirst) {
+    std::vector<NewItemData> notices;
+    auto h = C().OnNewItemOpened.Add([&](const NewItemData& d) { notices.push_back(d); });
+    M().SetLevel(5);  // Fireball (weapon) and TimeLord (spell, level 3) open
+    C().CheckNewItemsOpen();
+    ASSERT_EQ(notices.size(), 2u);
+    const ThrowObjectData& fireball = w.Ctx().ThrowObjectsConfig->ThrowObjectsByName.at(ThrowObjectName::Fireball);
+    EXPECT_EQ(notices[0].Sprite, fireball.Icon);
+    EXPECT_EQ(notices[0].InventoryState, InventoryState::Weapons);
+    EXPECT_EQ(notices[0].Rank, w.Inventory().GetWeapon(ThrowObjectName::Fireball)->Rank);
+    EXPECT_EQ(notices[0].ItemName, w.Ctx().LM->Word(fireball.LocalizationNameID));
+    const SpellData* timeLord = w.Ctx().SpellsConfig->FindSpell(SpellName::TimeLord);
+    ASSERT_NE(timeLord, nullptr);
+    EXPECT_EQ(notices[1].Sprite, timeLord->Icon);
+    EXPECT_EQ(notices[1].InventoryState, InventoryState::Spells);
+    EXPECT_FALSE(notices[1].Rank.has_value()) << "a spell has no rank";
+    EXPECT_EQ(notices[1].ItemName, w.Ctx().LM->Word(timeLord->LocalizationNameID));
+    C().CheckNewItemsOpen();
+    EXPECT_EQ(notices.size(), 2u) << "an item is noticed once";
+    C().OnNewItemOpened.Remove(h);
+}
+
+TEST_F(ProgressModelTest, TheGiftShowsItsThreePieces) {
+    std::vector<std::vector<NewItemData>> shown;
+    auto h = C().OnGiftGiven.Add([&](const std::vector<NewItemData>& pieces) { shown.push_back(pieces); });
+    C().GrantSquidGift();
+    ASSERT_EQ(shown.size(), 1u);
+    ASSERT_EQ(shown[0].size(), 3u);
+    const ArmorName pieces[] = {ArmorName::BODY_SQUID, ArmorName::LEGS_SQUID, ArmorName::BOOTS_SQUID};
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(shown[0][i].Sprite, w.Ctx().ArmorConfig->FindArmor(pieces[i])->Icon);
+        EXPECT_EQ(shown[0][i].InventoryState, InventoryState::Armors);
+        EXPECT_EQ(shown[0][i].Rank, Rank::Common);
+        EXPECT_TRUE(shown[0][i].ItemName.empty());
+    }
+    C().OnGiftGiven.Remove(h);
 }
 
 TEST_F(ProgressModelTest, TheSquidGiftIsNotGivenOutsideItsSeason) {

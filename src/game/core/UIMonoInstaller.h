@@ -4,6 +4,10 @@
 // top panels, main menu, battle screens, pools, backdrop, menus, shops, dialogs).
 #include "engine/scene/Component.h"
 
+class StartPanelWindow;
+class TopRightPanel;
+class TopLeftPanel;
+class MainMenuUI;
 class InfinityBattleSceneMainUI;
 class CampaignBattleSceneMainUI;
 class TutorialUI;
@@ -20,15 +24,24 @@ class ChestsMenuView;
 class ChestOpenerHolder;
 class PvPMenu;
 class PVPBattleSceneUI;
+class EnergyShopView;
+class EnterNamePanel;
+class NewItemPanel;
 class GoldShopView;
-class InfoWindow;
 class InfoDialogueWindow;
+class EnergyCostWindow;
 class TwoPlayersMenuView;
 class TwoPlayersBattleUI;
+class GiftWindowView;
+class InfoWindow;
 class SpellUsePanel;
 
 class UIMonoInstaller : public engine::Component {
 public:
+    ::StartPanelWindow* StartWindow = nullptr;
+    ::TopRightPanel* TopRightPanel = nullptr;
+    ::TopLeftPanel* TopLeftPanel = nullptr;
+    ::MainMenuUI* MainMenuUI = nullptr;
     ::InfinityBattleSceneMainUI* InfinityBattleSceneMainUI = nullptr;
     ::CampaignBattleSceneMainUI* CampaignBattleSceneMainUI = nullptr;
     ::TutorialUI* TutorialUI = nullptr;
@@ -47,12 +60,17 @@ public:
     ::ChestOpenerHolder* ChestOpenerHolder = nullptr;
     ::PvPMenu* PvPMenu = nullptr;
     ::PVPBattleSceneUI* PVPBattleSceneUI = nullptr;
+    ::EnergyShopView* EnergyShopView = nullptr;
+    ::EnterNamePanel* EnterNamePanel = nullptr;
+    ::NewItemPanel* NewItemPanel = nullptr;
     ::GoldShopView* GoldShopView = nullptr;
-    // The message window over every screen (the jewel store's "coming soon" notice).
-    ::InfoWindow* InfoWindow = nullptr;
     ::InfoDialogueWindow* InfoDialogueWindow = nullptr;
+    ::EnergyCostWindow* EnergyCostWindow = nullptr;
     ::TwoPlayersMenuView* TwoPlayersMenuView = nullptr;
     ::TwoPlayersBattleUI* TwoPlayersBattleUI = nullptr;
+    ::GiftWindowView* GiftWindowView = nullptr;
+    // The message window over every screen (the "coming soon" notices among others).
+    ::InfoWindow* InfoWindow = nullptr;
     // The battle's spell buttons; shown by the campaign and infinity battle states.
     ::SpellUsePanel* SpellUsePanel = nullptr;
 };

@@ -7,12 +7,14 @@
 #include "game/config/ScenesConfig.h"
 #include "game/core/GlobalContext.h"
 #include "game/economy/inventory/InventoryManager.h"
+#include "game/economy/ArmorConfig.h"
 #include "game/economy/SpellsConfig.h"
 #include "game/modes/PvPConfig.h"
 #include "game/modes/league/PvPManager.h"
 #include "game/progress/GlobalDataManager.h"
 #include "game/progress/GlobalDataModel.h"
 #include "game/progress/SaveLoadManager.h"
+#include "game/services/LM.h"
 #include "game/services/Media.h"
 #include "game/services/audio/AudioManager.h"
 
@@ -202,11 +204,16 @@ bool GlobalDataController::CheckWeaponAvailable(ThrowObjectName name) const {
 
 void GlobalDataController::CheckNewItemsOpen() {
     InventoryManager* inventory = _globalContext.InventoryManager;
-    // Each newly available item gets its shown flag, saved at once.
+    const LM& lm = *_globalContext.LM;
+    // Each newly available item gets its shown flag, saved at once, and its notice.
     for (auto& [id, weapon] : inventory->Model.Weapons) {
         if (!weapon || weapon->IsShowNewItem || !CheckWeaponAvailable(weapon->Name)) continue;
         weapon->IsShowNewItem = true;
         inventory->SaveCurrentData();
+        const auto data = _globalContext.ThrowObjectsConfig->ThrowObjectsByName.find(weapon->Name);
+        if (data == _globalContext.ThrowObjectsConfig->ThrowObjectsByName.end()) continue;
+        OnNewItemOpened.Raise({data->second.Icon, InventoryState::Weapons, weapon->Rank,
+                               lm.Word(data->second.LocalizationNameID)});
     }
     const SpellsConfig* spells = _globalContext.SpellsConfig;
     const UnlockProgress progress = GetUnlockProgress();
@@ -219,6 +226,7 @@ void GlobalDataController::CheckNewItemsOpen() {
         spell->IsShowNewItem = true;
         // The shown flag of a spell is a spell entry: the weapon save would not keep it.
         _globalContext.SaveLoadManager->SaveSpells();
+        OnNewItemOpened.Raise({data->Icon, InventoryState::Spells, std::nullopt, lm.Word(data->LocalizationNameID)});
     }
 }
 
@@ -238,6 +246,7 @@ void GlobalDataController::GrantSquidGift() {
     const std::pair<ArmorName, ArmorType> pieces[] = {{ArmorName::BODY_SQUID, ArmorType::Body},
                                                       {ArmorName::LEGS_SQUID, ArmorType::Legs},
                                                       {ArmorName::BOOTS_SQUID, ArmorType::Boots}};
+    std::vector<NewItemData> shown;
     for (const auto& [name, type] : pieces) {
         ArmorModel piece;
         piece.Name = name;
@@ -245,7 +254,10 @@ void GlobalDataController::GrantSquidGift() {
         piece.Rank = Rank::Common;
         piece.Level = 1;
         _globalContext.InventoryManager->Model.AddNewArmor(piece);
+        const ArmorData* data = _globalContext.ArmorConfig->FindArmor(name);
+        shown.push_back({data ? data->Icon : std::string(), InventoryState::Armors, Rank::Common, {}});
     }
+    OnGiftGiven.Raise(shown);
     settings.SaveCurrentData();
 }
 

@@ -4,10 +4,14 @@
 // new-item notices, the one-time event gift, rewarded videos, vibration and the
 // background colour.
 #include "game/combat/ThrowObjectName.h"
+#include "game/core/GuardedEvent.h"
 #include "game/economy/UnlockProgress.h"
 #include "game/progress/CurrecyAddData.h"
 #include "game/progress/ExpAddData.h"
 #include "game/services/VideoRewards.h"
+#include "game/ui/NewItemData.h"
+
+#include <vector>
 
 class GlobalContext;
 class GlobalDataModel;
@@ -16,6 +20,11 @@ struct LeagueRange;
 class GlobalDataController {
 public:
     GlobalDataController(GlobalContext& context, GlobalDataModel& model);
+
+    // A weapon or spell became available (CheckNewItemsOpen): the new-item panel shows it.
+    GuardedEvent<const NewItemData&> OnNewItemOpened{"GlobalDataController.OnNewItemOpened"};
+    // The seasonal gift was given: the gift window shows its pieces.
+    GuardedEvent<const std::vector<NewItemData>&> OnGiftGiven{"GlobalDataController.OnGiftGiven"};
 
     // Experience from level - 1 to level: EXP_LEVEL_MODIFIER ^ level x EXP_START_VALUE,
     // truncated. A value too large for an int gives INT_MAX (the top of the curve).
@@ -36,13 +45,15 @@ public:
     // For every world with levels: the first level not completed, else the last one.
     void RecalculateActiveLevel();
     bool CheckWeaponAvailable(ThrowObjectName name) const;
-    // Marks every weapon and spell that became available as shown, and saves.
+    // Every weapon and spell that became available: marked as shown, saved, and handed
+    // to the new-item panel (OnNewItemOpened), weapons first.
     void CheckNewItemsOpen();
     // The one-time event gift: only in the Squid season, only once.
     void GiveTheSquidGift();
     // The squid season runs and its gift was not given yet (the main menu offers it).
     bool IsSquidGiftAvailable() const;
-    // The gift itself (three Squid pieces, the flag, the save), without the checks.
+    // The gift itself (three Squid pieces, the flag, the save, the gift window), without
+    // the checks.
     void GrantSquidGift();
     void StartVideo(VideoRewards videoRewards);
     // Whether a rewarded video is loaded, so that StartVideo would show one. The

@@ -58,10 +58,20 @@
 #include "game/ui/tutorial/TutorialUI.h"
 #include "game/ui/chests/ChestOpenerHolder.h"
 #include "game/ui/chests/ChestsMenuView.h"
+#include "game/ui/dialogs/EnterNamePanel.h"
+#include "game/ui/dialogs/GiftWindowView.h"
 #include "game/ui/dialogs/InfoDialogueWindow.h"
 #include "game/ui/campaign/CampaignMenu.h"
 #include "game/ui/dialogs/InfoWindow.h"
+#include "game/ui/dialogs/NewItemPanel.h"
+#include "game/ui/dialogs/StartPanelWindow.h"
+#include "game/ui/energy/EnergyCostWindow.h"
+#include "game/ui/energy/EnergyShopView.h"
 #include "game/ui/inventory/InventoryWindow.h"
+#include "game/ui/menus/MainMenuUI.h"
+#include "game/ui/panels/TopLeftPanel.h"
+#include "game/ui/panels/TopRightPanel.h"
+#include "game/ui/settings/SettingsMenu.h"
 #include "game/ui/pvp/PvPMenu.h"
 #include "game/ui/pvp/PVPBattleSceneUI.h"
 #include "game/ui/shops/GoldShopView.h"
@@ -124,6 +134,9 @@ bool Main::BuildContext() {
     ctx.LM->Initialize(*ctx.ScenesConfig);
 
     if (!FindSceneComponents()) return false;
+    // 5. The title card, first of the screens (a sample scene has none).
+    if (_uIMonoInstaller->StartWindow) _uIMonoInstaller->StartWindow->Install(ctx);
+
     // 7. The frame and one-second ticks.
     ctx.TimeService->Initialize();
     // 8. The mode switcher.
@@ -228,11 +241,13 @@ void Main::InstallScreens() {
     if (screens.SpellUsePanel) screens.SpellUsePanel->Install(ctx);
     if (screens.BackgroundController) screens.BackgroundController->Install(ctx);
     for (UIView* screen : std::initializer_list<UIView*>{
-             screens.CampaignMenu, screens.InventoryWindow, screens.ChestsMenuView, screens.ChestOpenerHolder,
-             screens.InfinityBattleSceneMainUI, screens.CampaignBattleSceneMainUI, screens.PvPMenu,
-             screens.PVPBattleSceneUI, screens.BattlePausePanel, screens.BattleSafeScreen, screens.BattleEndPanelWin,
-             screens.BattleEndPanelDefeat, screens.GoldShopView, screens.TutorialUI, screens.InfoWindow, screens.InfoDialogueWindow,
-             screens.TwoPlayersMenuView, screens.TwoPlayersBattleUI})
+             screens.TopLeftPanel, screens.TopRightPanel, screens.MainMenuUI, screens.SettingsMenu, screens.CampaignMenu,
+             screens.InventoryWindow, screens.ChestsMenuView, screens.ChestOpenerHolder, screens.InfinityBattleSceneMainUI,
+             screens.CampaignBattleSceneMainUI, screens.PvPMenu, screens.PVPBattleSceneUI, screens.BattlePausePanel,
+             screens.BattleSafeScreen, screens.BattleEndPanelWin, screens.BattleEndPanelDefeat, screens.GoldShopView,
+             screens.EnergyShopView, screens.TutorialUI, screens.EnterNamePanel, screens.NewItemPanel, screens.InfoDialogueWindow,
+             screens.EnergyCostWindow, screens.TwoPlayersMenuView, screens.TwoPlayersBattleUI, screens.GiftWindowView,
+             screens.InfoWindow})
         if (screen) screen->Install(ctx);
 }
 

@@ -79,7 +79,10 @@ bool EnergyManager::TryRemoveEnergy(int count, Mode mode) {
         engine::Log::Error("EnergyManager: TryRemoveEnergy(" + std::to_string(count) + ") refused");
         return false;
     }
-    if (_energy < count) return false;
+    if (_energy < count) {
+        OnEnergyShopRequested.Raise(mode);
+        return false;
+    }
     SetEnergy(_energy - count);
     return true;
 }

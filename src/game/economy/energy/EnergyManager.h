@@ -22,6 +22,8 @@ public:
 
     GuardedEvent<> OnEnergyChanged{"OnEnergyChanged"};
     GuardedEvent<> OnTimeChanged{"OnTimeChanged"};  // every refill tick
+    // A battle of this mode was refused for energy: the energy shop window opens for it.
+    GuardedEvent<Mode> OnEnergyShopRequested{"OnEnergyShopRequested"};
     int EntriesCountToday = 0;
     int EntriesCountAll = 0;
     engine::DateTime LastEntryToTheGame;  // UTC

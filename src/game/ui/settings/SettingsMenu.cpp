@@ -17,12 +17,15 @@
 #include "game/progress/SaveLoadManager.h"
 #include "game/services/audio/ButtonClick.h"
 #include "game/services/LM.h"
+#include "game/progress/NicknameRules.h"
+#include "game/ui/dialogs/NicknameField.h"
 #include "game/ui/settings/LanguageSelectPanel.h"
 #include "game/ui/State.h"
 #include "game/ui/StateMachine.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -43,6 +46,22 @@ std::string Hex8(engine::Color c) {
 }  // namespace
 
 const char* SettingsMenu::TermsOfServiceUrl() { return GAME_TERMS_URL; }
+
+engine::Color SettingsMenu::SwatchColor(engine::Color tint) {
+    // Three times the distance of each channel from the brightest one: the hue and
+    // the brightness stay, the saturation triples.
+    const int top = std::max({int(tint.r), int(tint.g), int(tint.b)});
+    auto deepen = [top](uint8_t c) { return static_cast<uint8_t>(std::max(0, top - (top - int(c)) * 3)); };
+    return {deepen(tint.r), deepen(tint.g), deepen(tint.b), 255};
+}
+
+std::string SettingsMenu::NotificationsText(const LM& lm, bool isOn) {
+    return lm.Word(NotificationsId) + ":" + lm.Word(isOn ? OnId : OffId);
+}
+
+std::string SettingsMenu::GraphicsText(const LM& lm, bool isHigh) {
+    return lm.Word(GraphicsId) + lm.Word(isHigh ? GraphicsHighId : GraphicsLowId);
+}
 
 std::string SettingsMenu::BackgroundColorText(const std::string& label, const std::string& rrggbbaa) {
     return label + " <size=" + std::to_string(BackgroundSwatchPercent) + "%><sprite index=23 color=#" + rrggbbaa +
@@ -124,6 +143,7 @@ void SettingsMenu::OnInstall() {
     FollowSettings();
     BindButtons();
     BindBack();
+    if (NameInput) KeepToNicknameRules(*NameInput);
     RefreshButtons();
 }
 
@@ -163,20 +183,21 @@ void SettingsMenu::FollowLanguage(const LM& lm) {
     follow(InfoOkText, word(OkId));
     follow(NameTitleText, word(NamePanelTitleId));
     follow(NameOkText, word(OkId));
+    follow(TermsButtonText, word(TermsId));
 
     GlobalContext* ctx = _globalContext;
     follow(NotificationsButtonText, [l, ctx] {
-        return Settings(ctx).IsNotificationsOn() ? l->Word(NotificationsId) + ":" + l->Word(OnId) : l->Word(OffId);
+        return NotificationsText(*l, Settings(ctx).IsNotificationsOn());
     });
     follow(GraphicsButtonText, [l, ctx] {
-        return Settings(ctx).IsHighGraphicsEnabled() ? l->Word(GraphicsId) + l->Word(GraphicsHighId) : l->Word(GraphicsLowId);
+        return GraphicsText(*l, Settings(ctx).IsHighGraphicsEnabled());
     });
     follow(BackgroundColorButtonText, [l, ctx] {
         engine::Color color = engine::Color::White();
         const auto& colors = ctx->ScenesConfig->BackgroundColorByName;
         auto it = colors.find(static_cast<BackgroundColor>(Settings(ctx).BackgroundColor()));
         if (it != colors.end()) color = it->second.Color;
-        return BackgroundColorText(l->Word(BackgroundId), Hex8(color));
+        return BackgroundColorText(l->Word(BackgroundId), Hex8(SwatchColor(color)));
     });
 }
 
@@ -242,7 +263,7 @@ void SettingsMenu::OpenTerms() {
 void SettingsMenu::AcceptName() {
     const std::string typed = NameInput ? NameInput->GetText() : std::string();
     const std::string& fallback = _globalContext->PlayerConfig->DefaultPlayerNickname;
-    _globalContext->GlobalDataManager->Model.SetNickname(typed.empty() ? fallback : typed);
+    _globalContext->GlobalDataManager->Model.SetNickname(NicknameRules::Accept(typed, fallback));
 }
 
 void SettingsMenu::RefreshMusic() {

@@ -11,6 +11,7 @@
 //
 // Built from templates/ui/SettingsMenu.json; the language panel is built into its
 // "PanelSlot".
+#include "engine/core/Math.h"
 #include "engine/events/Event.h"
 #include "game/core/UIView.h"
 #include "game/services/Language.h"
@@ -52,6 +53,7 @@ public:
     static constexpr int GraphicsId = 913;
     static constexpr int GraphicsHighId = 914;
     static constexpr int GraphicsLowId = 915;
+    static constexpr int TermsId = 1101;
     // The colour swatch after the background label: the ColorBox icon, this much larger.
     static constexpr int BackgroundSwatchPercent = 150;
 
@@ -131,6 +133,14 @@ public:
 
     // The background button's text for a label and a colour.
     static std::string BackgroundColorText(const std::string& label, const std::string& rrggbbaa);
+    // The swatch's colour for a background tint. The tints are pale (they multiply the
+    // backdrop), so the swatch shows each one three times as saturated: the choices
+    // stay apart on the button, white stays white.
+    static engine::Color SwatchColor(engine::Color tint);
+    // The notifications and graphics buttons keep their name in both states:
+    // "Notifications: Off", "Graphics: Low".
+    static std::string NotificationsText(const LM& lm, bool isOn);
+    static std::string GraphicsText(const LM& lm, bool isHigh);
 
 private:
     void FollowLanguage(const LM& lm);

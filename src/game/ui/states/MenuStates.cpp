@@ -18,8 +18,12 @@
 #include "game/ui/campaign/CampaignMenu.h"
 #include "game/ui/chests/ChestOpenerHolder.h"
 #include "game/ui/chests/ChestsMenuView.h"
+#include "game/ui/dialogs/EnterNamePanel.h"
 #include "game/ui/dialogs/InfoWindow.h"
 #include "game/ui/inventory/InventoryWindow.h"
+#include "game/ui/menus/MainMenuUI.h"
+#include "game/ui/panels/TopLeftPanel.h"
+#include "game/ui/panels/TopRightPanel.h"
 #include "game/ui/pvp/PvPMenu.h"
 #include "game/ui/settings/SettingsMenu.h"
 #include "game/ui/shops/GoldShopView.h"
@@ -35,6 +39,34 @@ void LeaveModeMenu(CameraGlide& glide, State next, State battle) {
     else glide.Start();
 }
 
+// The main menu shares the field with the PvP, two-players and inventory screens;
+// each of them sets its layout (a sample scene has no main menu).
+void SetMainMenuState(const UIMonoInstaller& screens, MainMenuState state) {
+    if (screens.MainMenuUI) screens.MainMenuUI->SetMainMenuState(state);
+}
+
+// What the main menu state shows: the two top panels and the menu.
+void ShowMenu(const UIMonoInstaller& screens, bool shown) {
+    SetShown(screens.TopLeftPanel, shown);
+    SetShown(screens.TopRightPanel, shown);
+    SetShown(screens.MainMenuUI, shown);
+}
+
+// A mode's menu over the main menu: the top-left panel and the menu in the mode's
+// layout; straight into the mode's battle nothing of the menus stays over the field.
+void ShowBesideModeMenu(const UIMonoInstaller& screens, MainMenuState layout) {
+    SetShown(screens.TopLeftPanel, true);
+    SetShown(screens.MainMenuUI, true);
+    SetMainMenuState(screens, layout);
+}
+
+void HideForModeBattle(const UIMonoInstaller& screens, State next, State battle) {
+    if (next != battle) return;
+    SetMainMenuState(screens, MainMenuState::Full);
+    SetShown(screens.TopLeftPanel, false);
+    SetShown(screens.MainMenuUI, false);
+}
+
 }  // namespace
 
 GlidePlaces InventoryGlidePlaces(int q) {
@@ -47,11 +79,22 @@ GlidePlaces PvPMenuGlidePlaces(int q) {
     return {{0.0f, 0.0f, -10.0f}, {x - 1.8f, 0.0f, -10.0f}, {0.0f, 0.0f, 9.0f}, {x - 1.8f, 0.0f, 9.0f}};
 }
 
+void StateUI_MainMenu::On() {
+    ShowMenu(Screens(), true);
+    const MainMenuUI* menu = Screens().MainMenuUI;
+    if (menu && menu->CurrentState != MainMenuState::Full) SetMainMenuState(Screens(), MainMenuState::Full);
+}
+
+void StateUI_MainMenu::Off() { ShowMenu(Screens(), false); }
+
 StateUI_Inventory::StateUI_Inventory(GlobalContext& globalContext, StateMachine& machine)
     : StateUI_Base(globalContext, machine),
       _glide(globalContext, machine, State::Inventory, InventoryGlidePlaces(ScreenAspectQuotient(globalContext))) {}
 
 void StateUI_Inventory::On() {
+    SetShown(Screens().TopRightPanel, true);
+    SetShown(Screens().MainMenuUI, true);
+    SetMainMenuState(Screens(), MainMenuState::Inventory);
     SetShown(Screens().InventoryWindow, true);
     _globalContext.InventoryManager->Controller.CheckOpenWeapons();
     _glide.Start();
@@ -60,11 +103,15 @@ void StateUI_Inventory::On() {
 }
 
 void StateUI_Inventory::Off() {
-    // Opened from the campaign map: the map comes back as the campaign menu left it.
+    // PreviousState is still the state the inventory was entered from. Opened from the
+    // campaign map: the map comes back as the campaign menu left it.
     if (_machine.PreviousState == State::CampaignMap) {
+        ShowMenu(Screens(), false);
         if (Player* one = _globalContext.PlayerManager->PlayerOne.get()) one->SetActive(false);
         _globalContext.CampaignMapManager->SetActive(true);
         _globalContext.CameraSizeController->SizeNormalizerMap();
+    } else {
+        SetMainMenuState(Screens(), MainMenuState::Full);
     }
     _glide.Start();
     // The window's closing animation hides it at its end.
@@ -122,6 +169,7 @@ StateUI_PvPMenu::StateUI_PvPMenu(GlobalContext& globalContext, StateMachine& mac
 void StateUI_PvPMenu::On() {
     _glide.Start();
     _globalContext.PvPManager->Controller.UpdateLeagueRatings();
+    ShowBesideModeMenu(Screens(), MainMenuState::PVP);
     // The sample scenes have no PvP menu.
     if (PvPMenu* menu = Screens().PvPMenu) menu->PlayAnimationToPvPMenu(true);
 }
@@ -129,6 +177,7 @@ void StateUI_PvPMenu::On() {
 void StateUI_PvPMenu::Off() {
     if (PvPMenu* menu = Screens().PvPMenu) menu->PlayAnimationToPvPMenu(false);
     LeaveModeMenu(_glide, _machine.NextState, State::PvPBattle);
+    HideForModeBattle(Screens(), _machine.NextState, State::PvPBattle);
 }
 
 StateUI_TwoPlayersMenu::StateUI_TwoPlayersMenu(GlobalContext& globalContext, StateMachine& machine)
@@ -137,6 +186,7 @@ StateUI_TwoPlayersMenu::StateUI_TwoPlayersMenu(GlobalContext& globalContext, Sta
 
 void StateUI_TwoPlayersMenu::On() {
     _glide.Start();
+    ShowBesideModeMenu(Screens(), MainMenuState::TwoPlayers);
     // The sample scenes have no two-players menu.
     if (TwoPlayersMenuView* menu = Screens().TwoPlayersMenuView) menu->PlayAnimation(true);
 }
@@ -144,7 +194,12 @@ void StateUI_TwoPlayersMenu::On() {
 void StateUI_TwoPlayersMenu::Off() {
     if (TwoPlayersMenuView* menu = Screens().TwoPlayersMenuView) menu->PlayAnimation(false);
     LeaveModeMenu(_glide, _machine.NextState, State::TwoPlayersBattle);
+    HideForModeBattle(Screens(), _machine.NextState, State::TwoPlayersBattle);
 }
+
+void StateUI_EnterName::On() { SetShown(Screens().EnterNamePanel, true); }
+
+void StateUI_EnterName::Off() { SetShown(Screens().EnterNamePanel, false); }
 
 void StateUI_GoldShop::On() { SetShown(Screens().GoldShopView, true); }
 

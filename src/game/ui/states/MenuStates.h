@@ -6,8 +6,8 @@
 class StateUI_MainMenu final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
-    void On() override {}
-    void Off() override {}
+    void On() override;
+    void Off() override;
 };
 
 class StateUI_Inventory final : public StateUI_Base {
@@ -91,8 +91,8 @@ private:
 class StateUI_EnterName final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
-    void On() override {}
-    void Off() override {}
+    void On() override;
+    void Off() override;
 };
 
 // The two-players menu stands where the PvP menu does.
