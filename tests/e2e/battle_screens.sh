@@ -147,12 +147,13 @@ PY
 }
 check "a won level's panel: the stars one after the other, the experience bar, the reward line" win_panel
 
-# --- the tutorial from a fresh install. The name entry's own screen comes with the
-# top panels and dialogs; until then a state line confirms it.
+# --- the tutorial from a fresh install: past the title card and the name entry (the
+# default name kept) by taps.
+enter_tutorial="tap-ui Canvas/StartPanelWindow/Enter\nwait 40\ntap-ui Canvas/EnterNamePanel/Window/Ok\n"
 tutorial_to_the_end() {
   local d="$work/tutorial"
   mkdir -p "$d"
-  local lines="wait 60\ndump $d/entry.json\nstate Tutorial\n"
+  local lines="wait 60\ndump $d/entry.json\n$enter_tutorial"
   for i in $(seq -w 1 120); do lines="${lines}wait 10\ndump $d/t$i.json\n"; done
   printf "${lines}tap-ui Canvas/BattleEndPanelWin/Window/Buttons/ContinueInfinity\nwait 60\ndump $d/after.json\n" >"$d/script.txt"
   printf "wait 60\ndump $d/again.json\n" >"$d/again.txt"
@@ -205,7 +206,7 @@ check "a fresh install's tutorial: three lessons, the end panel, a gold chest in
 skip() {
   local d="$work/skip-$1"
   mkdir -p "$d"
-  printf "wait 60\nstate Tutorial\nwait 30\n$2\nwait 30\ndump $d/skipped.json\n" >"$d/script.txt"
+  printf "wait 60\n${enter_tutorial}wait 30\n$2\nwait 30\ndump $d/skipped.json\n" >"$d/script.txt"
   printf "wait 60\ndump $d/again.json\n" >"$d/again.txt"
   "$game" --headless --seed 3 --data-dir "$d/data" --script "$d/script.txt" >"$d/run.log" 2>&1 || return 1
   "$game" --headless --seed 3 --data-dir "$d/data" --script "$d/again.txt" >>"$d/run.log" 2>&1 || return 1
@@ -236,7 +237,7 @@ fit_run() {  # fit_run DIR LANG SIZE [GAME OPTIONS...]
   # The infinity run has no heads-up screen of its own yet: a weak bot plays it to its end.
   printf "wait 60\nmode infinity\nwait 30000\ndump $d/run.json\n" >"$d/run.txt"
   # The tutorial (a fresh install): its screen while the lessons come.
-  local lessons="wait 60\nstate Tutorial\n"
+  local lessons="wait 60\n$enter_tutorial"
   for i in $(seq -w 1 30); do lessons="${lessons}wait 20\ndump $d/tut$i.json\n"; done
   printf "$lessons" >"$d/tutorial.txt"
   printf "wait 60\nmode pvp\nwait 60\ntap-ui Canvas/PVPBattleSceneUI/SafeArea/Pause\nwait 30\ndump $d/duelpause.json\ntap-ui $pause/ExitPvP\nwait 30\ndump $d/dialogue.json\ntap-ui Canvas/BattlePausePanel/ExitDialogue/Window/GiveUp\nwait 60\ndump $d/duelend.json\n" >"$d/duel.txt"
