@@ -1,13 +1,15 @@
 #pragma once
 // The shipped game started headless for a benchmark: its own assets, seed 1, a fresh
 // data folder of the benchmark's own (removed when the ShippedGame goes), errors only
-// on stderr.
+// on stderr; `adjust` may change the other options (the screen's size, a drawn frame
+// every frame).
 #include "driver/Options.h"
 #include "driver/Session.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/log/Log.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <unistd.h>
@@ -20,7 +22,7 @@ struct ShippedGame {
         std::filesystem::path path;
     };
 
-    explicit ShippedGame(const std::string& name)
+    explicit ShippedGame(const std::string& name, const std::function<void(driver::Options&)>& adjust = {})
         : dir(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()))) {
         engine::Log::SetStderrLevel(engine::LogLevel::Error);
         engine::AssetStore::SetRoot((std::filesystem::path(GAME_SOURCE_DIR) / "assets").string());
@@ -28,6 +30,7 @@ struct ShippedGame {
         o.headless = true;
         o.seed = 1;
         o.dataDir = dir.path.string();
+        if (adjust) adjust(o);
         started = session.Start(o) == 0;
     }
 

@@ -234,8 +234,8 @@ fit_run() {  # fit_run DIR LANG SIZE [GAME OPTIONS...]
   "$game" prefs set --data-dir "$d/c" --protected jewels_ int 50 >/dev/null
   printf "wait 60\nmode campaign 0\nwait 120\ndump $d/hud.json\ntap-ui $hud\nwait 30\ndump $d/pause.json\ntap-ui $pause/Resume\nwait 6000\ndump $d/safe.json\ntap-ui Canvas/BattleSafeScreen/Window/Exit\nwait 60\ndump $d/defeat.json\n" >"$d/campaign.txt"
   printf "wait 60\nmode campaign 0\nwait 4000\ndump $d/win.json\n" >"$d/win.txt"
-  # The infinity run has no heads-up screen of its own yet: a weak bot plays it to its end.
-  printf "wait 60\nmode infinity\nwait 30000\ndump $d/run.json\n" >"$d/run.txt"
+  # An infinity run's heads-up screen, then its pause panel's exit: the run ends there.
+  printf "wait 60\nmode infinity\nwait 120\ndump $d/runhud.json\ntap-ui Canvas/InfinityBattleSceneMainUI/SafeArea/Pause\nwait 30\ntap-ui $pause/Exit\nwait 60\ndump $d/run.json\n" >"$d/run.txt"
   # The tutorial (a fresh install): its screen while the lessons come.
   local lessons="wait 60\n$enter_tutorial"
   for i in $(seq -w 1 30); do lessons="${lessons}wait 20\ndump $d/tut$i.json\n"; done
@@ -243,7 +243,7 @@ fit_run() {  # fit_run DIR LANG SIZE [GAME OPTIONS...]
   printf "wait 60\nmode pvp\nwait 60\ntap-ui Canvas/PVPBattleSceneUI/SafeArea/Pause\nwait 30\ndump $d/duelpause.json\ntap-ui $pause/ExitPvP\nwait 30\ndump $d/dialogue.json\ntap-ui Canvas/BattlePausePanel/ExitDialogue/Window/GiveUp\nwait 60\ndump $d/duelend.json\n" >"$d/duel.txt"
   { "$game" --headless --seed 3 --lang "$lang" --size "$size" --data-dir "$d/c" --script "$d/campaign.txt" --bot --bot-kills 2 "$@" &&
     "$game" --headless --seed 3 --lang "$lang" --size "$size" --data-dir "$d/w" --script "$d/win.txt" --bot "$@" &&
-    "$game" --headless --seed 3 --lang "$lang" --size "$size" --data-dir "$d/r" --script "$d/run.txt" --bot --bot-skill 0 "$@" &&
+    "$game" --headless --seed 3 --lang "$lang" --size "$size" --data-dir "$d/r" --script "$d/run.txt" --bot "$@" &&
     "$game" --headless --seed 3 --lang "$lang" --size "$size" --data-dir "$d/o" --script "$d/duel.txt" "$@" &&
     "$game" --headless --seed 3 --lang "$lang" --size "$size" --data-dir "$d/t" --script "$d/tutorial.txt" --bot "$@"; } \
     >/dev/null 2>&1 ||
@@ -263,7 +263,8 @@ import glob, json, os, sys
 root = sys.argv[1]
 want = {"hud": ("CampaignBattle", "CampaignBattleSceneMainUI"), "pause": ("BattlePause", "BattlePausePanel"),
         "safe": ("BattleSafeScreen", "BattleSafeScreen"), "defeat": ("CampaignBattleLose", "BattleEndPanel"),
-        "win": ("CampaignBattleWin", "BattleEndPanel"), "run": ("InfinityBattleEnd", "BattleEndPanel"),
+        "win": ("CampaignBattleWin", "BattleEndPanel"), "runhud": ("InfinityBattle", "InfinityBattleSceneMainUI"),
+        "run": ("InfinityBattleEnd", "BattleEndPanel"),
         "duelpause": ("BattlePause", "BattlePausePanel"), "dialogue": ("BattlePause", "BattlePausePanel"),
         "duelend": ("PvPBattleEnd", "BattleEndPanel")}
 bad, runs = [], 0

@@ -5,8 +5,8 @@
 # by keys only and by pad buttons only. Also: a drag moves the map under the finger
 # and a fling coasts on; Escape / B close the selector and the world map, then leave
 # for the main menu; a locked flag opens nothing.
-# The map is entered with `mode campaign-map` and re-entered after the win the same
-# way, as the main menu's campaign button and the win panel's continue do.
+# The map is entered with `mode campaign-map`, as the main menu's campaign button does;
+# after the win the win panel's continue brings it back.
 # Usage: tests/e2e/campaign_map.sh PATH/TO/anvilarc
 set -u
 CHECK_TAIL=30
@@ -25,10 +25,11 @@ def menu(dump):
     return views[0] if views else None
 '
 
-# play_level_0 DIR OPEN START: the map, level 0's flag opened by the OPEN lines, the
-# level started by the START lines, the bot's win, the map again and its glide.
+# play_level_0 DIR OPEN START CONTINUE: the map, level 0's flag opened by the OPEN
+# lines, the level started by the START lines, the bot's win, the win panel's continue
+# by the CONTINUE lines, the map again and its glide.
 play_level_0() {
-  local d="$1" open="$2" start="$3"
+  local d="$1" open="$2" start="$3" continue="$4"
   mkdir -p "$d"
   cat >"$d/script.txt" <<SCRIPT
 wait 40
@@ -43,8 +44,8 @@ wait 5
 dump $d/battle.json
 wait 5400
 dump $d/won.json
-mode campaign-map
-wait 2
+$continue
+wait 10
 dump $d/glide.json
 wait 150
 dump $d/rested.json
@@ -54,11 +55,15 @@ SCRIPT
 
 for way in taps keys pad; do
   case $way in
-    taps) open="tap-ui $map/Level0"; start="tap-ui $selector/Window/Play" ;;
-    keys) open=$'key right\nwait 3\nkey enter'; start="key enter" ;;
-    pad) open=$'pad dpad-right\nwait 3\npad a'; start="pad a" ;;
+    taps) open="tap-ui $map/Level0"; start="tap-ui $selector/Window/Play"
+      continue="tap-ui Canvas/BattleEndPanelWin/Window/Buttons/Continue" ;;
+    # The first arrow shows the focus (on the active flag; on the panel's Retry).
+    keys) open=$'key right\nwait 3\nkey enter'; start="key enter"
+      continue=$'key right\nwait 3\nkey right\nwait 3\nkey enter' ;;
+    pad) open=$'pad dpad-right\nwait 3\npad a'; start="pad a"
+      continue=$'pad dpad-right\nwait 3\npad dpad-right\nwait 3\npad a' ;;
   esac
-  ( play_level_0 "$work/$way" "$open" "$start" || touch "$work/$way/failed" ) &
+  ( play_level_0 "$work/$way" "$open" "$start" "$continue" || touch "$work/$way/failed" ) &
 done
 wait
 
@@ -80,6 +85,7 @@ b = dumps["battle"]
 assert b["Mode"] == "Campaign" and b["Scenes"]["CurrentCampaignLevelId"] == 0, (b["Mode"], b["Scenes"])
 assert menu(b) is None, "the map's menu is gone in battle"
 assert dumps["won"]["State"] == "CampaignBattleWin", dumps["won"]["State"]
+assert dumps["glide"]["Mode"] == "CampaignMap", ("the win panel's continue", dumps["glide"]["Mode"])
 g = menu(dumps["glide"])
 assert g["Facts"]["ActiveLevel"] == 1 and g["Facts"]["Gliding"] and not g["Facts"]["TakesInput"], g["Facts"]
 r = menu(dumps["rested"])
@@ -164,5 +170,65 @@ assert dump["Mode"] == "MainMenu" and menu(dump) is None, dump["Mode"]
 PY
 }
 check "Escape and B close the selector and the world map, then leave the map; a locked flag opens nothing" back_and_locked
+
+# --- every text of the map's screens fits, in every language, on a narrow and a wide
+# phone and on the reference screen with an 80 px cut on the left: the map twelve
+# levels in (a completed boss flag shows its label), the selector of a boss level and of
+# a common one, the world map
+seed="$work/seed"
+mkdir -p "$seed"
+for level in $(seq 0 11); do
+  for entry in IsCompleted:1 IsRewardRecieved:1 LevelPlayedCount:1 StarsReceived:$((level % 3 + 1)); do
+    "$game" prefs set --data-dir "$seed" --protected "CampaignLevels0$level${entry%%:*}" int "${entry##*:}" >/dev/null
+  done
+done
+fit_run() {  # fit_run DIR LANG SIZE [GAME OPTIONS...]
+  local d="$1" lang="$2" size="$3"; shift 3
+  mkdir -p "$d"
+  cp -r "$seed" "$d/data"
+  cat >"$d/script.txt" <<SCRIPT
+wait 40
+mode campaign-map
+wait 30
+dump $d/map.json
+tap-ui $map/Level9
+wait 20
+dump $d/boss.json
+key escape
+wait 5
+tap-ui $map/Level12
+wait 20
+dump $d/common.json
+key escape
+wait 5
+tap-ui Canvas/CampaignMenu/SafeArea/WorldMap
+wait 20
+dump $d/worlds.json
+SCRIPT
+  "$game" --headless --lang "$lang" --size "$size" "$@" --data-dir "$d/data" --script "$d/script.txt" >"$d/run.log" 2>&1 ||
+    touch "$d/failed"
+}
+fit_cut() { fit_run "$1" "$2" 1560x720 --safe-area 80,0; }
+texts_fit() {
+  in_every_language fit_run "$work/fit"
+  for lang in ru en es de zh ja ko fr it pt hi id tr th nl; do fit_cut "$work/fit/$lang-1560x720-cut" "$lang" & done
+  wait
+  python3 - "$work/fit" <<PY
+$read_menu
+import glob, os
+runs = sorted(glob.glob(f"{sys.argv[1]}/*"))
+assert len(runs) == 45, len(runs)
+for run in runs:
+    assert not os.path.exists(f"{run}/failed"), (run, open(f"{run}/run.log").read()[-600:])
+    for name in ("map", "boss", "common", "worlds"):
+        dump = load(run, name)
+        assert dump["Screens"]["UnfitTexts"] == [], (run, name, dump["Screens"]["UnfitTexts"])
+    assert menu(load(run, "map"))["Facts"]["ActiveLevel"] == 12, run
+    assert menu(load(run, "boss"))["Facts"]["LevelSelector"] == 9, run
+    assert menu(load(run, "common"))["Facts"]["LevelSelector"] == 12, run
+    assert menu(load(run, "worlds"))["Facts"]["WorldMap"], run
+PY
+}
+check "the map's screens' texts fit in all 15 languages at 1334x750, 2400x1080 and 1560x720 cut by 80 px" texts_fit
 
 finish "campaign map: "

@@ -99,7 +99,7 @@ check "the bot casts worn spells and they cool down" spells_cast
 
 # Without the bot: the panel shows a button for each worn spell only; a tap and the
 # number key cast, the buttons then wait out their cooldowns; the heads-up screen's
-# pause answers a tap, Escape and a pad's B.
+# pause answers a tap, Escape and a pad's B, and the pause panel's exit leaves the run.
 tapped() {
   local d="$work/taps"
   mkdir -p "$d/data"
@@ -110,7 +110,9 @@ tapped() {
       "$d" "$d" "$d"
     # The heads-up screen's pause by a tap, by Escape (the panel's back: resume) and by a pad's B.
     printf 'tap-ui Canvas/InfinityBattleSceneMainUI/SafeArea/Pause\nwait 20\ndump %s/p1.json\nkey escape\nwait 20\ndump %s/p2.json\n' "$d" "$d"
-    printf 'pad b\nwait 20\ndump %s/p3.json\n' "$d"; } >"$d/script.txt"
+    printf 'pad b\nwait 20\ndump %s/p3.json\n' "$d"
+    # The pause panel's exit leaves the run: its end, reported as a leave.
+    printf 'tap-ui Canvas/BattlePausePanel/Window/Buttons/Exit\nwait 60\ndump %s/left.json\n' "$d"; } >"$d/script.txt"
   "$game" --headless --seed 3 --data-dir "$d/data" --script "$d/script.txt" >"$d/run.log" 2>&1 || { tail -20 "$d/run.log"; return 1; }
   python3 - "$d" <<'PY'
 import json, sys
@@ -131,9 +133,16 @@ hud = lambda dump: [v for v in dump["Screens"]["Views"] if v["View"] == "Infinit
 assert p1["State"] == "BattlePause" and not hud(p1) and p1["Frame"]["timeScale"] == 0.0, (p1["State"], p1["Frame"])
 assert p2["State"] == "InfinityBattle" and hud(p2) and p2["Frame"]["timeScale"] == 1.0, p2["State"]
 assert p3["State"] == "BattlePause", p3["State"]
+left = json.load(open(d + "/left.json"))
+assert left["State"] == "InfinityBattleEnd" and left["InfinityBattle"]["IsGameEnded"], left["State"]
+events = [json.loads(l) for l in open(d + "/data/analytics.jsonl") if l.strip()]
+kills = left["InfinityBattle"]["KilledEnemies"]
+assert [e["parameters"] for e in events if e["name"] == "infinity_battle_leave"] == [{"kills": kills}], events[-3:]
+finish = [e["parameters"] for e in events if e["name"] == "levelfinish"]
+assert len(finish) == 1 and finish[0]["result"] == "leave" and "continue" not in finish[0], finish
 PY
 }
-check "a tap and a number key cast the worn spells; the pause by a tap, Escape and B" tapped
+check "a tap and a number key cast the worn spells; the pause by a tap, Escape and B; its exit leaves" tapped
 
 # --- slow motion cast from its button: what flies covers half the way it would have in
 # the same frames (the same run without the cast), and the timer near the fighter runs

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end checks of the menus and panels through the headless driver, from a fresh
 # install: the title card, the main menu and where each of its buttons leads and back,
-# by taps only, by keys only and by pad buttons only; a battle refused for energy
+# by taps only, by keys only and by pad buttons only; from the campaign button to a
+# won level 0 and the map gliding to level 1, the same three ways; a battle refused for energy
 # opens the energy shop, whose jewel offer buys energy (and sends a player short of
 # jewels on without spending); the seasonal gift; and every text of these screens
 # fitting its box in every language at three phone sizes and with a cut-out.
@@ -82,7 +83,7 @@ events = [json.loads(l)["name"] for l in open(f"{d}/data/analytics.jsonl") if l.
 assert "not_enought_energy_result" not in events, "the energy button refused no battle"
 PY
 }
-check "taps: the card, every main-menu button opens its screen or says it is coming, and each leads back" \
+check "taps: the card, every main-menu and top-panel button opens its screen, and each leads back" \
   taps_from_a_fresh_install
 
 # --- keys only and pad buttons only: the same menus through the focus
@@ -141,6 +142,65 @@ check "pad: A past the card, the D-pad to each button, A opens, B leads back" \
   "pad:dpad-down>$m/Player/Level>InfoDialogueWindow" \
   "pad:dpad-down pad:dpad-down>$m/Left/Chests>ChestsMenuView" \
   "pad:dpad-left>TopLeftPanel/SafeArea/Settings>SettingsMenu>$m/Left/Chests"
+
+# --- from a fresh install through the main menu to a won campaign level: the card,
+# the campaign button, level 0's flag, the selector's play (the bot wins), the win
+# panel's continue, and the map gliding to level 1; by taps, by keys and by pad
+# buttons only. A way other than taps is ENTER|DOWN|RIGHT|BACK, its four presses.
+map_flags="Canvas/CampaignMenu/Map/CampaignMap/Flags"
+campaign_lines() {  # campaign_lines DIR WAY
+  local d="$1"
+  case "$2" in
+    taps)
+      printf 'wait 20\ntap-ui %s\nwait 45\ntap-ui %s/Modes/Campaign\nwait 40\ndump %s/map.json\n' "$card" "$menu" "$d"
+      printf 'tap-ui %s/Level0\nwait 10\ndump %s/selector.json\n' "$map_flags" "$d"
+      printf 'tap-ui Canvas/CampaignMenu/CampaignLevelSelector/Window/Play\nwait 5\ndump %s/battle.json\n' "$d"
+      printf 'wait 1500\ndump %s/won.json\ntap-ui Canvas/BattleEndPanelWin/Window/Buttons/Continue\n' "$d" ;;
+    *)
+      local enter down right back
+      IFS='|' read -r enter down right back <<<"$2"
+      # The first press goes past the card, the second shows the focus; on the map the
+      # focus starts on the active level's flag.
+      printf 'wait 20\n%s\nwait 2\n%s\nwait 45\n%s\nwait 2\n%s\nwait 2\n%s\nwait 2\n' "$enter" "$enter" "$down" "$down" "$right"
+      printf 'dump %s/focus.json\n%s\nwait 40\ndump %s/map.json\n' "$d" "$enter" "$d"
+      printf '%s\nwait 10\ndump %s/selector.json\n%s\nwait 5\ndump %s/battle.json\n' "$enter" "$d" "$enter" "$d"
+      printf 'wait 1500\ndump %s/won.json\n%s\n' "$d" "$back" ;;
+  esac
+  printf 'wait 2\ndump %s/glide.json\nwait 150\ndump %s/rested.json\n' "$d" "$d"
+}
+fresh_install_to_level_1() {  # fresh_install_to_level_1 NAME WAY
+  local n="$1" d="$work/$1"
+  campaign_lines "$d" "$2" | script "$n"
+  run "$n" --bot || return 1
+  python3 - "$d" "$map_flags" <<'PY'
+import json, os, sys
+d, flags = sys.argv[1:3]
+load = lambda n: json.load(open(f"{d}/{n}.json"))
+view = lambda dump, name: next((v for v in dump["Screens"]["Views"] if v["View"] == name), None)
+if os.path.exists(f"{d}/focus.json"):
+    f = load("focus")
+    assert f["Screens"]["Focused"] == "Canvas/MainMenuUI/SafeArea/Modes/Campaign", f["Screens"]["Focused"]
+m = load("map")
+assert (m["Mode"], m["State"]) == ("CampaignMap", "CampaignMap"), (m["Mode"], m["State"])
+assert view(m, "MainMenuUI") is None and view(m, "CampaignMenu")["Facts"]["ActiveLevel"] == 0, m["Screens"]
+assert f"{flags}/Level0" in view(m, "CampaignMenu")["Buttons"], view(m, "CampaignMenu")["Buttons"]
+assert view(load("selector"), "CampaignLevelSelector") is not None, load("selector")["Screens"]
+b = load("battle")
+assert b["Mode"] == "Campaign" and b["Scenes"]["CurrentCampaignLevelId"] == 0, (b["Mode"], b["Scenes"])
+w = load("won")
+panel = view(w, "BattleEndPanel")
+assert w["State"] == "CampaignBattleWin" and panel["Facts"]["State"] == "Campaign", (w["State"], panel)
+assert "Canvas/BattleEndPanelWin/Window/Buttons/Continue" in panel["Buttons"], panel["Buttons"]
+g = view(load("glide"), "CampaignMenu")["Facts"]
+assert g["ActiveLevel"] == 1 and g["Gliding"], g
+r = view(load("rested"), "CampaignMenu")
+assert not r["Facts"]["Gliding"] and f"{flags}/Level1" in r["Buttons"], r
+PY
+}
+check "a fresh install by taps: the card, the campaign button, level 0 won, and the map glides to level 1" \
+  fresh_install_to_level_1 chain_taps taps
+check "the same by keys only" fresh_install_to_level_1 chain_keys "key enter|key down|key right|key escape"
+check "the same by pad buttons only" fresh_install_to_level_1 chain_pad "pad a|pad dpad-down|pad dpad-right|pad b"
 
 # --- a battle refused for energy opens the energy shop; jewels buy energy there, and
 # a player short of jewels spends nothing

@@ -57,6 +57,7 @@ TEST(Backdrop, ShineAndShadowShowOnlyOnTheMainMenuScreenAndBattlesScaleFiveTimes
         std::function<void()> act;
         bool shineShown;
         float scale;
+        bool pictureShown = true;
     };
     const std::vector<Step> steps{
         {"main menu", [] {}, true, 1.3f},
@@ -64,7 +65,10 @@ TEST(Backdrop, ShineAndShadowShowOnlyOnTheMainMenuScreenAndBattlesScaleFiveTimes
         {"back to the main menu", [&] { world.PastGuard(); states.SetState(State::MainMenu); }, true, 1.3f},
         {"a campaign battle", [&] { world.PastGuard(); world.StartCampaignLevel(0); }, false, 6.5f},
         {"its pause screen", [&] { states.SetState(State::BattlePause); }, false, 6.5f},
-        {"the map", [&] { world.PastGuard(); world.Scenes().ActivateGameMode(Mode::CampaignMap); }, false, 6.5f},
+        // The map covers the screen; at the battles' scale the picture would be five times too large.
+        {"the map", [&] { world.PastGuard(); world.Scenes().ActivateGameMode(Mode::CampaignMap); }, false, 1.3f, false},
+        {"inventory over the map", [&] { world.PastGuard(); states.SetState(State::Inventory); }, false, 1.3f},
+        {"back to the map", [&] { world.PastGuard(); states.SetState(State::CampaignMap); }, false, 1.3f, false},
         {"the main menu again", [&] { world.PastGuard(); world.Scenes().ActivateGameMode(Mode::MainMenu); }, true, 1.3f},
     };
     for (const Step& s : steps) {
@@ -74,6 +78,7 @@ TEST(Backdrop, ShineAndShadowShowOnlyOnTheMainMenuScreenAndBattlesScaleFiveTimes
         EXPECT_EQ(backdrop.Shadow->ActiveSelf(), s.shineShown);
         EXPECT_FLOAT_EQ(Scale(backdrop).x, s.scale);
         EXPECT_FLOAT_EQ(Scale(backdrop).y, s.scale);
+        EXPECT_EQ(backdrop.BackSR->Owner().ActiveSelf(), s.pictureShown);
     }
 }
 

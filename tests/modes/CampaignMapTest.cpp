@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/combat/player/Player.h"
 #include "game/combat/player/PlayerController.h"
@@ -321,6 +322,7 @@ TEST_F(CampaignMapTest, WorldMapTellsEachWorldsProgress) {
     for (size_t i = 0; i < config.size(); ++i) {
         EXPECT_EQ(worlds.Items[i]->comingSoonObject->ActiveSelf(), config[i].IsComingSoon) << i;
         EXPECT_EQ(worlds.Items[i]->lockedObject->ActiveSelf(), i > 0 && !config[i].IsComingSoon) << i;
+        EXPECT_EQ(worlds.Items[i]->progressBarSlider->Owner().ActiveSelf(), !config[i].IsComingSoon) << i;
     }
     worlds.backButton->OnClick.Invoke();
     EXPECT_FALSE(worlds.IsOpen());

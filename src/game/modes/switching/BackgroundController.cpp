@@ -84,13 +84,17 @@ void BackgroundController::SetRandomBack() {
 
 void BackgroundController::OnStateChanged() {
     const Mode mode = _globalContext->ScenesManager->CurrentMode;
+    const State state = _globalContext->StateMachine->CurrentState;
     engine::GameObject& backdrop = BackSR ? BackSR->Owner() : Owner();
-    if (mode != Mode::None) backdrop.SetActive(true);
+    // The campaign map covers the whole screen: a picture under it would only cost.
+    if (mode != Mode::None) backdrop.SetActive(state != State::CampaignMap);
 
-    const bool onMainMenu = _globalContext->StateMachine->CurrentState == State::MainMenu;
+    const bool onMainMenu = state == State::MainMenu;
     if (Shine) Shine->SetActive(onMainMenu);
     if (Shadow) Shadow->SetActive(onMainMenu);
 
-    const Vector3 scale = mode == Mode::MainMenu ? _baseScale : Scaled(_baseScale, OUTSIDE_MAIN_MENU_SCALE);
+    // The map's camera is the main menu's (the inventory opened over the map shows the field).
+    const bool menuCamera = mode == Mode::MainMenu || mode == Mode::CampaignMap;
+    const Vector3 scale = menuCamera ? _baseScale : Scaled(_baseScale, OUTSIDE_MAIN_MENU_SCALE);
     backdrop.GetTransform().localScale = scale.XY();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The battlefield backdrop: a random picture per mode switch, tinted with the
 // player's background colour (the shine behind the main-menu fighter takes the same
-// colour, faded), shown at its base scale in the main menu and five times larger in
+// colour, faded), shown at its base scale in the main menu and the campaign map (the
+// map covers it; the inventory opened from the map shows it) and five times larger in
 // every other mode (their cameras show five times more); the shine and the shadow
 // appear only on the main menu screen. The base scale is larger on narrow screens,
 // which show more height than the picture has.

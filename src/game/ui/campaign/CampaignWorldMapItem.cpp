@@ -34,5 +34,7 @@ void CampaignWorldMapItem::SetData(const LM& lm, const CampaignWorld& world, int
     if (comingSoonText) comingSoonText->text = lm.Word(ComingSoonId);
     if (lockedText) lockedText->text = lm.Word(LockedId);
     if (comingSoonObject) comingSoonObject->SetActive(world.IsComingSoon);
+    // A world still to come has no levels to count.
+    if (progressBarSlider) progressBarSlider->Owner().SetActive(!world.IsComingSoon);
     if (lockedObject) lockedObject->SetActive(IsLocked(index, world.IsComingSoon));
 }

@@ -1,6 +1,6 @@
 #pragma once
 // One world's card on the world map: the name, the picture, "active/levels" with its
-// bar, the coming-soon ribbon and the locked veil.
+// bar (not for a world still to come), the coming-soon ribbon and the locked veil.
 //
 // Built from templates/ui/CampaignWorldMapItem.json.
 #include "engine/ui/UiBehaviour.h"
