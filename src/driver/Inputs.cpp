@@ -12,6 +12,8 @@
 #include "game/combat/player/PlayerManager.h"
 #include "game/core/GlobalContext.h"
 #include "game/core/UIMonoInstaller.h"
+#include "game/progress/GlobalDataManager.h"
+#include "game/services/VideoRewards.h"
 #include "game/ui/StateMachine.h"
 #include "game/ui/battle/BattleSafeScreen.h"
 #include "game/ui/battle/SpellUsePanel.h"
@@ -68,6 +70,13 @@ std::optional<std::string> Perform(Session& session, const Command& c) {
             session.Context().StateMachine->SetState(*state);
             return std::nullopt;
         }
+        case CommandKind::Video: {
+            // As the game's video buttons ask.
+            const auto reward = EnumFromName<VideoRewards>(c.text);
+            if (!reward) return "unknown video reward '" + c.text + "'";
+            session.Context().GlobalDataManager->Controller.StartVideo(*reward);
+            return std::nullopt;
+        }
         case CommandKind::CastSpell:
             return CastSpell(session.Context(), static_cast<ObjectSource>(c.arg), static_cast<int>(c.number));
         case CommandKind::DeclineContinue:
@@ -109,6 +118,7 @@ bool IsInputKind(int kind) {
         case CommandKind::Quit:
         case CommandKind::Mode:
         case CommandKind::State:
+        case CommandKind::Video:
         case CommandKind::CastSpell:
         case CommandKind::DeclineContinue:
         case CommandKind::TakeContinue:

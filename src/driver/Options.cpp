@@ -1,6 +1,7 @@
 #include "driver/Options.h"
 
 #include "game/Game.h"
+#include "outside/ads/StandInAdNetwork.h"
 #include "outside/cloud/FolderCloudSlots.h"
 
 #include <charconv>
@@ -46,6 +47,7 @@ const char* UsageText() {
            "           [--fullscreen] [--scene NAME] [--safe-area LEFT,RIGHT] [--bot [--bot-skill S] [--bot-kills N] [--bot-continue]]\n"
            "           [--bot2] [--seed N] [--draw-every-frame] [--cloud-dir DIR]\n"
            "           [--cloud ok|signin-fail|slow|corrupt] [--remote-config URL|FILE] [--record FILE]\n"
+           "           [--ads fill|skip|fail|nofill]\n"
            "  anvilarc [--headless] --replay FILE [--data-dir DIR] [--cloud-dir DIR] [--dump-state FILE]\n"
            "           [--screenshot FILE] [--draw-every-frame]\n"
            "  anvilarc prefs dump --data-dir DIR\n"
@@ -167,6 +169,11 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             if (auto v = value(a)) {
                 o.cloud = *v;
                 if (!outside::CloudBehaviourFromName(*v)) r.error = "--cloud takes ok, signin-fail, slow or corrupt";
+            }
+        } else if (a == "--ads") {
+            if (auto v = value(a)) {
+                o.ads = *v;
+                if (!outside::AdBehaviourFromName(*v)) r.error = "--ads takes fill, skip, fail or nofill";
             }
         } else if (a == "--remote-config") {
             if (auto v = value(a)) o.remoteConfig = *v;

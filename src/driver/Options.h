@@ -6,6 +6,7 @@
 //        [--bot-continue]]
 //        [--bot2] [--seed N] [--draw-every-frame] [--cloud-dir DIR]
 //        [--cloud ok|signin-fail|slow|corrupt] [--remote-config URL|FILE] [--record FILE]
+//        [--ads fill|skip|fail|nofill]
 //   GAME [--headless] --replay FILE [--data-dir DIR] [--cloud-dir DIR] [--dump-state FILE] [--screenshot FILE]
 //   GAME prefs dump --data-dir DIR
 //   GAME prefs set --data-dir DIR [--protected] KEY int|text|date VALUE
@@ -63,6 +64,8 @@ struct Options {
     // --remote-config: the remote settings as a JSON file or an http(s) address; none:
     // the device has no remote config and the theme stays the default.
     std::string remoteConfig;
+    // --ads: how the desktop's ad network ends its adverts (outside::StandInAdNetwork).
+    std::string ads = "fill";
     // --record FILE: the run's tape (what it started with, every act from outside by
     // frame, the world's digest after each frame), written at the end.
     std::string record;

@@ -2,6 +2,7 @@
 
 #include "engine/input/Key.h"
 #include "engine/input/PadControls.h"
+#include "game/services/VideoRewards.h"
 #include "game/ui/State.h"
 
 #include <charconv>
@@ -161,6 +162,12 @@ std::optional<std::string> ParseLine(const std::string& raw, int lineNo, std::ve
             } else {
                 err = "unknown mode '" + c.text + "'";
             }
+        }
+    } else if (cmd == "video") {
+        c.kind = CommandKind::Video;
+        if (!(err = need(1))) {
+            c.text = w[1];
+            if (!EnumFromName<VideoRewards>(c.text)) err = "video takes rw_gold, rw_energy, rw_reset_battle or rw_chest";
         }
     } else if (cmd == "state") {
         c.kind = CommandKind::State;

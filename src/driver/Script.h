@@ -18,7 +18,7 @@
 namespace driver {
 
 enum class CommandKind {
-    Wait, WaitSeconds, Down, Move, Up, Tap, TapUi, FingerDown, FingerMove, FingerUp, Clock, FocusLost, FocusGained, Network, Screenshot, Dump, Quit, Mode,
+    Wait, WaitSeconds, Down, Move, Up, Tap, TapUi, FingerDown, FingerMove, FingerUp, Clock, FocusLost, FocusGained, Network, Screenshot, Dump, Quit, Mode, Video,
     State, Key, KeyDown, KeyUp, Pad, PadDown, PadUp, PadStick, PadTrigger,
     // The bots' own acts, which no script line makes: a worn spell cast (arg: the seat,
     // number: the slot) and the infinity continue turned down or taken for jewels. A

@@ -106,6 +106,8 @@ int Session::Start(const Options& o) {
     _analytics = std::make_unique<outside::JsonlAnalyticsClient>(
         _dataDir + "/analytics.jsonl", [this] { return _clockSource->UtcNow().ToIsoString(); });
 
+    _ads = std::make_unique<outside::StandInAdNetwork>(
+        outside::AdBehaviourFromName(o.ads).value_or(outside::AdBehaviour::Fill));
     _web = std::make_unique<outside::CurlHttpClient>();
     const auto behaviour = outside::CloudBehaviourFromName(o.cloud).value_or(outside::CloudBehaviour::Ok);
     _cloud = std::make_unique<outside::FolderCloudSlots>(CloudDirOf(o), behaviour);
@@ -121,6 +123,7 @@ int Session::Start(const Options& o) {
     _platform.Input = &_app.Input();
     _platform.Keys = &_app.Keys();
     _platform.Pads = &_app.Pads();
+    _platform.AdNetwork = _ads.get();
     _platform.Analytics = _analytics.get();
     _platform.Cloud = _cloud.get();
     _platform.RemoteConfig = _remoteConfig.get();

@@ -9,6 +9,7 @@
 #include "engine/time/ClockSource.h"
 #include "game/Game.h"
 #include "game/core/GamePlatform.h"
+#include "outside/ads/StandInAdNetwork.h"
 #include "outside/analytics/AnalyticsClient.h"
 #include "outside/cloud/FolderCloudSlots.h"
 #include "outside/remote/FileRemoteConfig.h"
@@ -61,6 +62,7 @@ private:
     engine::ManualClockSource* _manualClock = nullptr;
     std::unique_ptr<engine::PreferenceStore> _prefs;
     std::unique_ptr<outside::JsonlAnalyticsClient> _analytics;
+    std::unique_ptr<outside::StandInAdNetwork> _ads;
     std::unique_ptr<outside::CurlHttpClient> _web;
     std::unique_ptr<outside::FolderCloudSlots> _cloud;
     std::unique_ptr<outside::FileRemoteConfig> _remoteConfig;

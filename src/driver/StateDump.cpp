@@ -27,6 +27,7 @@
 #include "game/progress/GlobalDataManager.h"
 #include "game/progress/SaveLoadManager.h"
 #include "game/progress/cloud/CloudSaves.h"
+#include "game/services/Ads.h"
 #include "game/services/Media.h"
 #include "game/ui/State.h"
 #include "game/ui/StateMachine.h"
@@ -139,6 +140,25 @@ void AddProgressSections(nlohmann::ordered_json& d, GlobalContext& ctx) {
         d["Chests"] = {{"Counts", counts}, {"Timers", timers}};
     }
 }
+// The ad network: the banner, the advert on screen, the video the game waits for.
+nlohmann::ordered_json AdsFacts() {
+    nlohmann::ordered_json a;
+    ::Ads* ads = Media::Instance ? Media::Instance->AdsProvider : nullptr;
+    outside::AdNetwork* network = ads ? ads->Network() : nullptr;
+    a["VideoLoaded"] = ads && ads->IsLoaded(outside::AdKind::RewardedVideo);
+    a["BannerShown"] = network && network->BannerShown();
+    a["VideoRunning"] = ads && ads->IsVideoRunning();
+    a["CurrentAd"] = ads ? nlohmann::ordered_json(std::string(EnumName(ads->typeOfCurrentAd))) : nlohmann::ordered_json();
+    const auto showing = network ? network->Showing() : std::nullopt;
+    if (showing)
+        a["Showing"] = {{"Kind", showing->Kind == outside::AdKind::RewardedVideo ? "RewardedVideo" : "Interstitial"},
+                        {"SecondsLeft", showing->SecondsLeft},
+                        {"CanClose", showing->CanClose}};
+    else
+        a["Showing"] = nullptr;
+    return a;
+}
+
 // The outside services as the game sees them: the seasonal theme and its gift, the
 // cloud slot's sign-in.
 nlohmann::ordered_json ServicesSection(GlobalContext& ctx) {
@@ -148,6 +168,7 @@ nlohmann::ordered_json ServicesSection(GlobalContext& ctx) {
     ::CloudSaves* cloud = Media::Instance ? Media::Instance->CloudSaves : nullptr;
     s["CloudSignedIn"] = cloud && cloud->Slots().IsAuthenticated();
     s["CloudRestoring"] = cloud && cloud->IsRestoring();
+    s["Ads"] = AdsFacts();
     return s;
 }
 

@@ -33,6 +33,8 @@
 #include "game/ui/battle/InfinityBattleSceneMainUI.h"
 #include "game/ui/battle/SliderTop.h"
 #include "game/ui/battle/SpellUsePanel.h"
+#include "game/ui/ads/AdBanner.h"
+#include "game/ui/ads/AdvertScreen.h"
 #include "game/ui/battle_end/BattleEndPanel.h"
 #include "game/ui/chests/ChestOpenerHolder.h"
 #include "game/ui/chests/ChestsMenuView.h"
@@ -121,6 +123,9 @@ void AddScreens(GamePlatform& platform, UIMonoInstaller& screens, bool titleCard
     screens.EnergyShopView = hidden(EnergyShopView::Create(root));
     screens.NewItemPanel = hidden(NewItemPanel::Create(root));
     screens.GiftWindowView = hidden(GiftWindowView::Create(root));
+    // An advert covers every screen; a message comes in front of it.
+    screens.AdBanner = hidden(AdBanner::Create(root));
+    screens.AdvertScreen = hidden(AdvertScreen::Create(root));
     // The messages stand in front of every screen and window.
     screens.InfoWindow = hidden(InfoWindow::Create(root));
     screens.InfoDialogueWindow = hidden(InfoDialogueWindow::Create(root));

@@ -206,6 +206,8 @@ TEST_F(RagdollTest, ShippedCharacterTemplatesBuildWholeCharacters) {
                      {"characters/EnemyGrunt", ObjectSource::Enemy, true, "characters/enemy_heads/grunt"},
                      {"characters/EnemyBrute", ObjectSource::Enemy, true, "characters/enemy_heads/brute"},
                      {"characters/EnemyBoss", ObjectSource::Enemy, true, "characters/enemy_heads/boss"}};
+    // The start-up's own first frames log what they set up; only the spawns are looked at.
+    for (int i = 0; i < 3; ++i) Frame();
     for (const auto& t : templates) {
         SCOPED_TRACE(t.name);
         engine::LogCapture log;

@@ -39,7 +39,9 @@ safe, cont, lost, later = (json.load(open(f"{d}/{n}.json")) for n in ("safe", "c
 view = lambda dump, name: next((v for v in dump["Screens"]["Views"] if v["View"] == name), None)
 assert safe["State"] == "BattleSafeScreen" and safe["Frame"]["timeScale"] == 0.0, (safe["State"], safe["Frame"])
 offer = view(safe, "BattleSafeScreen")
-assert offer and offer["Buttons"] == ["Canvas/BattleSafeScreen/Window/Jewels", "Canvas/BattleSafeScreen/Window/Exit"], offer
+# A video is ready on the desktop's ad network, so the video continue is offered too.
+assert offer and offer["Buttons"] == ["Canvas/BattleSafeScreen/Window/Jewels", "Canvas/BattleSafeScreen/Window/Video",
+                                      "Canvas/BattleSafeScreen/Window/Exit"], offer
 assert cont["State"] == "CampaignBattle" and cont["Frame"]["timeScale"] == 1.0, cont["State"]
 assert cont["Progress"]["Jewels"] == 30, "the continue cost 20 jewels"
 assert cont["CampaignBattle"]["IsSaveUsed"] and cont["CampaignBattle"]["KilledEnemies"] == 2, cont["CampaignBattle"]

@@ -300,7 +300,7 @@ view = lambda dump, name: next((v for v in dump["Screens"]["Views"] if v["View"]
 
 shop = view(load("shop"), "GoldShopView")
 assert "Canvas/GoldShop/SafeArea/Offers/Big1/Buy" in shop["Buttons"], shop["Buttons"]
-assert "Canvas/GoldShop/SafeArea/Offers/Minis/Video/Buy" not in shop["Buttons"], "no video to watch: greyed"
+assert "Canvas/GoldShop/SafeArea/Offers/Minis/Video/Buy" in shop["Buttons"], "a video is ready: the tile is live"
 
 big = items["gold_shop_big_item_1"]
 bought = load("bought")["Progress"]

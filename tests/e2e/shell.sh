@@ -224,8 +224,9 @@ r, a = (json.load(open(f"{d}/{n}.json")) for n in ("refused", "after"))
 views = lambda dump: {v["View"]: v for v in dump["Screens"]["Views"]}
 assert r["Mode"] == "MainMenu" and r["Energy"]["Energy"] == 3, (r["Mode"], r["Energy"])
 shop = views(r)["EnergyShopView"]
-assert shop["Facts"]["Mode"] == "Infinity" and not shop["Facts"]["VideoAvailable"], shop
-assert "Canvas/EnergyShopView/Window/VideoOffer/Video" not in shop["Buttons"], "no ad service: the video offer is greyed"
+# The desktop's ad network has a video ready, so the video offer is live.
+assert shop["Facts"]["Mode"] == "Infinity" and shop["Facts"]["VideoAvailable"], shop
+assert "Canvas/EnergyShopView/Window/VideoOffer/Video" in shop["Buttons"], "a video is ready: the offer is live"
 assert a["Energy"]["Energy"] == 38 and a["Progress"]["Jewels"] == 5, (a["Energy"], a["Progress"]["Jewels"])
 assert "EnergyShopView" not in views(a), "the shop closed"
 events = [json.loads(l) for l in open(f"{d}/data/analytics.jsonl") if l.strip()]

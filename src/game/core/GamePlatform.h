@@ -3,7 +3,7 @@
 // with the real window, store and clock (or the headless driver's stand-ins), the tests
 // with stand-ins; the game's builder refuses to start without the first seven. Keys
 // and Pads come with a keyboard and gamepads, Ui and Texts with a window, and
-// Analytics, Cloud and RemoteConfig with their outside services.
+// AdNetwork, Analytics, Cloud and RemoteConfig with their outside services.
 #include <string>
 
 namespace engine {
@@ -20,6 +20,7 @@ namespace text { class TextSystem; }
 namespace ui { class UiSystem; }
 }  // namespace engine
 namespace outside {
+class AdNetwork;
 class AnalyticsClient;
 class CloudSlotService;
 class RemoteConfigService;
@@ -37,6 +38,7 @@ struct GamePlatform {
     engine::GamepadInput* Pads = nullptr;   // nullptr: no gamepads
     engine::ui::UiSystem* Ui = nullptr;  // screens, and whether a touch went to them; nullptr: no window
     engine::text::TextSystem* Texts = nullptr;  // fonts and text caches (a language switch opens its fonts); nullptr: no window
+    outside::AdNetwork* AdNetwork = nullptr;  // nullptr: no ad network
     outside::AnalyticsClient* Analytics = nullptr;  // nullptr: no analytics service
     outside::CloudSlotService* Cloud = nullptr;  // nullptr: no cloud save service
     outside::RemoteConfigService* RemoteConfig = nullptr;  // nullptr: no remote config

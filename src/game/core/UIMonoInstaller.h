@@ -35,6 +35,8 @@ class TwoPlayersBattleUI;
 class GiftWindowView;
 class InfoWindow;
 class SpellUsePanel;
+class AdBanner;
+class AdvertScreen;
 
 class UIMonoInstaller : public engine::Component {
 public:
@@ -73,4 +75,7 @@ public:
     ::InfoWindow* InfoWindow = nullptr;
     // The battle's spell buttons; shown by the campaign and infinity battle states.
     ::SpellUsePanel* SpellUsePanel = nullptr;
+    // The desktop ad network's banner and full-screen advert; shown while it has them up.
+    ::AdBanner* AdBanner = nullptr;
+    ::AdvertScreen* AdvertScreen = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "game/progress/GlobalDataManager.h"
 #include "game/progress/GlobalDataModel.h"
 #include "game/progress/SaveLoadManager.h"
+#include "game/services/Ads.h"
 #include "game/services/LM.h"
 #include "game/services/Media.h"
 #include "game/services/audio/AudioManager.h"
@@ -262,8 +263,12 @@ void GlobalDataController::GrantSquidGift() {
 }
 
 void GlobalDataController::StartVideo(VideoRewards videoRewards) {
-    // Rewarded videos are shown by an ad network; the desktop has none, so a request
-    // plays nothing and pays nothing.
+    if (Media::Instance && Media::Instance->AdsProvider) Media::Instance->AdsProvider->ShowRewardVideo(videoRewards);
+}
+
+bool GlobalDataController::IsRewardedVideoReady() const {
+    return Media::Instance && Media::Instance->AdsProvider &&
+           Media::Instance->AdsProvider->IsLoaded(outside::AdKind::RewardedVideo);
 }
 
 bool GlobalDataController::VibrationsOn() const {

@@ -56,9 +56,9 @@ public:
     // the checks.
     void GrantSquidGift();
     void StartVideo(VideoRewards videoRewards);
-    // Whether a rewarded video is loaded, so that StartVideo would show one. The
-    // desktop has no ad network: never, and the video buttons stay greyed or hidden.
-    bool IsRewardedVideoReady() const { return false; }
+    // Whether the ad network has a rewarded video loaded, so that StartVideo would show
+    // one; without one the video buttons stay greyed or hidden.
+    bool IsRewardedVideoReady() const;
     // A short tap of the device (through the audio manager), only with vibrations on.
     void VibrationPop();
     void VibrationPeek();

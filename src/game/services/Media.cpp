@@ -7,11 +7,24 @@
 #include "game/config/RemoteConfig.h"
 #include "game/core/GamePlatform.h"
 #include "game/progress/cloud/CloudSaves.h"
+#include "game/services/Ads.h"
+#include "outside/ads/AdNetwork.h"
 #include "outside/cloud/CloudSlotService.h"
 #include "outside/remote/RemoteConfigService.h"
 
+namespace {
+// The ad network's application key, issued by the network for this game; a build
+// setting (-DANVILARC_ADS_APP_KEY=...) so a store build carries its own.
+#ifdef ANVILARC_ADS_APP_KEY
+constexpr const char* kAdsAppKey = ANVILARC_ADS_APP_KEY;
+#else
+constexpr const char* kAdsAppKey = "5d3c1a7e09b24f6c8e1d0a9b7c6f5e4d3c2b1a0f9e8d7c6b";
+#endif
+}  // namespace
+
 Media::Media(const GamePlatform& platform)
     : _analyticsClient(platform.Analytics),
+      _adNetwork(platform.AdNetwork),
       _cloud(platform.Cloud),
       _remoteConfigService(platform.RemoteConfig),
       _routines(platform.Routines),
@@ -20,13 +33,22 @@ Media::Media(const GamePlatform& platform)
 
 void Media::Start() {
     if (Instance != this) return;  // a second service object is on its way out
+    InitAds();
     InitAnalytics();
     InitRemoteConfig();
     InitCloudSave();
-    if (_routines && (_cloud || _remoteConfigService)) _answers = _routines->Start(TakeAnswers());
+    AdsProvider->SetAnalytics(AMAnalytics());
+    if (_routines) _answers = _routines->Start(TakeAnswers());
 }
 
 void Media::OnDestroy() { _answers.Cancel(); }
+
+void Media::InitAds() {
+    if (AdsProvider) return;
+    AdsProvider = Owner().AddComponent<::Ads>(_adNetwork);
+    // Consent is always given: the network's own dialog asks where the law wants it.
+    AdsProvider->SetAdsManager(kAdsAppKey, true);
+}
 
 void Media::InitAnalytics() { _aMAnalytics = std::make_unique<AMAnalatics>(_analyticsClient); }
 
@@ -45,7 +67,10 @@ void Media::InitCloudSave() {
 engine::Routine Media::TakeAnswers() {
     for (;;) {
         co_await engine::NextFrame();
-        if (_cloud) _cloud->Pump(_frameClock ? _frameClock->unscaledDeltaTime : 0.0);
+        const double elapsed = _frameClock ? _frameClock->unscaledDeltaTime : 0.0;
+        if (_adNetwork) _adNetwork->Pump(elapsed);
+        AdsProvider->Tick();
+        if (_cloud) _cloud->Pump(elapsed);
         if (_remoteConfigService) _remoteConfigService->Pump();
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The service object: the one scene object that the outside services hang off.
-// Start() brings them up in their start order: analytics, the remote config, the
-// cloud saves. Their answers are taken once a frame, on the frame loop. Callers check
+// Start() brings them up in their start order: the ad network, analytics, the remote
+// config, the cloud saves. Their answers are taken once a frame, on the frame loop. Callers check
 // Media::Instance for presence before use.
 #include "engine/routines/Routine.h"
 #include "game/config/RemoteState.h"
@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class Ads;
 class RemoteConfig;
 class CloudSaves;
 
@@ -30,14 +31,17 @@ public:
     ::RemoteConfig* RemoteConfig();
     // Set by Start().
     ::CloudSaves* CloudSaves = nullptr;
+    ::Ads* AdsProvider = nullptr;
 
 private:
+    void InitAds();
     void InitAnalytics();
     void InitRemoteConfig();
     void InitCloudSave();
     engine::Routine TakeAnswers();
 
     outside::AnalyticsClient* _analyticsClient;
+    outside::AdNetwork* _adNetwork = nullptr;
     outside::CloudSlotService* _cloud = nullptr;
     outside::RemoteConfigService* _remoteConfigService = nullptr;
     engine::RoutineScheduler* _routines = nullptr;

@@ -19,6 +19,9 @@
 #include "game/core/GamePlatform.h"
 #include "game/core/TimeService.h"
 #include "game/core/UIMonoInstaller.h"
+#include "game/core/startup/AdsStartUp.h"
+#include "game/ui/ads/AdBanner.h"
+#include "game/ui/ads/AdvertScreen.h"
 #include "game/ui/battle/SpellUsePanel.h"
 #include "game/economy/ArmorConfig.h"
 #include "game/economy/chests/ChestsManager.h"
@@ -159,6 +162,7 @@ bool Main::BuildContext() {
 
     // 13. The analytics builders and the advert policy.
     ctx.AnalyticsManager = ctx.Adopt(std::make_unique<AnalyticsManager>(ctx));
+    AdsStartUp::ConnectAdPolicy(ctx);
 
     // 14. Sound and music.
     ctx.AudioManager = _audioManager;
@@ -247,11 +251,11 @@ void Main::InstallScreens() {
              screens.BattleSafeScreen, screens.BattleEndPanelWin, screens.BattleEndPanelDefeat, screens.GoldShopView,
              screens.EnergyShopView, screens.TutorialUI, screens.EnterNamePanel, screens.NewItemPanel, screens.InfoDialogueWindow,
              screens.EnergyCostWindow, screens.TwoPlayersMenuView, screens.TwoPlayersBattleUI, screens.GiftWindowView,
-             screens.InfoWindow})
+             screens.InfoWindow, screens.AdBanner, screens.AdvertScreen})
         if (screen) screen->Install(ctx);
 }
 
-// Steps 20 to 26.
+// Steps 20 to 27.
 void Main::HandOutSavedData() {
     GlobalContext& ctx = *_context;
     // 20. Every model takes its saved values; later subscribers get nothing.
@@ -268,6 +272,8 @@ void Main::HandOutSavedData() {
     CalcUserSessions();
     // 26. The daily visit count.
     ctx.EnergyManager->RecalculateEntriesToday();
+    // 27. The rewarded videos' rewards, once the service object is found.
+    _initializeAds = _platform.Routines->Start(AdsStartUp::InitializeAds(ctx));
 }
 
 // The tutorial on a fresh install (until it is finished or skipped), else the main menu.

@@ -3,6 +3,7 @@
 // to the time service, the mode switcher, the screen installer and the audio manager
 // (the game's builder puts them there). Start() builds the context and brings every
 // service up in a fixed order; once it returns true every field of the context is set.
+#include "engine/routines/ScopedRoutine.h"
 #include "engine/scene/Component.h"
 #include "game/config/ConfigOverrides.h"
 #include "game/core/GlobalContext.h"
@@ -65,4 +66,6 @@ private:
     GamePlatform& _platform;
     StartUpOptions _options;
     bool _built = false;  // every field of the context is set
+    // Ends with this component, so a run torn down early leaves no check behind.
+    engine::ScopedRoutine _initializeAds;
 };
