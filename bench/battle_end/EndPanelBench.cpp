@@ -5,8 +5,8 @@
 // the worst frame (mean_ms, worst_ms), the frames it took (frames) and the frames of
 // the opening, the count and the landing alone (animating_frames).
 #include "../common/Stats.h"
+#include "../support/ShippedGame.h"
 #include "driver/Session.h"
-#include "engine/log/Log.h"
 #include "game/combat/player/Player.h"
 #include "game/combat/player/PlayerManager.h"
 #include "game/combat/player/PlayerModel.h"
@@ -25,8 +25,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
-#include <unistd.h>
 
 namespace {
 
@@ -40,21 +38,16 @@ bool Animating(const BattleEndPanel& panel) {
 }
 
 void BM_WinPanelAnimations(benchmark::State& state) {
-    engine::Log::SetStderrLevel(engine::LogLevel::Error);
-    const std::string dir = (std::filesystem::temp_directory_path() / ("endpanel_" + std::to_string(::getpid()))).string();
     for (auto _ : state) {
-        std::filesystem::remove_all(dir);
-        driver::Session session;
-        driver::Options o;
-        o.headless = true;
-        o.dataDir = dir;
-        o.fixedDt = 1.0 / 60.0;
-        o.drawEveryFrame = true;
-        o.seed = 1;
-        if (session.Start(o) != 0) {
+        ShippedGame game("endpanel_bench", [](driver::Options& o) {
+            o.fixedDt = 1.0 / 60.0;
+            o.drawEveryFrame = true;
+        });
+        if (!game.started) {
             state.SkipWithError("the game did not start");
             return;
         }
+        driver::Session& session = game.session;
         GlobalContext& ctx = session.Context();
         for (int i = 0; i < 60; ++i) session.App().Frame();
         ScenesManager& scenes = *ctx.ScenesManager;
@@ -92,7 +85,6 @@ void BM_WinPanelAnimations(benchmark::State& state) {
         state.counters["animating_frames"] = animating;
         state.counters["stars"] = panel.starsHolder ? panel.starsHolder->StarsLanded() : -1;
     }
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_WinPanelAnimations)->Unit(benchmark::kMillisecond)->Iterations(1);
 
