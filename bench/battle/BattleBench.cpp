@@ -44,7 +44,6 @@
 #include "game/combat/hits/ActiveThrowObjectsController.h"
 #include "game/combat/player/Player.h"
 #include "game/combat/player/PlayerManager.h"
-#include "game/combat/player/PlayerModel.h"
 #include "game/combat/queue/ThrowObjectsManager.h"
 #include "game/combat/queue/ThrowObjectsPoolManager.h"
 #include "game/combat/weapons/ThrowObjectBase.h"
@@ -54,6 +53,7 @@
 #include "game/ui/StateMachine.h"
 
 #include "../common/Stats.h"
+#include "../support/KeepStanding.h"
 
 #include <benchmark/benchmark.h>
 
@@ -75,7 +75,6 @@ constexpr int kCampaignMaxFrames = 120 * kFramesPerSecond;
 constexpr int kInfinityMaxFrames = 120 * kFramesPerSecond;
 constexpr int kFramesPerMinute = 60 * kFramesPerSecond;
 constexpr int kLongBattleMinutes = 30;
-constexpr float kStanding = 1e7f;  // health that no band's throws take away in a frame
 
 std::string FreshDir(const std::string& name) {
     auto dir = std::filesystem::temp_directory_path() / ("anvilarc_battle_" + std::to_string(::getpid()) + "_" + name);
@@ -246,13 +245,6 @@ void BM_InfinityBattle(benchmark::State& state) {
         state.counters["bodies"] = battle.Physics().BodyCount();
     }
 }
-void KeepStanding(GlobalContext& ctx) {
-    Player* one = ctx.PlayerManager->PlayerOne.get();
-    if (!one || !one->Model) return;
-    one->Model->SetFullHealth(kStanding);
-    one->Model->SetHealth(kStanding);
-}
-
 int StuckObjects(GlobalContext& ctx) {
     int stuck = 0;
     for (const ThrowObjectBase* o : ctx.ThrowObjectsPoolManager->Model->AllObjects())
@@ -273,7 +265,7 @@ void BM_InfinityLongBattle(benchmark::State& state) {
         double seconds = 0.0;
         const int frames = kLongBattleMinutes * kFramesPerMinute;
         for (int i = 0; i < frames; ++i) {
-            KeepStanding(battle.Context());
+            bench::KeepStanding(battle.Context());
             battle.Frame();
             if (battle.CurrentState() != State::InfinityBattle) {
                 state.SkipWithError("the infinity battle ended before its 30 minutes");

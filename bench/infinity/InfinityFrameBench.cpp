@@ -15,6 +15,7 @@
 // p99 <= 1 ms, ratio <= 2.
 #include "RawMirror.h"
 
+#include "../support/KeepStanding.h"
 #include "../support/ShippedGame.h"
 
 #include "driver/Bot.h"
@@ -45,7 +46,6 @@ namespace {
 
 constexpr int kMenuFrames = 60;     // the main menu takes a mode switch after 0.6 s
 constexpr int kSettleFrames = 900;  // the band's enemies on the field, throws in the air
-constexpr float kStanding = 1e7f;   // the fighter's health, kept up every frame
 
 double Seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
@@ -60,13 +60,6 @@ double Mean(const std::vector<double>& values) {
     double total = 0;
     for (double v : values) total += v;
     return values.empty() ? 0 : total / double(values.size());
-}
-
-void KeepStanding(GlobalContext& ctx) {
-    Player* one = ctx.PlayerManager->PlayerOne.get();
-    if (!one || !one->Model) return;
-    one->Model->SetFullHealth(kStanding);
-    one->Model->SetHealth(kStanding);
 }
 
 int EnemyObjectsInFlight(const GlobalContext& ctx) {
@@ -101,7 +94,7 @@ void BM_HeaviestInfinityBandFrame(benchmark::State& state) {
     }
     run->SpawnedEnemies = ctx.InfinityModeConfig->InfinityModeEnemyList.back().SpawnedEnemiesFrom;
     auto play = [&] {
-        KeepStanding(ctx);
+        bench::KeepStanding(ctx);
         bot.BeforeFrame();
         app.Frame();
     };
@@ -116,7 +109,7 @@ void BM_HeaviestInfinityBandFrame(benchmark::State& state) {
     std::vector<double> update, raw;
     double bodies = 0, contacts = 0, inFlight = 0;
     for (auto _ : state) {
-        KeepStanding(ctx);
+        bench::KeepStanding(ctx);
         bot.BeforeFrame();
         mirror.CopyFrom(physics->Raw());
         mirror.Step(engine::PhysicsWorld::kDefaultStep, physics->velocityIterations, physics->positionIterations);

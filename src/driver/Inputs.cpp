@@ -1,10 +1,12 @@
 #include "driver/Inputs.h"
 
+#include "driver/CareerSpending.h"
 #include "driver/InjectedDevices.h"
 #include "driver/ModeCommand.h"
 #include "driver/Script.h"
 #include "driver/Session.h"
 #include "driver/replay/Recorder.h"
+#include "engine/log/Log.h"
 #include "engine/platform/Network.h"
 #include "engine/ui/Button.h"
 #include "game/combat/player/Player.h"
@@ -31,6 +33,23 @@ std::optional<std::string> CastSpell(GlobalContext& ctx, ObjectSource seat, int 
     if (panel && panel->CurrentPlayer() == fighter) panel->OnSpellItemClicked(slot);
     else fighter->Controller->ActivateSpell(slot);
     return std::nullopt;
+}
+
+// The script's key and pad lines: queued as the SDL events a device would send.
+bool IsDeviceKind(CommandKind kind) {
+    switch (kind) {
+        case CommandKind::Key:
+        case CommandKind::KeyDown:
+        case CommandKind::KeyUp:
+        case CommandKind::Pad:
+        case CommandKind::PadDown:
+        case CommandKind::PadUp:
+        case CommandKind::PadStick:
+        case CommandKind::PadTrigger:
+            return true;
+        default:
+            return false;
+    }
 }
 
 std::optional<std::string> Perform(Session& session, const Command& c) {
@@ -70,6 +89,15 @@ std::optional<std::string> Perform(Session& session, const Command& c) {
             session.Context().StateMachine->SetState(*state);
             return std::nullopt;
         }
+        case CommandKind::Spend: {
+            const SpendingDone d = SpendAsNonPayingPlayer(session.Context());
+            engine::Log::Info("spend: " + std::to_string(d.chestsOpened) + " chests opened, " +
+                              std::to_string(d.piecesWorn) + " pieces worn, " + std::to_string(d.spellsBought) +
+                              " spells bought, " + std::to_string(d.rankUps) + " rank-ups, " +
+                              std::to_string(d.weaponUpgrades) + " weapon and " + std::to_string(d.armourUpgrades) +
+                              " armour upgrades");
+            return std::nullopt;
+        }
         case CommandKind::Video: {
             // As the game's video buttons ask.
             const auto reward = EnumFromName<VideoRewards>(c.text);
@@ -89,18 +117,10 @@ std::optional<std::string> Perform(Session& session, const Command& c) {
             answer->Activate();
             return std::nullopt;
         }
-        case CommandKind::Key:
-        case CommandKind::KeyDown:
-        case CommandKind::KeyUp:
-        case CommandKind::Pad:
-        case CommandKind::PadDown:
-        case CommandKind::PadUp:
-        case CommandKind::PadStick:
-        case CommandKind::PadTrigger:
+        default:
+            if (!IsDeviceKind(c.kind)) return "not an input";
             if (!InjectDeviceLine(c)) return c.text + ": the event was not queued: " + SDL_GetError();
             return std::nullopt;
-        default:
-            return "not an input";
     }
 }
 
@@ -118,21 +138,14 @@ bool IsInputKind(int kind) {
         case CommandKind::Quit:
         case CommandKind::Mode:
         case CommandKind::State:
+        case CommandKind::Spend:
         case CommandKind::Video:
         case CommandKind::CastSpell:
         case CommandKind::DeclineContinue:
         case CommandKind::TakeContinue:
-        case CommandKind::Key:
-        case CommandKind::KeyDown:
-        case CommandKind::KeyUp:
-        case CommandKind::Pad:
-        case CommandKind::PadDown:
-        case CommandKind::PadUp:
-        case CommandKind::PadStick:
-        case CommandKind::PadTrigger:
             return true;
         default:
-            return false;
+            return IsDeviceKind(static_cast<CommandKind>(kind));
     }
 }
 

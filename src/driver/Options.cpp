@@ -52,7 +52,9 @@ const char* UsageText() {
            "           [--screenshot FILE] [--draw-every-frame]\n"
            "  anvilarc prefs dump --data-dir DIR\n"
            "  anvilarc prefs set --data-dir DIR [--protected] KEY int|text|date VALUE\n"
-           "  anvilarc validate-assets\n";
+           "  anvilarc validate-assets\n"
+           "  anvilarc balance [--levels A-B] [--skills S,S,...] [--runs N] [--jobs N] [--out DIR] [--seed N]\n"
+           "                   [--careers N] [--career-tries N] [--only campaign,career,infinity,pvp,two-players]\n";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
@@ -67,6 +69,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         }
         o.command = args[1] == "dump" ? Verb::PrefsDump : Verb::PrefsSet;
         i = 2;
+    } else if (!args.empty() && args[0] == "balance") {
+        o.command = Verb::Balance;
+        o.verbArgs.assign(args.begin() + 1, args.end());
+        return r;
     } else if (!args.empty() && args[0] == "validate-assets") {
         o.command = Verb::ValidateAssets;
         i = 1;

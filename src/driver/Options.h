@@ -11,6 +11,7 @@
 //   GAME prefs dump --data-dir DIR
 //   GAME prefs set --data-dir DIR [--protected] KEY int|text|date VALUE
 //   GAME validate-assets
+//   GAME balance ... (driver/balance/Balance.h)
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,7 +19,7 @@
 
 namespace driver {
 
-enum class Verb { Run, PrefsDump, PrefsSet, ValidateAssets, Help };
+enum class Verb { Run, PrefsDump, PrefsSet, ValidateAssets, Balance, Help };
 
 struct Options {
     Verb command = Verb::Run;
@@ -71,6 +72,8 @@ struct Options {
     std::string record;
     // --replay FILE: plays a tape back with its settings and acts, no script or bot.
     std::string replay;
+    // balance: its own options, read by ParseBalanceOptions
+    std::vector<std::string> verbArgs;
     // prefs set
     bool isProtected = false;
     std::string key, kind, value;

@@ -1,5 +1,6 @@
 #include "driver/Runner.h"
 
+#include "driver/BattleOutcome.h"
 #include "driver/Bot.h"
 #include "driver/Inputs.h"
 #include "driver/Script.h"
@@ -58,10 +59,12 @@ public:
             }
             _waitingSeconds = false;
         }
+        if (_untilDecided && BattleDecided(_session.Context())) _framesToWait = 0;
         if (_framesToWait > 0) {
             --_framesToWait;
             return true;
         }
+        _untilDecided = false;
         while (_next < _commands.size()) {
             const Command& c = _commands[_next++];
             if (!Execute(c)) return false;
@@ -103,6 +106,10 @@ private:
         switch (c.kind) {
             case CommandKind::Wait:
                 _framesToWait = static_cast<int>(c.number);
+                break;
+            case CommandKind::WaitEnd:
+                _framesToWait = static_cast<int>(c.number);
+                _untilDecided = true;
                 break;
             case CommandKind::WaitSeconds:
                 _waitingSeconds = true;
@@ -161,6 +168,7 @@ private:
     Session& _session;
     engine::App& _app;
     int _framesToWait = 0;
+    bool _untilDecided = false;  // a wait-end: the wait also ends once the battle is decided
     bool _waitingSeconds = false;
     double _waitUntil = 0;
     int _waitFrames = 0;

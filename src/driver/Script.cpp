@@ -111,6 +111,11 @@ std::optional<std::string> ParseLine(const std::string& raw, int lineNo, std::ve
         int n = 0;
         if (!(err = need(1)) && (!ParseInt(w[1], n) || n < 0)) err = "bad frame count '" + w[1] + "'";
         c.number = n;
+    } else if (cmd == "wait-end") {
+        c.kind = CommandKind::WaitEnd;
+        int n = 0;
+        if (!(err = need(1)) && (!ParseInt(w[1], n) || n < 0)) err = "bad frame count '" + w[1] + "'";
+        c.number = n;
     } else if (cmd == "wait-s") {
         c.kind = CommandKind::WaitSeconds;
         if (!(err = need(1)) && (!ParseDouble(w[1], c.number) || c.number < 0)) err = "bad seconds '" + w[1] + "'";
@@ -174,6 +179,9 @@ std::optional<std::string> ParseLine(const std::string& raw, int lineNo, std::ve
         if (w.size() != 2) err = "'state' takes a UI state's name";
         else if (!StateFromName(w[1])) err = "unknown UI state '" + w[1] + "'";
         else c.text = w[1];
+    } else if (cmd == "spend") {
+        c.kind = CommandKind::Spend;
+        err = need(0);
     } else if (cmd == "key" || cmd == "key-down" || cmd == "key-up") {
         c.kind = cmd == "key" ? CommandKind::Key : cmd == "key-down" ? CommandKind::KeyDown : CommandKind::KeyUp;
         if (!(err = need(1))) {

@@ -24,6 +24,7 @@ TEST(Script, ParsesEveryCommand) {
         "mode campaign 4\n"
         "mode infinity\n"
         "state ChestsMenu\n"
+        "wait-end 600\n"
         "\n"
         "quit\n");
     ASSERT_FALSE(r.error) << *r.error;
@@ -33,7 +34,8 @@ TEST(Script, ParsesEveryCommand) {
                                                CommandKind::Move, CommandKind::Up, CommandKind::Tap, CommandKind::TapUi,
                                                CommandKind::Clock, CommandKind::FocusLost, CommandKind::FocusGained,
                                                CommandKind::Network, CommandKind::Screenshot, CommandKind::Dump, CommandKind::Mode,
-                                               CommandKind::Mode, CommandKind::State, CommandKind::Quit}));
+                                               CommandKind::Mode, CommandKind::State, CommandKind::WaitEnd,
+                                               CommandKind::Quit}));
     EXPECT_EQ(r.commands[0].number, 3);
     EXPECT_EQ(r.commands[1].number, 1.5);
     EXPECT_EQ(r.commands[3].x, 30.5f);
@@ -45,6 +47,7 @@ TEST(Script, ParsesEveryCommand) {
     EXPECT_EQ(r.commands[13].text, "campaign");
     EXPECT_EQ(r.commands[13].arg, 4);
     EXPECT_EQ(r.commands[15].text, "ChestsMenu");
+    EXPECT_EQ(r.commands[16].number, 600);
 }
 
 TEST(Script, FingerLinesCarryTheirFingerAndPoint) {
@@ -74,6 +77,8 @@ TEST(Script, ABadLineIsReportedWithItsNumber) {
     } cases[] = {
         {"wait 1\njump 3\n", "line 2: unknown command 'jump'"},
         {"wait -1\n", "line 1: bad frame count"},
+        {"wait-end\n", "line 1: 'wait-end' takes 1 argument"},
+        {"wait-end 1.5\n", "line 1: bad frame count"},
         {"wait 1 2\n", "line 1: 'wait' takes 1 argument"},
         {"\n\ntap 1\n", "line 3: 'tap' takes 2 argument"},
         {"down x 3\n", "line 1: bad coordinates"},

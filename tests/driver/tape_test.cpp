@@ -52,6 +52,7 @@ TEST(Tape, EveryActAndSettingReadsBackExactly) {
         Act(CommandKind::Mode, 12, 0, 0, "campaign"),
         Act(CommandKind::Mode, 0, 0, 0, "infinity"),
         Act(CommandKind::State, 0, 0, 0, "CampaignMap"),
+        Act(CommandKind::Spend),
         Act(CommandKind::Key, 0, 0, 0, "space"),
         Act(CommandKind::KeyUp, 0, 0, 0, "left"),
         Act(CommandKind::PadDown, 0, 0, 0, "dpad-up"),

@@ -5,8 +5,8 @@
 # by keys only and by pad buttons only. Also: a drag moves the map under the finger
 # and a fling coasts on; Escape / B close the selector and the world map, then leave
 # for the main menu; a locked flag opens nothing.
-# The map is entered with `mode campaign-map`, as the main menu's campaign button does;
-# after the win the win panel's continue brings it back.
+# The map is entered past the title card by the main menu's campaign button; after
+# the win the win panel's continue brings it back.
 # Usage: tests/e2e/campaign_map.sh PATH/TO/anvilarc
 set -u
 CHECK_TAIL=30
@@ -14,6 +14,8 @@ source "$(dirname "$0")/lib.sh"
 
 map="Canvas/CampaignMenu/Map/CampaignMap/Flags"
 selector="Canvas/CampaignMenu/CampaignLevelSelector"
+# The title card, then the main menu's campaign button, by taps.
+to_map=$'wait 20\ntap-ui Canvas/StartPanelWindow/Enter\nwait 45\ntap-ui Canvas/MainMenuUI/SafeArea/Modes/Campaign\nwait 40'
 
 # The campaign menu's entry of a dump's Screens section, for the checks below.
 read_menu='
@@ -25,16 +27,14 @@ def menu(dump):
     return views[0] if views else None
 '
 
-# play_level_0 DIR OPEN START CONTINUE: the map, level 0's flag opened by the OPEN
-# lines, the level started by the START lines, the bot's win, the win panel's continue
-# by the CONTINUE lines, the map again and its glide.
+# play_level_0 DIR ENTER OPEN START CONTINUE: the map reached by the ENTER lines,
+# level 0's flag opened by the OPEN lines, the level started by the START lines, the
+# bot's win, the win panel's continue by the CONTINUE lines, the map again and its glide.
 play_level_0() {
-  local d="$1" open="$2" start="$3" continue="$4"
+  local d="$1" enter="$2" open="$3" start="$4" continue="$5"
   mkdir -p "$d"
   cat >"$d/script.txt" <<SCRIPT
-wait 40
-mode campaign-map
-wait 30
+$enter
 dump $d/map.json
 $open
 wait 10
@@ -55,15 +55,19 @@ SCRIPT
 
 for way in taps keys pad; do
   case $way in
-    taps) open="tap-ui $map/Level0"; start="tap-ui $selector/Window/Play"
+    taps) enter="$to_map"; open="tap-ui $map/Level0"; start="tap-ui $selector/Window/Play"
       continue="tap-ui Canvas/BattleEndPanelWin/Window/Buttons/Continue" ;;
-    # The first arrow shows the focus (on the active flag; on the panel's Retry).
-    keys) open=$'key right\nwait 3\nkey enter'; start="key enter"
+    # The first press goes past the title card, the second shows the focus; down, down,
+    # right reach the campaign button. On the map the focus starts on the active flag;
+    # on the win panel the first arrow shows it on Retry.
+    keys) enter=$'wait 20\nkey enter\nwait 2\nkey enter\nwait 45\nkey down\nwait 2\nkey down\nwait 2\nkey right\nwait 2\nkey enter\nwait 40'
+      open="key enter"; start="key enter"
       continue=$'key right\nwait 3\nkey right\nwait 3\nkey enter' ;;
-    pad) open=$'pad dpad-right\nwait 3\npad a'; start="pad a"
+    pad) enter=$'wait 20\npad a\nwait 2\npad a\nwait 45\npad dpad-down\nwait 2\npad dpad-down\nwait 2\npad dpad-right\nwait 2\npad a\nwait 40'
+      open="pad a"; start="pad a"
       continue=$'pad dpad-right\nwait 3\npad dpad-right\nwait 3\npad a' ;;
   esac
-  ( play_level_0 "$work/$way" "$open" "$start" "$continue" || touch "$work/$way/failed" ) &
+  ( play_level_0 "$work/$way" "$enter" "$open" "$start" "$continue" || touch "$work/$way/failed" ) &
 done
 wait
 
@@ -100,7 +104,7 @@ drag_and_fling() {
   local d="$work/drag"
   mkdir -p "$d"
   {
-    printf 'wait 40\nmode campaign-map\nwait 30\ndump %s/start.json\ndown 1800 800\nwait 1\n' "$d"
+    printf '%s\ndump %s/start.json\ndown 1800 800\nwait 1\n' "$to_map" "$d"
     for x in 1780 1760 1740 1720 1700 1680 1660 1640 1620 1600; do printf 'move %s 800\nwait 1\n' $x; done
     printf 'wait 20\ndump %s/held.json\n' "$d"
     for x in 1450 1300 1150 1000 850; do printf 'move %s 800\nwait 1\n' $x; done
@@ -126,9 +130,7 @@ back_and_locked() {
   local d="$work/back"
   mkdir -p "$d"
   cat >"$d/script.txt" <<SCRIPT
-wait 40
-mode campaign-map
-wait 30
+$to_map
 tap-ui $map/Level3
 wait 5
 dump $d/locked.json
@@ -187,9 +189,7 @@ fit_run() {  # fit_run DIR LANG SIZE [GAME OPTIONS...]
   mkdir -p "$d"
   cp -r "$seed" "$d/data"
   cat >"$d/script.txt" <<SCRIPT
-wait 40
-mode campaign-map
-wait 30
+$to_map
 dump $d/map.json
 tap-ui $map/Level9
 wait 20

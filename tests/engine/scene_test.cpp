@@ -1,7 +1,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
+#include "engine/core/Math.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using engine::Component;
 using engine::GameObject;
@@ -49,6 +53,24 @@ TEST(Transform, SetPositionAndInverseRoundTripUnderAParent) {
     child->GetTransform().SetPosition({7, -2});
     ExpectNear(child->GetTransform().Position(), {7, -2});
     ExpectNear(parent->GetTransform().TransformPoint(parent->GetTransform().InverseTransformPoint({5, 5})), {5, 5});
+}
+
+// A pose written from an unturned transform must be the same to the bit as one worked
+// out the long way, signed zeros included: seeded runs are compared byte for byte.
+TEST(Transform, AnUnturnedRotationGivesTheLongWaysBits) {
+    const Vec2 points[] = {{1.5f, -2.25f}, {-0.0f, 3.0f}, {0.0f, -0.0f}, {-0.0f, -0.0f}, {-7.0f, 0.0f}};
+    for (float deg : {0.0f, -0.0f}) {
+        const float r = deg * engine::kDegToRad, c = std::cos(r), s = std::sin(r);
+        for (Vec2 v : points) {
+            const Vec2 got = engine::Rotate(v, deg);
+            const Vec2 longWay{v.x * c - v.y * s, v.x * s + v.y * c};
+            EXPECT_EQ(std::signbit(got.x), std::signbit(longWay.x)) << deg << " " << v.x << "," << v.y;
+            EXPECT_EQ(std::signbit(got.y), std::signbit(longWay.y)) << deg << " " << v.x << "," << v.y;
+            EXPECT_EQ(got.x, longWay.x);
+            EXPECT_EQ(got.y, longWay.y);
+        }
+    }
+    ExpectNear(engine::Rotate({1, 0}, 90), {0, 1});
 }
 
 TEST(GameObject, ReparentingKeepsTheWorldPose) {

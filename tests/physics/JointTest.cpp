@@ -2,11 +2,7 @@
 // bodies, connection by path, pins and welds.
 #include "PhysicsFixture.h"
 
-#include <box2d/box2d.h>
-
 #include <algorithm>
-#include <functional>
-#include <vector>
 
 using namespace physics_test;
 
@@ -94,107 +90,6 @@ TEST_F(PhysicsTest, RagdollChainTumblesInOnePieceAndComesToRestOnTheFloor) {
     EXPECT_LE(c.hip->Angle(), 120 + 3.0f);
     EXPECT_GE(c.knee->Angle(), -130 - 3.0f);
     EXPECT_LE(c.knee->Angle(), 0 + 3.0f);
-}
-
-// A living fighter's bones only follow their poses: their hinges hold nothing until the
-// fighter falls, so Box2D gets them only then, with the frame of their first pose.
-TEST_F(PhysicsTest, AHingeBetweenPoseFollowingBodiesIsSolvedOnlyOnceOneCanFall) {
-    Chain c = MakeChain(scene, {0, 8});
-    for (GameObject* o : {c.torso, c.upper, c.lower}) Body(o).SetType(BodyType::Kinematic);
-    world->Step(kStep);
-    for (HingeJoint2D* j : {c.hip, c.knee}) {
-        EXPECT_TRUE(j->IsConnected());
-        EXPECT_FALSE(j->IsSolved());
-    }
-    EXPECT_EQ(c.knee->Connected(), c.upper);
-    EXPECT_EQ(world->Raw().GetJointCount(), 0);
-
-    Body(c.lower).SetRotation(-40);  // the knee bends with the pose
-    world->Step(kStep);
-    EXPECT_NEAR(c.knee->Angle(), -40.0f, 0.01f) << "counted from the pose it connected in";
-
-    // The fall: the bones turn dynamic; the hinges are made at the next step.
-    Body(c.upper).SetType(BodyType::Dynamic);
-    Body(c.lower).SetType(BodyType::Dynamic);
-    world->Step(kStep);
-    EXPECT_TRUE(c.hip->IsSolved());
-    EXPECT_TRUE(c.knee->IsSolved());
-    EXPECT_EQ(world->Raw().GetJointCount(), 2);
-    // The frame of the pose it connected in (straight), not of the one at the fall (bent).
-    EXPECT_NEAR(static_cast<b2RevoluteJoint*>(c.knee->Raw())->GetReferenceAngle(), 0.0f, 1e-6f);
-    EXPECT_LT(c.knee->Angle(), -20.0f) << "still bent as it starts to fall";
-    float gap = 0;
-    for (int i = 0; i < 60; ++i) {
-        world->Step(kStep);
-        for (const HingeJoint2D* j : {c.hip, c.knee}) gap = std::max(gap, (j->AnchorOnOwner() - j->AnchorOnConnected()).Length());
-    }
-    EXPECT_LT(gap, 0.05f) << "the legs hang on as they fall";
-    EXPECT_LT(Body(c.lower).Position().y, 6.5f);
-
-    // A revival: following poses again keeps the joints Box2D already has.
-    Body(c.upper).SetType(BodyType::Kinematic);
-    Body(c.lower).SetType(BodyType::Kinematic);
-    world->Step(kStep);
-    EXPECT_TRUE(c.knee->IsSolved());
-    EXPECT_EQ(world->Raw().GetJointCount(), 2);
-}
-
-TEST_F(PhysicsTest, AWaitingHingeGoesWithItsBody) {
-    GameObject* hook = scene.CreateObject("Hook");
-    hook->GetTransform().localPosition = {0, 10};
-    hook->AddComponent<Rigidbody2D>(BodyType::Kinematic);
-    GameObject* lamp = Ball({0, 8}, 0.3f, "Lamp");
-    Body(lamp).SetType(BodyType::Kinematic);
-    auto* j = lamp->AddComponent<HingeJoint2D>(hook, Vec2{0, 2});
-    world->Step(kStep);
-    ASSERT_TRUE(j->IsConnected());
-    ASSERT_FALSE(j->IsSolved());
-    hook->Destroy();
-    world->Step(kStep);
-    EXPECT_FALSE(j->IsConnected());
-    EXPECT_TRUE(j->IsBroken());
-    scene.FlushDestroyed();
-    Body(lamp).SetType(BodyType::Dynamic);
-    Run(1.0f);
-    EXPECT_EQ(world->Raw().GetJointCount(), 0);
-    EXPECT_LT(Body(lamp).Position().y, 5.0f) << "nothing holds it";
-}
-
-TEST_F(PhysicsTest, OnlyJointsWhoseSettingsDoNotReadTheMassesWaitForADynamicBody) {
-    struct Case {
-        const char* name;
-        std::function<Joint2D*(GameObject& own, GameObject& other)> add;
-        bool waits;
-    };
-    const std::vector<Case> cases{
-        {"hinge", [](GameObject& o, GameObject& t) { return o.AddComponent<HingeJoint2D>(&t, Vec2{}); }, true},
-        {"rigid weld", [](GameObject& o, GameObject& t) { return o.AddComponent<FixedJoint2D>(&t, Vec2{}); }, true},
-        {"sprung weld",
-         [](GameObject& o, GameObject& t) {
-             auto* weld = o.AddComponent<FixedJoint2D>(&t, Vec2{});
-             weld->SetSpring(4.0f, 0.5f);  // its stiffness is worked out from the masses when made
-             return weld;
-         },
-         false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        GameObject* a = Ball({0, 5}, 0.3f, "A");
-        GameObject* b = Ball({1, 5}, 0.3f, "B");
-        Body(a).SetType(BodyType::Kinematic);
-        Body(b).SetType(BodyType::Kinematic);
-        Joint2D* j = c.add(*b, *a);
-        world->Step(kStep);
-        EXPECT_TRUE(j->IsConnected());
-        EXPECT_EQ(j->IsSolved(), !c.waits);
-        Body(b).SetType(BodyType::Dynamic);
-        world->Step(kStep);
-        EXPECT_TRUE(j->IsSolved());
-        a->Destroy();
-        b->Destroy();
-        world->Step(kStep);
-        scene.FlushDestroyed();
-    }
 }
 
 TEST_F(PhysicsTest, DestroyedBoneTakesItsJointsAndLeavesTheRest) {

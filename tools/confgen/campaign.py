@@ -5,7 +5,7 @@ level is a boss fight, each block of ten levels brings in tougher enemy kinds, a
 within a block the share of the tougher kinds, the enemy count and the multipliers
 rise level by level. Enemy health is read from EnemyConfig.json beside the output,
 and every common level is at least as tough in total as the one before. Run it from
-the repository root; the JSON it writes is what ships (hand edits to the JSON are fine as long as nobody reruns this)."""
+the repository root; the JSON it writes is what ships (edit the curve here and rerun it; `anvilarc balance` measures the result)."""
 import json
 import os
 import random
@@ -47,9 +47,33 @@ BLOCKS = [
 NONE, MAYBE, AVAILABLE = "None", "Maybe", "Available"
 
 
+# The curve, measured with `anvilarc balance` (docs/balance/): the enemies' total
+# health on a level is HEALTH_START on the first and grows by HEALTH_GROWTH a level
+# (compounded; LATE_GROWTH from level 40), whatever kinds carry it; a boss level is BOSS_STEP above the common
+# curve there. Their hits start at DAMAGE_START of the catalogue's and grow by
+# DAMAGE_GROWTH a level; a boss hits at BOSS_DAMAGE of that (its own weapons are the
+# heavy ones already). Their mean armour is ARMOR_START on the first level and grows
+# by ARMOR_GROWTH a level, so a block's new kinds bring no jump.
+HEALTH_START = 40.0
+HEALTH_GROWTH = 0.065
+LATE_GROWTH = 0.03
+BOSS_STEP = 1.1
+BOSS_DAMAGE = 0.65
+ARMOR_START = 2.0
+ARMOR_GROWTH = 0.08
+DAMAGE_START = 0.9
+DAMAGE_GROWTH = 0.012
+
+
+def target_health(i):
+    # The last block grows slower: the weapons' levels come at a price that rises faster.
+    common = HEALTH_START * (1 + HEALTH_GROWTH) ** min(i, 40) * (1 + LATE_GROWTH) ** max(0, i - 40)
+    return common * (BOSS_STEP if i % 10 == 9 else 1.0)
+
+
 def enemy_count(i):
-    # 3 enemies on level 1, 17 on level 59; boss levels add the escort below.
-    return 3 + i * 14 // (LEVELS - 1)
+    # 3 enemies on level 1, 10 on level 59; boss levels add the escort below.
+    return 3 + i * 7 // (LEVELS - 1)
 
 
 def common_level(i, health, floor):
@@ -60,7 +84,7 @@ def common_level(i, health, floor):
     n = enemy_count(i)
     # The late kinds take over through the block: 10 % on its first level, 64 % on its ninth.
     late_share = 0.1 + 0.06 * step
-    melee_count = 0 if i < 4 else min(1 + step // 5 + i // 20, max(1, n // 4))
+    melee_count = 0 if i < 8 else min(1 + step // 5 + i // 20, max(1, n // 5))
     ranged_count = n - melee_count
     late_count = round(ranged_count * late_share)
     early = [block["early"][(i + k) % len(block["early"])] for k in range(ranged_count - late_count)]
@@ -86,7 +110,7 @@ def common_level(i, health, floor):
 
 def boss_level(i, rng):
     block = BLOCKS[i // 10]
-    escorts = 2 + i // 10
+    escorts = 1 + i // 10
     enemies = [rng.choice(block["escort"]) for _ in range(escorts)]
     if i >= 20:
         enemies.insert(escorts // 2, block["melee"][-1])
@@ -105,7 +129,7 @@ def dress(i):
 def rewards(i):
     is_boss = i % 10 == 9
     block = i // 10
-    out = [{"Count": 50 + 10 * i, "Type": "Gold"}]
+    out = [{"Count": 80 + 12 * i, "Type": "Gold"}]
     if i % 5 == 4:
         out.append({"Count": 20 if is_boss else 5, "Type": "Jewels"})
     if is_boss:
@@ -116,20 +140,27 @@ def rewards(i):
     return out
 
 
-def health_multiplier(i):
-    return round((1.0 + 0.035 * i) * (1.05 if i % 10 == 9 else 1.0), 3)
+def health_multiplier(i, enemies=None, health=None):
+    """What brings the enemies' catalogue health to the level's target."""
+    if enemies is None:
+        return 1.0
+    return round(target_health(i) / sum(health[e] for e in enemies), 3)
 
 
-def level(i, enemies):
+def armor_multiplier(i, enemies, armor):
+    return round((ARMOR_START + ARMOR_GROWTH * i) * len(enemies) / sum(armor[e] for e in enemies), 3)
+
+
+def level(i, enemies, health, armor):
     helmet, body, legs, boots, helmets, sets = dress(i)
     t = i / (LEVELS - 1)
     return {
-        "MaxEnemyCountAtScene": 2 if i < 6 else (3 if i < 40 else 4),
+        "MaxEnemyCountAtScene": 2 if i < 10 else (3 if i < 40 else 4),
         "StartSpawnDelay": round(4.0 - 2.0 * t, 1),
         "EnemiesList": enemies,
-        "HealthMultiplier": health_multiplier(i),
-        "ArmorMultiplier": round(1.0 + 0.02 * i, 3),
-        "DamageMultiplier": round(1.0 + 0.02 * i, 3),
+        "HealthMultiplier": health_multiplier(i, enemies, health),
+        "ArmorMultiplier": armor_multiplier(i, enemies, armor),
+        "DamageMultiplier": round((DAMAGE_START + DAMAGE_GROWTH * i) * (BOSS_DAMAGE if i % 10 == 9 else 1.0), 3),
         "PenetrationMultiplier": round(1.0 + 0.01 * i, 3),
         "Rewards": rewards(i),
         "StarRewards": [
@@ -149,37 +180,33 @@ def level(i, enemies):
     }
 
 
-def levels(health):
+def levels(health, armor):
     out, floor = [], 0.0
     for i in range(LEVELS):
         if i % 10 == 9:
             enemies = boss_level(i, random.Random(7919 * (i + 1)))
         else:
             enemies, floor = common_level(i, health, floor)
-        out.append(level(i, enemies))
+        out.append(level(i, enemies, health, armor))
     return out
 
 
-def config(health):
+def config(health, armor):
     parts = ["WoodlandsCommon", "WoodlandsWater", "WoodlandsRocks"]
-    sprites = {
-        "WoodlandsCommon_0": "backdrops/meadow", "WoodlandsCommon_1": "backdrops/meadow",
-        "WoodlandsCommon_2": "backdrops/floor", "WoodlandsWater_0": "backdrops/night",
-        "WoodlandsWater_1": "backdrops/night", "WoodlandsWater_2": "backdrops/meadow",
-        "WoodlandsRocks_0": "backdrops/desert", "WoodlandsRocks_1": "backdrops/castle",
-        "WoodlandsRocks_2": "backdrops/desert",
-    }
+    # The map tiles drawn for each part of a background (the art in ui/campaign_map/tiles).
+    sprites = {f"Woodlands{kind.capitalize()}_{k}": f"ui/campaign_map/tiles/{kind}_{k}"
+               for kind in ("common", "water", "rocks") for k in range(3)}
     # One map tile per ten levels.
     backgrounds = [{"Parts": [f"{parts[t % 3]}_{k}" for k in range(3)]} for t in range(LEVELS // 10)]
     world0 = {
-        "LocalizationID": 2400, "Icon": "backdrops/meadow", "IsLockedByDefault": False, "IsComingSoon": False,
+        "LocalizationID": 2400, "Icon": "ui/world_map/world_woodlands", "IsLockedByDefault": False, "IsComingSoon": False,
         "Levels": [{"Type": "Boss" if i % 10 == 9 else "Common"} for i in range(LEVELS)],
-        "CampaignGameLevels": levels(health),
+        "CampaignGameLevels": levels(health, armor),
     }
     soon = [
         {"LocalizationID": 2400 + w, "Icon": icon, "IsLockedByDefault": True, "IsComingSoon": True,
          "Levels": [], "CampaignGameLevels": []}
-        for w, icon in ((1, "backdrops/desert"), (2, "backdrops/castle"))
+        for w, icon in ((1, "ui/world_map/world_desert"), (2, "ui/world_map/world_castle"))
     ]
     return {
         "Config": "CampaignConfig",
@@ -193,8 +220,10 @@ def config(health):
 
 if __name__ == "__main__":
     out = sys.argv[1] if len(sys.argv) > 1 else "assets/config/CampaignConfig.json"
-    # Enemy toughness comes from the shipped catalogue, so the curve follows its tuning.
+    # The catalogue's health and armour per kind, which the multipliers bring to the curve.
     with open(os.path.join(os.path.dirname(out), "EnemyConfig.json"), encoding="utf-8") as f:
-        health = {e["Name"]: e["HealthDefault"] for e in json.load(f)["EnemyDatas"]}
-    jsonfmt.write(out, config(health))
+        enemies = json.load(f)["EnemyDatas"]
+    health = {e["Name"]: e["HealthDefault"] for e in enemies}
+    armor = {e["Name"]: e["Armor"] for e in enemies}
+    jsonfmt.write(out, config(health, armor))
     print("wrote", out)

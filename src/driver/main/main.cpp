@@ -1,6 +1,7 @@
 // Entry point: the game in a window, the headless driver, and the maintenance commands.
 #include "driver/Options.h"
 #include "driver/Runner.h"
+#include "driver/balance/Balance.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PrefsCommand.h"
 #include "game/config/AssetValidator.h"
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
             return engine::RunPrefsSet(o.dataDir, o.isProtected, o.key, o.kind, o.value, std::cerr);
         case driver::Verb::ValidateAssets:
             return ValidateAssets(std::cout);
+        case driver::Verb::Balance:
+            return driver::RunBalance(o.verbArgs);
         case driver::Verb::Run:
             break;
     }

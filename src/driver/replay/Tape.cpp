@@ -152,6 +152,7 @@ std::string ActText(const Command& c) {
             return "mode " + c.text +
                    (c.text == "campaign" || c.text == "two-players" ? " " + std::to_string(c.arg) : std::string());
         case CommandKind::State: return "state " + c.text;
+        case CommandKind::Spend: return "spend";
         case CommandKind::Video: return "video " + c.text;
         case CommandKind::Key: return "key " + c.text;
         case CommandKind::KeyDown: return "key-down " + c.text;

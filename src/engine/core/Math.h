@@ -35,7 +35,10 @@ constexpr float kRadToDeg = 180.0f / 3.14159265358979323846f;
 
 // Rotates v by deg degrees counter-clockwise.
 inline Vec2 Rotate(Vec2 v, float deg) {
-    float r = deg * kDegToRad, c = std::cos(r), s = std::sin(r);
+    // Most transforms stand unturned: cos and sin of a zero angle are 1 and that zero
+    // (its sign kept), so the result is the same to the bit without calling them.
+    const float r = deg * kDegToRad;
+    const float c = r == 0.0f ? 1.0f : std::cos(r), s = r == 0.0f ? r : std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 

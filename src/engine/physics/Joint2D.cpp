@@ -48,7 +48,7 @@ void Joint2D::OnDestroy() {
 }
 
 GameObject* Joint2D::Connected() const {
-    if (_joint || _frame) return _connectedBody ? &_connectedBody->Owner() : nullptr;
+    if (_joint) return _connectedBody ? &_connectedBody->Owner() : nullptr;
     return _byPath ? ResolvePath() : _connected;
 }
 
@@ -106,29 +106,9 @@ GameObject* Joint2D::ResolvePath() const {
     return at;
 }
 
-// True when nothing is left to wait for (made, waiting for a body to turn dynamic, or
-// never to be made).
+// True when nothing is left to wait for (made, or can never be made).
 bool Joint2D::TryConnect() {
     if (!_world || _joint || _broken || Owner().IsDestroyed()) return true;
-    if (!_frame) {
-        const bool settled = FindBodies();
-        if (!_frame) return settled;
-    }
-    // Made by the Step after one of them turns dynamic (Rigidbody2D::SetType).
-    if (WaitsWhileInert() && Inert()) return true;
-    _joint = Make(_connectedBody ? _connectedBody->_body : _world->Ground(), _ownBody->_body, *_frame);
-    if (!_joint) {
-        _broken = true;
-        _frame.reset();
-        return true;
-    }
-    _joint->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);
-    return true;
-}
-
-// Finds both bodies and fixes the frame from their poses now. True when nothing is left
-// to wait for (found, or never to be found).
-bool Joint2D::FindBodies() {
     Rigidbody2D* own = Owner().GetComponent<Rigidbody2D>();
     if (!own || own->_world != _world || !own->_body) return false;
     GameObject* target = _byPath ? ResolvePath() : _connected;
@@ -159,11 +139,13 @@ bool Joint2D::FindBodies() {
     // The anchor from the body's pose: the object may be showing an interpolated one.
     const Vec2 scale = Owner().GetTransform().LossyScale();
     const Vec2 local{_anchor.x * scale.x, _anchor.y * scale.y};
-    const b2Vec2 anchor = own->_body->GetWorldPoint(ToB2(local));
-    const b2Body* connected = other ? other->_body : _world->Ground();
-    _frame = Frame{ToVec(connected->GetLocalPoint(anchor)), ToVec(own->_body->GetLocalPoint(anchor)),
-                   own->_body->GetAngle() - connected->GetAngle()};
-    _ownBody = own;
+    const Vec2 worldAnchor = ToVec(own->_body->GetWorldPoint(ToB2(local)));
+    _joint = Make(other ? other->_body : _world->Ground(), own->_body, worldAnchor);
+    if (!_joint) {
+        _broken = true;
+        return true;
+    }
+    _joint->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);
     _connectedBody = other;
     // Remakes connect to the same body; its object is watched for going away
     // (PhysicsWorld::ForgetConnectedObject), an object without a body would not be.
@@ -171,37 +153,15 @@ bool Joint2D::FindBodies() {
     return true;
 }
 
-bool Joint2D::Inert() const {
-    const bool ownMoves = _ownBody->_body->GetType() == b2_dynamicBody;
-    const bool connectedMoves = _connectedBody && _connectedBody->_body->GetType() == b2_dynamicBody;
-    return !ownMoves && !connectedMoves;
-}
-
-// A body of a joint that waits went: the joint goes with it, as Box2D's would.
-void Joint2D::ForgetBody(const Rigidbody2D* body) {
-    if (_joint || !_frame || (body != _ownBody && body != _connectedBody)) return;
-    ForgetJoint();
-}
-
-std::pair<float, float> Joint2D::BodyAngles() const {
-    if (!_frame) return {0.0f, 0.0f};
-    const b2Body* connected = _connectedBody ? _connectedBody->_body : _world->Ground();
-    return {connected->GetAngle(), _ownBody->_body->GetAngle()};
-}
-
 void Joint2D::ReleaseJoint() {
     if (_joint && _world) _world->Raw().DestroyJoint(_joint);
     _joint = nullptr;
     _connectedBody = nullptr;
-    _ownBody = nullptr;
-    _frame.reset();
 }
 
 void Joint2D::DetachFromWorld() {
     _joint = nullptr;
     _connectedBody = nullptr;
-    _ownBody = nullptr;
-    _frame.reset();
     _world = nullptr;
 }
 
@@ -209,25 +169,16 @@ void Joint2D::DetachFromWorld() {
 void Joint2D::ForgetJoint() {
     _joint = nullptr;
     _connectedBody = nullptr;
-    _ownBody = nullptr;
-    _frame.reset();
     _connected = nullptr;
     _broken = true;
 }
 
 Vec2 Joint2D::AnchorOnOwner() const {
-    if (_joint) return ToVec(_joint->GetAnchorB());
-    if (_frame) return ToVec(_ownBody->_body->GetWorldPoint(ToB2(_frame->localAnchorOwn)));
-    return Owner().GetTransform().TransformPoint(_anchor);
+    return _joint ? ToVec(_joint->GetAnchorB()) : Owner().GetTransform().TransformPoint(_anchor);
 }
 
 Vec2 Joint2D::AnchorOnConnected() const {
-    if (_joint) return ToVec(_joint->GetAnchorA());
-    if (_frame) {
-        const b2Body* connected = _connectedBody ? _connectedBody->_body : _world->Ground();
-        return ToVec(connected->GetWorldPoint(ToB2(_frame->localAnchorConnected)));
-    }
-    return Owner().GetTransform().TransformPoint(_anchor);
+    return _joint ? ToVec(_joint->GetAnchorA()) : Owner().GetTransform().TransformPoint(_anchor);
 }
 
 // ---- hinge ----
@@ -235,13 +186,9 @@ Vec2 Joint2D::AnchorOnConnected() const {
 HingeJoint2D::HingeJoint2D(GameObject* connected, Vec2 anchor) : Joint2D(connected, anchor) {}
 HingeJoint2D::HingeJoint2D(std::string connectedPath, Vec2 anchor) : Joint2D(std::move(connectedPath), anchor) {}
 
-b2Joint* HingeJoint2D::Make(b2Body* connected, b2Body* own, const Frame& frame) {
+b2Joint* HingeJoint2D::Make(b2Body* connected, b2Body* own, Vec2 worldAnchor) {
     b2RevoluteJointDef def;
-    def.bodyA = connected;
-    def.bodyB = own;
-    def.localAnchorA = ToB2(frame.localAnchorConnected);
-    def.localAnchorB = ToB2(frame.localAnchorOwn);
-    def.referenceAngle = frame.referenceAngle;
+    def.Initialize(connected, own, ToB2(worldAnchor));
     def.enableLimit = _useLimits;
     def.lowerAngle = _lower * kDegToRad;
     def.upperAngle = _upper * kDegToRad;
@@ -286,10 +233,8 @@ void HingeJoint2D::DisableMotor() {
 }
 
 float HingeJoint2D::Angle() const {
-    if (auto* j = static_cast<b2RevoluteJoint*>(Raw())) return j->GetJointAngle() * kRadToDeg;
-    if (!GetFrame()) return 0.0f;
-    const auto [connected, own] = BodyAngles();
-    return (own - connected - GetFrame()->referenceAngle) * kRadToDeg;
+    auto* j = static_cast<b2RevoluteJoint*>(Raw());
+    return j ? j->GetJointAngle() * kRadToDeg : 0.0f;
 }
 
 // ---- fixed ----
@@ -297,13 +242,9 @@ float HingeJoint2D::Angle() const {
 FixedJoint2D::FixedJoint2D(GameObject* connected, Vec2 anchor) : Joint2D(connected, anchor) {}
 FixedJoint2D::FixedJoint2D(std::string connectedPath, Vec2 anchor) : Joint2D(std::move(connectedPath), anchor) {}
 
-b2Joint* FixedJoint2D::Make(b2Body* connected, b2Body* own, const Frame& frame) {
+b2Joint* FixedJoint2D::Make(b2Body* connected, b2Body* own, Vec2 worldAnchor) {
     b2WeldJointDef def;
-    def.bodyA = connected;
-    def.bodyB = own;
-    def.localAnchorA = ToB2(frame.localAnchorConnected);
-    def.localAnchorB = ToB2(frame.localAnchorOwn);
-    def.referenceAngle = frame.referenceAngle;
+    def.Initialize(connected, own, ToB2(worldAnchor));
     if (_frequency > 0.0f) b2AngularStiffness(def.stiffness, def.damping, _frequency, _dampingRatio, connected, own);
     def.collideConnected = CollideConnected();
     return World()->Raw().CreateJoint(&def);

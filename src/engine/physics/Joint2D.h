@@ -14,18 +14,10 @@
 // of its own (a body going away is noticed; a bare child object being freed is not).
 // The joint goes when either body goes; one whose connected body went is broken and
 // stays so.
-//
-// A hinge between two bodies that only follow poses (kinematic or static: a living
-// fighter's bones) has nothing to hold, yet Box2D would solve it every step. Its frame
-// (anchors and reference angle) is still fixed when it connects, but the Box2D joint is
-// made only once one of its bodies turns dynamic, and then kept, so the joint it makes
-// is the one it would have been all along.
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
-#include <optional>
 #include <string>
-#include <utility>
 
 class b2Joint;
 class b2Body;
@@ -54,10 +46,7 @@ public:
     bool CollideConnected() const { return _collideConnected; }
     void SetCollideConnected(bool on);  // remakes the joint
 
-    // Its bodies are found and its frame is fixed (the Box2D joint may wait, see above).
-    bool IsConnected() const { return _joint != nullptr || _frame.has_value(); }
-    // The Box2D joint exists: the solver works on it.
-    bool IsSolved() const { return _joint != nullptr; }
+    bool IsConnected() const { return _joint != nullptr; }
     bool IsBroken() const { return _broken; }
     // The anchor as each body carries it (world). They drift apart when the joint
     // stretches under load; ragdoll tests watch this.
@@ -67,24 +56,10 @@ public:
     b2Joint* Raw() const { return _joint; }
 
 protected:
-    // Where the joint holds each body, as b2JointDef::Initialize works it out from the
-    // poses at connection time.
-    struct Frame {
-        Vec2 localAnchorConnected;
-        Vec2 localAnchorOwn;
-        float referenceAngle = 0;  // radians: own angle minus connected angle
-    };
-
     Joint2D(GameObject* connected, Vec2 anchor);
     Joint2D(std::string connectedPath, Vec2 anchor);
     // Makes the Box2D joint; `connected` is bodyA, `own` bodyB.
-    virtual b2Joint* Make(b2Body* connected, b2Body* own, const Frame& frame) = 0;
-    // Whether the Box2D joint may wait while neither body is dynamic (false for a joint
-    // whose settings depend on the bodies' masses when it is made).
-    virtual bool WaitsWhileInert() const = 0;
-    const std::optional<Frame>& GetFrame() const { return _frame; }
-    // The two bodies' angles (radians), read from Box2D; {0, 0} before connection.
-    std::pair<float, float> BodyAngles() const;
+    virtual b2Joint* Make(b2Body* connected, b2Body* own, Vec2 worldAnchor) = 0;
     void Remake();
     PhysicsWorld* World() const { return _world; }
 
@@ -93,9 +68,6 @@ private:
 
     void Bind(PhysicsWorld& world);
     bool TryConnect();
-    bool FindBodies();
-    bool Inert() const;
-    void ForgetBody(const Rigidbody2D* body);
     void ReleaseJoint();
     void DetachFromWorld();
     void ForgetJoint();
@@ -110,9 +82,7 @@ private:
     bool _warned = false;
     PhysicsWorld* _world = nullptr;
     b2Joint* _joint = nullptr;
-    Rigidbody2D* _connectedBody = nullptr;  // nullptr with a frame: pinned to the world
-    Rigidbody2D* _ownBody = nullptr;
-    std::optional<Frame> _frame;
+    Rigidbody2D* _connectedBody = nullptr;  // nullptr with a joint: pinned to the world
 };
 
 // b2RevoluteJoint: the owner turns about the anchor. Limits and motor speed in degrees
@@ -138,8 +108,7 @@ public:
     float Angle() const;  // current joint angle, degrees; 0 without a joint
 
 protected:
-    b2Joint* Make(b2Body* connected, b2Body* own, const Frame& frame) override;
-    bool WaitsWhileInert() const override { return true; }
+    b2Joint* Make(b2Body* connected, b2Body* own, Vec2 worldAnchor) override;
 
 private:
     bool _useLimits = false;
@@ -160,9 +129,7 @@ public:
     void SetSpring(float frequencyHz, float dampingRatio);
 
 protected:
-    b2Joint* Make(b2Body* connected, b2Body* own, const Frame& frame) override;
-    // A spring's stiffness comes from the masses when it is made.
-    bool WaitsWhileInert() const override { return _frequency <= 0.0f; }
+    b2Joint* Make(b2Body* connected, b2Body* own, Vec2 worldAnchor) override;
 
 private:
     float _frequency = 0;

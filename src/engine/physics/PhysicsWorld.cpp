@@ -250,10 +250,6 @@ void PhysicsWorld::ForgetConnectedObject(GameObject* obj) {
         }
 }
 
-void PhysicsWorld::ForgetBody(const Rigidbody2D* body) {
-    for (Joint2D* j : _joints) j->ForgetBody(body);
-}
-
 // ---- registration ----
 
 void PhysicsWorld::Add(Rigidbody2D* rb) {

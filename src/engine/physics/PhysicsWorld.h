@@ -178,8 +178,6 @@ private:
     void Remove(Collider2D* c);
     void Add(Joint2D* j);
     void Remove(Joint2D* j);
-    // A body went: joints that wait for one of theirs to turn dynamic go with it.
-    void ForgetBody(const Rigidbody2D* body);
     void MarkJointsPending() { _jointsPending = true; }
     void ForgetConnectedObject(GameObject* obj);
     // A body came, went, was switched on or off, or got a kinematic move: the list of

@@ -95,7 +95,6 @@ void Rigidbody2D::ReleaseBody() {
     _body = nullptr;
     _world->NoteBodiesChanged();
     _world->Raw().DestroyBody(body);  // its fixtures and joints go with it
-    _world->ForgetBody(this);
     _world->ForgetConnectedObject(&Owner());
     // A collider moved out from under this object without a Rebuild() still lives on.
     for (Collider2D* c : colliders)
@@ -164,8 +163,6 @@ void Rigidbody2D::SetType(BodyType type) {
     _body->SetType(ToB2(type));
     ApplyMass();
     ResetPoses();
-    // A hinge that waited for a body to move is made at the next step.
-    if (type == BodyType::Dynamic) _world->MarkJointsPending();
 }
 
 float Rigidbody2D::Mass() const {
