@@ -53,6 +53,12 @@ TEST(SlotEnvelope, AnythingButExactlyTheLayoutDoesNotRead) {
     trailing.push_back(0x0B);
     std::vector<uint8_t> hugeLength = cut(22);
     for (int b : {0xFF, 0xFF, 0xFF, 0xFF, 0x0F}) hugeLength.push_back(static_cast<uint8_t>(b));
+    // 12 written in two groups (0x8C 0x00) where the game writes one (0x0C): it would
+    // not be written back the same.
+    std::vector<uint8_t> overlong = cut(22);
+    overlong.push_back(0x8C);
+    overlong.push_back(0x00);
+    overlong.insert(overlong.end(), good.begin() + 23, good.end());
     std::vector<uint8_t> sixGroups = cut(22);
     for (int b : {0x80, 0x80, 0x80, 0x80, 0x80, 0x01}) sixGroups.push_back(static_cast<uint8_t>(b));
 
@@ -72,6 +78,7 @@ TEST(SlotEnvelope, AnythingButExactlyTheLayoutDoesNotRead) {
         {"bytes after the end", trailing},
         {"a length beyond any record", hugeLength},
         {"a length of six groups", sixGroups},
+        {"a length in more groups than it needs", overlong},
     };
     for (const auto& c : cases) {
         std::string why;

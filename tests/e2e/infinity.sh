@@ -2,7 +2,9 @@
 # End-to-end checks of an infinity run through the headless driver and its bot: the
 # run advances its bands, ends at the fall (the continue offered from 15 kills on and
 # turned down by the bot), pays and saves a new best, reports its end, shows its kills
-# on the heads-up screen and the end panel, and the fallen fighter throws no more; with spells worn the bot casts them and they cool down.
+# on the heads-up screen and the end panel, and the fallen fighter throws no more; with
+# spells worn the bot casts them and they cool down. Then by taps and keys: the spells,
+# slow motion's effect, the pause, its exit and restart; and the continue taken once.
 # Usage: tests/e2e/infinity.sh PATH/TO/anvilarc
 set -u
 CHECK_TAIL=30
@@ -177,6 +179,27 @@ assert slot["Spell"] == "TimeLord" and slot["IsActive"] and 4.70 < slot["ActiveT
 PY
 }
 check "slow motion from its button halves what flies, its timer on real time" slow_motion
+
+# --- the pause panel's restart: a new run, charged again, and the heads-up screen follows it
+restarted() {
+  local d="$work/restart"
+  mkdir -p "$d"
+  printf 'wait 60\nmode infinity\nwait 900\ndump %s/a.json\ntap-ui Canvas/InfinityBattleSceneMainUI/SafeArea/Pause\nwait 30\ntap-ui Canvas/BattlePausePanel/Window/Buttons/Restart\nwait 60\ndump %s/b.json\nwait 600\ndump %s/c.json\n' \
+    "$d" "$d" "$d" >"$d/script.txt"
+  "$game" --headless --seed 3 --data-dir "$d/data" --script "$d/script.txt" --bot >"$d/run.log" 2>&1 || return 1
+  python3 - "$d" <<'PY'
+import json, sys
+d = sys.argv[1]
+a, b, c = (json.load(open(f"{d}/{n}.json")) for n in "abc")
+hud = lambda dump: next(v for v in dump["Screens"]["Views"] if v["View"] == "InfinityBattleSceneMainUI")["Facts"]
+assert a["InfinityBattle"]["KilledEnemies"] > 0, a["InfinityBattle"]
+assert b["State"] == "InfinityBattle" and b["Energy"]["Energy"] == a["Energy"]["Energy"] - 5, (b["State"], b["Energy"])
+assert b["InfinityBattle"]["KilledEnemies"] == 0 and b["InfinityBattle"]["SpawnedEnemies"] <= 1, b["InfinityBattle"]
+assert hud(b) == {"Health": "100", "Kills": "0"}, hud(b)
+assert c["InfinityBattle"]["KilledEnemies"] > 0 and hud(c)["Kills"] == str(c["InfinityBattle"]["KilledEnemies"]), hud(c)
+PY
+}
+check "the pause panel's restart starts a new run, charged again, followed by the heads-up screen" restarted
 
 # --- the continue taken (the bot presses the jewel button): the run goes on with its
 # kills and band, the fighter back on its feet, and the next fall ends it with no offer

@@ -38,7 +38,11 @@ public:
             if (_at >= _bytes.size()) return Fail("the string length");
             const uint8_t b = _bytes[_at++];
             length |= static_cast<size_t>(b & 0x7F) << (7 * group);
-            if (!(b & 0x80)) return length <= kMaxTextBytes || Fail("the string length (too long)");
+            if (!(b & 0x80)) {
+                // The game writes the fewest groups: a last group of 0 after the first is padding.
+                if (group > 0 && b == 0) return Fail("the string length (more groups than it needs)");
+                return length <= kMaxTextBytes || Fail("the string length (too long)");
+            }
         }
         return Fail("the string length (more than five bytes)");
     }

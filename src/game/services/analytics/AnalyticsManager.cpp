@@ -25,8 +25,7 @@ outside::AnalyticsInnerMap RankAndLevel(const Item& item) {
     return {{"rank", std::string(EnumName(item.Rank))}, {"level", std::to_string(item.Level)}};
 }
 
-// A worn slot holds a piece, or (where slots can be emptied) maybe one.
-const ArmorModel* Piece(const ArmorModel& piece) { return &piece; }
+// A worn slot holds a piece or is empty.
 const ArmorModel* Piece(const std::optional<ArmorModel>& piece) { return piece ? &*piece : nullptr; }
 
 }  // namespace
