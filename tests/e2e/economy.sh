@@ -4,11 +4,11 @@
 # panel change), upgraded for gold, and the next battle's fighter carrying it; three
 # equal pieces forged into one of the next rank and a piece recycled, with the gold
 # and the bag in the preference store as in the game; gold bought for jewels, and the
-# jewel store's coming-soon notice for a player short of jewels, which leads back;
-# the back action (Escape) closing each window; and every text of these screens
-# fitting in every language at three screen sizes.
-# The main menu's chest and inventory buttons are stood in for by `state` lines; the
-# second visit to the inventory is from the campaign map, whose flag starts the battle.
+# jewel store's coming-soon notice for a player short of jewels, which leads back; a
+# chest for the stock and the video tile's gold only for a video watched to the end;
+# the back action (Escape, a pad's B) closing each window; and every text of these
+# screens fitting in every language at three screen sizes. Every run starts at the
+# title card and goes on by taps.
 # Usage: tests/e2e/economy.sh PATH/TO/anvilarc
 set -u
 CHECK_TAIL=30
@@ -17,6 +17,9 @@ source "$(dirname "$0")/lib.sh"
 INV=Canvas/InventoryWindow
 GRID=$INV/SafeArea/Items/Body/Grid/List/Viewport/Content
 ITEM=$INV/ItemWindow/Window
+MENU=Canvas/MainMenuUI/SafeArea
+# The title card's Enter, then the main menu's button at $1 (a path under $MENU or a top panel's).
+enter() { printf 'wait 20\ntap-ui Canvas/StartPanelWindow/Enter\nwait 45\ntap-ui %s\nwait 45\n' "$1"; }
 
 # seed DIR KEY=VALUE...: protected int entries in the store of a fresh install.
 seed() {
@@ -35,10 +38,10 @@ run() {
 chest_wear_upgrade_battle() {
   local d="$work/chest"
   seed "$d/data" ChestsCountGoldChest=1 gold_=5000 || return 1
-  cat >"$d/one.txt" <<S
-wait 60
-state ChestsMenu
-wait 40
+  { printf 'wait 20\ndump %s\ntap-ui Canvas/StartPanelWindow/Enter\nwait 45\n' "$d/start.json"
+    cat <<S
+tap-ui $MENU/Left/Chests
+wait 45
 dump $d/menu.json
 tap-ui Canvas/ChestsMenu/SafeArea/Cards/Card0/Open
 wait 90
@@ -46,10 +49,10 @@ dump $d/opened.json
 tap-ui Canvas/ChestOpener/SafeArea/Back
 wait 40
 tap-ui Canvas/ChestsMenu/SafeArea/Back
-wait 40
+wait 45
 dump $d/main.json
-state Inventory
-wait 40
+tap-ui $MENU/Left/Inventory
+wait 45
 dump $d/bare.json
 tap-ui $INV/SafeArea/Items/Tabs/Armors
 wait 10
@@ -60,6 +63,7 @@ tap-ui $ITEM/Buttons/Wear
 wait 20
 dump $d/worn.json
 S
+  } >"$d/one.txt"
   run "$d" "$d/one.txt" || return 1
   # The slot of the piece the chest gave, for the second run's tap.
   local slot
@@ -71,10 +75,10 @@ piece = opened["Inventory"]["Armors"][0]
 print({"Helmet": "Head", "Body": "Body", "Legs": "Legs", "Boots": "Boots", "Neck": "Neck", "Ring": "Ring"}[piece["Type"]])
 PY
 ) || return 1
-  cat >"$d/two.txt" <<S
-wait 60
-mode campaign-map
-wait 60
+  { printf 'wait 20\ntap-ui Canvas/StartPanelWindow/Enter\nwait 45\ndump %s\n' "$d/menu_again.json"
+    cat <<S
+tap-ui $MENU/Modes/Campaign
+wait 45
 tap-ui Canvas/CampaignMenu/SafeArea/Inventory
 wait 40
 tap-ui $INV/SafeArea/FighterPanel/Slots/$slot/InventoryItem
@@ -94,6 +98,7 @@ tap-ui Canvas/CampaignMenu/CampaignLevelSelector/Window/Play
 wait 120
 dump $d/battle.json
 S
+  } >"$d/two.txt"
   run "$d" "$d/two.txt" || return 1
   "$game" prefs dump --data-dir "$d/data" >"$d/prefs.json" || return 1
   python3 - "$d" assets/config/ArmorConfig.json assets/config/PlayerConfig.json <<'PY'
@@ -107,6 +112,13 @@ ranks = ["Common", "Uncommon", "Rare", "Mythic", "Legendary", "Immortal"]
 
 def view(dump, name):
     return next((v for v in dump["Screens"]["Views"] if v["View"] == name), None)
+
+# The main menu's badges: the chest in the stock, then the piece not yet seen in the
+# inventory, which the visit to the inventory clears.
+badges = lambda n: {k: view(load(n), "MainMenuUI")["Facts"].get(k) for k in ("ChestBadge", "InventoryBadge")}
+assert badges("start") == {"ChestBadge": "1", "InventoryBadge": None}, badges("start")
+assert badges("main") == {"ChestBadge": None, "InventoryBadge": "1"}, badges("main")
+assert badges("menu_again") == {"ChestBadge": None, "InventoryBadge": None}, badges("menu_again")
 
 # The chest menu offered the chest of the stock.
 card = view(load("menu"), "ChestsMenuView")["Facts"]["Cards"][0]
@@ -196,10 +208,8 @@ forge_and_recycle() {
     ArmorInventoryItemId5=5 ArmorInventoryItemName5=22 ArmorInventoryItemType5=5 ArmorInventoryItemRank5=3 ArmorInventoryItemLevel5=3 || return 1
   # The armour tab's order: rank (high first), slot, name (high first), level (high first):
   # ring 5, the breastplates 2, 1, 3, the helm 4; after the merge: breastplate 6, ring 5, helm 4.
-  cat >"$d/script.txt" <<S
-wait 60
-state Inventory
-wait 40
+  { enter $MENU/Left/Inventory
+    cat <<S
 tap-ui $INV/SafeArea/Items/Tabs/Armors
 wait 10
 tap-ui $INV/SafeArea/Items/Body/ForgeArea/Intro/ForgeButton
@@ -226,6 +236,7 @@ wait 150
 dump $d/recycled.json
 quit
 S
+  } >"$d/script.txt"
   run "$d" "$d/script.txt" || return 1
   "$game" prefs dump --data-dir "$d/data" >"$d/prefs.json" || return 1
   python3 - "$d" assets/config/ArmorConfig.json <<'PY'
@@ -275,10 +286,8 @@ check "three equal pieces forged, a piece recycled; the store agrees" forge_and_
 gold_shop() {
   local d="$work/shop"
   seed "$d/data" jewels_=100 gold_=10 || return 1
-  cat >"$d/script.txt" <<S
-wait 60
-state GoldShop
-wait 40
+  { enter Canvas/TopRightPanel/SafeArea/Currencies/Gold
+    cat <<S
 dump $d/shop.json
 tap-ui Canvas/GoldShop/SafeArea/Offers/Big1/Buy
 wait 40
@@ -290,6 +299,7 @@ tap-ui Canvas/InfoWindow/Window/Accept
 wait 40
 dump $d/back.json
 S
+  } >"$d/script.txt"
   run "$d" "$d/script.txt" || return 1
   python3 - "$d" assets/config/ShopConfig.json <<'PY'
 import json, sys
@@ -325,10 +335,8 @@ back_action() {
   local d="$work/$1" back="$2" down="$3"
   seed "$d/data" ArmorIdCounterInventory=1 ArmorInventoryItemId1=1 ArmorInventoryItemName1=16 \
     ArmorInventoryItemType1=0 ArmorInventoryItemRank1=0 ArmorInventoryItemLevel1=1 || return 1
-  cat >"$d/script.txt" <<S
-wait 60
-state Inventory
-wait 40
+  { enter $MENU/Left/Inventory
+    cat <<S
 tap-ui $INV/SafeArea/Items/Tabs/Armors
 wait 10
 $down
@@ -346,6 +354,7 @@ $back
 wait 40
 dump $d/left.json
 S
+  } >"$d/script.txt"
   run "$d" "$d/script.txt" || return 1
   python3 - "$d" <<'PY'
 import json, sys
@@ -364,6 +373,62 @@ PY
 check "Escape closes the item window, then the inventory" back_action keys "key escape" "key down"
 check "a pad's B closes the item window, then the inventory" back_action pad "pad b" "pad dpad-down"
 
+# --- the rewarded videos: a chest for the stock and the gold tile's gold, only for a
+# video watched to the end
+# video ADS: with the desktop ad network's ADS (fill, skip), the chest menu's video
+# button, then the gold shop's video tile, each advert closed after it has played and
+# its message window after it.
+video() {
+  local ads="$1" d="$work/video-$1"
+  mkdir -p "$d"
+  { enter $MENU/Left/Chests
+    cat <<S
+dump $d/menu.json
+tap-ui Canvas/ChestsMenu/SafeArea/Cards/Card0/Video
+wait 30
+wait-s 5
+tap-ui Canvas/AdvertScreen/Close
+wait 20
+dump $d/chest.json
+tap-ui Canvas/InfoDialogueWindow/Window/Ok
+wait 10
+tap-ui Canvas/ChestsMenu/SafeArea/Back
+wait 45
+tap-ui Canvas/TopRightPanel/SafeArea/Currencies/Gold
+wait 45
+tap-ui Canvas/GoldShop/SafeArea/Offers/Minis/Video/Buy
+wait 30
+wait-s 5
+tap-ui Canvas/AdvertScreen/Close
+wait 20
+dump $d/gold.json
+tap-ui Canvas/InfoDialogueWindow/Window/Ok
+wait 10
+dump $d/after.json
+S
+  } >"$d/script.txt"
+  run "$d" "$d/script.txt" --ads "$ads" || return 1
+  python3 - "$d" "$ads" assets/config/ShopConfig.json <<'PY'
+import json, sys
+d, ads, shop_path = sys.argv[1:4]
+load = lambda n: json.load(open(d + "/" + n + ".json"))
+view = lambda dump, name: next((v for v in dump["Screens"]["Views"] if v["View"] == name), None)
+paid = ads == "fill"
+video_gold = next(i for i in json.load(open(shop_path))["Items"] if i["Key"] == "gold_shop_video_ads_item")["Count"]
+menu = load("menu")
+assert "Canvas/ChestsMenu/SafeArea/Cards/Card0/Video" in view(menu, "ChestsMenuView")["Buttons"], "a video is ready"
+before = menu["Progress"]
+chest, gold = load("chest"), load("gold")
+assert chest["Chests"]["Counts"]["GoldChest"] == (1 if paid else 0), chest["Chests"]
+assert chest["Inventory"]["Armors"] == [], "the video stocks a chest; it opens nothing"
+assert gold["Progress"]["Gold"] == before["Gold"] + (video_gold if paid else 0), (gold["Progress"], video_gold)
+assert gold["Progress"]["Jewels"] == before["Jewels"], "a video never costs jewels"
+assert load("after")["State"] == "GoldShop" and view(load("after"), "InfoDialogueWindow") is None
+PY
+}
+check "a video watched to the end stocks a gold chest and pays the gold tile's gold" video fill
+check "a video skipped pays nothing" video skip
+
 # Script lines: tap PATH (and let it settle); dump FILE; look PATH FILE: tap, dump what
 # it opened, and close it again with the back action.
 tap() { printf 'tap-ui %s\nwait 10\n' "$1"; }
@@ -378,7 +443,8 @@ fit_one() {
     ArmorInventoryItemId1=1 ArmorInventoryItemName1=17 ArmorInventoryItemType1=1 ArmorInventoryItemRank1=2 ArmorInventoryItemLevel1=4 \
     ArmorInventoryItemId2=2 ArmorInventoryItemName2=22 ArmorInventoryItemType2=5 ArmorInventoryItemRank2=3 ArmorInventoryItemLevel2=3 || return 1
   {
-    printf 'wait 60\nstate Inventory\nwait 40\ndump %s\n' "$r/weapons.json"
+    enter $MENU/Left/Inventory
+    dump "$r/weapons.json"
     look "$GRID/Cell0/InventoryItem" "$r/weapon.json"
     tap "$INV/SafeArea/Items/Tabs/Spells"
     look "$GRID/Cell1/InventoryItem" "$r/spell.json"
@@ -390,24 +456,33 @@ fit_one() {
     look "$INV/SafeArea/FighterPanel/Slots/Head/InventoryItem" "$r/info.json"
     tap "$INV/SafeArea/Items/Body/ForgeArea/Intro/ForgeButton"
     look "$GRID/Cell0/InventoryItem" "$r/forge.json"
-    printf 'key escape\nwait 40\nstate ChestsMenu\nwait 40\n'
+    printf 'key escape\nwait 45\n'
+    tap "$MENU/Left/Chests"; printf 'wait 35\n'
     dump "$r/chests.json"
     printf 'tap-ui %s\nwait 90\n' Canvas/ChestsMenu/SafeArea/Cards/Card0/Open
     dump "$r/opener.json"
-    printf 'tap-ui %s\nwait 40\nstate GoldShop\nwait 40\n' Canvas/ChestOpener/SafeArea/Back
+    printf 'tap-ui %s\nwait 45\ntap-ui %s\nwait 45\n' Canvas/ChestOpener/SafeArea/Back Canvas/ChestsMenu/SafeArea/Back
+    printf 'tap-ui %s\nwait 45\n' Canvas/TopRightPanel/SafeArea/Currencies/Gold
     dump "$r/shop.json"
-    printf 'state DonateShop\nwait 40\n'
+    printf 'tap-ui %s\nwait 45\ntap-ui %s\nwait 45\n' Canvas/GoldShop/SafeArea/Back Canvas/TopRightPanel/SafeArea/Currencies/Jewels
     dump "$r/soon.json"
   } >"$r/script.txt"
   run "$r" "$r/script.txt" --size "$size" --lang "$lang" || return 1
   python3 - "$r" "$size" "$lang" <<'PY'
 import glob, json, sys
 r, size, lang = sys.argv[1:4]
-views = "weapons weapon spell armour recycle info forge chests opener shop soon".split()
+# Each dump and the screen in front in it.
+front = {"weapons": "InventoryWindow", "weapon": "InventoryItemWindow", "spell": "InventoryItemWindow",
+         "armour": "InventoryItemWindow", "recycle": "InventoryRecycleWindow", "info": "InfoWindow",
+         "forge": "ForgeWindow", "chests": "ChestsMenuView", "opener": "ChestOpenerHolder", "shop": "GoldShopView",
+         "soon": "InfoWindow"}
 files = sorted(glob.glob(r + "/*.json"))
-assert len(files) == len(views), "screens not dumped: %s" % sorted(set(views) - {f.split("/")[-1][:-5] for f in files})
+assert len(files) == len(front), "screens not dumped: %s" % sorted(set(front) - {f.split("/")[-1][:-5] for f in files})
 bad = []
 for f in files:
+    shown = [v["View"] for v in json.load(open(f))["Screens"]["Views"]]
+    name = f.split("/")[-1][:-5]
+    assert shown and shown[-1] == front[name], "%s %s %s: %s in front" % (size, lang, name, shown[-1:] or "nothing")
     for u in json.load(open(f))["Screens"]["UnfitTexts"]:
         bad.append("%s %s %s: %s (%s)" % (size, lang, f.split("/")[-1], u["Path"], u["Text"]))
 assert not bad, "\n".join(bad)
