@@ -3,6 +3,7 @@
 #include "game/Game.h"
 #include "outside/ads/StandInAdNetwork.h"
 #include "outside/cloud/FolderCloudSlots.h"
+#include "outside/store/DesktopStore.h"
 
 #include <charconv>
 #include <cmath>
@@ -47,7 +48,7 @@ const char* UsageText() {
            "           [--fullscreen] [--scene NAME] [--safe-area LEFT,RIGHT] [--bot [--bot-skill S] [--bot-kills N] [--bot-continue]]\n"
            "           [--bot2] [--seed N] [--draw-every-frame] [--cloud-dir DIR]\n"
            "           [--cloud ok|signin-fail|slow|corrupt] [--remote-config URL|FILE] [--record FILE]\n"
-           "           [--ads fill|skip|fail|nofill]\n"
+           "           [--ads fill|skip|fail|nofill] [--store ok|cancel|fail|pending]\n"
            "  anvilarc [--headless] --replay FILE [--data-dir DIR] [--cloud-dir DIR] [--dump-state FILE]\n"
            "           [--screenshot FILE] [--draw-every-frame]\n"
            "  anvilarc prefs dump --data-dir DIR\n"
@@ -180,6 +181,11 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             if (auto v = value(a)) {
                 o.ads = *v;
                 if (!outside::AdBehaviourFromName(*v)) r.error = "--ads takes fill, skip, fail or nofill";
+            }
+        } else if (a == "--store") {
+            if (auto v = value(a)) {
+                o.store = *v;
+                if (!outside::StoreBehaviourFromName(*v)) r.error = "--store takes ok, cancel, fail or pending";
             }
         } else if (a == "--remote-config") {
             if (auto v = value(a)) o.remoteConfig = *v;

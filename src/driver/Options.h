@@ -6,7 +6,7 @@
 //        [--bot-continue]]
 //        [--bot2] [--seed N] [--draw-every-frame] [--cloud-dir DIR]
 //        [--cloud ok|signin-fail|slow|corrupt] [--remote-config URL|FILE] [--record FILE]
-//        [--ads fill|skip|fail|nofill]
+//        [--ads fill|skip|fail|nofill] [--store ok|cancel|fail|pending]
 //   GAME [--headless] --replay FILE [--data-dir DIR] [--cloud-dir DIR] [--dump-state FILE] [--screenshot FILE]
 //   GAME prefs dump --data-dir DIR
 //   GAME prefs set --data-dir DIR [--protected] KEY int|text|date VALUE
@@ -72,6 +72,8 @@ struct Options {
     std::string record;
     // --replay FILE: plays a tape back with its settings and acts, no script or bot.
     std::string replay;
+    // --store: how the desktop's in-app store ends a confirmed purchase (outside::DesktopStore).
+    std::string store = "ok";
     // balance: its own options, read by ParseBalanceOptions
     std::vector<std::string> verbArgs;
     // prefs set

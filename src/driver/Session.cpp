@@ -108,6 +108,8 @@ int Session::Start(const Options& o) {
 
     _ads = std::make_unique<outside::StandInAdNetwork>(
         outside::AdBehaviourFromName(o.ads).value_or(outside::AdBehaviour::Fill));
+    _store = std::make_unique<outside::DesktopStore>(
+        outside::StoreBehaviourFromName(o.store).value_or(outside::StoreBehaviour::Ok));
     _web = std::make_unique<outside::CurlHttpClient>();
     const auto behaviour = outside::CloudBehaviourFromName(o.cloud).value_or(outside::CloudBehaviour::Ok);
     _cloud = std::make_unique<outside::FolderCloudSlots>(CloudDirOf(o), behaviour);
@@ -125,6 +127,7 @@ int Session::Start(const Options& o) {
     _platform.Pads = &_app.Pads();
     _platform.AdNetwork = _ads.get();
     _platform.Analytics = _analytics.get();
+    _platform.Store = _store.get();
     _platform.Cloud = _cloud.get();
     _platform.RemoteConfig = _remoteConfig.get();
     _platform.DataDir = _dataDir;

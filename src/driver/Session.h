@@ -13,6 +13,7 @@
 #include "outside/analytics/AnalyticsClient.h"
 #include "outside/cloud/FolderCloudSlots.h"
 #include "outside/remote/FileRemoteConfig.h"
+#include "outside/store/DesktopStore.h"
 #include "outside/web/HttpClient.h"
 
 #include <memory>
@@ -63,6 +64,7 @@ private:
     std::unique_ptr<engine::PreferenceStore> _prefs;
     std::unique_ptr<outside::JsonlAnalyticsClient> _analytics;
     std::unique_ptr<outside::StandInAdNetwork> _ads;
+    std::unique_ptr<outside::DesktopStore> _store;
     std::unique_ptr<outside::CurlHttpClient> _web;
     std::unique_ptr<outside::FolderCloudSlots> _cloud;
     std::unique_ptr<outside::FileRemoteConfig> _remoteConfig;

@@ -56,7 +56,9 @@
 #include "game/ui/campaign/CampaignMenu.h"
 #include "game/ui/pvp/PvPMenu.h"
 #include "game/ui/settings/SettingsMenu.h"
+#include "game/ui/shops/DonateShopView.h"
 #include "game/ui/shops/GoldShopView.h"
+#include "game/ui/shops/StoreDialogWindow.h"
 #include "game/ui/tutorial/TutorialUI.h"
 #include "game/ui/two_players/ScenariousItemView.h"
 #include "game/ui/two_players/TwoPlayersBattleUI.h"
@@ -114,6 +116,7 @@ void AddScreens(GamePlatform& platform, UIMonoInstaller& screens, bool titleCard
     screens.ChestsMenuView = hidden(ChestsMenuView::Create(root));
     screens.ChestOpenerHolder = hidden(ChestOpenerHolder::Create(root));
     screens.GoldShopView = hidden(GoldShopView::Create(root));
+    screens.DonateShopView = hidden(DonateShopView::Create(root));
     screens.TwoPlayersMenuView = hidden(TwoPlayersMenuView::Create(root));
     screens.TwoPlayersBattleUI = hidden(TwoPlayersBattleUI::Create(root));
     screens.SettingsMenu = hidden(SettingsMenu::Create(root));
@@ -126,6 +129,7 @@ void AddScreens(GamePlatform& platform, UIMonoInstaller& screens, bool titleCard
     // An advert covers every screen; a message comes in front of it.
     screens.AdBanner = hidden(AdBanner::Create(root));
     screens.AdvertScreen = hidden(AdvertScreen::Create(root));
+    screens.StoreDialogWindow = hidden(StoreDialogWindow::Create(root));
     // The messages stand in front of every screen and window.
     screens.InfoWindow = hidden(InfoWindow::Create(root));
     screens.InfoDialogueWindow = hidden(InfoDialogueWindow::Create(root));

@@ -151,16 +151,7 @@ for f in ("playing", "after"):
 PY
   echo ok >"$work/$name.fit"
 }
-all_fit() {
-  local missing=0
-  for size in 1334x750 2400x1080; do
-    for lang in ru en es de zh ja ko fr it pt hi id tr th nl; do
-      [ -f "$work/fit-$lang-$size.fit" ] || { echo "$lang $size: texts do not fit (or the run failed)"; missing=1; }
-    done
-  done
-  [ "$missing" -eq 0 ]
-}
 in_every_language fits "$work"
-check "every language at two sizes: the advert and its messages fit" all_fit
+check "every language at two sizes: the advert and its messages fit" every_language_marked fit
 
 finish "ads: "

@@ -4,7 +4,7 @@
 # panel change), upgraded for gold, and the next battle's fighter carrying it; three
 # equal pieces forged into one of the next rank and a piece recycled, with the gold
 # and the bag in the preference store as in the game; gold bought for jewels, and the
-# jewel store's coming-soon notice for a player short of jewels, which leads back; a
+# jewel store for a player short of jewels, whose back leads to the main menu; a
 # chest for the stock and the video tile's gold only for a video watched to the end;
 # the back action (Escape, a pad's B) closing each window; and every text of these
 # screens fitting in every language at three screen sizes. Every run starts at the
@@ -297,7 +297,7 @@ dump $d/bought.json
 tap-ui Canvas/GoldShop/SafeArea/Offers/Minis/Mini2/Buy
 wait 40
 dump $d/short.json
-tap-ui Canvas/InfoWindow/Window/Accept
+tap-ui Canvas/DonateShop/SafeArea/Back
 wait 40
 dump $d/back.json
 S
@@ -320,16 +320,16 @@ assert (bought["Jewels"], bought["Gold"]) == (100 - big["JewelsCost"], 10 + big[
 
 short = load("short")
 assert short["State"] == "DonateShop", short["State"]
-notice = view(short, "InfoWindow")
-assert notice and "Coming Soon" in notice["Facts"]["Title"], notice
+assert view(short, "DonateShopView"), [v["View"] for v in short["Screens"]["Views"]]
 assert (short["Progress"]["Jewels"], short["Progress"]["Gold"]) == (bought["Jewels"], bought["Gold"]), "nothing paid"
 
 back = load("back")
-assert back["State"] == "GoldShop", back["State"]
-assert view(back, "InfoWindow") is None
+# Back between the two shops leads to the main menu, not round again.
+assert back["State"] == "MainMenu", back["State"]
+assert view(back, "DonateShopView") is None
 PY
 }
-check "gold for jewels; one short: the jewel store's notice, which leads back" gold_shop
+check "gold for jewels; one short: the jewel store, whose back leads to the main menu" gold_shop
 
 # --- the back action closes the front-most window, then the screen; the arrows reach the grid
 # back_action NAME BACK DOWN: the same on the keyboard and on a gamepad.
@@ -467,7 +467,7 @@ fit_one() {
     printf 'tap-ui %s\nwait 45\n' Canvas/TopRightPanel/SafeArea/Currencies/Gold
     dump "$r/shop.json"
     printf 'tap-ui %s\nwait 45\ntap-ui %s\nwait 45\n' Canvas/GoldShop/SafeArea/Back Canvas/TopRightPanel/SafeArea/Currencies/Jewels
-    dump "$r/soon.json"
+    dump "$r/jewels.json"
   } >"$r/script.txt"
   run "$r" "$r/script.txt" --size "$size" --lang "$lang" || return 1
   python3 - "$r" "$size" "$lang" <<'PY'
@@ -477,7 +477,7 @@ r, size, lang = sys.argv[1:4]
 front = {"weapons": "InventoryWindow", "weapon": "InventoryItemWindow", "spell": "InventoryItemWindow",
          "armour": "InventoryItemWindow", "recycle": "InventoryRecycleWindow", "info": "InfoWindow",
          "forge": "ForgeWindow", "chests": "ChestsMenuView", "opener": "ChestOpenerHolder", "shop": "GoldShopView",
-         "soon": "InfoWindow"}
+         "jewels": "DonateShopView"}
 files = sorted(glob.glob(r + "/*.json"))
 assert len(files) == len(front), "screens not dumped: %s" % sorted(set(front) - {f.split("/")[-1][:-5] for f in files})
 bad = []

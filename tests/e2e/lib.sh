@@ -35,6 +35,18 @@ tutorial_done() {
   "$game" prefs set --data-dir "$1" --protected throw_tutorial int 1 >/dev/null
 }
 
+# every_language_marked PREFIX: each of the 15 languages at both sizes of
+# in_every_language left its mark, $work/PREFIX-LANG-SIZE.fit (its run passed).
+every_language_marked() {
+  local missing=0 size lang
+  for size in 1334x750 2400x1080; do
+    for lang in ru en es de zh ja ko fr it pt hi id tr th nl; do
+      [ -f "$work/$1-$lang-$size.fit" ] || { echo "$lang $size: texts do not fit (or the run failed)"; missing=1; }
+    done
+  done
+  [ "$missing" -eq 0 ]
+}
+
 finish() {  # finish LABEL
   echo "$1$passed passed, $failed failed"
   [ "$failed" -eq 0 ]

@@ -7,9 +7,6 @@
 # jewels on without spending); the seasonal gift; and every text of these screens
 # fitting its box in every language at three phone sizes and with a cut-out.
 #
-# The jewel store comes with the store purchases; until then its plate shows the
-# "coming soon" window, which is what these checks expect of it.
-#
 # Usage: tests/e2e/shell.sh PATH/TO/anvilarc [OUT_DIR]
 # With OUT_DIR, screenshots of every screen at every size in en, de, ru, ja, th and hi
 # are written there (shell_<lang>_<size>_<screen>.png) to be looked at.
@@ -135,7 +132,7 @@ check "keys: Enter past the card, the arrows to each button, Enter opens, Escape
   "key:down>$m/Modes/PvP>PvPMenu>$m/EnergyShop" \
   "key:down key:down key:right key:down key:down key:down>$m/Modes/TwoPlayers>TwoPlayersMenuView>$m/EnergyShop" \
   "key:right key:right key:right>TopRightPanel/SafeArea/Currencies/Honor>InfoDialogueWindow>$m/Modes/Campaign" \
-  "key:right key:left>TopRightPanel/SafeArea/Currencies/Jewels>InfoWindow>$m/Modes/Campaign"
+  "key:right key:left>TopRightPanel/SafeArea/Currencies/Jewels>DonateShopView>$m/Modes/Campaign"
 check "pad: A past the card, the D-pad to each button, A opens, B leads back" \
   walk pad "pad b" "pad a" \
   ">$m/EnergyShop>EnergyShopView" \
@@ -244,7 +241,7 @@ d = sys.argv[1]
 a = json.load(open(f"{d}/after.json"))
 assert a["Energy"]["Energy"] == 3 and a["Progress"]["Jewels"] == 24, (a["Energy"], a["Progress"]["Jewels"])
 front = a["Screens"]["Views"][-1]
-assert front["View"] == "InfoWindow" and front["Facts"]["Title"].endswith("Coming Soon"), front
+assert a["State"] == "DonateShop" and front["View"] == "DonateShopView", (a["State"], front)
 PY
 }
 check "with 24 jewels the jewel offer spends nothing and leads to the jewel store" too_few_jewels_spend_nothing
@@ -287,8 +284,8 @@ tour_lines() {  # tour_lines DIR SHOTS(0|1): the tour of the screens, a dump at 
   printf 'wait 20\n'; look card
   printf 'tap-ui %s\nwait 45\n' "$card"; look menu
   printf 'tap-ui %s/Player/Level\nwait 30\n' "$menu"; look level_info
-  printf 'tap-ui Canvas/InfoDialogueWindow/Window/Ok\nwait 10\ntap-ui Canvas/TopRightPanel/SafeArea/Currencies/Jewels\nwait 45\n'; look coming_soon
-  printf 'tap-ui Canvas/InfoWindow/Window/Accept\nwait 45\ntap-ui %s/Modes/Infinity\nwait 30\n' "$menu"; look energy_cost
+  printf 'tap-ui Canvas/InfoDialogueWindow/Window/Ok\nwait 10\ntap-ui Canvas/TopRightPanel/SafeArea/Currencies/Jewels\nwait 45\n'; look donate_shop
+  printf 'tap-ui Canvas/DonateShop/SafeArea/Back\nwait 45\ntap-ui %s/Modes/Infinity\nwait 30\n' "$menu"; look energy_cost
   printf 'tap-ui Canvas/EnergyCostWindow/Window/Exit\nwait 10\ntap-ui %s/EnergyShop\nwait 30\n' "$menu"; look energy_shop
   printf 'tap-ui Canvas/EnergyShopView/Window/Exit\nwait 10\ntap-ui Canvas/TopRightPanel/SafeArea/Currencies/Honor\nwait 30\n'; look honour_info
   printf 'tap-ui Canvas/InfoDialogueWindow/Window/Ok\nwait 10\ntap-ui Canvas/TopLeftPanel/SafeArea/Settings\nwait 30\n'; look settings

@@ -108,6 +108,12 @@ std::map<std::string, Expected> FreshInstallEntries(const ShippedCatalogue& c) {
     integer("Sessions", 0);  // the start counter
     // The language the texts were loaded in, from the machine's system language: one of the 15.
     e["saved_language_key"] = {PrefKind::Int, 0, "", std::nullopt, 14};
+    // The desktop store's prices, kept from its first answer under each product's name.
+    const std::pair<const char*, const char*> prices[] = {
+        {"zelvansmoney1", "$0.99"}, {"zelvansmoney2", "$2.99"},   {"zelvansmoney3", "$4.99"}, {"zelvansmoney4", "$9.99"},
+        {"zelvansmoney5", "$19.99"}, {"zelvansmoney6", "$49.99"}, {"zelvansset1", "$4.99"},   {"zelvansset2", "$9.99"},
+        {"zelvansset3", "$14.99"},  {"zelvansset4", "$19.99"},   {"zelvansset5", "$49.99"}, {"zelvansset6", "$99.99"}};
+    for (const auto& [id, price] : prices) e[id] = {PrefKind::Text, 0, price, std::nullopt, -1};
     return e;
 }
 

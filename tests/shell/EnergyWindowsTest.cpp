@@ -14,9 +14,9 @@
 #include "game/services/AudioConfig.h"
 #include "game/services/LM.h"
 #include "game/ui/StateMachine.h"
-#include "game/ui/dialogs/InfoWindow.h"
 #include "game/ui/energy/EnergyCostWindow.h"
 #include "game/ui/energy/EnergyShopView.h"
+#include "game/ui/shops/DonateShopView.h"
 #include "support/AnalyticsParamsReading.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +79,7 @@ TEST_F(EnergyWindows, TooFewJewelsSpendNothingAndLeadToTheJewelStore) {
     EXPECT_EQ(Energy().Energy(), 2);
     EXPECT_EQ(world.game.audio.Count(world.Ctx().AudioConfig->UpgradeForJewels), 0);
     EXPECT_EQ(world.Ctx().StateMachine->CurrentState, State::DonateShop) << "sent to the jewel store";
-    EXPECT_TRUE(world.Screens().InfoWindow->IsOpen()) << "the jewel store's place says it is coming";
+    EXPECT_TRUE(world.Screens().DonateShopView->Owner().ActiveSelf()) << "the jewel store is shown";
     EXPECT_EQ(Answers(), std::vector<std::string>{"Infinity:jewels"});
 }
 

@@ -98,13 +98,13 @@ TEST_F(TopPanels, HonourExplainsItselfAndTheCurrenciesLeadToTheirShops) {
     ASSERT_TRUE(world.Tap("Canvas/InfoDialogueWindow/Window/Ok"));
     EXPECT_FALSE(s.InfoDialogueWindow->IsOpen());
     StateMachine& machine = *world.Ctx().StateMachine;
-    // Gold opens the gold shop; the jewel store's place is its notice.
+    // Gold opens the gold shop, jewels the jewel store.
     const struct {
         const char* plate;
         State shop;
         const char* back;
     } cases[] = {{"Gold", State::GoldShop, "Canvas/GoldShop/SafeArea/Back"},
-                 {"Jewels", State::DonateShop, "Canvas/InfoWindow/Window/Accept"}};
+                 {"Jewels", State::DonateShop, "Canvas/DonateShop/SafeArea/Back"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.plate);
         ASSERT_TRUE(world.Tap(std::string("Canvas/TopRightPanel/SafeArea/Currencies/") + c.plate));

@@ -3,7 +3,7 @@
 // with the real window, store and clock (or the headless driver's stand-ins), the tests
 // with stand-ins; the game's builder refuses to start without the first seven. Keys
 // and Pads come with a keyboard and gamepads, Ui and Texts with a window, and
-// AdNetwork, Analytics, Cloud and RemoteConfig with their outside services.
+// AdNetwork, Analytics, Cloud, RemoteConfig and Store with their outside services.
 #include <string>
 
 namespace engine {
@@ -24,6 +24,7 @@ class AdNetwork;
 class AnalyticsClient;
 class CloudSlotService;
 class RemoteConfigService;
+class StoreService;
 }  // namespace outside
 
 struct GamePlatform {
@@ -42,6 +43,7 @@ struct GamePlatform {
     outside::AnalyticsClient* Analytics = nullptr;  // nullptr: no analytics service
     outside::CloudSlotService* Cloud = nullptr;  // nullptr: no cloud save service
     outside::RemoteConfigService* RemoteConfig = nullptr;  // nullptr: no remote config
+    outside::StoreService* Store = nullptr;  // nullptr: no in-app store
     std::string DataDir;
     // A language member name ("de") that the run shows instead of the saved or the
     // system language (the driver's --lang); empty: none.

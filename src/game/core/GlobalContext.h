@@ -34,6 +34,7 @@ class InputManagerAdapter;
 class ChestsManager;
 class PvPManager;
 class EnergyManager;
+class DonateShopManager;
 class GoldShopManager;
 class AnalyticsManager;
 class PlayerManager;
@@ -80,6 +81,7 @@ public:
     ::PvPManager* PvPManager = nullptr;
     ::EnergyManager* EnergyManager = nullptr;
     ::GoldShopManager* GoldShopManager = nullptr;
+    ::DonateShopManager* DonateShopManager = nullptr;
     ::AnalyticsManager* AnalyticsManager = nullptr;
     ::PlayerManager* PlayerManager = nullptr;
     ::WeaponsManager* WeaponsManager = nullptr;

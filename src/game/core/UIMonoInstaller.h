@@ -28,6 +28,8 @@ class EnergyShopView;
 class EnterNamePanel;
 class NewItemPanel;
 class GoldShopView;
+class DonateShopView;
+class StoreDialogWindow;
 class InfoDialogueWindow;
 class EnergyCostWindow;
 class TwoPlayersMenuView;
@@ -66,6 +68,7 @@ public:
     ::EnterNamePanel* EnterNamePanel = nullptr;
     ::NewItemPanel* NewItemPanel = nullptr;
     ::GoldShopView* GoldShopView = nullptr;
+    ::DonateShopView* DonateShopView = nullptr;
     ::InfoDialogueWindow* InfoDialogueWindow = nullptr;
     ::EnergyCostWindow* EnergyCostWindow = nullptr;
     ::TwoPlayersMenuView* TwoPlayersMenuView = nullptr;
@@ -78,4 +81,6 @@ public:
     // The desktop ad network's banner and full-screen advert; shown while it has them up.
     ::AdBanner* AdBanner = nullptr;
     ::AdvertScreen* AdvertScreen = nullptr;
+    // The desktop store's confirmation dialog; shown while the store has it open.
+    ::StoreDialogWindow* StoreDialogWindow = nullptr;
 };

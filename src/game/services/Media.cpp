@@ -8,7 +8,9 @@
 #include "game/core/GamePlatform.h"
 #include "game/progress/cloud/CloudSaves.h"
 #include "game/services/Ads.h"
+#include "game/services/Purchaser.h"
 #include "outside/ads/AdNetwork.h"
+#include "outside/store/StoreService.h"
 #include "outside/cloud/CloudSlotService.h"
 #include "outside/remote/RemoteConfigService.h"
 
@@ -25,6 +27,8 @@ constexpr const char* kAdsAppKey = "5d3c1a7e09b24f6c8e1d0a9b7c6f5e4d3c2b1a0f9e8d
 Media::Media(const GamePlatform& platform)
     : _analyticsClient(platform.Analytics),
       _adNetwork(platform.AdNetwork),
+      _store(platform.Store),
+      _prefs(platform.Prefs),
       _cloud(platform.Cloud),
       _remoteConfigService(platform.RemoteConfig),
       _routines(platform.Routines),
@@ -35,9 +39,11 @@ void Media::Start() {
     if (Instance != this) return;  // a second service object is on its way out
     InitAds();
     InitAnalytics();
+    InitIAP();
     InitRemoteConfig();
     InitCloudSave();
     AdsProvider->SetAnalytics(AMAnalytics());
+    Purchaser->SetAnalytics(AMAnalytics());
     if (_routines) _answers = _routines->Start(TakeAnswers());
 }
 
@@ -51,6 +57,12 @@ void Media::InitAds() {
 }
 
 void Media::InitAnalytics() { _aMAnalytics = std::make_unique<AMAnalatics>(_analyticsClient); }
+
+void Media::InitIAP() {
+    if (Purchaser) return;
+    Purchaser = Owner().AddComponent<::Purchaser>(_store, _prefs);
+    Purchaser->InitializePurchasing();
+}
 
 void Media::InitRemoteConfig() {
     if (!_remoteConfig) _remoteConfig = Owner().AddComponent<::RemoteConfig>(_remoteConfigService);
@@ -70,6 +82,9 @@ engine::Routine Media::TakeAnswers() {
         const double elapsed = _frameClock ? _frameClock->unscaledDeltaTime : 0.0;
         if (_adNetwork) _adNetwork->Pump(elapsed);
         AdsProvider->Tick();
+        // Grants first: what the store sells in this frame is granted in the next, after it was recorded.
+        Purchaser->Tick();
+        if (_store) _store->Pump();
         if (_cloud) _cloud->Pump(elapsed);
         if (_remoteConfigService) _remoteConfigService->Pump();
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The service object: the one scene object that the outside services hang off.
-// Start() brings them up in their start order: the ad network, analytics, the remote
-// config, the cloud saves. Their answers are taken once a frame, on the frame loop. Callers check
+// Start() brings them up in their start order: the ad network, analytics, the store
+// purchaser, the remote config, the cloud saves. Their answers are taken once a frame, on the frame loop. Callers check
 // Media::Instance for presence before use.
 #include "engine/routines/Routine.h"
 #include "game/config/RemoteState.h"
@@ -12,6 +12,7 @@
 #include <memory>
 
 class Ads;
+class Purchaser;
 class RemoteConfig;
 class CloudSaves;
 
@@ -32,16 +33,20 @@ public:
     // Set by Start().
     ::CloudSaves* CloudSaves = nullptr;
     ::Ads* AdsProvider = nullptr;
+    ::Purchaser* Purchaser = nullptr;
 
 private:
     void InitAds();
     void InitAnalytics();
+    void InitIAP();
     void InitRemoteConfig();
     void InitCloudSave();
     engine::Routine TakeAnswers();
 
     outside::AnalyticsClient* _analyticsClient;
     outside::AdNetwork* _adNetwork = nullptr;
+    outside::StoreService* _store = nullptr;
+    engine::PreferenceStore* _prefs = nullptr;
     outside::CloudSlotService* _cloud = nullptr;
     outside::RemoteConfigService* _remoteConfigService = nullptr;
     engine::RoutineScheduler* _routines = nullptr;

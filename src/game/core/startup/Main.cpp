@@ -22,11 +22,14 @@
 #include "game/core/startup/AdsStartUp.h"
 #include "game/ui/ads/AdBanner.h"
 #include "game/ui/ads/AdvertScreen.h"
+#include "game/ui/shops/DonateShopView.h"
+#include "game/ui/shops/StoreDialogWindow.h"
 #include "game/ui/battle/SpellUsePanel.h"
 #include "game/economy/ArmorConfig.h"
 #include "game/economy/chests/ChestsManager.h"
 #include "game/economy/ChestsConfig.h"
 #include "game/economy/energy/EnergyManager.h"
+#include "game/economy/shops/DonateShopManager.h"
 #include "game/economy/shops/GoldShopManager.h"
 #include "game/economy/inventory/InventoryManager.h"
 #include "game/economy/ShopConfig.h"
@@ -233,6 +236,7 @@ void Main::CreateManagers() {
     ctx.PvPManager = ctx.Adopt(std::make_unique<PvPManager>(ctx));
     ctx.EnergyManager = ctx.Adopt(std::make_unique<EnergyManager>(ctx));
     ctx.GoldShopManager = ctx.Adopt(std::make_unique<GoldShopManager>(ctx));
+    ctx.DonateShopManager = ctx.Adopt(std::make_unique<DonateShopManager>(ctx));
 }
 
 void Main::InstallScreens() {
@@ -248,10 +252,11 @@ void Main::InstallScreens() {
              screens.TopLeftPanel, screens.TopRightPanel, screens.MainMenuUI, screens.SettingsMenu, screens.CampaignMenu,
              screens.InventoryWindow, screens.ChestsMenuView, screens.ChestOpenerHolder, screens.InfinityBattleSceneMainUI,
              screens.CampaignBattleSceneMainUI, screens.PvPMenu, screens.PVPBattleSceneUI, screens.BattlePausePanel,
-             screens.BattleSafeScreen, screens.BattleEndPanelWin, screens.BattleEndPanelDefeat, screens.GoldShopView,
+             screens.BattleSafeScreen, screens.BattleEndPanelWin, screens.BattleEndPanelDefeat, screens.GoldShopView, screens.DonateShopView,
              screens.EnergyShopView, screens.TutorialUI, screens.EnterNamePanel, screens.NewItemPanel, screens.InfoDialogueWindow,
              screens.EnergyCostWindow, screens.TwoPlayersMenuView, screens.TwoPlayersBattleUI, screens.GiftWindowView,
-             screens.InfoWindow, screens.AdBanner, screens.AdvertScreen})
+             screens.InfoWindow, screens.AdBanner, screens.AdvertScreen,
+             screens.StoreDialogWindow})
         if (screen) screen->Install(ctx);
 }
 

@@ -12,7 +12,6 @@
 #include "game/modes/map/CampaignMapModel.h"
 #include "game/modes/switching/CameraSizeController.h"
 #include "game/progress/GlobalDataManager.h"
-#include "game/services/LM.h"
 #include "game/services/Media.h"
 #include "game/ui/StateMachine.h"
 #include "game/ui/campaign/CampaignMenu.h"
@@ -26,6 +25,7 @@
 #include "game/ui/panels/TopRightPanel.h"
 #include "game/ui/pvp/PvPMenu.h"
 #include "game/ui/settings/SettingsMenu.h"
+#include "game/ui/shops/DonateShopView.h"
 #include "game/ui/shops/GoldShopView.h"
 #include "game/ui/states/StateScreens.h"
 #include "game/ui/two_players/TwoPlayersMenuView.h"
@@ -205,25 +205,6 @@ void StateUI_GoldShop::On() { SetShown(Screens().GoldShopView, true); }
 
 void StateUI_GoldShop::Off() { SetShown(Screens().GoldShopView, false); }
 
-// The jewel store comes with the store purchases; until then its place says so, and
-// the notice leads back to where the player came from.
-void StateUI_DonateShop::On() {
-    InfoWindow* notice = Screens().InfoWindow;
-    if (!notice) return;
-    const LM& lm = *_globalContext.LM;
-    notice->SetInfo(lm.Word(COMING_SOON_TITLE_ID), lm.Word(COMING_SOON_TEXT_ID), COMING_SOON_PICTURE,
-                    [this] { LeaveComingSoon(); });
-}
+void StateUI_DonateShop::On() { SetShown(Screens().DonateShopView, true); }
 
-void StateUI_DonateShop::Off() {
-    InfoWindow* notice = Screens().InfoWindow;
-    if (notice && notice->IsOpen()) notice->SetActive(false);
-}
-
-void StateUI_DonateShop::LeaveComingSoon() {
-    if (_machine.CurrentState != State::DonateShop) return;
-    _machine.SetState(_machine.PreviousState == State::None ? State::MainMenu : _machine.PreviousState);
-    // Refused by the quick-switch guard: the notice stays, so the player is never left
-    // on an empty screen.
-    if (_machine.CurrentState == State::DonateShop) On();
-}
+void StateUI_DonateShop::Off() { SetShown(Screens().DonateShopView, false); }

@@ -76,16 +76,9 @@ public:
 
 class StateUI_DonateShop final : public StateUI_Base {
 public:
-    static constexpr int COMING_SOON_TITLE_ID = 400;
-    static constexpr int COMING_SOON_TEXT_ID = 1023;
-    static constexpr const char* COMING_SOON_PICTURE = "ui/dialogs/coming_soon";
-
     using StateUI_Base::StateUI_Base;
     void On() override;
     void Off() override;
-
-private:
-    void LeaveComingSoon();
 };
 
 class StateUI_EnterName final : public StateUI_Base {
