@@ -41,6 +41,18 @@ AimLimits LimitsOf(const TrajectoryModel& model) {
     return {model.ForceMin, model.ForceMax, model.AngleMin, model.AngleMax};
 }
 
+// The tutorial's first lesson throws at one fixed angle whatever the drag: only the
+// power is the bot's to choose.
+AimLimits LimitsFor(const TrajectoryModel& model, const GlobalContext& ctx) {
+    AimLimits limits = LimitsOf(model);
+    const BattleQueries& queries = BattleQueriesOf(ctx);
+    if (queries.GetCurrentMode() == Mode::Tutorial && queries.TutorialStepNow() == TutorialStep::SwingOnly) {
+        const float swing = std::clamp(TrajectoryController::TUTORIAL_SWING_ANGLE, limits.angleMin, limits.angleMax);
+        limits.angleMin = limits.angleMax = swing;
+    }
+    return limits;
+}
+
 engine::Vec2 GravityFor(const ThrowObjectBase& object) {
     const engine::PhysicsWorld* world = engine::PhysicsWorld::Of(object.Owner().GetScene());
     const engine::Vec2 g = world ? world->Gravity() : engine::PhysicsWorld::kDefaultGravity;
@@ -91,7 +103,7 @@ bool Bot::InAimingState() const {
     // A duel's countdown holds the aim: a press then would only be lost.
     if (s == State::PvPBattle) return BattleQueriesOf(ctx).PvPBattleStarted();
     if (s == State::TwoPlayersBattle) return BattleQueriesOf(ctx).TwoPlayersBattleStarted();
-    return s == State::CampaignBattle || s == State::InfinityBattle;
+    return s == State::CampaignBattle || s == State::InfinityBattle || s == State::Tutorial;
 }
 
 engine::Vec2 Bot::PressPoint() const {
@@ -202,7 +214,8 @@ std::optional<AimSolution> Bot::Plan(const Player& fighter, const Target& target
     engine::Vec2 aimAt = point;
     std::optional<AimSolution> aim;
     for (int pass = 0; pass < 3; ++pass) {
-        aim = SolveAim(start, aimAt, gravity, Increment(fighter), LimitsOf(*fighter.TrajectoryManager->Model), style);
+        aim = SolveAim(start, aimAt, gravity, Increment(fighter), LimitsFor(*fighter.TrajectoryManager->Model, _session.Context()),
+                       style);
         if (!aim) return std::nullopt;
         const float ahead =
             aim->flightSeconds + static_cast<float>(framesBeforeRelease + aim->chargeFrames) * FrameSeconds();
@@ -215,7 +228,8 @@ void Bot::BeginAim(const Player& fighter, const Target& target, const AimSolutio
     const AimSpread spread = SpreadForSkill(_skill);
     _angleError = Draw(spread.angleDegrees);
     const float forceError = Draw(spread.forceShare);
-    _aim = WithError(aim, _angleError, forceError, Increment(fighter), LimitsOf(*fighter.TrajectoryManager->Model));
+    _aim = WithError(aim, _angleError, forceError, Increment(fighter),
+                     LimitsFor(*fighter.TrajectoryManager->Model, _session.Context()));
     _targetId = target.id;
     _chargedFrames = 0;
     Touch(CommandKind::FingerDown, PressPoint());
@@ -232,7 +246,7 @@ void Bot::ChargeFrame(const Player& fighter, const Target* target) {
         const engine::Vec2 aimAt =
             Mirrored(target->point + target->velocity * (_aim.flightSeconds + left * FrameSeconds()));
         if (const auto angle = AngleWithinLimits(Mirrored(held->Owner().GetTransform().Position()), aimAt, _aim.force,
-                                                 GravityFor(*held), LimitsOf(trajectory)))
+                                                 GravityFor(*held), LimitsFor(trajectory, _session.Context())))
             _aim.angle = std::clamp(*angle + _angleError, trajectory.AngleMin, trajectory.AngleMax);
     }
     Touch(CommandKind::FingerMove, Drag());

@@ -72,8 +72,21 @@ std::optional<float> AngleWithinLimits(engine::Vec2 start, engine::Vec2 target, 
     return angle;
 }
 
+std::optional<float> SpeedAtAngle(engine::Vec2 start, engine::Vec2 target, float angle, engine::Vec2 gravity) {
+    const double dx = static_cast<double>(target.x) - start.x;
+    const double dy = static_cast<double>(target.y) - start.y;
+    const double g = -static_cast<double>(gravity.y);
+    const double r = angle * engine::kDegToRad;
+    const double c = std::cos(r);
+    // The arc y = x tan(a) - g x^2 / (2 v^2 cos^2(a)) through (dx, dy).
+    const double rise = dx * std::tan(r) - dy;
+    if (dx <= 0.0 || c <= 0.0 || g <= 0.0 || rise <= 0.0) return std::nullopt;
+    return static_cast<float>(std::sqrt(g * dx * dx / (2.0 * c * c * rise)));
+}
+
 std::optional<AimSolution> SolveAim(engine::Vec2 start, engine::Vec2 target, engine::Vec2 gravity, float increment,
                                     const AimLimits& limits, AimStyle style) {
+    if (limits.angleMin >= limits.angleMax) return SolveAtAngle(start, target, gravity, increment, limits);
     const int last = FramesToMax(increment, limits);
     std::optional<AimSolution> best;
     for (int k = 1; k <= last; ++k) {
@@ -90,6 +103,19 @@ std::optional<AimSolution> SolveAim(engine::Vec2 start, engine::Vec2 target, eng
         if (force >= limits.forceMax) break;  // more frames add nothing
     }
     return best;
+}
+
+std::optional<AimSolution> SolveAtAngle(engine::Vec2 start, engine::Vec2 target, engine::Vec2 gravity, float increment,
+                                        const AimLimits& limits) {
+    const float angle = limits.angleMin;
+    const auto speed = SpeedAtAngle(start, target, angle, gravity);
+    if (!speed || *speed > limits.forceMax) return std::nullopt;
+    AimSolution s;
+    s.angle = angle;
+    s.chargeFrames = FramesForForce(*speed, increment, limits);
+    s.force = ForceAfterFrames(s.chargeFrames, increment, limits);
+    s.flightSeconds = (target.x - start.x) / (s.force * std::cos(angle * engine::kDegToRad));
+    return s;
 }
 
 engine::Vec2 DragOffset(float angle, float radiusPx) {

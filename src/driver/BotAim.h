@@ -53,8 +53,18 @@ std::optional<float> AngleWithinLimits(engine::Vec2 start, engine::Vec2 target, 
 //         has less time to move and the next throw comes sooner.
 enum class AimStyle { Lob, Fast };
 
+// The speed whose throw at `angle` degrees passes through the target, or nullopt when
+// no throw at that angle can (the target is behind, or above the angle's line).
+std::optional<float> SpeedAtAngle(engine::Vec2 start, engine::Vec2 target, float angle, engine::Vec2 gravity);
+
+// With the angle fixed (angleMin == angleMax): the whole-frame charge nearest to that
+// speed; nullopt when it is out of reach.
+std::optional<AimSolution> SolveAtAngle(engine::Vec2 start, engine::Vec2 target, engine::Vec2 gravity, float increment,
+                                        const AimLimits& limits);
+
 // The whole-frame charge and the angle inside the limits that carry the throw through
-// the target, in the given style; nullopt when no charge reaches.
+// the target, in the given style; nullopt when no charge reaches. Limits that pin the
+// angle (angleMin == angleMax) leave only the power to choose (SolveAtAngle).
 std::optional<AimSolution> SolveAim(engine::Vec2 start, engine::Vec2 target, engine::Vec2 gravity, float increment,
                                     const AimLimits& limits, AimStyle style = AimStyle::Lob);
 

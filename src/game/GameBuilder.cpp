@@ -59,6 +59,7 @@
 #include "game/ui/shops/DonateShopView.h"
 #include "game/ui/shops/GoldShopView.h"
 #include "game/ui/shops/StoreDialogWindow.h"
+#include "game/ui/tutorial/TutorialUI.h"
 #include "game/ui/two_players/ScenariousItemView.h"
 #include "game/ui/two_players/TwoPlayersBattleUI.h"
 #include "game/ui/two_players/TwoPlayersMenuView.h"
@@ -103,6 +104,7 @@ void AddScreens(GamePlatform& platform, UIMonoInstaller& screens, bool titleCard
     screens.CampaignMenu = hidden(CampaignMenu::Create(root));
     screens.InfinityBattleSceneMainUI = hidden(InfinityBattleSceneMainUI::Create(root));
     screens.CampaignBattleSceneMainUI = hidden(CampaignBattleSceneMainUI::Create(root));
+    screens.TutorialUI = hidden(TutorialUI::Create(root));
     screens.PvPMenu = hidden(PvPMenu::Create(root));
     screens.PVPBattleSceneUI = hidden(PVPBattleSceneUI::Create(root));
     // The panels over a battle: its pause, the continue offer, its end.

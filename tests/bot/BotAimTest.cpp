@@ -117,6 +117,40 @@ TEST(Shots, OutOfReachOrBehindGivesNothing) {
     EXPECT_FALSE(driver::SolveAim({0, 0}, {120, 0}, kGravity, 0.625f, kLimits, driver::AimStyle::Fast));
 }
 
+TEST(Shots, APinnedAngleLeavesOnlyThePowerAndItsArcPassesByTheTarget) {
+    struct Case {
+        const char* name;
+        Vec2 target;
+        bool reaches;
+    } cases[] = {
+        {"level, mid field", {14.0f, -3.0f}, true},
+        {"a little higher", {8.0f, 0.0f}, true},
+        {"down to the floor", {16.0f, -8.0f}, true},
+        {"above the angle's line", {6.0f, 6.0f}, false},
+        {"beyond the strongest throw", {200.0f, -3.0f}, false},
+        {"behind", {-20.0f, -3.0f}, false},
+    };
+    const Vec2 start{-12.0f, -3.0f};
+    const float inc = 0.625f;
+    const AimLimits pinned{kLimits.forceMin, kLimits.forceMax, 20.0f, 20.0f};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto aim = driver::SolveAim(start, c.target, kGravity, inc, pinned);
+        ASSERT_EQ(aim.has_value(), c.reaches);
+        if (!aim) continue;
+        EXPECT_EQ(aim->angle, 20.0f);
+        EXPECT_EQ(aim->force, driver::ForceAfterFrames(aim->chargeFrames, inc, pinned));
+        // The exact speed is between two whole-frame charges; the arc lands within one
+        // frame's worth of power of the target.
+        const Vec2 velocity = engine::Rotate({1.0f, 0.0f}, aim->angle) * aim->force;
+        const Vec2 at = engine::PhysicsWorld::BallisticPoint(start, velocity, aim->flightSeconds, kGravity);
+        EXPECT_NEAR(at.x, c.target.x, 1e-3f);
+        EXPECT_NEAR(at.y, c.target.y, 0.6f);
+        const float exact = *driver::SpeedAtAngle(start, c.target, 20.0f, kGravity);
+        EXPECT_LE(std::abs(aim->force - exact), inc / 2.0f + 1e-4f);
+    }
+}
+
 TEST(Shots, LowArcAngleIsTheFlatterRoot) {
     // 45 degrees is the only root at the top of the reach: v^2 = g x.
     const float v = std::sqrt(9.81f * 10.0f);

@@ -9,15 +9,17 @@
 set -u
 source "$(dirname "$0")/lib.sh"
 
-# video_run NAME ADS CLOSE [LANG SIZE]: past the title card, opens the energy shop from
-# the main menu and presses its video offer (with no video ready the offer is greyed,
-# so the script asks as the button would), plays the advert and closes it with CLOSE
-# (a script line, or "none"), dumping the state before and after.
+# video_run NAME ADS CLOSE [LANG SIZE]: a player past the tutorial, past the title card,
+# opens the energy shop from the main menu and presses its video offer (with no video
+# ready the offer is greyed, so the script asks as the button would), plays the advert
+# and closes it with CLOSE (a script line, or "none"), dumping the state before and
+# after.
 video_run() {
   local name="$1" ads="$2" close="$3" lang="${4:-en}" size="${5:-1560x720}"
   local dir="$work/$name" ask="tap-ui Canvas/EnergyShopView/Window/VideoOffer/Video"
   [ "$ads" = nofill ] && ask="video rw_energy"
   mkdir -p "$dir"
+  tutorial_done "$dir/data" || return 1
   cat >"$dir/script.txt" <<SCRIPT
 wait 20
 tap-ui Canvas/StartPanelWindow/Enter
@@ -122,6 +124,7 @@ check "fill closed by a pad's B: +10 energy" outcome_is pad 10 1204
 video_tile() {  # video_tile ADS LIVE
   local dir="$work/tile-$1"
   mkdir -p "$dir"
+  tutorial_done "$dir/data" || return 1
   printf 'wait 60\nstate GoldShop\nwait 40\ndump %s/shop.json\nquit\n' "$dir" >"$dir/script.txt"
   "$game" --headless --data-dir "$dir/data" --ads "$1" --seed 1 --script "$dir/script.txt" >"$dir/log.txt" 2>&1 || return 1
   python3 - "$dir/shop.json" "$2" <<'PY'

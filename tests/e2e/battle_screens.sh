@@ -4,8 +4,10 @@
 # fall gets the defeat panel and the fallen fighter heals no more; the pause panel
 # pauses, restarts and exits a level ("campaign_ended_by" "leave", no "levelfinish")
 # with taps, with keys only and with pad buttons only; a won level's panel lands its
-# stars one after the other and counts the experience up; every text of these screens
-# fits its box in all 15 languages on three phone sizes and with a cut-out.
+# stars one after the other and counts the experience up; a fresh install goes through
+# the tutorial's three lessons to its end panel and a gold chest, or skips it by a tap,
+# a key or a pad button; every text of these screens fits its box in all 15 languages
+# on three phone sizes and with a cut-out.
 # Usage: tests/e2e/battle_screens.sh PATH/TO/anvilarc
 set -u
 CHECK_TAIL=30
@@ -14,11 +16,13 @@ source "$(dirname "$0")/lib.sh"
 hud="Canvas/CampaignBattleSceneMainUI/SafeArea/Pause"
 pause="Canvas/BattlePausePanel/Window/Buttons"
 
-# run DIR SCRIPT [GAME OPTIONS...]: a fresh install (with 50 jewels) plays the script.
+# run DIR SCRIPT [GAME OPTIONS...]: a player past the tutorial, with 50 jewels, plays
+# the script.
 run() {
   local d="$1" script="$2"; shift 2
   mkdir -p "$d"
   printf "$script" >"$d/script.txt"
+  tutorial_done "$d/data" || return 1
   "$game" prefs set --data-dir "$d/data" --protected jewels_ int 50 >/dev/null || return 1
   "$game" --headless --seed 3 --data-dir "$d/data" --script "$d/script.txt" "$@" >"$d/run.log" 2>&1
 }
@@ -99,12 +103,15 @@ check "the same with keys only" pause_loop keys "key escape" "key down\nwait 2\n
 check "the same with pad buttons only" pause_loop pad "pad b" "pad b" \
   "pad dpad-down\nwait 2\npad dpad-down\nwait 2\npad a" "pad dpad-down\nwait 2\npad dpad-down\nwait 2\npad a"
 
-# --- a won level: the stars land one after the other, the bar counts up
+# --- a won level: the stars land one after the other, the bar counts up; its continue
+# goes back to the map, which glides to level 1. The map is entered by its mode line
+# (the main menu's campaign button comes with the main menu), the rest by taps.
 win_panel() {
   local d="$work/win"
-  local lines="wait 60\nmode campaign 0\nwait 500\n"
+  local map="Canvas/CampaignMenu/Map/CampaignMap/Flags"
+  local lines="wait 60\nmode campaign-map\nwait 30\ntap-ui $map/Level0\nwait 10\ntap-ui Canvas/CampaignMenu/CampaignLevelSelector/Window/Play\nwait 460\n"
   for i in $(seq -w 1 500); do lines="${lines}wait 4\ndump $d/w$i.json\n"; done
-  run "$d" "${lines}tap-ui Canvas/BattleEndPanelWin/Window/Buttons/Continue\nwait 30\ndump $d/after.json\n" --bot || return 1
+  run "$d" "${lines}tap-ui Canvas/BattleEndPanelWin/Window/Buttons/Continue\nwait 30\ndump $d/after.json\nwait 150\ndump $d/rested.json\n" --bot || return 1
   python3 - "$d" <<'PY'
 import glob, json, sys
 d = sys.argv[1]
@@ -132,27 +139,116 @@ assert last["EndLabel"].endswith("Victory!") and last["LevelText"].endswith("Lev
 assert last["ExpTitle"].endswith("XP") and "+" in last["ExpTitle"], last["ExpTitle"]
 assert "<sprite index=0>" in last["RewardLine"], ("gold first in the reward line", last["RewardLine"])
 assert last["IdleAnimation"] == "VictoryWindowIdleAnimation" and not last["ExpCounting"], last
-after = json.load(open(f"{d}/after.json"))
+after, rested = json.load(open(f"{d}/after.json")), json.load(open(f"{d}/rested.json"))
+menu = lambda dump: next(v for v in dump["Screens"]["Views"] if v["View"] == "CampaignMenu")
 assert after["Mode"] == "CampaignMap", "continue goes back to the map"
+assert menu(after)["Facts"]["ActiveLevel"] == 1 and menu(after)["Facts"]["Gliding"], menu(after)["Facts"]
+assert not menu(rested)["Facts"]["Gliding"], ("the glide has ended", menu(rested)["Facts"])
+assert "Canvas/CampaignMenu/Map/CampaignMap/Flags/Level1" in menu(rested)["Buttons"], menu(rested)["Buttons"]
 PY
 }
 check "a won level's panel: the stars one after the other, the experience bar, the reward line" win_panel
+
+# --- the tutorial from a fresh install: past the title card and the name entry (the
+# default name kept) by taps.
+enter_tutorial="tap-ui Canvas/StartPanelWindow/Enter\nwait 40\ntap-ui Canvas/EnterNamePanel/Window/Ok\n"
+tutorial_to_the_end() {
+  local d="$work/tutorial"
+  mkdir -p "$d"
+  local lines="wait 60\ndump $d/entry.json\n$enter_tutorial"
+  for i in $(seq -w 1 120); do lines="${lines}wait 10\ndump $d/t$i.json\n"; done
+  printf "${lines}tap-ui Canvas/BattleEndPanelWin/Window/Buttons/ContinueInfinity\nwait 60\ndump $d/after.json\n" >"$d/script.txt"
+  printf "wait 60\ndump $d/again.json\n" >"$d/again.txt"
+  "$game" --headless --seed 3 --data-dir "$d/data" --script "$d/script.txt" --bot >"$d/run.log" 2>&1 || return 1
+  "$game" --headless --seed 3 --data-dir "$d/data" --script "$d/again.txt" >>"$d/run.log" 2>&1 || return 1
+  python3 - "$d" <<'PY'
+import glob, json, sys
+d = sys.argv[1]
+view = lambda dump, name: next((v for v in dump["Screens"]["Views"] if v["View"] == name), None)
+entry = json.load(open(f"{d}/entry.json"))
+assert entry["Mode"] == "Tutorial" and entry["State"] == "EnterNamePanel", (entry["Mode"], entry["State"])
+lessons, ends = [], []
+for f in sorted(glob.glob(f"{d}/t*.json")):
+    x = json.load(open(f))
+    assert x["Screens"]["UnfitTexts"] == [], x["Screens"]["UnfitTexts"]
+    if x["State"] == "Tutorial":
+        assert not ends, "the lessons do not come back after the end"
+        facts = view(x, "TutorialUI")["Facts"]
+        assert view(x, "TutorialUI")["Buttons"] == ["Canvas/TutorialUI/SafeArea/Skip"], view(x, "TutorialUI")
+        lessons.append((int(facts["Kills"]), facts["Hint"], facts["WeaponBar"]))
+    elif x["State"] == "CampaignBattleEnd":
+        ends.append((x, view(x, "BattleEndPanel")))
+    else:
+        raise AssertionError(x["State"])
+want = lambda kills: ("Swing", False) if kills == 0 else ("Angle", False) if kills < 3 else ("", True)
+assert all((hint, bar) == want(k) for k, hint, bar in lessons), lessons
+assert {k for k, _, _ in lessons} >= {0, 1, 2, 3}, ("every lesson was on screen", lessons)
+assert [k for k, _, _ in lessons] == sorted(k for k, _, _ in lessons), lessons
+assert ends, "the tutorial ended within the dumps"
+last, panel = ends[-1]
+assert panel["Path"] == "Canvas/BattleEndPanelWin", panel["Path"]
+assert panel["Buttons"] == ["Canvas/BattleEndPanelWin/Window/Buttons/ContinueInfinity"], panel["Buttons"]
+facts = panel["Facts"]
+assert facts["State"] == "Tutorial" and facts["LevelText"].endswith("Tutorial"), facts
+assert facts["Stars"] == 3 and facts["ExpTitle"].endswith("+1 <font=\"NotoSans\">XP"), facts
+assert facts["RewardLine"].endswith(" 1"), facts["RewardLine"]
+assert last["Chests"]["Counts"]["GoldChest"] == 1, last["Chests"]
+assert last["Settings"]["IsTutorialThrown"], last["Settings"]
+events = [json.loads(l)["name"] for l in open(f"{d}/data/analytics.jsonl") if l.strip()]
+assert events.count("tutorial_complete") == 1, events
+after, again = json.load(open(f"{d}/after.json")), json.load(open(f"{d}/again.json"))
+assert after["Mode"] == "MainMenu" and after["State"] == "MainMenu", (after["Mode"], after["State"])
+assert again["Mode"] == "MainMenu", ("the next start skips the tutorial", again["Mode"])
+PY
+}
+check "a fresh install's tutorial: three lessons, the end panel, a gold chest in the stock, then the main menu for good" \
+  tutorial_to_the_end
+
+# skip NAME LINES: the tutorial skipped by the given script lines.
+skip() {
+  local d="$work/skip-$1"
+  mkdir -p "$d"
+  printf "wait 60\n${enter_tutorial}wait 30\n$2\nwait 30\ndump $d/skipped.json\n" >"$d/script.txt"
+  printf "wait 60\ndump $d/again.json\n" >"$d/again.txt"
+  "$game" --headless --seed 3 --data-dir "$d/data" --script "$d/script.txt" >"$d/run.log" 2>&1 || return 1
+  "$game" --headless --seed 3 --data-dir "$d/data" --script "$d/again.txt" >>"$d/run.log" 2>&1 || return 1
+  python3 - "$d" <<'PY'
+import json, sys
+d = sys.argv[1]
+s, again = json.load(open(f"{d}/skipped.json")), json.load(open(f"{d}/again.json"))
+assert s["Mode"] == "MainMenu" and s["State"] == "MainMenu", (s["Mode"], s["State"])
+assert s["Settings"]["IsTutorialThrown"] and s["Chests"]["Counts"]["GoldChest"] == 0, (s["Settings"], s["Chests"])
+events = [json.loads(l)["name"] for l in open(f"{d}/data/analytics.jsonl") if l.strip()]
+assert "tutorial_complete" not in events, events
+assert again["Mode"] == "MainMenu", again["Mode"]
+PY
+}
+check "the tutorial skipped by a tap pays nothing and never comes back" skip taps "tap-ui Canvas/TutorialUI/SafeArea/Skip"
+check "the same with Escape" skip keys "key escape"
+check "the same with a pad's B" skip pad "pad b"
 
 # --- every text of these screens fits, in every language, at three phone sizes and
 # with an 80 px cut-out on the left
 fit_run() {  # fit_run DIR LANG SIZE [GAME OPTIONS...]
   local d="$1" lang="$2" size="$3"; shift 3
   mkdir -p "$d"
+  for data in c w r o; do tutorial_done "$d/$data"; done
   "$game" prefs set --data-dir "$d/c" --protected jewels_ int 50 >/dev/null
   printf "wait 60\nmode campaign 0\nwait 120\ndump $d/hud.json\ntap-ui $hud\nwait 30\ndump $d/pause.json\ntap-ui $pause/Resume\nwait 6000\ndump $d/safe.json\ntap-ui Canvas/BattleSafeScreen/Window/Exit\nwait 60\ndump $d/defeat.json\n" >"$d/campaign.txt"
   printf "wait 60\nmode campaign 0\nwait 4000\ndump $d/win.json\n" >"$d/win.txt"
   # An infinity run's heads-up screen, then its pause panel's exit: the run ends there.
   printf "wait 60\nmode infinity\nwait 120\ndump $d/runhud.json\ntap-ui Canvas/InfinityBattleSceneMainUI/SafeArea/Pause\nwait 30\ntap-ui $pause/Exit\nwait 60\ndump $d/run.json\n" >"$d/run.txt"
+  # The tutorial (a fresh install): its screen while the lessons come.
+  local lessons="wait 60\n$enter_tutorial"
+  for i in $(seq -w 1 30); do lessons="${lessons}wait 20\ndump $d/tut$i.json\n"; done
+  printf "$lessons" >"$d/tutorial.txt"
   printf "wait 60\nmode pvp\nwait 60\ntap-ui Canvas/PVPBattleSceneUI/SafeArea/Pause\nwait 30\ndump $d/duelpause.json\ntap-ui $pause/ExitPvP\nwait 30\ndump $d/dialogue.json\ntap-ui Canvas/BattlePausePanel/ExitDialogue/Window/GiveUp\nwait 60\ndump $d/duelend.json\n" >"$d/duel.txt"
   { "$game" --headless --seed 3 --lang "$lang" --size "$size" --data-dir "$d/c" --script "$d/campaign.txt" --bot --bot-kills 2 "$@" &&
     "$game" --headless --seed 3 --lang "$lang" --size "$size" --data-dir "$d/w" --script "$d/win.txt" --bot "$@" &&
     "$game" --headless --seed 3 --lang "$lang" --size "$size" --data-dir "$d/r" --script "$d/run.txt" --bot "$@" &&
-    "$game" --headless --seed 3 --lang "$lang" --size "$size" --data-dir "$d/o" --script "$d/duel.txt" "$@"; } >/dev/null 2>&1 ||
+    "$game" --headless --seed 3 --lang "$lang" --size "$size" --data-dir "$d/o" --script "$d/duel.txt" "$@" &&
+    "$game" --headless --seed 3 --lang "$lang" --size "$size" --data-dir "$d/t" --script "$d/tutorial.txt" --bot "$@"; } \
+    >/dev/null 2>&1 ||
     touch "$d/failed"
 }
 texts_fit() {
@@ -185,6 +281,16 @@ for d in sorted(glob.glob(f"{root}/*")):
             bad.append(f"{os.path.basename(d)}/{name}: {x['State']}, not {state} with {screen}")
         for u in x["Screens"]["UnfitTexts"]:
             bad.append(f"{os.path.basename(d)}/{name}: {u['Path']} '{u['Text']}' needs {u['Needed']} in {u['Box']}")
+    hints = set()
+    for f in sorted(glob.glob(f"{d}/tut*.json")):
+        x = json.load(open(f))
+        tutorial = next((v for v in x["Screens"]["Views"] if v["View"] == "TutorialUI"), None)
+        if tutorial:
+            hints.add(tutorial["Facts"]["Hint"])
+        for u in x["Screens"]["UnfitTexts"]:
+            bad.append(f"{os.path.basename(d)}/{os.path.basename(f)}: {u['Path']} '{u['Text']}' needs {u['Needed']} in {u['Box']}")
+    if not {"Swing", "Angle"} <= hints:
+        bad.append(f"{os.path.basename(d)}: the tutorial showed the hints {sorted(hints)}")
     dialogue = json.load(open(f"{d}/dialogue.json"))
     facts = next(v for v in dialogue["Screens"]["Views"] if v["View"] == "BattlePausePanel")["Facts"]
     if not facts["DialogueOpen"]:

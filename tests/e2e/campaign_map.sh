@@ -50,6 +50,7 @@ dump $d/glide.json
 wait 150
 dump $d/rested.json
 SCRIPT
+  tutorial_done "$d/data" || return 1
   "$game" --headless --seed 1 --bot --data-dir "$d/data" --script "$d/script.txt" >"$d/run.log" 2>&1
 }
 
@@ -111,6 +112,7 @@ drag_and_fling() {
     printf 'dump %s/released.json\nup\nwait 30\ndump %s/coasted.json\nwait 300\ndump %s/still.json\nwait 1\ndump %s/stiller.json\n' \
       "$d" "$d" "$d" "$d"
   } >"$d/script.txt"
+  tutorial_done "$d/data" || return 1
   "$game" --headless --size 2400x1080 --data-dir "$d/data" --script "$d/script.txt" >"$d/run.log" 2>&1 || return 1
   python3 - "$d" <<PY
 $read_menu
@@ -151,6 +153,7 @@ key escape
 wait 5
 dump $d/left.json
 SCRIPT
+  tutorial_done "$d/data" || return 1
   "$game" --headless --data-dir "$d/data" --script "$d/script.txt" >"$d/run.log" 2>&1 || return 1
   python3 - "$d" <<PY
 $read_menu
@@ -179,6 +182,7 @@ check "Escape and B close the selector and the world map, then leave the map; a 
 # a common one, the world map
 seed="$work/seed"
 mkdir -p "$seed"
+tutorial_done "$seed"
 for level in $(seq 0 11); do
   for entry in IsCompleted:1 IsRewardRecieved:1 LevelPlayedCount:1 StarsReceived:$((level % 3 + 1)); do
     "$game" prefs set --data-dir "$seed" --protected "CampaignLevels0$level${entry%%:*}" int "${entry##*:}" >/dev/null
@@ -205,6 +209,7 @@ tap-ui Canvas/CampaignMenu/SafeArea/WorldMap
 wait 20
 dump $d/worlds.json
 SCRIPT
+  tutorial_done "$d/data" || return 1
   "$game" --headless --lang "$lang" --size "$size" "$@" --data-dir "$d/data" --script "$d/script.txt" >"$d/run.log" 2>&1 ||
     touch "$d/failed"
 }

@@ -27,9 +27,11 @@ seed() {
   mkdir -p "$d"
   for kv in "$@"; do "$game" prefs set --data-dir "$d" --protected "${kv%%=*}" int "${kv#*=}" >/dev/null || return 1; done
 }
-# run DIR SCRIPT_FILE [OPTIONS...]: a headless run on the store in DIR/data.
+# run DIR SCRIPT_FILE [OPTIONS...]: a headless run on the store in DIR/data, of a
+# player past the tutorial.
 run() {
   local d="$1" script="$2"; shift 2
+  tutorial_done "$d/data" || return 1
   "$game" --headless --seed 3 --data-dir "$d/data" --script "$script" "$@" >>"$d/run.log" 2>&1 || {
     echo "the run of $script failed:"; tail -20 "$d/run.log"; return 1; }
 }

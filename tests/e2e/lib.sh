@@ -1,8 +1,8 @@
 # What every end-to-end script shares; sourced with the game binary as $1.
 # Gives: $game, a scratch folder $work removed at exit, check NAME COMMAND... (counts
 # and prints the result, with the tail of the command's output on failure; the tail's
-# length is $CHECK_TAIL lines), in_every_language FUNC ROOT (below) and finish LABEL
-# (prints the counts; fails when any check did).
+# length is $CHECK_TAIL lines), in_every_language FUNC ROOT (below), tutorial_done DIR
+# and finish LABEL (prints the counts; fails when any check did).
 game="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -27,6 +27,12 @@ in_every_language() {
     for lang in $langs; do "$func" "$root/$lang-$size" "$lang" "$size" & done
     wait
   done
+}
+
+# tutorial_done DIR: the data folder of a player who has been through the tutorial, so
+# that the game starts in the main menu (a fresh install starts in the tutorial).
+tutorial_done() {
+  "$game" prefs set --data-dir "$1" --protected throw_tutorial int 1 >/dev/null
 }
 
 # every_language_marked PREFIX: each of the 15 languages at both sizes of

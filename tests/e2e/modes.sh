@@ -4,9 +4,10 @@
 set -u
 source "$(dirname "$0")/lib.sh"
 
-# --- a fresh install enters the first campaign level, as the map's level start does
+# --- a returning player enters the first campaign level, as the map's level start does
 campaign_level_zero() {
   local d="$work/campaign"
+  tutorial_done "$d" || return 1
   # 40 frames: past the 0.6 s the main menu holds the next switch off.
   printf 'wait 40\nmode campaign 0\nwait 5\ndump %s\nquit\n' "$work/campaign.json" >"$work/campaign.txt"
   "$game" --headless --data-dir "$d" --script "$work/campaign.txt" || return 1
@@ -41,6 +42,7 @@ check "mode campaign 0 starts the battle, charges 5 energy and reports the start
 # --- the switch obeys the UI guard: right after the start it is refused and logged
 refused_within_guard() {
   local d="$work/guard"
+  tutorial_done "$d" || return 1
   printf 'wait 5\nmode campaign 0\ndump %s\nquit\n' "$work/guard.json" >"$work/guard.txt"
   "$game" --headless --data-dir "$d" --script "$work/guard.txt" || return 1
   grep -q "mode campaign: the switch was refused; the mode stays MainMenu" "$d/game.log" || return 1

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# End-to-end checks of the three other ways to play from a fresh install's main menu,
-# by taps on the screens' buttons, each played to its end by the bots and back to the
-# main menu: an infinity run through its entry window (the fall, the continue offer
-# from 15 kills on, the kills on the end panel, the new best saved), a PvP duel through
-# the PvP menu's search (three lives a side, the rating moved by the rule, a new league
-# once the rating leaves its band) and a two-players battle through its menu's scenario
-# (the winner named on the panel).
+# End-to-end checks of the three other ways to play from the main menu of a player past
+# the tutorial, by taps on the screens' buttons, each played to its end by the bots and
+# back to the main menu: an infinity run through its entry window (the fall, the
+# continue offer from 15 kills on, the kills on the end panel, the new best saved), a
+# PvP duel through the PvP menu's search (three lives a side, the rating moved by the
+# rule, a new league once the rating leaves its band) and a two-players battle through
+# its menu's scenario (the winner named on the panel).
 # Usage: tests/e2e/modes_from_menu.sh PATH/TO/anvilarc
 set -u
 CHECK_TAIL=30
@@ -14,12 +14,13 @@ source "$(dirname "$0")/lib.sh"
 menu="Canvas/MainMenuUI/SafeArea/Modes"
 into_menu='wait 20\ntap-ui Canvas/StartPanelWindow/Enter\nwait 45\n'
 
-# play NAME LINES BOT_ARGS...: a fresh install through the title card into the main
-# menu, then LINES (printf escapes; @ stands for the run's folder).
+# play NAME LINES BOT_ARGS...: a player past the tutorial, through the title card into
+# the main menu, then LINES (printf escapes; @ stands for the run's folder).
 play() {
   local n="$1" lines="$2"; shift 2
   local d="$work/$n"
   mkdir -p "$d/data"
+  tutorial_done "$d/data" || return 1
   printf "${into_menu}${lines}" | sed "s#@#$d#g" >"$d/script.txt"
   "$game" --headless --seed 3 --data-dir "$d/data" --script "$d/script.txt" "$@" >"$d/run.log" 2>&1 ||
     { tail -20 "$d/run.log"; return 1; }

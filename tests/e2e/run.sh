@@ -34,6 +34,7 @@ check "protected keys and values are not in clear text" protected_not_in_clear
 # --- a screenshot of a rendered frame
 screenshot_png() {
   local d="$work/shot"
+  tutorial_done "$d" || return 1
   "$game" --headless --data-dir "$d" --frames 60 --screenshot "$work/out.png" --dump-state "$work/state.json" || return 1
   python3 - "$work/out.png" "$work/state.json" <<'PY'
 import json, struct, sys, zlib

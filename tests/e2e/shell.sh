@@ -19,10 +19,12 @@ out="${2:-}"
 menu="Canvas/MainMenuUI/SafeArea"
 card="Canvas/StartPanelWindow/Enter"
 
-# run NAME [ARGS...]: the game on $work/NAME/script.txt with a fresh store (unless the
-# caller seeded $work/NAME/data), output in $work/NAME/run.log.
+# run NAME [ARGS...]: the game on $work/NAME/script.txt with the store of a player past
+# the tutorial (and what the caller seeded in $work/NAME/data), output in
+# $work/NAME/run.log.
 run() {
   local n="$1"; shift
+  tutorial_done "$work/$n/data" || return 1
   "$game" --headless --seed 4 --data-dir "$work/$n/data" --script "$work/$n/script.txt" "$@" >"$work/$n/run.log" 2>&1
 }
 script() { mkdir -p "$work/$1"; cat >"$work/$1/script.txt"; }

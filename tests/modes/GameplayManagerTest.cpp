@@ -119,6 +119,4 @@ TEST_F(GameplayManagerTest, EveryCampaignStartMakesAFreshPairForTheChosenLevel) 
     world.Scenes().Restart();
     EXPECT_NE(Gameplay().CampaignController, first);
     EXPECT_FALSE(Gameplay().IsGameEnded());
-    EXPECT_TRUE(GameplayManager::HasController(Mode::Campaign));
-    EXPECT_FALSE(GameplayManager::HasController(Mode::Tutorial));
 }

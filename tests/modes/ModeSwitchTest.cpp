@@ -103,9 +103,9 @@ protected:
 
 }  // namespace
 
-TEST_F(ModeSwitchTest, AFreshInstallStartsInTheMainMenuWithItsCameraAndState) {
-    // The tutorial mode has no controller, so a fresh install goes to the main menu.
-    ASSERT_FALSE(world.Settings().IsTutorialThrown);
+TEST_F(ModeSwitchTest, AStartAfterTheTutorialIsInTheMainMenuWithItsCameraAndState) {
+    // A fresh install starts in the tutorial instead (TutorialTest).
+    ASSERT_TRUE(world.Settings().IsTutorialThrown);
     EXPECT_EQ(world.Scenes().CurrentMode, Mode::MainMenu);
     EXPECT_EQ(world.Scenes().PreviousMode, Mode::None);
     EXPECT_EQ(world.Ctx().StateMachine->CurrentState, State::MainMenu);

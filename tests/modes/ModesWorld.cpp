@@ -1,5 +1,7 @@
 #include "ModesWorld.h"
 
+#include "engine/prefs/PreferenceStore.h"
+#include "game/core/GlobalConstants.h"
 #include "game/core/UIMonoInstaller.h"
 #include "game/economy/energy/EnergyManager.h"
 #include "game/modes/switching/BackgroundController.h"
@@ -16,6 +18,7 @@ namespace modes_test {
 ModesWorld::ModesWorld(int width, int height) : game(test_support::OnScreen(width, height)) {}
 
 void ModesWorld::Start() {
+    if (tutorialDone) game.Prefs().SetInt(GlobalConstants::TUTORIAL_THROWN_KEY, 1, engine::PrefVariant::Protected);
     game.Start();
     AnalyticsManager::AdNetwork& ads = Ctx().AnalyticsManager->Ads;
     ads.ShowBanner = [this] { adRequests.push_back("banner shown"); };

@@ -22,7 +22,9 @@ public:
     // A screen of width x height pixels (the default has the aspect 2).
     explicit ModesWorld(int width = 2000, int height = 1000);
 
-    // The start-up sequence; it enters the first mode.
+    // The start-up sequence; it enters the first mode: the main menu of a player who has
+    // been through the tutorial, or the tutorial of a fresh install when tutorialDone
+    // is false.
     void Start();
     void Frame(double seconds = kFrame) { game.Frame(seconds); }
     void Wait(double seconds) { game.Wait(seconds); }
@@ -38,6 +40,7 @@ public:
     BackgroundController& Backdrop();
     int Energy();
 
+    bool tutorialDone = true;
     test_support::TestGame game;
     engine::FrameClock& clock = game.clock;
     engine::ManualClockSource& clockSource = game.clockSource;

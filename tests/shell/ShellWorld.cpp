@@ -1,8 +1,10 @@
 #include "shell/ShellWorld.h"
 
+#include "engine/prefs/PreferenceStore.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/UiLocate.h"
 #include "game/Game.h"
+#include "game/core/GlobalConstants.h"
 #include "game/core/GlobalContext.h"
 #include "game/core/TypeName.h"
 #include "game/core/UIMonoInstaller.h"
@@ -22,6 +24,8 @@ ShellWorld::ShellWorld(int w, int h, const std::function<void(engine::Preference
     ui->SetScreenSize(w, h);
     game.platform.Texts = texts.get();
     game.platform.Ui = ui.get();
+    // A player past the tutorial: the first mode is the main menu (a seed may undo it).
+    game.Prefs().SetInt(GlobalConstants::TUTORIAL_THROWN_KEY, 1, engine::PrefVariant::Protected);
     if (seed) seed(game.Prefs());
     game.Start(std::move(parts));
     Frame();

@@ -22,7 +22,9 @@ namespace shell_test {
 
 class ShellWorld {
 public:
-    // `seed` runs before the start-up, on the store it will read (saved values).
+    // The player has been through the tutorial, so the start-up enters the main menu;
+    // `seed` runs after that, before the start-up, on the store it will read (saved
+    // values).
     explicit ShellWorld(int width = 1560, int height = 720,
                         const std::function<void(engine::PreferenceStore&)>& seed = {}, GameParts parts = {});
     ~ShellWorld();

@@ -230,9 +230,48 @@ def end_panel():
     return screen("BattleEndPanel", window, veil=True)
 
 
+# --- the tutorial's screen: the kills, the skip button, the weapon bar and a hint per
+# lesson (a hand that shows the gesture over a pulsing ring, and a bubble saying it)
+
+# Where the hints press: left of the middle, in the half of the screen that aims.
+HINT_AT = (-250, -10)
+
+
+def hint(name, bubble_at, gesture=None):
+    """A hint: the ring at the press point, the hand's fingertip on it, the bubble above."""
+    # The hand's fingertip is (62, 16) of its 180 x 220: its centre sits off the touch.
+    hand = node("Hand", rect("center", pos=(90 - 62, -(110 - 16)), size=(180, 220)),
+                image("ui/tutorial/hand", preserve=True, raycast=False))
+    return node(name, rect("center", pos=HINT_AT, size=(10, 10)), children=[
+        gesture,
+        node("Ring", rect("center", size=(160, 160)), image("ui/tutorial/press_ring", preserve=True, raycast=False)),
+        node("Finger", rect("center", size=(10, 10)), children=[hand]),
+        node("Bubble", rect("center", pos=bubble_at, size=(420, 190), pivot=(0, 0)),
+             image("ui/tutorial/hint_bubble", border=(120, 70, 60, 40), raycast=False),
+             children=[node("Text", stretch(34, 56, 30, 22), text(28, color=INK, bold=True, wrap=True, min_size=12))]),
+    ])
+
+
+def tutorial_ui():
+    swing = hint("Swing", bubble_at=(60, 90))
+    # The aim's drag: down and back from the press; the arc's first dot (228, 44 of its
+    # 320 x 220) sits on the press point.
+    arc = node("Arc", rect("center", pos=(-(228 - 160), -(110 - 44)), size=(320, 220)),
+               image("ui/tutorial/swipe_arc", preserve=True, raycast=False))
+    angle = hint("Angle", bubble_at=(60, 90), gesture=arc)
+    return screen("TutorialUI", safe_area([
+        plate_button("Skip", rect("top-left", pos=(EDGE + 110, -62), size=(220, 92)), "ui/widgets/button_orange",
+                     label_size=32),
+        counter("Kills", rect("top-right", pos=(-EDGE, -22), size=(230, 74), pivot=(1, 1)), "icons/skull"),
+        node("Hints", stretch(), children=[swing, angle]),
+        node("WeaponBar", rect("bottom", pos=(-90, 12), size=(600, 160), pivot=(0.5, 0))),
+    ]))
+
+
 def build():
     return [write("CampaignBattleSceneMainUI", kills_hud("CampaignBattleSceneMainUI")),
             write("InfinityBattleSceneMainUI", kills_hud("InfinityBattleSceneMainUI")),
+            write("TutorialUI", tutorial_ui()),
             write("BattlePausePanel", pause_panel()),
             write("BattleSafeScreen", safe_screen()),
             write("BattleEndPanel", end_panel())]

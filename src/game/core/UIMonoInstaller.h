@@ -10,6 +10,7 @@ class TopLeftPanel;
 class MainMenuUI;
 class InfinityBattleSceneMainUI;
 class CampaignBattleSceneMainUI;
+class TutorialUI;
 class BattlePausePanel;
 class BattleSafeScreen;
 class BattleEndPanel;
@@ -47,6 +48,7 @@ public:
     ::MainMenuUI* MainMenuUI = nullptr;
     ::InfinityBattleSceneMainUI* InfinityBattleSceneMainUI = nullptr;
     ::CampaignBattleSceneMainUI* CampaignBattleSceneMainUI = nullptr;
+    ::TutorialUI* TutorialUI = nullptr;
     ::BattlePausePanel* BattlePausePanel = nullptr;
     ::BattleSafeScreen* BattleSafeScreen = nullptr;
     // The two instances of the end panel.

@@ -62,6 +62,7 @@
 #include "game/ui/battle/CampaignBattleSceneMainUI.h"
 #include "game/ui/battle/InfinityBattleSceneMainUI.h"
 #include "game/ui/battle_end/BattleEndPanel.h"
+#include "game/ui/tutorial/TutorialUI.h"
 #include "game/ui/chests/ChestOpenerHolder.h"
 #include "game/ui/chests/ChestsMenuView.h"
 #include "game/ui/dialogs/EnterNamePanel.h"
@@ -268,7 +269,7 @@ void Main::InstallScreens() {
              screens.InventoryWindow, screens.ChestsMenuView, screens.ChestOpenerHolder, screens.InfinityBattleSceneMainUI,
              screens.CampaignBattleSceneMainUI, screens.PvPMenu, screens.PVPBattleSceneUI, screens.BattlePausePanel,
              screens.BattleSafeScreen, screens.BattleEndPanelWin, screens.BattleEndPanelDefeat, screens.GoldShopView, screens.DonateShopView,
-             screens.EnergyShopView, screens.EnterNamePanel, screens.NewItemPanel, screens.InfoDialogueWindow,
+             screens.EnergyShopView, screens.TutorialUI, screens.EnterNamePanel, screens.NewItemPanel, screens.InfoDialogueWindow,
              screens.EnergyCostWindow, screens.TwoPlayersMenuView, screens.TwoPlayersBattleUI, screens.GiftWindowView,
              screens.InfoWindow, screens.AdBanner, screens.AdvertScreen,
              screens.StoreDialogWindow})
@@ -296,13 +297,11 @@ void Main::HandOutSavedData() {
     _initializeAds = _platform.Routines->Start(AdsStartUp::InitializeAds(ctx));
 }
 
-// The tutorial on a fresh install, else the main menu; a fresh install starts in the
-// main menu too while the tutorial mode has no controller.
+// The tutorial on a fresh install (until it is finished or skipped), else the main menu.
 void Main::EnterFirstMode() {
     GlobalContext& ctx = *_context;
     const bool tutorialDone = ctx.GlobalDataManager->SettingsModel.IsTutorialThrown;
-    const bool tutorialFirst = !tutorialDone && GameplayManager::HasController(Mode::Tutorial);
-    ctx.ScenesManager->ActivateGameMode(tutorialFirst ? Mode::Tutorial : Mode::MainMenu, false);
+    ctx.ScenesManager->ActivateGameMode(tutorialDone ? Mode::MainMenu : Mode::Tutorial, false);
 }
 
 void Main::OnDestroy() {

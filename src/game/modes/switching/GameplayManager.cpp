@@ -19,6 +19,8 @@
 #include "game/modes/switching/ScenesManager.h"
 #include "game/modes/two_players/TwoPlayersGameModeController.h"
 #include "game/modes/two_players/TwoPlayersGameModeModel.h"
+#include "game/modes/tutorial/TutorialGameModeController.h"
+#include "game/modes/tutorial/TutorialGameModeModel.h"
 #include "game/services/audio/AudioManager.h"
 
 namespace {
@@ -34,6 +36,7 @@ GameplayManager::GameplayManager(GlobalContext& globalContext) : _globalContext(
     };
     ProvidePvPQueries();
     ProvideTwoPlayersQueries();
+    ProvideTutorialQueries();
 }
 
 GameplayManager::~GameplayManager() {
@@ -42,6 +45,7 @@ GameplayManager::~GameplayManager() {
     queries.IsPvPBattleStarted = nullptr;
     queries.PvPEnemyMortallyWounded = nullptr;
     queries.IsTwoPlayersBattleStarted = nullptr;
+    queries.CurrentTutorialStep = nullptr;
     _globalContext.EnemyManager->Queries.CurrentLeaguePlayers = nullptr;
 }
 
@@ -65,18 +69,15 @@ void GameplayManager::ProvideTwoPlayersQueries() {
     };
 }
 
-Mode GameplayManager::CurrentMode() const {
-    return _globalContext.ScenesManager->CurrentMode;
+void GameplayManager::ProvideTutorialQueries() {
+    _globalContext.InputManager->Queries.CurrentTutorialStep = [this]() -> std::optional<TutorialStep> {
+        if (!TutorialModel) return std::nullopt;
+        return TutorialModel->CurrentStep;
+    };
 }
 
-bool GameplayManager::HasController(Mode mode) {
-    switch (mode) {
-        case Mode::Campaign: return true;
-        case Mode::Infinity: return true;
-        case Mode::PvP:
-        case Mode::TwoPlayers: return true;
-        default: return false;
-    }
+Mode GameplayManager::CurrentMode() const {
+    return _globalContext.ScenesManager->CurrentMode;
 }
 
 void GameplayManager::ActivateMode(Mode mode) {
@@ -110,6 +111,7 @@ void GameplayManager::ActivateMode(Mode mode) {
         }
         case Mode::PvP: return ActivatePvP();
         case Mode::TwoPlayers: return ActivateTwoPlayers();
+        case Mode::Tutorial: return ActivateTutorial();
         default:
             return;
     }
@@ -121,6 +123,19 @@ void GameplayManager::ActivatePvP() {
     PvPController.reset();
     PvPModel = std::make_shared<PvPModeGameModel>();
     PvPController = std::make_shared<PvPModeGameController>(_globalContext, *PvPModel);
+}
+
+void GameplayManager::ActivateTutorial() {
+    Player* player = _globalContext.PlayerManager->PlayerOne.get();
+    if (!player) {
+        engine::Log::Error("GameplayManager: the tutorial needs the first player; none started");
+        return;
+    }
+    // The old controller goes before the model it works on; the new one is started by
+    // the mode switch once the UI state is set.
+    TutorialController.reset();
+    TutorialModel = std::make_shared<TutorialGameModeModel>();
+    TutorialController = std::make_shared<TutorialGameModeController>(_globalContext, *player, *TutorialModel);
 }
 
 void GameplayManager::ActivateTwoPlayers() {

@@ -18,6 +18,8 @@ class PvPModeGameModel;
 class PvPModeGameController;
 class TwoPlayersGameModeModel;
 class TwoPlayersGameModeController;
+class TutorialGameModeModel;
+class TutorialGameModeController;
 
 class GameplayManager {
 public:
@@ -32,12 +34,10 @@ public:
     std::shared_ptr<InfinityModeGameController> InfinityController;
     std::shared_ptr<PvPModeGameModel> PvPModel;
     std::shared_ptr<PvPModeGameController> PvPController;
+    std::shared_ptr<TutorialGameModeModel> TutorialModel;
+    std::shared_ptr<TutorialGameModeController> TutorialController;
     std::shared_ptr<TwoPlayersGameModeModel> TwoPlayerModel;
     std::shared_ptr<TwoPlayersGameModeController> TwoPlayerController;
-
-    // Whether `mode` has a controller (the campaign battle, the infinity run, the PvP duel
-    // and the two-players battle).
-    static bool HasController(Mode mode);
 
     void ActivateMode(Mode mode);
     void TryRestorePlayer(bool byAds);
@@ -54,11 +54,14 @@ private:
     Mode CurrentMode() const;
     void ActivatePvP();
     void ActivateTwoPlayers();
+    void ActivateTutorial();
     // The duel's hooks in the battle pieces below: the countdown gates the aim, the
     // opponent's fall costs it a life, and its name comes from the league.
     void ProvidePvPQueries();
     // The two-players countdown gates both fighters' aim.
     void ProvideTwoPlayersQueries();
+    // The tutorial's step sets the aim, the weapons handed out and the enemies placed.
+    void ProvideTutorialQueries();
 
     GlobalContext& _globalContext;
 };

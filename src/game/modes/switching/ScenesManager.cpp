@@ -28,6 +28,7 @@
 #include "game/modes/switching/CameraSizeController.h"
 #include "game/modes/switching/GameplayManager.h"
 #include "game/modes/switching/ModeStartAnalytics.h"
+#include "game/modes/tutorial/TutorialGameModeController.h"
 #include "game/modes/two_players/TwoPlayersGameModeController.h"
 #include "game/modes/TwoPlayersScenariosConfig.h"
 #include "game/progress/GlobalDataManager.h"
@@ -155,6 +156,7 @@ void ScenesManager::DisableAll() {
     else ctx.CampaignMapManager->Disable();
     if (PvPModeGameController* duel = ctx.GameplayManager->PvPController.get()) duel->Dispose();
     if (TwoPlayersGameModeController* battle = ctx.GameplayManager->TwoPlayerController.get()) battle->Dispose();
+    if (TutorialGameModeController* tutorial = ctx.GameplayManager->TutorialController.get()) tutorial->Dispose();
 }
 
 void ScenesManager::SetCameraSize() {
@@ -258,6 +260,7 @@ void ScenesManager::SetUpTutorial() {
     ctx.GameplayManager->ActivateMode(Mode::Tutorial);
     const bool defaultName = ctx.GlobalDataManager->Model.Nickname() == ctx.PlayerConfig->DefaultPlayerNickname;
     SetState(defaultName ? State::EnterNamePanel : State::Tutorial);
+    if (TutorialGameModeController* tutorial = ctx.GameplayManager->TutorialController.get()) tutorial->Activate();
     ActivateEnemies();
 }
 

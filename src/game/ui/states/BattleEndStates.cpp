@@ -8,6 +8,7 @@
 #include "game/modes/infinity/InfinityModeGameModel.h"
 #include "game/modes/pvp/PvPModeGameController.h"
 #include "game/modes/switching/ScenesManager.h"
+#include "game/modes/tutorial/TutorialGameModeController.h"
 #include "game/modes/two_players/TwoPlayersGameModeModel.h"
 #include "game/modes/switching/GameplayManager.h"
 #include "game/progress/GlobalDataManager.h"
@@ -52,6 +53,13 @@ void StateUI_infinityEnd::On() {
 }
 
 void StateUI_infinityEnd::Off() { SetShown(Screens().BattleEndPanelWin, false); }
+
+void StateUI_CampaignBattleEnd::On() {
+    BattleEndPanel* panel = Screens().BattleEndPanelWin;
+    if (!panel || _globalContext.ScenesManager->CurrentMode != Mode::Tutorial) return;
+    panel->SetTutorialEndData(TutorialGameModeController::END_STARS, TutorialGameModeController::EndExpData(),
+                              TutorialGameModeController::EndCurrencyData());
+}
 
 void StateUI_CampaignBattleEnd::Off() { HideBoth(Screens()); }
 

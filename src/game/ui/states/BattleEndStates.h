@@ -11,11 +11,12 @@ public:
     void Off() override;
 };
 
-// The tutorial's end; its mode fills the win panel.
+// The tutorial's end, on the win panel: three stars, a fixed experience line and the
+// gold chest it gives.
 class StateUI_CampaignBattleEnd final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
-    void On() override {}
+    void On() override;
     void Off() override;
 };
 

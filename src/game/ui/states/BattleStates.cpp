@@ -12,6 +12,7 @@
 #include "game/ui/battle/InfinityBattleSceneMainUI.h"
 #include "game/ui/battle/SpellUsePanel.h"
 #include "game/ui/pvp/PVPBattleSceneUI.h"
+#include "game/ui/tutorial/TutorialUI.h"
 #include "game/ui/two_players/TwoPlayersBattleUI.h"
 #include "game/ui/states/StateScreens.h"
 
@@ -75,6 +76,10 @@ void StateUI_CampaignBattle::Off() {
 void StateUI_PvPBattle::On() { SetShown(Screens().PVPBattleSceneUI, true); }
 
 void StateUI_PvPBattle::Off() { SetShown(Screens().PVPBattleSceneUI, false); }
+
+void StateUI_Tutorial::On() { SetShown(Screens().TutorialUI, true); }
+
+void StateUI_Tutorial::Off() { SetShown(Screens().TutorialUI, false); }
 
 void StateUI_TwoPlayersBattle::On() { SetShown(Screens().TwoPlayersBattleUI, true); }
 

@@ -42,11 +42,12 @@ public:
     void Off() override;
 };
 
+// Shows the tutorial's screen.
 class StateUI_Tutorial final : public StateUI_Base {
 public:
     using StateUI_Base::StateUI_Base;
-    void On() override {}
-    void Off() override {}
+    void On() override;
+    void Off() override;
 };
 
 class StateUI_TwoPlayersBattle final : public StateUI_Base {

@@ -3,7 +3,8 @@
 ui/tutorial/hand         180 x 220: a pointing hand; the fingertip (the touch point) is at
                          (62, 16), pivot (0.344, 0.927)
 ui/tutorial/press_ring   160 x 160: rings where the finger presses (pulse it)
-ui/tutorial/swipe_arc    320 x 220: the dotted arc of an aim drag, arrow at its end
+ui/tutorial/swipe_arc    320 x 220: the dotted arc of an aim drag from the top right down to
+                         the left, arrow at its end; the press point is at (228, 44)
 ui/tutorial/hint_bubble  360 x 170 nine-slice [120, 70, 60, 40]: a speech bubble, its tail
                          in the bottom-left corner; text box inside y 24..120
 """
@@ -36,18 +37,20 @@ def press_ring():
 
 
 def swipe_arc():
+    # The aim's drag: from the press point (top right) down and back to the left, the
+    # way that raises the throw.
     d = Doc(320, 220)
-    cx, cy, r = 60, 200, 170
+    cx, cy, r = 60, 20, 170
     for k in range(9):
-        a = math.radians(-8 - k * 8.5)
+        a = math.radians(8 + k * 8.5)
         x, y = cx + r * math.cos(a), cy + r * math.sin(a)
         rad = 9 + k * 0.9
         d.circle(x, y, rad, "#ffffff", OUTLINE, 4)
-    a = math.radians(-8 - 9 * 8.5)
-    tip = (cx + r * math.cos(a) - 6, cy + r * math.sin(a) - 8)
-    head = poly([(tip[0] - 26, tip[1] + 4), (tip[0] + 10, tip[1] - 24), (tip[0] + 16, tip[1] + 20)])
+    a = math.radians(8 + 9 * 8.5)
+    tip = (cx + r * math.cos(a) - 6, cy + r * math.sin(a) + 8)
+    head = poly([(tip[0] - 26, tip[1] - 4), (tip[0] + 10, tip[1] + 24), (tip[0] + 16, tip[1] - 20)])
     d.path(head, d.mat("#ffcc22", 0.6, 0.6), OUTLINE, 5)
-    d.write("ui/tutorial/swipe_arc", "drag the aim up along the arc")
+    d.write("ui/tutorial/swipe_arc", "drag down and back along the arc to aim up")
 
 
 def hint_bubble():
