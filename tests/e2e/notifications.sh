@@ -8,10 +8,11 @@ set -u
 source "$(dirname "$0")/lib.sh"
 
 clock=2027-01-02T10:00:00
-# run NAME ENERGY SCRIPT_LINES: a fresh installation with ENERGY points refilled last at
-# the start clock, the script's dumps named $work/NAME-*.json
-run() {  # run NAME ENERGY < script
+# run NAME ENERGY < SCRIPT: a new player past the tutorial with ENERGY points refilled
+# last at the start clock; "@" in the script stands for $work/NAME-
+run() {
   local name="$1" energy="$2"
+  tutorial_done "$work/$name" &&
   "$game" prefs set --data-dir "$work/$name" --protected energy_ int "$energy" >/dev/null &&
   "$game" prefs set --data-dir "$work/$name" LAST_ENERGY_GIVE_TIME date "$clock" >/dev/null &&
   sed "s|@|$work/$name-|g" >"$work/$name.txt" &&
@@ -39,7 +40,7 @@ SCRIPT
   pending "$work/e20-away.json" >"$work/e20-away.txt"
   cat "$work/e20-away.txt"
   # (35 - 20) / 2 = 7 refills of 120 s: 14 minutes; the reminders at 1 h, 12 h, 1 day,
-  # 1 week; a fresh installation's chest timers start now, so the chests come free
+  # 1 week; a new player's chest timers start now, so the chests come free
   # after their ChestsConfig periods (4 hours, 1 day)
   diff - "$work/e20-away.txt" <<'EXPECTED' || return 1
 0 Energy 2027-01-02T10:14:00

@@ -1,5 +1,7 @@
 #include "outside/cloud/FolderCloudSlots.h"
 
+#include "outside/files/ReplaceWhole.h"
+
 #include "engine/log/Log.h"
 
 #include <fcntl.h>
@@ -24,17 +26,6 @@ bool ValidSlotName(const std::string& name) {
     if (name.empty() || name.size() > 64) return false;
     for (char c : name)
         if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-')) return false;
-    return true;
-}
-
-bool WriteAll(int fd, const std::string& data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
     return true;
 }
 
@@ -211,14 +202,8 @@ bool FolderCloudSlots::Store(const std::string& name, const SlotFile& slot) cons
                        "\ndescription " + slot.metadata.Description + "\n\n";
     data.append(slot.bytes.begin(), slot.bytes.end());
     const std::string path = SlotPath(name);
-    const std::string temporary = path + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    bool ok = fd >= 0 && WriteAll(fd, data) && ::fsync(fd) == 0;
-    if (fd >= 0) ok = ::close(fd) == 0 && ok;
-    ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) {
+    if (!ReplaceWhole(path, data)) {
         engine::Log::Error("cloud: writing " + path + " failed (" + std::strerror(errno) + "); the slot keeps what it had");
-        std::remove(temporary.c_str());
         return false;
     }
     SyncFolder(_folder);

@@ -1,31 +1,18 @@
 #include "outside/notifications/FileNotificationSchedule.h"
 
 #include "engine/log/Log.h"
+#include "outside/files/ReplaceWhole.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace outside {
 
 namespace {
-
-bool WriteAllTo(int fd, const std::string& data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
 
 nlohmann::ordered_json ToJson(const LocalNotification& n) {
     return {{"Id", n.Id},           {"Channel", n.Channel},     {"Title", n.Title},      {"Text", n.Text},
@@ -101,16 +88,9 @@ void FileNotificationSchedule::Store() const {
     doc["Scheduled"] = nlohmann::ordered_json::array();
     for (const auto& [id, n] : _pending) doc["Scheduled"].push_back(ToJson(n));
     const std::string data = doc.dump(2) + "\n";
-    const std::string temporary = _path + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    bool ok = fd >= 0 && WriteAllTo(fd, data) && ::fsync(fd) == 0;
-    if (fd >= 0) ok = ::close(fd) == 0 && ok;
-    ok = ok && std::rename(temporary.c_str(), _path.c_str()) == 0;
-    if (!ok) {
+    if (!ReplaceWhole(_path, data))
         engine::Log::Error("notifications: writing " + _path + " failed (" + std::strerror(errno) +
                            "); the file keeps the last schedule");
-        std::remove(temporary.c_str());
-    }
 }
 
 }  // namespace outside
