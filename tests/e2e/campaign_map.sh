@@ -236,4 +236,35 @@ PY
 }
 check "the map's screens' texts fit in all 15 languages at 1334x750, 2400x1080 and 1560x720 cut by 80 px" texts_fit
 
+# Where two of the map's pieces meet, a scaled edge that rounds down once left a
+# one-pixel column of the clear colour down the whole screen: look for such a column at
+# three sizes, on level 0 and level 12 (tile edges in other places) and along a drag.
+no_seams() {
+  local size profile
+  for size in 1334x750 2400x1080 1560x720; do
+    for profile in fresh seeded; do
+      local d="$work/seams/$size-$profile"
+      mkdir -p "$d"
+      if [ $profile = seeded ]; then cp -r "$seed" "$d/data"; else tutorial_done "$d/data" || return 1; fi
+      {
+        printf '%s\nscreenshot %s/rest.png\ndown 1200 400\n' "$to_map" "$d"
+        for step in 1 2 3 4 5 6; do printf 'move %s 400\nwait 1\nscreenshot %s/drag%s.png\n' $((1200 - step * 97)) "$d" "$step"; done
+        printf 'up\n'
+      } >"$d/script.txt"
+      "$game" --headless --size "$size" --data-dir "$d/data" --script "$d/script.txt" >"$d/run.log" 2>&1 || return 1
+    done
+  done
+  python3 - "$work/seams" "$(dirname "$0")" <<'PY'
+import glob, sys
+sys.path.insert(0, sys.argv[2])
+from pngread import seam_columns
+shots = sorted(glob.glob(f"{sys.argv[1]}/*/*.png"))
+assert len(shots) == 42, len(shots)
+for shot in shots:
+    # Below the top panels and above the inventory button, where only the map is drawn.
+    assert seam_columns(shot, 120, 120) == [], (shot, seam_columns(shot, 120, 120))
+PY
+}
+check "the map's pieces meet without a seam at three sizes, at rest and along a drag" no_seams
+
 finish "campaign map: "
