@@ -27,10 +27,26 @@ run() {
   "$game" --headless --seed 3 --data-dir "$d/data" --script "$d/script.txt" "$@" >"$d/run.log" 2>&1
 }
 
+# enter_level WAY: the script lines (newlines as \n) that take a player from the title
+# card to level 0's battle by taps: the card, the main menu's campaign button, level
+# 0's flag, the selector's play. (The way there by keys and by pad buttons is checked
+# by the first-run and menu scripts.)
+flags="Canvas/CampaignMenu/Map/CampaignMap/Flags"
+enter_level() {
+  case "$1" in
+    taps)
+      printf '%s' "wait 20\ntap-ui Canvas/StartPanelWindow/Enter\nwait 45\ntap-ui Canvas/MainMenuUI/SafeArea/Modes/Campaign\nwait 40\ntap-ui $flags/Level0\nwait 10\ntap-ui Canvas/CampaignMenu/CampaignLevelSelector/Window/Play\nwait 5"
+      ;;
+    # The keys' and the pad's loops count on the focus being hidden as the battle
+    # starts, and a menu walked by keys leaves it shown: they enter by the mode line.
+    *) printf '%s' "wait 60\nmode campaign 0" ;;
+  esac
+}
+
 # --- the fall, the continue, the second fall
 fall_continue_fall() {
   local d="$work/fall"
-  run "$d" "wait 60\nmode campaign 0\nwait 6000\ndump $d/safe.json\ntap-ui Canvas/BattleSafeScreen/Window/Jewels\nwait 30\ndump $d/continued.json\nwait 9000\ndump $d/lost.json\nwait 600\ndump $d/later.json\n" \
+  run "$d" "$(enter_level taps)\nwait 6000\ndump $d/safe.json\ntap-ui Canvas/BattleSafeScreen/Window/Jewels\nwait 30\ndump $d/continued.json\nwait 9000\ndump $d/lost.json\nwait 600\ndump $d/later.json\n" \
     --bot --bot-kills 2 || return 1
   python3 - "$d" <<'PY'
 import json, sys
@@ -70,7 +86,7 @@ check "a fall gets the safe screen, jewels continue once, the second fall the de
 pause_loop() {
   local name="$1" open="$2" resume="$3" restart="$4" leave="$5"
   local d="$work/$name"
-  run "$d" "wait 60\nmode campaign 0\nwait 120\n$open\nwait 30\ndump $d/paused.json\n$resume\nwait 30\ndump $d/resumed.json\n$open\nwait 30\n$restart\nwait 30\ndump $d/restarted.json\n$open\nwait 30\n$leave\nwait 60\ndump $d/left.json\n" || return 1
+  run "$d" "$(enter_level "$name")\nwait 120\n$open\nwait 30\ndump $d/paused.json\n$resume\nwait 30\ndump $d/resumed.json\n$open\nwait 30\n$restart\nwait 30\ndump $d/restarted.json\n$open\nwait 30\n$leave\nwait 60\ndump $d/left.json\n" || return 1
   python3 - "$d" "$pause" <<'PY'
 import json, sys
 d, pause = sys.argv[1], sys.argv[2]
@@ -104,12 +120,11 @@ check "the same with pad buttons only" pause_loop pad "pad b" "pad b" \
   "pad dpad-down\nwait 2\npad dpad-down\nwait 2\npad a" "pad dpad-down\nwait 2\npad dpad-down\nwait 2\npad a"
 
 # --- a won level: the stars land one after the other, the bar counts up; its continue
-# goes back to the map, which glides to level 1. The map is entered by its mode line
-# (the main menu's campaign button comes with the main menu), the rest by taps.
+# goes back to the map, which glides to level 1; all by taps from the title card.
 win_panel() {
   local d="$work/win"
   local map="Canvas/CampaignMenu/Map/CampaignMap/Flags"
-  local lines="wait 60\nmode campaign-map\nwait 30\ntap-ui $map/Level0\nwait 10\ntap-ui Canvas/CampaignMenu/CampaignLevelSelector/Window/Play\nwait 460\n"
+  local lines="$(enter_level taps)\nwait 455\n"
   for i in $(seq -w 1 500); do lines="${lines}wait 4\ndump $d/w$i.json\n"; done
   run "$d" "${lines}tap-ui Canvas/BattleEndPanelWin/Window/Buttons/Continue\nwait 30\ndump $d/after.json\nwait 150\ndump $d/rested.json\n" --bot || return 1
   python3 - "$d" <<'PY'
