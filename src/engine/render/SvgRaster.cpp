@@ -79,6 +79,33 @@ SurfacePtr RasterizeSvg(std::string_view svg, int box, std::string* error) {
     return CropTo(Load(svg, box, box, error), box, box);
 }
 
+namespace {
+
+bool AnyVisiblePixel(SDL_Surface& s) {
+    SDL_LockSurface(&s);
+    bool visible = false;
+    for (int y = 0; y < s.h && !visible; ++y) {
+        const auto* row = static_cast<const uint8_t*>(s.pixels) + y * s.pitch;
+        for (int x = 0; x < s.w && !visible; ++x) {
+            Uint32 pixel = 0;
+            std::memcpy(&pixel, row + x * s.format->BytesPerPixel, s.format->BytesPerPixel);
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(pixel, s.format, &r, &g, &b, &a);
+            visible = a > 0;
+        }
+    }
+    SDL_UnlockSurface(&s);
+    return visible;
+}
+
+}  // namespace
+
+SvgInk SvgInkAt(std::string_view svg, int box, std::string* error) {
+    SurfacePtr surface = RasterizeSvg(svg, box, error);
+    if (!surface) return SvgInk::Unreadable;
+    return AnyVisiblePixel(*surface) ? SvgInk::Drawn : SvgInk::Blank;
+}
+
 std::optional<std::string> SvgResized(std::string_view svg, int width, int height) {
     size_t open = svg.find("<svg");
     while (open != std::string_view::npos && open + 4 < svg.size() && !std::strchr(" \t\r\n>", svg[open + 4]))

@@ -20,6 +20,12 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 // returns nullptr and says why in *error.
 SurfacePtr RasterizeSvg(std::string_view svg, int box, std::string* error);
 
+// Whether an SVG draws anything: Unreadable when it does not rasterize at box pixels
+// (why in *error), Blank when every pixel comes out fully transparent. For checks of the
+// shipped art, which must not see the surface's pixel format.
+enum class SvgInk { Unreadable, Blank, Drawn };
+SvgInk SvgInkAt(std::string_view svg, int box, std::string* error);
+
 // Exactly width x height pixels, the picture stretched to them where its own shape
 // differs (as a sprite drawn at that size is), so that drawing it needs no scaling.
 SurfacePtr RasterizeSvgAt(std::string_view svg, int width, int height, std::string* error);

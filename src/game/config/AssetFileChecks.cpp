@@ -10,7 +10,6 @@
 #include "game/services/TranslationFile.h"
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -145,23 +144,6 @@ void CheckAnimations(FileChecks& c) {
 
 // --- sprites -----------------------------------------------------------------------
 
-bool AnyVisiblePixel(SDL_Surface& s) {
-    SDL_LockSurface(&s);
-    bool visible = false;
-    for (int y = 0; y < s.h && !visible; ++y) {
-        const auto* row = static_cast<const uint8_t*>(s.pixels) + y * s.pitch;
-        for (int x = 0; x < s.w && !visible; ++x) {
-            Uint32 pixel = 0;
-            std::memcpy(&pixel, row + x * s.format->BytesPerPixel, s.format->BytesPerPixel);
-            Uint8 r, g, b, a;
-            SDL_GetRGBA(pixel, s.format, &r, &g, &b, &a);
-            visible = a > 0;
-        }
-    }
-    SDL_UnlockSurface(&s);
-    return visible;
-}
-
 void CheckSprites(FileChecks& c) {
     constexpr int kBox = 64;  // enough to see that something is drawn
     for (const std::string& name : FileChecks::Names("sprites", ".svg")) {
@@ -169,9 +151,11 @@ void CheckSprites(FileChecks& c) {
         auto text = c.Logged(file, [&] { return engine::AssetStore::ReadText("sprites/" + name, ".svg"); });
         if (!text) continue;
         std::string why;
-        engine::SurfacePtr surface = engine::RasterizeSvg(*text, kBox, &why);
-        if (!surface) c.Problem(file, "does not rasterize: " + why);
-        else if (!AnyVisiblePixel(*surface)) c.Problem(file, "rasterizes to nothing visible");
+        switch (engine::SvgInkAt(*text, kBox, &why)) {
+            case engine::SvgInk::Unreadable: c.Problem(file, "does not rasterize: " + why); break;
+            case engine::SvgInk::Blank: c.Problem(file, "rasterizes to nothing visible"); break;
+            case engine::SvgInk::Drawn: break;
+        }
     }
 }
 
